@@ -9,3 +9,8 @@ HDC plat_create_window_dc(HWND, cairo_surface_t*, POINT, RECT)
 void plat_destroy_window_dc(HDC)
 {
 }
+
+int FillRect(HDC, const RECT*, HBRUSH)
+{
+    return 0;
+}

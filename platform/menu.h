@@ -1,3 +1,5 @@
 #pragma once
 
 #include "platform/win_types.h"
+
+BOOL DestroyMenu(HMENU menu);

@@ -1,0 +1,6 @@
+#include "platform/windows.h"
+
+BOOL DestroyMenu(HMENU)
+{
+    return FALSE;
+}
