@@ -12,5 +12,5 @@ int main(int argc, char** argv)
             command_line += ' ';
         command_line += argv[i];
     }
-    return win_main(nullptr, nullptr, command_line.data(), 1);
+    return win_main(GetModuleHandle(nullptr), nullptr, command_line.data(), SW_SHOWNORMAL);
 }

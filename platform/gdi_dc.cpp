@@ -1,16 +1,385 @@
+// Device contexts: window, memory and display DCs, their drawing state, SaveDC/RestoreDC, the
+// logical-to-device mapping, rectangular clipping and the device capabilities.
 #include "platform/internal/bridge.h"
-#include "platform/windows.h"
+#include "platform/internal/gdi_internal.h"
 
-HDC plat_create_window_dc(HWND, cairo_surface_t*, POINT, RECT)
+#include <strings.h>
+
+namespace {
+
+// Each selected object counts the DC states that hold it.
+void retain_state(const dc_state& state, int delta)
 {
-    return nullptr;
+    HGDIOBJ held[] = {state.pen, state.brush, state.font, state.bitmap, state.palette};
+    for (HGDIOBJ handle : held)
+        if (gdi_object* object = gdi_find(handle))
+            object->selections += delta;
 }
 
-void plat_destroy_window_dc(HDC)
+HDC insert_dc(std::unique_ptr<gdi_dc> dc)
 {
+    dc->state.pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
+    dc->state.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    dc->state.font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    dc->state.palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+    dc->state.bitmap = stock_bitmap();
+    retain_state(dc->state, +1);
+    return static_cast<HDC>(gdi_insert(std::move(dc)));
 }
 
-int FillRect(HDC, const RECT*, HBRUSH)
+} // namespace
+
+gdi_dc::~gdi_dc()
 {
+    retain_state(state, -1);
+    for (const dc_state& earlier : saved)
+        retain_state(earlier, -1);
+    if (window_surface)
+        cairo_surface_destroy(window_surface);
+}
+
+gdi_dc* dc_find(HDC dc)
+{
+    gdi_object* object = gdi_find(dc);
+    return object && (object->type == OBJ_DC || object->type == OBJ_MEMDC) ? static_cast<gdi_dc*>(object) : nullptr;
+}
+
+gdi_bitmap* dc_bitmap(const gdi_dc& dc)
+{
+    return dc.kind == dc_kind::memory ? gdi_find_as<gdi_bitmap>(dc.state.bitmap, OBJ_BITMAP) : nullptr;
+}
+
+SIZE dc_device_size(const gdi_dc& dc)
+{
+    if (dc.kind == dc_kind::memory) {
+        gdi_bitmap* bitmap = dc_bitmap(dc);
+        return bitmap ? SIZE{bitmap->width, bitmap->height} : SIZE{1, 1};
+    }
+    if (dc.kind == dc_kind::window && dc.window_surface)
+        return SIZE{dc.window_clip.right - dc.origin.x, dc.window_clip.bottom - dc.origin.y};
+    return SIZE{gdi_screen_width(), gdi_screen_height()};
+}
+
+gdi_pen* dc_pen(const gdi_dc& dc)
+{
+    return gdi_find_as<gdi_pen>(dc.state.pen, OBJ_PEN);
+}
+
+gdi_brush* dc_brush(const gdi_dc& dc)
+{
+    return gdi_find_as<gdi_brush>(dc.state.brush, OBJ_BRUSH);
+}
+
+gdi_font* dc_font(const gdi_dc& dc)
+{
+    return gdi_find_as<gdi_font>(dc.state.font, OBJ_FONT);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window manager's side.
+HDC plat_create_window_dc(HWND window, cairo_surface_t* surface, POINT origin, RECT clip)
+{
+    auto dc = std::make_unique<gdi_dc>(dc_kind::window);
+    dc->window = window;
+    dc->window_surface = surface ? cairo_surface_reference(surface) : nullptr;
+    dc->origin = origin;
+    dc->window_clip = clip;
+    return insert_dc(std::move(dc));
+}
+
+void plat_destroy_window_dc(HDC handle)
+{
+    gdi_dc* dc = dc_find(handle);
+    if (dc && dc->kind == dc_kind::window)
+        gdi_erase(handle);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation and deletion.
+HDC CreateCompatibleDC(HDC dc)
+{
+    if (dc && !dc_find(dc))
+        return nullptr;
+    return insert_dc(std::make_unique<gdi_dc>(dc_kind::memory));
+}
+
+HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR, const void*)
+{
+    // Only the display at this stage; printers come with printing.
+    bool display = (driver && strcasecmp(driver, "DISPLAY") == 0) || (!driver && device && strcasecmp(device, "DISPLAY") == 0);
+    return display ? insert_dc(std::make_unique<gdi_dc>(dc_kind::display)) : nullptr;
+}
+
+BOOL DeleteDC(HDC handle)
+{
+    gdi_dc* dc = dc_find(handle);
+    // A window's DC goes back through ReleaseDC/EndPaint.
+    if (!dc || dc->kind == dc_kind::window)
+        return FALSE;
+    gdi_erase(handle);
+    return TRUE;
+}
+
+int SaveDC(HDC handle)
+{
+    gdi_dc* dc = dc_find(handle);
+    if (!dc)
+        return 0;
+    dc->saved.push_back(dc->state);
+    retain_state(dc->state, +1);
+    return static_cast<int>(dc->saved.size());
+}
+
+BOOL RestoreDC(HDC handle, int level)
+{
+    gdi_dc* dc = dc_find(handle);
+    if (!dc)
+        return FALSE;
+    int count = static_cast<int>(dc->saved.size());
+    int target = level < 0 ? count + 1 + level : level;
+    if (target < 1 || target > count)
+        return FALSE;
+    retain_state(dc->state, -1);
+    dc->state = dc->saved[static_cast<size_t>(target - 1)];
+    for (int i = target; i < count; ++i)
+        retain_state(dc->saved[static_cast<size_t>(i)], -1);
+    dc->saved.resize(static_cast<size_t>(target - 1));
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing state.
+namespace {
+
+template <class T>
+T exchange_state(HDC handle, T dc_state::*field, T value, T failure)
+{
+    gdi_dc* dc = dc_find(handle);
+    if (!dc)
+        return failure;
+    T previous = dc->state.*field;
+    dc->state.*field = value;
+    return previous;
+}
+
+template <class T>
+T read_state(HDC handle, T dc_state::*field, T failure)
+{
+    gdi_dc* dc = dc_find(handle);
+    return dc ? dc->state.*field : failure;
+}
+
+} // namespace
+
+COLORREF SetTextColor(HDC dc, COLORREF colour) { return exchange_state(dc, &dc_state::text_colour, colour & 0xFFFFFF, CLR_INVALID); }
+COLORREF GetTextColor(HDC dc) { return read_state(dc, &dc_state::text_colour, CLR_INVALID); }
+COLORREF SetBkColor(HDC dc, COLORREF colour) { return exchange_state(dc, &dc_state::bk_colour, colour & 0xFFFFFF, CLR_INVALID); }
+COLORREF GetBkColor(HDC dc) { return read_state(dc, &dc_state::bk_colour, CLR_INVALID); }
+COLORREF SetDCBrushColor(HDC dc, COLORREF colour) { return exchange_state(dc, &dc_state::dc_brush_colour, colour & 0xFFFFFF, CLR_INVALID); }
+COLORREF GetDCBrushColor(HDC dc) { return read_state(dc, &dc_state::dc_brush_colour, CLR_INVALID); }
+COLORREF SetDCPenColor(HDC dc, COLORREF colour) { return exchange_state(dc, &dc_state::dc_pen_colour, colour & 0xFFFFFF, CLR_INVALID); }
+COLORREF GetDCPenColor(HDC dc) { return read_state(dc, &dc_state::dc_pen_colour, CLR_INVALID); }
+
+int SetBkMode(HDC dc, int mode)
+{
+    return mode == TRANSPARENT || mode == OPAQUE ? exchange_state(dc, &dc_state::bk_mode, mode, 0) : 0;
+}
+int GetBkMode(HDC dc) { return read_state(dc, &dc_state::bk_mode, 0); }
+
+int SetROP2(HDC dc, int rop2)
+{
+    return rop2 >= R2_BLACK && rop2 <= R2_WHITE ? exchange_state(dc, &dc_state::rop2, rop2, 0) : 0;
+}
+int GetROP2(HDC dc) { return read_state(dc, &dc_state::rop2, 0); }
+
+UINT SetTextAlign(HDC dc, UINT align) { return exchange_state(dc, &dc_state::text_align, align, static_cast<UINT>(GDI_ERROR)); }
+UINT GetTextAlign(HDC dc) { return read_state(dc, &dc_state::text_align, static_cast<UINT>(GDI_ERROR)); }
+
+int SetPolyFillMode(HDC dc, int mode)
+{
+    return mode == ALTERNATE || mode == WINDING ? exchange_state(dc, &dc_state::poly_fill_mode, mode, 0) : 0;
+}
+int GetPolyFillMode(HDC dc) { return read_state(dc, &dc_state::poly_fill_mode, 0); }
+
+int SetArcDirection(HDC dc, int direction)
+{
+    return direction == AD_COUNTERCLOCKWISE || direction == AD_CLOCKWISE ? exchange_state(dc, &dc_state::arc_direction, direction, 0) : 0;
+}
+int GetArcDirection(HDC dc) { return read_state(dc, &dc_state::arc_direction, 0); }
+
+int SetStretchBltMode(HDC dc, int mode)
+{
+    return mode >= BLACKONWHITE && mode <= HALFTONE ? exchange_state(dc, &dc_state::stretch_mode, mode, 0) : 0;
+}
+int GetStretchBltMode(HDC dc) { return read_state(dc, &dc_state::stretch_mode, 0); }
+
+// ---------------------------------------------------------------------------------------------
+// Coordinates. Only MM_TEXT is drawn at this stage; the other modes are stored. Every drawing
+// call maps through these functions so that extents slot in here.
+POINT dc_to_device(const gdi_dc& dc, int x, int y)
+{
+    return POINT{x - dc.state.window_org.x + dc.state.viewport_org.x, y - dc.state.window_org.y + dc.state.viewport_org.y};
+}
+
+POINT dc_to_logical(const gdi_dc& dc, int x, int y)
+{
+    return POINT{x - dc.state.viewport_org.x + dc.state.window_org.x, y - dc.state.viewport_org.y + dc.state.window_org.y};
+}
+
+int dc_length_to_device(const gdi_dc&, int length)
+{
+    return length;
+}
+
+RECT dc_rect_to_device(const gdi_dc& dc, const RECT& rect)
+{
+    POINT top_left = dc_to_device(dc, rect.left, rect.top);
+    POINT bottom_right = dc_to_device(dc, rect.right, rect.bottom);
+    return RECT{top_left.x, top_left.y, bottom_right.x, bottom_right.y};
+}
+
+int SetMapMode(HDC dc, int mode)
+{
+    return mode >= MM_TEXT && mode <= MM_ANISOTROPIC ? exchange_state(dc, &dc_state::map_mode, mode, 0) : 0;
+}
+int GetMapMode(HDC dc) { return read_state(dc, &dc_state::map_mode, 0); }
+
+namespace {
+
+BOOL set_origin(HDC handle, POINT dc_state::*field, int x, int y, bool offset, LPPOINT previous)
+{
+    gdi_dc* dc = dc_find(handle);
+    if (!dc)
+        return FALSE;
+    POINT& origin = dc->state.*field;
+    if (previous)
+        *previous = origin;
+    origin = offset ? POINT{origin.x + x, origin.y + y} : POINT{x, y};
+    return TRUE;
+}
+
+BOOL get_point(HDC handle, POINT dc_state::*field, LPPOINT out)
+{
+    gdi_dc* dc = dc_find(handle);
+    if (!dc || !out)
+        return FALSE;
+    *out = dc->state.*field;
+    return TRUE;
+}
+
+} // namespace
+
+BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous) { return set_origin(dc, &dc_state::viewport_org, x, y, false, previous); }
+BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT previous) { return set_origin(dc, &dc_state::viewport_org, dx, dy, true, previous); }
+BOOL GetViewportOrgEx(HDC dc, LPPOINT origin) { return get_point(dc, &dc_state::viewport_org, origin); }
+BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous) { return set_origin(dc, &dc_state::window_org, x, y, false, previous); }
+BOOL OffsetWindowOrgEx(HDC dc, int dx, int dy, LPPOINT previous) { return set_origin(dc, &dc_state::window_org, dx, dy, true, previous); }
+BOOL GetWindowOrgEx(HDC dc, LPPOINT origin) { return get_point(dc, &dc_state::window_org, origin); }
+BOOL GetCurrentPositionEx(HDC dc, LPPOINT position) { return get_point(dc, &dc_state::position, position); }
+
+// ---------------------------------------------------------------------------------------------
+// Clipping, in the rectangle form (regions come later). The clip lives in device coordinates.
+namespace {
+
+RECT intersect(const RECT& a, const RECT& b)
+{
+    RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+           a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+    if (r.right <= r.left || r.bottom <= r.top)
+        r = RECT{0, 0, 0, 0};
+    return r;
+}
+
+bool empty(const RECT& r)
+{
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
+RECT normalised(RECT r)
+{
+    if (r.left > r.right) { LONG t = r.left; r.left = r.right; r.right = t; }
+    if (r.top > r.bottom) { LONG t = r.top; r.top = r.bottom; r.bottom = t; }
+    return r;
+}
+
+} // namespace
+
+int IntersectClipRect(HDC handle, int left, int top, int right, int bottom)
+{
+    gdi_dc* dc = dc_find(handle);
+    if (!dc)
+        return ERROR;
+    RECT area = normalised(dc_rect_to_device(*dc, RECT{left, top, right, bottom}));
+    dc->state.clip = dc->state.clipped ? intersect(dc->state.clip, area) : area;
+    dc->state.clipped = true;
+    return empty(dc->state.clip) ? NULLREGION : SIMPLEREGION;
+}
+
+int SelectClipRgn(HDC handle, HRGN region)
+{
+    gdi_dc* dc = dc_find(handle);
+    if (!dc || region)
+        return ERROR;
+    dc->state.clipped = false;
+    return SIMPLEREGION;
+}
+
+int GetClipBox(HDC handle, LPRECT rect)
+{
+    gdi_dc* dc = dc_find(handle);
+    if (!dc || !rect)
+        return ERROR;
+    SIZE size = dc_device_size(*dc);
+    RECT box{0, 0, size.cx, size.cy};
+    if (dc->state.clipped)
+        box = intersect(box, dc->state.clip);
+    POINT top_left = dc_to_logical(*dc, box.left, box.top);
+    POINT bottom_right = dc_to_logical(*dc, box.right, box.bottom);
+    *rect = RECT{top_left.x, top_left.y, bottom_right.x, bottom_right.y};
+    return empty(box) ? NULLREGION : SIMPLEREGION;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Device capabilities of the display (printer capabilities come with printing).
+int GetDeviceCaps(HDC handle, int index)
+{
+    gdi_dc* dc = dc_find(handle);
+    if (!dc)
+        return 0;
+    SIZE size = dc->kind == dc_kind::memory ? dc_device_size(*dc) : SIZE{gdi_screen_width(), gdi_screen_height()};
+    switch (index) {
+    case DRIVERVERSION: return 0x4000;
+    case TECHNOLOGY: return DT_RASDISPLAY;
+    case HORZSIZE: return static_cast<int>(size.cx * 25.4 / 96 + 0.5);
+    case VERTSIZE: return static_cast<int>(size.cy * 25.4 / 96 + 0.5);
+    case HORZRES:
+    case DESKTOPHORZRES: return size.cx;
+    case VERTRES:
+    case DESKTOPVERTRES: return size.cy;
+    case BITSPIXEL: return 32;
+    case PLANES: return 1;
+    case NUMBRUSHES:
+    case NUMPENS:
+    case NUMCOLORS: return -1;
+    case NUMFONTS: return 0;
+    case CURVECAPS: return 0xFF;
+    case LINECAPS: return 0xFE;
+    case POLYGONALCAPS: return 0xFF;
+    case TEXTCAPS: return 0x7E07;
+    case CLIPCAPS: return 1;
+    case RASTERCAPS:
+        return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP | RC_DIBTODEV | RC_BIGFONT
+             | RC_STRETCHBLT | RC_FLOODFILL | RC_STRETCHDIB;
+    case ASPECTX:
+    case ASPECTY: return 36;
+    case ASPECTXY: return 51;
+    case LOGPIXELSX:
+    case LOGPIXELSY: return 96;
+    case SIZEPALETTE:
+    case NUMRESERVED: return 0;
+    case COLORRES: return 24;
+    case VREFRESH: return 60;
+    case BLTALIGNMENT: return 0;
+    }
     return 0;
 }

@@ -1,2 +1,20 @@
-# Compiles the program's resource scripts into tables (filled in by the resource compiler).
-set(PROGRAM_RESOURCE_SOURCES "")
+# Resources: the resource compiler, a tool that runs at build time, and the program's resource
+# scripts compiled by it into tables (PROGRAM_RESOURCE_SOURCES, part of the program library).
+add_executable(rescomp ${CMAKE_SOURCE_DIR}/platform/rescomp/rescomp.cpp)
+target_link_libraries(rescomp PRIVATE PkgConfig::GFX)
+
+# grundo_compile_resources(<output.cpp> <registration function> <script>...): the output is
+# rebuilt when a script or any file a script names (pictures, sounds, data) changes.
+function(grundo_compile_resources output function)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND rescomp --function ${function} --output ${output} --depfile ${output}.d ${ARGN}
+    DEPENDS rescomp ${ARGN}
+    DEPFILE ${output}.d
+    COMMENT "Compiling resource scripts into ${function}"
+    VERBATIM)
+endfunction()
+
+grundo_compile_resources(${CMAKE_BINARY_DIR}/program_resources.cpp register_program_resources
+  ${CMAKE_SOURCE_DIR}/resources/program.rsc)
+set(PROGRAM_RESOURCE_SOURCES ${CMAKE_BINARY_DIR}/program_resources.cpp)

@@ -1,0 +1,12 @@
+// Text in files and on the program's side is Windows-1252; Pango and the desktop speak UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every byte maps to one character; the five bytes that code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) map to the control characters of the same value, as the original does.
+std::string cp1252_to_utf8(std::string_view text);
+
+// Characters without a Windows-1252 byte, and malformed UTF-8, become '?'.
+std::string utf8_to_cp1252(std::string_view text);
