@@ -611,7 +611,9 @@ LRESULT CALLBACK mdi_client_proc(HWND client, UINT message, WPARAM wparam, LPARA
     return DefWindowProcA(client, message, wparam, lparam);
 }
 
-ATOM register_mdi_client_class()
+} // namespace
+
+ATOM plat_register_mdi_client_class()
 {
     WNDCLASSEX window_class = {};
     window_class.cbSize = sizeof window_class;
@@ -621,8 +623,7 @@ ATOM register_mdi_client_class()
     return plat_register_system_class(&window_class);
 }
 
-// Registered with the layer's other system classes when the program starts.
-const ATOM mdi_client_class = register_mdi_client_class();
+namespace {
 
 // ---------------------------------------------------------------------------------------------
 // The frame's and the children's default handling.

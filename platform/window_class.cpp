@@ -93,6 +93,11 @@ bool class_extra_index_ok(const plat_class& c, int index)
 
 plat_class* plat_find_class(LPCSTR name)
 {
+    static bool builtin_registered = false;
+    if (!builtin_registered) {
+        builtin_registered = true;
+        plat_register_builtin_classes();
+    }
     if (!name)
         return nullptr;
     if (plat_class* c = find_in(program_classes(), name))

@@ -132,6 +132,10 @@ bool plat_erase_background(HWND window, HDC dc);
 // register a class of the same name, which then takes precedence.
 ATOM plat_register_system_class(const WNDCLASSEX* window_class);
 plat_class* plat_find_class(LPCSTR name);
+// Registers every system class once, on the first class look-up (system_classes.cpp). Each
+// control's file offers a register function that this calls: static initialisers would be
+// dropped by the linker when nothing else in their file is used.
+void plat_register_builtin_classes();
 
 // Last-error code of the window manager's calls.
 void plat_set_last_error(DWORD code);
