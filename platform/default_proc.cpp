@@ -1,5 +1,6 @@
 // DefWindowProc: what a window does with the messages its procedure passes on.
 #include "platform/gdi.h"
+#include "platform/internal/edit_controls_internal.h"
 #include "platform/internal/window_internal.h"
 
 #include <algorithm>
@@ -139,21 +140,28 @@ LRESULT on_mouse_activate(plat_window* w, WPARAM wparam, LPARAM lparam)
     return MA_ACTIVATE;
 }
 
-LRESULT on_sys_command(HWND window, WPARAM wparam)
+LRESULT on_sys_command(HWND window, WPARAM wparam, LPARAM lparam)
 {
     switch (wparam & 0xFFF0) {
     case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
     case SC_MAXIMIZE: ShowWindow(window, SW_MAXIMIZE); break;
     case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
     case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
+    case SC_VSCROLL:
+    case SC_HSCROLL:
+        plat_track_window_scroll_bar(window, (wparam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ,
+                                     POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+        break;
     }
     return 0;
 }
 
-// Headless caption buttons: a press acts at once.
-LRESULT on_nc_button_down(HWND window, WPARAM hit)
+// Headless caption buttons: a press acts at once. A press on a scroll bar tracks it.
+LRESULT on_nc_button_down(HWND window, WPARAM hit, LPARAM lparam)
 {
     switch (hit) {
+    case HTVSCROLL: SendMessage(window, WM_SYSCOMMAND, SC_VSCROLL | HTVSCROLL, lparam); break;
+    case HTHSCROLL: SendMessage(window, WM_SYSCOMMAND, SC_HSCROLL | HTHSCROLL, lparam); break;
     case HTCLOSE: SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); break;
     case HTMAXBUTTON: SendMessage(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0); break;
     case HTMINBUTTON: SendMessage(window, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
@@ -240,9 +248,11 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_RBUTTONUP: return on_context_menu_source(w, lparam);
     case WM_HELP: return on_help(w, lparam);
     case WM_MOUSEACTIVATE: return on_mouse_activate(w, wparam, lparam);
-    case WM_SYSCOMMAND: return on_sys_command(window, wparam);
-    case WM_NCLBUTTONDOWN: return on_nc_button_down(window, wparam);
+    case WM_SYSCOMMAND: return on_sys_command(window, wparam, lparam);
+    case WM_NCLBUTTONDOWN: return on_nc_button_down(window, wparam, lparam);
     case WM_NCLBUTTONDBLCLK:
+        if (wparam == HTVSCROLL || wparam == HTHSCROLL)
+            return on_nc_button_down(window, wparam, lparam);
         if (wparam == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
             SendMessage(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
         return 0;

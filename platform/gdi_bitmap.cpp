@@ -2,6 +2,7 @@
 // 32-bit image every bitmap is drawn into.
 #include "platform/internal/gdi_internal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -373,4 +374,123 @@ DWORD GdiSetBatchLimit(DWORD limit)
     DWORD previous = current;
     current = limit ? limit : 20;
     return previous;
+}
+
+// ---------------------------------------------------------------------------------------------
+// GetDIBits and SetDIBits: scan lines of a bitmap exchanged as a DIB. Scan lines are counted in
+// the DIB's storage order (from the bottom for a bottom-up DIB).
+namespace {
+
+bool exchange_depth(int bits)
+{
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// The colour table GetDIBits reports: a DIB section's own at its depth, else the default one.
+std::vector<RGBQUAD> table_for(const gdi_bitmap& bitmap, int bits_pixel)
+{
+    if (bitmap.dib && bitmap.bits_pixel == bits_pixel && !bitmap.colours.empty())
+        return bitmap.colours;
+    if (bitmap.bits_pixel == 1 && bits_pixel == 1)
+        return dib_default_colours(1);
+    return dib_default_colours(bits_pixel);
+}
+
+// The image row of scan line `scan` of a DIB of `height` rows.
+int image_row_of_scan(int scan, int height, bool top_down)
+{
+    return top_down ? scan : height - 1 - scan;
+}
+
+} // namespace
+
+int GetDIBits(HDC dc_handle, HBITMAP handle, UINT start_scan, UINT lines, void* bits, BITMAPINFO* info, UINT usage)
+{
+    gdi_bitmap* bitmap = gdi_find_as<gdi_bitmap>(handle, OBJ_BITMAP);
+    if (!dc_find(dc_handle) || !bitmap || !info || usage != DIB_RGB_COLORS || info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER)) {
+        gdi_set_last_error(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    BITMAPINFOHEADER& header = info->bmiHeader;
+    if (header.biBitCount == 0) {
+        // Only the format is asked for: the bitmap's own.
+        header.biWidth = bitmap->width;
+        header.biHeight = bitmap->dib && bitmap->top_down ? -bitmap->height : bitmap->height;
+        header.biPlanes = 1;
+        header.biBitCount = static_cast<WORD>(bitmap->bits_pixel);
+        header.biCompression = BI_RGB;
+        header.biSizeImage = static_cast<DWORD>(dib_stride(bitmap->width, bitmap->bits_pixel) * bitmap->height);
+        header.biClrUsed = 0;
+        header.biClrImportant = 0;
+        return 1;
+    }
+    if (!exchange_depth(header.biBitCount) || header.biCompression != BI_RGB) {
+        gdi_set_last_error(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    int depth = header.biBitCount;
+    bool top_down = header.biHeight < 0;
+    header.biWidth = bitmap->width;
+    header.biHeight = top_down ? -bitmap->height : bitmap->height;
+    header.biPlanes = 1;
+    header.biSizeImage = static_cast<DWORD>(dib_stride(bitmap->width, depth) * bitmap->height);
+    std::vector<RGBQUAD> colours = table_for(*bitmap, depth);
+    if (depth <= 8) {
+        header.biClrUsed = 0;
+        std::memcpy(info->bmiColors, colours.data(), colours.size() * sizeof(RGBQUAD));
+    }
+    if (!bits)
+        return bitmap->height;
+    if (start_scan >= static_cast<UINT>(bitmap->height))
+        return 0;
+    UINT count = std::min<UINT>(lines, static_cast<UINT>(bitmap->height) - start_scan);
+    std::vector<uint32_t> pixels = bitmap_pixels(*bitmap);
+    // Encoded top-down, so scan lines are rows of the image in storage order.
+    std::vector<uint8_t> rows = dib_encode(pixels.data(), bitmap->width, bitmap->height, depth, colours, top_down);
+    size_t stride = static_cast<size_t>(dib_stride(bitmap->width, depth));
+    std::memcpy(bits, rows.data() + start_scan * stride, count * stride);
+    return static_cast<int>(count);
+}
+
+int SetDIBits(HDC, HBITMAP handle, UINT start_scan, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage)
+{
+    gdi_bitmap* bitmap = gdi_find_as<gdi_bitmap>(handle, OBJ_BITMAP);
+    dib_view view;
+    if (!bitmap || usage != DIB_RGB_COLORS || !info || !bits || !dib_read(info, bits, 0, &view) || lines == 0) {
+        gdi_set_last_error(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    int total = view.height;
+    if (start_scan >= static_cast<UINT>(total))
+        return 0;
+    int count = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(total) - start_scan));
+    view.height = count;  // `bits` holds the given scan lines only
+    int width = std::min(view.width, bitmap->width);
+    bitmap_take_program_writes(*bitmap, RECT{0, 0, bitmap->width, bitmap->height});
+    cairo_surface_flush(bitmap->surface);
+    int y_first = bitmap->height, y_last = -1;
+    for (int i = 0; i < count; ++i) {
+        int scan = static_cast<int>(start_scan) + i;
+        // Scan lines of the DIB land on the bitmap's rows counted the same way from its bottom
+        // (or top, for a top-down DIB).
+        int image_y = image_row_of_scan(scan, total, view.top_down) - (total - bitmap->height) * (view.top_down ? 0 : 1);
+        if (image_y < 0 || image_y >= bitmap->height)
+            continue;
+        int band_y = view.top_down ? i : count - 1 - i;
+        uint32_t* row = image_row(*bitmap, image_y);
+        for (int x = 0; x < width; ++x) {
+            uint32_t pixel = view.pixel(x, band_y);
+            if (bitmap->bits_pixel == 1)
+                pixel = ((pixel >> 16 & 0xFF) * 30 + (pixel >> 8 & 0xFF) * 59 + (pixel & 0xFF) * 11) / 100 >= 128 ? 0xFFFFFF : 0;
+            row[x] = pixel;
+        }
+        y_first = std::min(y_first, image_y);
+        y_last = std::max(y_last, image_y);
+    }
+    cairo_surface_mark_dirty(bitmap->surface);
+    if (y_last >= y_first && width > 0) {
+        std::vector<int> first(static_cast<size_t>(y_last - y_first + 1), 0), last(first.size(), width - 1);
+        bitmap_publish_rows(*bitmap, y_first, first, last);
+    }
+    return count;
 }

@@ -2,6 +2,7 @@
 // the DC, combines with the raster operation and keeps separate DIB bits in step.
 #include "platform/internal/gdi_internal.h"
 
+#include <algorithm>
 #include <climits>
 
 uint32_t rop2_apply(int rop2, uint32_t pen, uint32_t dest)
@@ -85,6 +86,8 @@ canvas::canvas(gdi_dc& dc) : dc_(dc)
                  surface_clip.bottom - origin_.y};
     if (dc.state.clipped)
         clip_ = intersect(clip_, dc.state.clip);
+    if (dc.state.clip_region && region_complexity(*dc.state.clip_region) == COMPLEXREGION)
+        region_ = dc.state.clip_region;
     if (bitmap_ && bitmap_->separate_bits) {
         first_.assign(static_cast<size_t>(bitmap_->height), INT_MAX);
         last_.assign(static_cast<size_t>(bitmap_->height), INT_MIN);
@@ -98,6 +101,7 @@ canvas::~canvas()
     end_cairo();
     if (!data_)
         return;
+    restore_outside_region();
     cairo_surface_mark_dirty(surface_);
     if (!first_.empty()) {
         int y0 = 0, y1 = static_cast<int>(first_.size());
@@ -111,14 +115,56 @@ canvas::~canvas()
     }
 }
 
-uint32_t* canvas::row(int y) const
+uint32_t* canvas::pixels(int y) const
 {
     return reinterpret_cast<uint32_t*>(data_ + static_cast<ptrdiff_t>(y + origin_.y) * stride_) + origin_.x;
 }
 
+uint32_t* canvas::row(int y) const
+{
+    if (region_ && !kept_)
+        keep_outside_region();
+    return pixels(y);
+}
+
+// Writers that address rows directly clip to the box only; what they write outside the region
+// is undone when the canvas closes.
+void canvas::keep_outside_region() const
+{
+    kept_ = true;
+    for (int y = clip_.top; y < clip_.bottom; ++y) {
+        const region_band* band = region_band_at(*region_, y);
+        int x = clip_.left;
+        auto keep = [&](int x0, int x1) {  // [x0, x1)
+            if (x1 <= x0)
+                return;
+            if (bitmap_)
+                bitmap_take_program_writes(*bitmap_, RECT{x0 + origin_.x, y + origin_.y, x1 + origin_.x, y + origin_.y + 1});
+            const uint32_t* line = pixels(y);
+            outside_.push_back(kept_run{y, x0, std::vector<uint32_t>(line + x0, line + x1)});
+        };
+        if (band)
+            for (size_t i = 0; i + 1 < band->spans.size() && x < clip_.right; i += 2) {
+                keep(x, std::min<int>(band->spans[i], clip_.right));
+                x = std::max(x, band->spans[i + 1]);
+            }
+        keep(x, clip_.right);
+    }
+}
+
+void canvas::restore_outside_region()
+{
+    for (const kept_run& run : outside_) {
+        uint32_t* line = pixels(run.y);
+        std::copy(run.words.begin(), run.words.end(), line + run.x0);
+    }
+    outside_.clear();
+}
+
 bool canvas::inside(int x, int y) const
 {
-    return x >= clip_.left && x < clip_.right && y >= clip_.top && y < clip_.bottom;
+    bool in_box = x >= clip_.left && x < clip_.right && y >= clip_.top && y < clip_.bottom;
+    return in_box && (!region_ || region_contains(*region_, x, y));
 }
 
 RECT canvas::surface_box() const
@@ -134,7 +180,7 @@ uint32_t canvas::get(int x, int y) const
     RECT box = surface_box();
     if (x < box.left || x >= box.right || y < box.top || y >= box.bottom)
         return 0;
-    return row(y)[x] & 0xFFFFFF;
+    return pixels(y)[x] & 0xFFFFFF;
 }
 
 void canvas::read_area(const RECT& area)
@@ -149,6 +195,8 @@ void canvas::read_area(const RECT& area)
     cairo_surface_flush(surface_);
 }
 
+// Closing writes each touched row's whole range back into the bits, so pixels between two
+// runs of one row are brought up to date with the program's writes before the range spans them.
 void canvas::touched(int y, int x0, int x1)
 {
     if (first_.empty())
@@ -156,8 +204,18 @@ void canvas::touched(int y, int x0, int x1)
     size_t index = static_cast<size_t>(y + origin_.y);
     if (index >= first_.size())
         return;
-    if (x0 + origin_.x < first_[index]) first_[index] = x0 + origin_.x;
-    if (x1 + origin_.x > last_[index]) last_[index] = x1 + origin_.x;
+    int from = x0 + origin_.x, to = x1 + origin_.x;
+    int& first = first_[index];
+    int& last = last_[index];
+    if (first != INT_MAX) {
+        int row_y = static_cast<int>(index);
+        if (from > last + 1)
+            bitmap_take_program_writes(*bitmap_, RECT{last + 1, row_y, from, row_y + 1});
+        if (to < first - 1)
+            bitmap_take_program_writes(*bitmap_, RECT{to + 1, row_y, first, row_y + 1});
+    }
+    if (from < first) first = from;
+    if (to > last) last = to;
 }
 
 void canvas::span(int y, int x0, int x1, uint32_t pixel)
@@ -176,7 +234,23 @@ void canvas::span_rop(int y, int x0, int x1, uint32_t pixel, int rop2)
         return;
     if (monochrome_)
         pixel = monochrome_of(pixel);
-    uint32_t* p = row(y);
+    if (!region_) {
+        write_span(y, x0, x1, pixel, rop2);
+        return;
+    }
+    const region_band* band = region_band_at(*region_, y);
+    if (!band)
+        return;
+    for (size_t i = 0; i + 1 < band->spans.size(); i += 2) {
+        int from = std::max(x0, band->spans[i]), to = std::min(x1, band->spans[i + 1] - 1);
+        if (from <= to)
+            write_span(y, from, to, pixel, rop2);
+    }
+}
+
+void canvas::write_span(int y, int x0, int x1, uint32_t pixel, int rop2)
+{
+    uint32_t* p = pixels(y);
     if (rop2 == R2_COPYPEN) {
         uint32_t word = (pixel & 0xFFFFFF) | alpha_;
         for (int x = x0; x <= x1; ++x)
@@ -198,6 +272,15 @@ cairo_t* canvas::cairo()
         cairo_translate(cairo_, origin_.x, origin_.y);
         cairo_rectangle(cairo_, clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top);
         cairo_clip(cairo_);
+        if (region_) {
+            for (const region_band& band : region_->bands) {
+                if (band.bottom <= clip_.top || band.top >= clip_.bottom)
+                    continue;
+                for (size_t i = 0; i + 1 < band.spans.size(); i += 2)
+                    cairo_rectangle(cairo_, band.spans[i], band.top, band.spans[i + 1] - band.spans[i], band.bottom - band.top);
+            }
+            cairo_clip(cairo_);
+        }
     }
     return cairo_;
 }

@@ -1,5 +1,5 @@
-// Device contexts: window, memory and display DCs, their drawing state, SaveDC/RestoreDC, the
-// logical-to-device mapping, rectangular clipping and the device capabilities.
+// Device contexts: window, memory and display DCs, their drawing state, SaveDC/RestoreDC and
+// the device capabilities.
 #include "platform/internal/bridge.h"
 #include "platform/internal/gdi_internal.h"
 
@@ -57,6 +57,8 @@ SIZE dc_device_size(const gdi_dc& dc)
     }
     if (dc.kind == dc_kind::window && dc.window_surface)
         return SIZE{dc.window_clip.right - dc.origin.x, dc.window_clip.bottom - dc.origin.y};
+    if (dc.kind == dc_kind::printer)
+        return printer_printable_size(dc);
     return SIZE{gdi_screen_width(), gdi_screen_height()};
 }
 
@@ -103,11 +105,12 @@ HDC CreateCompatibleDC(HDC dc)
     return insert_dc(std::make_unique<gdi_dc>(dc_kind::memory));
 }
 
-HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR, const void*)
+HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR, const void* init_data)
 {
-    // Only the display at this stage; printers come with printing.
     bool display = (driver && strcasecmp(driver, "DISPLAY") == 0) || (!driver && device && strcasecmp(device, "DISPLAY") == 0);
-    return display ? insert_dc(std::make_unique<gdi_dc>(dc_kind::display)) : nullptr;
+    if (!display)
+        return printer_create_dc(device, init_data);
+    return insert_dc(std::make_unique<gdi_dc>(dc_kind::display));
 }
 
 BOOL DeleteDC(HDC handle)
@@ -214,138 +217,25 @@ int SetStretchBltMode(HDC dc, int mode)
 int GetStretchBltMode(HDC dc) { return read_state(dc, &dc_state::stretch_mode, 0); }
 
 // ---------------------------------------------------------------------------------------------
-// Coordinates. Only MM_TEXT is drawn at this stage; the other modes are stored. Every drawing
-// call maps through these functions so that extents slot in here.
-POINT dc_to_device(const gdi_dc& dc, int x, int y)
-{
-    return POINT{x - dc.state.window_org.x + dc.state.viewport_org.x, y - dc.state.window_org.y + dc.state.viewport_org.y};
-}
-
-POINT dc_to_logical(const gdi_dc& dc, int x, int y)
-{
-    return POINT{x - dc.state.viewport_org.x + dc.state.window_org.x, y - dc.state.viewport_org.y + dc.state.window_org.y};
-}
-
-int dc_length_to_device(const gdi_dc&, int length)
-{
-    return length;
-}
-
-RECT dc_rect_to_device(const gdi_dc& dc, const RECT& rect)
-{
-    POINT top_left = dc_to_device(dc, rect.left, rect.top);
-    POINT bottom_right = dc_to_device(dc, rect.right, rect.bottom);
-    return RECT{top_left.x, top_left.y, bottom_right.x, bottom_right.y};
-}
-
-int SetMapMode(HDC dc, int mode)
-{
-    return mode >= MM_TEXT && mode <= MM_ANISOTROPIC ? exchange_state(dc, &dc_state::map_mode, mode, 0) : 0;
-}
-int GetMapMode(HDC dc) { return read_state(dc, &dc_state::map_mode, 0); }
-
-namespace {
-
-BOOL set_origin(HDC handle, POINT dc_state::*field, int x, int y, bool offset, LPPOINT previous)
+// Mapping modes and origins live in gdi_mapping.cpp, clipping in gdi_clip.cpp.
+BOOL GetCurrentPositionEx(HDC handle, LPPOINT position)
 {
     gdi_dc* dc = dc_find(handle);
-    if (!dc)
+    if (!dc || !position)
         return FALSE;
-    POINT& origin = dc->state.*field;
-    if (previous)
-        *previous = origin;
-    origin = offset ? POINT{origin.x + x, origin.y + y} : POINT{x, y};
+    *position = dc->state.position;
     return TRUE;
 }
 
-BOOL get_point(HDC handle, POINT dc_state::*field, LPPOINT out)
-{
-    gdi_dc* dc = dc_find(handle);
-    if (!dc || !out)
-        return FALSE;
-    *out = dc->state.*field;
-    return TRUE;
-}
-
-} // namespace
-
-BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous) { return set_origin(dc, &dc_state::viewport_org, x, y, false, previous); }
-BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT previous) { return set_origin(dc, &dc_state::viewport_org, dx, dy, true, previous); }
-BOOL GetViewportOrgEx(HDC dc, LPPOINT origin) { return get_point(dc, &dc_state::viewport_org, origin); }
-BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous) { return set_origin(dc, &dc_state::window_org, x, y, false, previous); }
-BOOL OffsetWindowOrgEx(HDC dc, int dx, int dy, LPPOINT previous) { return set_origin(dc, &dc_state::window_org, dx, dy, true, previous); }
-BOOL GetWindowOrgEx(HDC dc, LPPOINT origin) { return get_point(dc, &dc_state::window_org, origin); }
-BOOL GetCurrentPositionEx(HDC dc, LPPOINT position) { return get_point(dc, &dc_state::position, position); }
-
 // ---------------------------------------------------------------------------------------------
-// Clipping, in the rectangle form (regions come later). The clip lives in device coordinates.
-namespace {
-
-RECT intersect(const RECT& a, const RECT& b)
-{
-    RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-           a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-    if (r.right <= r.left || r.bottom <= r.top)
-        r = RECT{0, 0, 0, 0};
-    return r;
-}
-
-bool empty(const RECT& r)
-{
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
-RECT normalised(RECT r)
-{
-    if (r.left > r.right) { LONG t = r.left; r.left = r.right; r.right = t; }
-    if (r.top > r.bottom) { LONG t = r.top; r.top = r.bottom; r.bottom = t; }
-    return r;
-}
-
-} // namespace
-
-int IntersectClipRect(HDC handle, int left, int top, int right, int bottom)
-{
-    gdi_dc* dc = dc_find(handle);
-    if (!dc)
-        return ERROR;
-    RECT area = normalised(dc_rect_to_device(*dc, RECT{left, top, right, bottom}));
-    dc->state.clip = dc->state.clipped ? intersect(dc->state.clip, area) : area;
-    dc->state.clipped = true;
-    return empty(dc->state.clip) ? NULLREGION : SIMPLEREGION;
-}
-
-int SelectClipRgn(HDC handle, HRGN region)
-{
-    gdi_dc* dc = dc_find(handle);
-    if (!dc || region)
-        return ERROR;
-    dc->state.clipped = false;
-    return SIMPLEREGION;
-}
-
-int GetClipBox(HDC handle, LPRECT rect)
-{
-    gdi_dc* dc = dc_find(handle);
-    if (!dc || !rect)
-        return ERROR;
-    SIZE size = dc_device_size(*dc);
-    RECT box{0, 0, size.cx, size.cy};
-    if (dc->state.clipped)
-        box = intersect(box, dc->state.clip);
-    POINT top_left = dc_to_logical(*dc, box.left, box.top);
-    POINT bottom_right = dc_to_logical(*dc, box.right, box.bottom);
-    *rect = RECT{top_left.x, top_left.y, bottom_right.x, bottom_right.y};
-    return empty(box) ? NULLREGION : SIMPLEREGION;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Device capabilities of the display (printer capabilities come with printing).
+// Device capabilities of the display and of bitmaps; printer DCs answer from print.cpp.
 int GetDeviceCaps(HDC handle, int index)
 {
     gdi_dc* dc = dc_find(handle);
     if (!dc)
         return 0;
+    if (dc->kind == dc_kind::printer)
+        return printer_device_caps(*dc, index);
     SIZE size = dc->kind == dc_kind::memory ? dc_device_size(*dc) : SIZE{gdi_screen_width(), gdi_screen_height()};
     switch (index) {
     case DRIVERVERSION: return 0x4000;

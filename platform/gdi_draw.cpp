@@ -268,8 +268,9 @@ run inner_run(const shape_rows& shape, int y)
     return inner;
 }
 
-template <class Keep>
-void paint_rows(canvas& target, const shape_rows& shape, bool outline, uint32_t pixel, Keep keep)
+// Hands `emit(y, x0, x1)` the runs of kept pixels of the shape's edge (outline) or inside.
+template <class Keep, class Emit>
+void for_each_run(const shape_rows& shape, bool outline, Keep keep, Emit emit)
 {
     for (size_t i = 0; i < shape.rows.size(); ++i) {
         int y = shape.top + static_cast<int>(i);
@@ -277,32 +278,44 @@ void paint_rows(canvas& target, const shape_rows& shape, bool outline, uint32_t 
         if (here.right < here.left)
             continue;
         run inner = inner_run(shape, y);
-        for (int x = here.left; x <= here.right; ++x) {
+        int start = 0;
+        bool open = false;
+        for (int x = here.left; x <= here.right + 1; ++x) {
             bool on_edge = !inner.contains(x);
-            if (on_edge == outline && keep(x, y))
-                target.dot(x, y, pixel);
+            bool wanted = x <= here.right && on_edge == outline && keep(x, y);
+            if (wanted && !open) {
+                start = x;
+                open = true;
+            } else if (!wanted && open) {
+                emit(y, start, x - 1);
+                open = false;
+            }
         }
     }
 }
 
-void fill_rows(canvas& target, const shape_rows& shape, uint32_t pixel)
+template <class Keep>
+void paint_rows(canvas& target, const shape_rows& shape, bool outline, uint32_t pixel, Keep keep)
+{
+    for_each_run(shape, outline, keep, [&](int y, int x0, int x1) { target.span(y, x0, x1, pixel); });
+}
+
+template <class Keep>
+void brush_rows(canvas& target, const shape_rows& shape, const brush_paint& brush, Keep keep)
+{
+    for_each_run(shape, false, keep, [&](int y, int x0, int x1) { brush_span(target, brush, y, x0, x1); });
+}
+
+void fill_rows(canvas& target, const shape_rows& shape, const brush_paint& brush)
 {
     for (size_t i = 0; i < shape.rows.size(); ++i)
         if (shape.rows[i].left <= shape.rows[i].right)
-            target.span(shape.top + static_cast<int>(i), shape.rows[i].left, shape.rows[i].right, pixel);
+            brush_span(target, brush, shape.top + static_cast<int>(i), shape.rows[i].left, shape.rows[i].right);
 }
 
-struct brush_setup {
-    bool visible = false;
-    uint32_t pixel = 0;
-};
-
-brush_setup brush_of(const gdi_dc& dc)
+brush_paint brush_of(const gdi_dc& dc)
 {
-    const gdi_brush* brush = dc_brush(dc);
-    if (!brush || brush_paints_nothing(*brush))
-        return {};
-    return brush_setup{true, pixel_of(brush_colour(dc, *brush))};
+    return brush_paint_of(dc, dc_brush(dc));
 }
 
 enum class shape_kind { rectangle, rounded, ellipse };
@@ -355,9 +368,9 @@ void draw_shape(gdi_dc& dc, const RECT& logical, shape_kind kind, int corner_w, 
 {
     RECT box = normalised(dc_rect_to_device(dc, logical));
     corner_w = std::abs(dc_length_to_device(dc, corner_w));
-    corner_h = std::abs(dc_length_to_device(dc, corner_h));
+    corner_h = std::abs(dc_height_to_device(dc, corner_h));
     pen_setup pen = pen_of(dc);
-    brush_setup brush = brush_of(dc);
+    brush_paint brush = brush_of(dc);
     canvas target(dc);
     if (!target.drawable() || box.right <= box.left || box.bottom <= box.top)
         return;
@@ -365,7 +378,7 @@ void draw_shape(gdi_dc& dc, const RECT& logical, shape_kind kind, int corner_w, 
     if (!pen.visible || pen.width > 1) {
         RECT inner{box.left, box.top, box.right - 1, box.bottom - 1};
         if (brush.visible)
-            fill_rows(target, rows_for(kind, inner, corner_w, corner_h), brush.pixel);
+            fill_rows(target, rows_for(kind, inner, corner_w, corner_h), brush);
         if (pen.visible) {
             shape_mask_style style;
             style.stroke_width = pen.width;
@@ -380,7 +393,7 @@ void draw_shape(gdi_dc& dc, const RECT& logical, shape_kind kind, int corner_w, 
     shape_rows shape = rows_for(kind, box, corner_w, corner_h);
     auto everywhere = [](int, int) { return true; };
     if (brush.visible)
-        paint_rows(target, shape, false, brush.pixel, everywhere);
+        brush_rows(target, shape, brush, everywhere);
     if (kind == shape_kind::rectangle) {
         // Walked as lines so that styled pens keep their pattern round the corners.
         std::vector<POINT> corners{{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
@@ -458,7 +471,7 @@ void draw_arc_figure(gdi_dc& dc, const RECT& logical, int xs, int ys, int xe, in
 {
     RECT box = normalised(dc_rect_to_device(dc, logical));
     pen_setup pen = pen_of(dc);
-    brush_setup brush = kind == arc_kind::arc ? brush_setup{} : brush_of(dc);
+    brush_paint brush = kind == arc_kind::arc ? brush_paint{} : brush_of(dc);
     canvas target(dc);
     if (!target.drawable() || box.right - box.left < 2 || box.bottom - box.top < 2)
         return;
@@ -480,7 +493,7 @@ void draw_arc_figure(gdi_dc& dc, const RECT& logical, int xs, int ys, int xe, in
         return d == 0 || (d > 0) == (arc_side > 0);
     };
     if (brush.visible)
-        paint_rows(target, shape, false, brush.pixel, inside);
+        brush_rows(target, shape, brush, inside);
     if (!pen.visible)
         return;
     if (pen.width > 1) {
@@ -504,8 +517,8 @@ void draw_arc_figure(gdi_dc& dc, const RECT& logical, int xs, int ys, int xe, in
 }
 
 // ---------------------------------------------------------------------------------------------
-// Polygons: the interior by Cairo with the DC's fill mode (pixel centres inside the outline),
-// the outline by the pen.
+// Polygons: the interior is the pixels whose centres lie inside under the DC's fill mode (the
+// same scan as polygon regions), the outline is drawn by the pen.
 void draw_polygons(gdi_dc& dc, const POINT* points, const INT* counts, int polygons)
 {
     std::vector<std::vector<POINT>> rings;
@@ -516,24 +529,19 @@ void draw_polygons(gdi_dc& dc, const POINT* points, const INT* counts, int polyg
         offset += count;
     }
     pen_setup pen = pen_of(dc);
-    brush_setup brush = brush_of(dc);
+    brush_paint brush = brush_of(dc);
     canvas target(dc);
     if (!target.drawable())
         return;
     if (brush.visible) {
-        std::vector<POINT> all;
-        for (const auto& ring : rings)
-            all.insert(all.end(), ring.begin(), ring.end());
-        shape_mask_style style;
-        style.fill_rule = dc.state.poly_fill_mode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD;
-        canvas_paint_cairo_shape(target, bounds_of(all.data(), all.size(), 1), style, brush.pixel, [&](cairo_t* cr) {
-            for (const auto& ring : rings) {
-                cairo_move_to(cr, ring[0].x, ring[0].y);
-                for (size_t i = 1; i < ring.size(); ++i)
-                    cairo_line_to(cr, ring[i].x, ring[i].y);
-                cairo_close_path(cr);
-            }
-        });
+        std::vector<std::vector<point_d>> outline;
+        for (const auto& ring : rings) {
+            outline.emplace_back();
+            for (POINT p : ring)
+                outline.back().push_back(point_d{static_cast<double>(p.x), static_cast<double>(p.y)});
+        }
+        polygon_runs(outline, dc.state.poly_fill_mode, target.clip().top, target.clip().bottom,
+                     [&](int y, int x0, int x1) { brush_span(target, brush, y, x0, x1); });
     }
     for (const auto& ring : rings)
         stroke_polyline(target, ring, true, pen);
@@ -569,6 +577,8 @@ BOOL LineTo(HDC dc_handle, int x, int y)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc)
         return FALSE;
+    if (dc->kind == dc_kind::printer)
+        return vector_line_to(*dc, x, y);
     POINT ends[2] = {dc->state.position, POINT{x, y}};
     {
         canvas target(*dc);
@@ -583,6 +593,8 @@ BOOL Polyline(HDC dc_handle, const POINT* points, int count)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc || !points || count < 2)
         return FALSE;
+    if (dc->kind == dc_kind::printer)
+        return vector_polyline(*dc, points, static_cast<size_t>(count));
     canvas target(*dc);
     stroke_polyline(target, device_points(*dc, points, static_cast<size_t>(count)), false, pen_of(*dc));
     return TRUE;
@@ -593,6 +605,8 @@ BOOL PolylineTo(HDC dc_handle, const POINT* points, DWORD count)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc || !points)
         return FALSE;
+    if (dc->kind == dc_kind::printer)
+        return vector_polyline_to(*dc, points, count);
     if (count == 0)
         return TRUE;
     std::vector<POINT> path{dc->state.position};
@@ -613,6 +627,8 @@ BOOL PolyPolyline(HDC dc_handle, const POINT* points, const DWORD* counts, DWORD
     for (DWORD i = 0; i < polylines; ++i)
         if (counts[i] < 2)
             return FALSE;
+    if (dc->kind == dc_kind::printer)
+        return vector_poly_polyline(*dc, points, counts, polylines);
     canvas target(*dc);
     pen_setup pen = pen_of(*dc);
     size_t offset = 0;
@@ -630,6 +646,8 @@ BOOL Polygon(HDC dc_handle, const POINT* points, int count)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc || !points || count < 2)
         return FALSE;
+    if (dc->kind == dc_kind::printer)
+        return vector_polygons(*dc, points, &count, 1);
     draw_polygons(*dc, points, &count, 1);
     return TRUE;
 }
@@ -639,6 +657,8 @@ BOOL PolyPolygon(HDC dc_handle, const POINT* points, const INT* counts, int poly
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc || !points || !counts_valid(counts, polygons, 2))
         return FALSE;
+    if (dc->kind == dc_kind::printer)
+        return vector_polygons(*dc, points, counts, polygons);
     draw_polygons(*dc, points, counts, polygons);
     return TRUE;
 }
@@ -648,6 +668,8 @@ BOOL Rectangle(HDC dc_handle, int left, int top, int right, int bottom)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc)
         return FALSE;
+    if (dc->kind == dc_kind::printer)
+        return vector_figure_draw(*dc, vector_figure::rectangle, RECT{left, top, right, bottom}, SIZE{}, nullptr);
     draw_shape(*dc, RECT{left, top, right, bottom}, shape_kind::rectangle, 0, 0);
     return TRUE;
 }
@@ -657,6 +679,8 @@ BOOL RoundRect(HDC dc_handle, int left, int top, int right, int bottom, int corn
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc)
         return FALSE;
+    if (dc->kind == dc_kind::printer)
+        return vector_figure_draw(*dc, vector_figure::rounded, RECT{left, top, right, bottom}, SIZE{corner_width, corner_height}, nullptr);
     draw_shape(*dc, RECT{left, top, right, bottom}, shape_kind::rounded, corner_width, corner_height);
     return TRUE;
 }
@@ -666,6 +690,8 @@ BOOL Ellipse(HDC dc_handle, int left, int top, int right, int bottom)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc)
         return FALSE;
+    if (dc->kind == dc_kind::printer)
+        return vector_figure_draw(*dc, vector_figure::ellipse, RECT{left, top, right, bottom}, SIZE{}, nullptr);
     draw_shape(*dc, RECT{left, top, right, bottom}, shape_kind::ellipse, 0, 0);
     return TRUE;
 }
@@ -675,6 +701,10 @@ BOOL Arc(HDC dc_handle, int left, int top, int right, int bottom, int x_start, i
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc)
         return FALSE;
+    if (dc->kind == dc_kind::printer) {
+        POINT ends[2] = {{x_start, y_start}, {x_end, y_end}};
+        return vector_figure_draw(*dc, vector_figure::arc, RECT{left, top, right, bottom}, SIZE{}, ends);
+    }
     draw_arc_figure(*dc, RECT{left, top, right, bottom}, x_start, y_start, x_end, y_end, arc_kind::arc);
     return TRUE;
 }
@@ -684,6 +714,10 @@ BOOL Chord(HDC dc_handle, int left, int top, int right, int bottom, int x_start,
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc)
         return FALSE;
+    if (dc->kind == dc_kind::printer) {
+        POINT ends[2] = {{x_start, y_start}, {x_end, y_end}};
+        return vector_figure_draw(*dc, vector_figure::chord, RECT{left, top, right, bottom}, SIZE{}, ends);
+    }
     draw_arc_figure(*dc, RECT{left, top, right, bottom}, x_start, y_start, x_end, y_end, arc_kind::chord);
     return TRUE;
 }
@@ -693,6 +727,10 @@ BOOL Pie(HDC dc_handle, int left, int top, int right, int bottom, int x_start, i
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc)
         return FALSE;
+    if (dc->kind == dc_kind::printer) {
+        POINT ends[2] = {{x_start, y_start}, {x_end, y_end}};
+        return vector_figure_draw(*dc, vector_figure::pie, RECT{left, top, right, bottom}, SIZE{}, ends);
+    }
     draw_arc_figure(*dc, RECT{left, top, right, bottom}, x_start, y_start, x_end, y_end, arc_kind::pie);
     return TRUE;
 }
@@ -704,6 +742,8 @@ COLORREF SetPixel(HDC dc_handle, int x, int y, COLORREF colour)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc)
         return CLR_INVALID;
+    if (dc->kind == dc_kind::printer)
+        return vector_set_pixel(*dc, x, y, colour) ? colour : CLR_INVALID;
     POINT p = dc_to_device(*dc, x, y);
     canvas target(*dc);
     if (!target.drawable() || !target.inside(p.x, p.y))
@@ -728,4 +768,16 @@ COLORREF GetPixel(HDC dc_handle, int x, int y)
         return CLR_INVALID;
     source.read_area(RECT{p.x, p.y, p.x + 1, p.y + 1});
     return colour_of(source.get(p.x, p.y));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Regions take the rows of rounded boxes and ellipses from here, so that they match the figures.
+std::vector<std::pair<int, int>> rounded_box_runs(const RECT& box, int corner_w, int corner_h)
+{
+    std::vector<std::pair<int, int>> runs;
+    if (box.right <= box.left || box.bottom <= box.top)
+        return runs;
+    for (const run& row : rounded_rows(box, corner_w, corner_h).rows)
+        runs.emplace_back(row.left, row.right);
+    return runs;
 }

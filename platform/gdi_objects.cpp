@@ -1,6 +1,7 @@
 // GDI objects: the handle table, stock objects, pens, brushes, fonts, selection into device
 // contexts, deletion and GetObject, and the system colours.
 #include "platform/internal/gdi_internal.h"
+#include "platform/memory.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
@@ -236,11 +237,21 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
     case BS_NULL: return static_cast<HBRUSH>(gdi_insert(make_brush(BS_NULL, 0)));
     case BS_HATCHED: return CreateHatchBrush(static_cast<int>(brush->lbHatch), brush->lbColor);
     case BS_PATTERN:
-    case BS_DIBPATTERN:
-    case BS_DIBPATTERNPT:
-    case BS_PATTERN8X8:
-        // Kept for the stage that draws patterns.
-        return static_cast<HBRUSH>(gdi_insert(make_brush(brush->lbStyle, brush->lbColor, brush->lbHatch)));
+    case BS_PATTERN8X8: return CreatePatternBrush(reinterpret_cast<HBITMAP>(brush->lbHatch));
+    case BS_DIBPATTERNPT: return CreateDIBPatternBrushPt(reinterpret_cast<const void*>(brush->lbHatch), brush->lbColor);
+    case BS_DIBPATTERN: {
+        // lbHatch is a global memory handle holding the packed DIB.
+        HGLOBAL memory = reinterpret_cast<HGLOBAL>(brush->lbHatch);
+        const void* dib = GlobalLock(memory);
+        HBRUSH made = dib ? CreateDIBPatternBrushPt(dib, brush->lbColor) : nullptr;
+        if (dib)
+            GlobalUnlock(memory);
+        if (gdi_brush* record = gdi_find_as<gdi_brush>(made, OBJ_BRUSH)) {
+            record->log.lbStyle = BS_DIBPATTERN;
+            record->log.lbHatch = brush->lbHatch;
+        }
+        return made;
+    }
     }
     return nullptr;
 }
@@ -327,6 +338,9 @@ HGDIOBJ SelectObject(HDC dc_handle, HGDIOBJ object_handle)
     gdi_object* object = gdi_find(object_handle);
     if (!dc || !object)
         return nullptr;
+    // Selecting a region selects a copy as the clip and answers with its complexity.
+    if (object->type == OBJ_REGION)
+        return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(SelectClipRgn(dc_handle, static_cast<HRGN>(object_handle))));
     HGDIOBJ* slot_in_dc = object->type == OBJ_PAL ? nullptr : selected_slot(dc->state, object->type);
     if (!slot_in_dc)
         return nullptr;

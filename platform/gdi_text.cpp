@@ -120,11 +120,27 @@ BYTE family_bits(face_group group)
     return FF_SWISS;
 }
 
-// The text the font shows for Windows-1252 bytes. Symbol and Wingdings faces will map their
-// bytes to Unicode symbols here.
-std::string text_for_face(const LOGFONT&, std::string_view bytes)
+bool known_face(const char* face)
 {
-    return cp1252_to_utf8(bytes);
+    return named_in(face, {"Arial", "Helvetica", "Helv", "MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Tahoma",
+                           "Calibri", "Verdana", "Segoe UI", "System", "Arial Narrow", "Times New Roman", "Times",
+                           "Tms Rmn", "MS Serif", "Georgia", "Cambria", "Courier New", "Courier", "Lucida Console",
+                           "Consolas", "Terminal", "Fixedsys"});
+}
+
+// The family that draws a face: the symbol faces from fonts that hold their characters, the
+// original's faces from their metric-compatible stand-ins, a face installed here as itself,
+// and anything else from Liberation Sans (or its serif and mono kin as the pitch and family say).
+std::string family_for(const LOGFONT& log, face_group group)
+{
+    const char* face = log.lfFaceName;
+    if (named_in(face, {"Symbol"}))
+        return family_name(face_group::serif);
+    if (named_in(face, {"Wingdings"}))
+        return "DejaVu Sans";
+    if (face[0] && !known_face(face) && family_installed(pango().map, face))
+        return face;
+    return family_name(group);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -132,6 +148,7 @@ std::string text_for_face(const LOGFONT&, std::string_view bytes)
 struct face_tables {
     double units_per_em = 2048;
     double win_ascent = 1854, win_descent = 434;
+    double strike_size = 150, strike_position = 530;  // above the baseline
     double hhea_ascent = 1854, hhea_descent = 434, line_gap = 67;
     double max_advance = 4096;
 };
@@ -172,6 +189,8 @@ face_tables read_face_tables(PangoFont* font)
         if (n >= 78) {
             t.win_ascent = read_u16(d, n, 74);
             t.win_descent = read_u16(d, n, 76);
+            t.strike_size = read_s16(d, n, 26);
+            t.strike_position = read_s16(d, n, 28);
         }
     });
     with_table(face, HB_TAG('h', 'h', 'e', 'a'), [&](const char* d, unsigned n) {
@@ -211,13 +230,15 @@ const face_tables& tables_for(const char* family, int weight, bool italic)
     return cache->emplace(key, tables).first->second;
 }
 
-PangoAttrList* text_attributes(const LOGFONT& log)
+// Pango strikes through ink only, where the original strikes through every advance (spaces
+// too): images draw the strike-out themselves, printers take Pango's.
+PangoAttrList* text_attributes(const LOGFONT& log, bool strike_out)
 {
     PangoAttrList* list = pango_attr_list_new();
     pango_attr_list_insert(list, pango_attr_font_features_new("kern=0,liga=0,clig=0"));
     if (log.lfUnderline)
         pango_attr_list_insert(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (log.lfStrikeOut)
+    if (log.lfStrikeOut && strike_out)
         pango_attr_list_insert(list, pango_attr_strikethrough_new(TRUE));
     return list;
 }
@@ -228,8 +249,11 @@ PangoAttrList* text_attributes(const LOGFONT& log)
 // A font as drawn: its Pango description, TEXTMETRIC and advances of the 256 bytes.
 struct font_instance {
     LOGFONT log{};
+    double em = 0;  // pixels of the logical size
     PangoFontDescription* description = nullptr;
     PangoAttrList* attributes = nullptr;
+    PangoAttrList* print_attributes = nullptr;
+    double strike_top = 0, strike_size = 0;  // logical, from the top of the cell
     std::string family;
     TEXTMETRIC metrics{};
     double advances[256] = {};
@@ -240,15 +264,25 @@ struct font_instance {
             pango_font_description_free(description);
         if (attributes)
             pango_attr_list_unref(attributes);
+        if (print_attributes)
+            pango_attr_list_unref(print_attributes);
     }
 
-    PangoLayout* layout(std::string_view bytes, bool monochrome) const
+    // `scale` lays the text out at that many times the logical size.
+    PangoLayout* layout(std::string_view bytes, bool monochrome, double scale = 1, bool print = false) const
     {
         PangoLayout* layout = pango_layout_new(monochrome ? pango().plain : pango().smooth);
-        pango_layout_set_font_description(layout, description);
-        pango_layout_set_attributes(layout, attributes);
+        if (scale == 1) {
+            pango_layout_set_font_description(layout, description);
+        } else {
+            PangoFontDescription* scaled = pango_font_description_copy(description);
+            pango_font_description_set_absolute_size(scaled, em * scale * PANGO_SCALE);
+            pango_layout_set_font_description(layout, scaled);
+            pango_font_description_free(scaled);
+        }
+        pango_layout_set_attributes(layout, print ? print_attributes : attributes);
         pango_layout_set_single_paragraph_mode(layout, TRUE);
-        std::string text = text_for_face(log, bytes);
+        std::string text = face_text_utf8(log, bytes);
         pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
         return layout;
     }
@@ -341,13 +375,18 @@ std::shared_ptr<font_instance> make_instance(const LOGFONT& log)
     auto font = std::make_shared<font_instance>();
     font->log = log;
     face_group group = group_of(log);
-    font->family = family_name(group);
+    font->family = family_for(log, group);
     int weight = log.lfWeight <= 0 ? FW_NORMAL : (log.lfWeight > 1000 ? 1000 : static_cast<int>(log.lfWeight));
     const face_tables& tables = tables_for(font->family.c_str(), weight, log.lfItalic != 0);
     double em = em_of(log, tables);
+    font->em = em;
     font->description = describe(font->family.c_str(), weight, log.lfItalic != 0, em);
-    font->attributes = text_attributes(log);
+    font->attributes = text_attributes(log, false);
+    font->print_attributes = text_attributes(log, true);
     font->metrics = metrics_of(log, tables, em, group, weight);
+    double scale = em / tables.units_per_em;
+    font->strike_size = std::max(1.0, std::round(tables.strike_size * scale));
+    font->strike_top = font->metrics.tmAscent - std::round(tables.strike_position * scale);
     measure_advances(*font);
     font->metrics.tmAveCharWidth = std::lround(weighted_average_width(font->advances));
     return font;
@@ -364,11 +403,59 @@ const font_instance& font_for(const gdi_dc& dc)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Drawing a run of text with its top-left corner at (left, top), device coordinates.
+// Drawing runs of text. Text is laid out in logical units at the font's logical size; a frame
+// carries it onto the device, scaled by the mapping and turned by the escapement about the
+// reference point.
 struct text_clip {
     bool active = false;
     RECT rect{};  // device coordinates
 };
+
+// Device position of a logical offset (u along the text, v down across it) from the reference
+// point.
+struct text_frame {
+    double x = 0, y = 0;
+    double along_x = 1, along_y = 0;
+    double down_x = 0, down_y = 1;
+
+    bool upright() const { return along_y == 0 && down_x == 0 && along_x > 0 && down_y > 0; }
+    double at_x(double u, double v) const { return x + u * along_x + v * down_x; }
+    double at_y(double u, double v) const { return y + u * along_y + v * down_y; }
+};
+
+// The escapement turns counter-clockwise as seen on the device, whichever way the mapping's
+// axes run; multiples of 90 degrees are exact.
+void escapement_turn(LONG escapement, double* c, double* s)
+{
+    long tenths = ((escapement % 3600) + 3600) % 3600;
+    switch (tenths) {
+    case 0: *c = 1; *s = 0; return;
+    case 900: *c = 0; *s = 1; return;
+    case 1800: *c = -1; *s = 0; return;
+    case 2700: *c = 0; *s = -1; return;
+    }
+    double angle = tenths * 3.14159265358979323846 / 1800;
+    *c = std::cos(angle);
+    *s = std::sin(angle);
+}
+
+text_frame frame_at(const gdi_dc& dc, const font_instance& font, POINT device)
+{
+    double sx, sy;
+    dc_scale(dc, &sx, &sy);
+    sx = std::fabs(sx);
+    sy = std::fabs(sy);
+    double c, s;
+    escapement_turn(font.log.lfEscapement, &c, &s);
+    text_frame frame;
+    frame.x = device.x;
+    frame.y = device.y;
+    frame.along_x = c * sx;
+    frame.along_y = -s * sx;
+    frame.down_x = s * sy;
+    frame.down_y = c * sy;
+    return frame;
+}
 
 void fill_device_rect(canvas& target, double left, int top, double right, int bottom, uint32_t pixel)
 {
@@ -377,62 +464,160 @@ void fill_device_rect(canvas& target, double left, int top, double right, int bo
         target.span_rop(y, x0, x1, pixel, R2_COPYPEN);
 }
 
-void draw_run(canvas& target, const gdi_dc& dc, const font_instance& font, double left, int top, std::string_view bytes,
-              const text_clip& clip, bool opaque)
+RECT intersection(RECT a, const RECT& b)
 {
-    if (!target.drawable() || bytes.empty())
-        return;
-    const TEXTMETRIC& m = font.metrics;
-    double width = font.width(bytes);
-    RECT area{static_cast<LONG>(std::floor(left)), top, static_cast<LONG>(std::ceil(left + width)), top + m.tmHeight};
-    if (clip.active) {
-        area.left = std::max(area.left, clip.rect.left);
-        area.top = std::max(area.top, clip.rect.top);
-        area.right = std::min(area.right, clip.rect.right);
-        area.bottom = std::min(area.bottom, clip.rect.bottom);
-        if (area.right <= area.left || area.bottom <= area.top)
-            return;
-    }
-    if (opaque)
-        fill_device_rect(target, std::max<double>(left, area.left), area.top, std::min<double>(left + width, area.right), area.bottom,
-                         pixel_of(dc.state.bk_colour));
-    target.read_area(area);  // antialiased glyphs blend with what is there
-    for (int y = area.top; y < area.bottom; ++y)
-        target.touched(y, std::max(area.left, target.clip().left), std::min(area.right, target.clip().right) - 1);
+    a.left = std::max(a.left, b.left);
+    a.top = std::max(a.top, b.top);
+    a.right = std::min(a.right, b.right);
+    a.bottom = std::min(a.bottom, b.bottom);
+    return a;
+}
+
+void set_text_source(cairo_t* cr, const gdi_dc& dc, bool monochrome)
+{
+    uint32_t colour = pixel_of(dc.state.text_colour);
+    if (monochrome)
+        colour = ((colour >> 16 & 0xFF) * 30 + (colour >> 8 & 0xFF) * 59 + (colour & 0xFF) * 11) / 100 >= 128 ? 0xFFFFFF : 0;
+    cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0);
+}
+
+// Shows the glyphs with the run's top-left corner at logical offset (u, v) of the frame; an
+// upright run starts on the whole row `top`.
+void show_glyphs(canvas& target, const gdi_dc& dc, const font_instance& font, const text_frame& frame, double u, double v,
+                 int top, std::string_view bytes, const text_clip& clip)
+{
     cairo_t* cr = target.cairo();
     cairo_save(cr);
     if (clip.active) {
         cairo_rectangle(cr, clip.rect.left, clip.rect.top, clip.rect.right - clip.rect.left, clip.rect.bottom - clip.rect.top);
         cairo_clip(cr);
     }
-    uint32_t colour = pixel_of(dc.state.text_colour);
-    if (target.monochrome())
-        colour = ((colour >> 16 & 0xFF) * 30 + (colour >> 8 & 0xFF) * 59 + (colour & 0xFF) * 11) / 100 >= 128 ? 0xFFFFFF : 0;
-    cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0);
+    set_text_source(cr, dc, target.monochrome());
+    double x = frame.at_x(u, v), y = frame.upright() ? top : frame.at_y(u, v);
+    cairo_matrix_t placement;
+    cairo_matrix_init(&placement, frame.along_x, frame.along_y, frame.down_x, frame.down_y, x, y);
+    cairo_transform(cr, &placement);
     PangoLayout* layout = font.layout(bytes, target.monochrome());
     double baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
-    cairo_move_to(cr, left, top + m.tmAscent - baseline);
+    cairo_move_to(cr, 0, font.metrics.tmAscent - baseline);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
     cairo_restore(cr);
     target.end_cairo();
 }
 
-// The top-left corner of a string from the reference point and the DC's alignment.
-void aligned_origin(UINT align, const TEXTMETRIC& m, double width, double x, double y, double* left, double* top)
+// The device pixels a run covers: its cell, upright or turned.
+struct run_cell {
+    RECT area{};              // bounding box, clipped
+    bool upright = true;
+    double left = 0, right = 0;  // upright: the cell across, rows area.top..bottom
+    int top = 0;
+    std::vector<std::vector<point_d>> outline;  // turned: the cell's corners
+};
+
+run_cell cell_of(const text_frame& frame, double u, double v, double width, double height)
+{
+    run_cell cell;
+    if (frame.upright()) {
+        cell.left = frame.at_x(u, v);
+        cell.right = frame.at_x(u + width, v);
+        cell.top = static_cast<int>(std::lround(frame.at_y(u, v)));
+        int bottom = cell.top + static_cast<int>(std::lround(height * frame.down_y));
+        cell.area = RECT{static_cast<LONG>(std::floor(cell.left)), cell.top, static_cast<LONG>(std::ceil(cell.right)), bottom};
+        return cell;
+    }
+    cell.upright = false;
+    std::vector<point_d> corners{{frame.at_x(u, v), frame.at_y(u, v)},
+                                 {frame.at_x(u + width, v), frame.at_y(u + width, v)},
+                                 {frame.at_x(u + width, v + height), frame.at_y(u + width, v + height)},
+                                 {frame.at_x(u, v + height), frame.at_y(u, v + height)}};
+    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const point_d& p : corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    cell.area = RECT{static_cast<LONG>(std::floor(x0)), static_cast<LONG>(std::floor(y0)), static_cast<LONG>(std::ceil(x1)),
+                     static_cast<LONG>(std::ceil(y1))};
+    cell.outline.push_back(std::move(corners));
+    return cell;
+}
+
+void fill_cell(canvas& target, const run_cell& cell, uint32_t pixel)
+{
+    const RECT& area = cell.area;
+    if (cell.upright) {
+        fill_device_rect(target, std::max<double>(cell.left, area.left), area.top, std::min<double>(cell.right, area.right), area.bottom,
+                         pixel);
+        return;
+    }
+    polygon_runs(cell.outline, ALTERNATE, area.top, area.bottom, [&](int y, int x0, int x1) {
+        target.span_rop(y, std::max<int>(x0, area.left), std::min<int>(x1, area.right - 1), pixel, R2_COPYPEN);
+    });
+}
+
+// Printers take the run as a Pango layout in device pixels.
+void print_run(const gdi_dc& dc, const font_instance& font, const text_frame& frame, double u, double v, std::string_view bytes,
+               const text_clip& clip, bool opaque)
+{
+    double scale = std::hypot(frame.down_x, frame.down_y);
+    PangoLayout* layout = font.layout(bytes, false, scale, true);
+    TEXTMETRIC metrics = font.metrics;
+    metrics.tmHeight = std::lround(metrics.tmHeight * scale);
+    metrics.tmAscent = std::lround(metrics.tmAscent * scale);
+    double width = font.width(bytes) * std::hypot(frame.along_x, frame.along_y);
+    vector_text(const_cast<gdi_dc&>(dc), layout, frame.at_x(u, v), std::lround(frame.at_y(u, v)), width, metrics,
+                clip.active ? &clip.rect : nullptr, opaque, std::atan2(-frame.along_y, frame.along_x));
+    g_object_unref(layout);
+}
+
+// One run of text whose cell's top-left corner is at logical offset (u, v) of the frame.
+void draw_run(canvas& target, const gdi_dc& dc, const font_instance& font, const text_frame& frame, double u, double v,
+              std::string_view bytes, const text_clip& clip, bool opaque)
+{
+    if (dc.kind == dc_kind::printer) {
+        print_run(dc, font, frame, u, v, bytes, clip, opaque);
+        return;
+    }
+    if (!target.drawable() || bytes.empty())
+        return;
+    double width = font.width(bytes);
+    run_cell cell = cell_of(frame, u, v, width, font.metrics.tmHeight);
+    if (clip.active)
+        cell.area = intersection(cell.area, clip.rect);
+    RECT& area = cell.area;
+    if (area.right <= area.left || area.bottom <= area.top)
+        return;
+    if (opaque)
+        fill_cell(target, cell, pixel_of(dc.state.bk_colour));
+    target.read_area(area);  // antialiased glyphs blend with what is there
+    for (int y = area.top; y < area.bottom; ++y)
+        target.touched(y, std::max(area.left, target.clip().left), std::min(area.right, target.clip().right) - 1);
+    show_glyphs(target, dc, font, frame, u, v, cell.top, bytes, clip);
+    if (font.log.lfStrikeOut) {
+        run_cell strike = cell_of(frame, u, v + font.strike_top, width, font.strike_size);
+        if (clip.active)
+            strike.area = intersection(strike.area, clip.rect);
+        fill_cell(target, strike, pixel_of(dc.state.text_colour));
+    }
+}
+
+// The offset of a string's top-left corner from the reference point under the DC's alignment.
+void aligned_offset(UINT align, const TEXTMETRIC& m, double width, double* u, double* v)
 {
     if ((align & TA_CENTER) == TA_CENTER)
-        *left = x - width / 2;
+        *u = -width / 2;
     else if (align & TA_RIGHT)
-        *left = x - width;
+        *u = -width;
     else
-        *left = x;
+        *u = 0;
     if ((align & TA_BASELINE) == TA_BASELINE)
-        *top = y - m.tmAscent;
+        *v = -m.tmAscent;
     else if (align & TA_BOTTOM)
-        *top = y - m.tmHeight;
+        *v = -m.tmHeight;
     else
-        *top = y;
+        *v = 0;
 }
 
 // TextOut and ExtTextOut: optional per-character advances (logical units).
@@ -442,25 +627,23 @@ BOOL text_out(gdi_dc& dc, int x, int y, std::string_view bytes, const INT* dx, c
     double width = 0;
     if (dx)
         for (size_t i = 0; i < bytes.size(); ++i)
-            width += dc_length_to_device(dc, dx[i]);
+            width += dx[i];
     else
         width = font.width(bytes);
     bool update = (dc.state.text_align & TA_UPDATECP) != 0;
     POINT reference = update ? dc.state.position : POINT{x, y};
-    POINT device = dc_to_device(dc, reference.x, reference.y);
-    double left, top;
-    aligned_origin(dc.state.text_align, font.metrics, width, device.x, device.y, &left, &top);
-    int row = static_cast<int>(std::lround(top));
+    text_frame frame = frame_at(dc, font, dc_to_device(dc, reference.x, reference.y));
+    double u, v;
+    aligned_offset(dc.state.text_align, font.metrics, width, &u, &v);
     bool opaque = dc.state.bk_mode == OPAQUE;
     {
         canvas target(dc);
         if (!dx) {
-            draw_run(target, dc, font, left, row, bytes, clip, opaque);
+            draw_run(target, dc, font, frame, u, v, bytes, clip, opaque);
         } else {
-            double at = left;
             for (size_t i = 0; i < bytes.size(); ++i) {
-                draw_run(target, dc, font, at, row, bytes.substr(i, 1), clip, opaque);
-                at += dc_length_to_device(dc, dx[i]);
+                draw_run(target, dc, font, frame, u, v, bytes.substr(i, 1), clip, opaque);
+                u += dx[i];
             }
         }
     }
@@ -473,6 +656,12 @@ BOOL text_out(gdi_dc& dc, int x, int y, std::string_view bytes, const INT* dx, c
             dc.state.position.x -= advance;
     }
     return TRUE;
+}
+
+RECT device_box(const gdi_dc& dc, const RECT& logical)
+{
+    RECT r = dc_rect_to_device(dc, logical);
+    return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
 }
 
 } // namespace
@@ -492,7 +681,9 @@ BOOL ExtTextOut(HDC dc_handle, int x, int y, UINT options, const RECT* rect, LPC
         return FALSE;
     text_clip clip;
     if (rect) {
-        RECT device = dc_rect_to_device(*dc, *rect);
+        RECT device = device_box(*dc, *rect);
+        if ((options & ETO_OPAQUE) && dc->kind == dc_kind::printer)
+            vector_fill_device_rect(*dc, device, dc->state.bk_colour);
         if (options & ETO_OPAQUE) {
             canvas target(*dc);
             fill_device_rect(target, device.left, device.top, device.right, device.bottom, pixel_of(dc->state.bk_colour));
@@ -702,32 +893,36 @@ std::vector<text_line> lines_of(const draw_text_job& job, std::string_view text,
     return lines;
 }
 
-// Draws one line; tabs split it into runs placed at their stops.
-void draw_line(canvas& target, const gdi_dc& dc, const draw_text_job& job, const text_line& line, double left, int top,
+// Draws one line from the frame's reference point (the line's top-left corner); tabs split it
+// into runs placed at their stops.
+void draw_line(canvas& target, const gdi_dc& dc, const draw_text_job& job, const text_line& line, const text_frame& frame,
                const text_clip& clip)
 {
     bool opaque = dc.state.bk_mode == OPAQUE;
-    double x = left;
+    double u = 0;
     size_t start = 0;
     const std::string& text = line.bytes;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !(text[i] == '\t' && (job.format & DT_EXPANDTABS)))
             continue;
-        draw_run(target, dc, job.font, x, top, std::string_view(text).substr(start, i - start), clip, opaque);
-        x = left + job.width(std::string_view(text).substr(0, i + (i < text.size() ? 1 : 0)));
+        draw_run(target, dc, job.font, frame, u, 0, std::string_view(text).substr(start, i - start), clip, opaque);
+        u = job.width(std::string_view(text).substr(0, i + (i < text.size() ? 1 : 0)));
         start = i + 1;
     }
-    if (line.underline >= 0 && line.underline < static_cast<int>(text.size())) {
-        double from = left + job.width(std::string_view(text).substr(0, static_cast<size_t>(line.underline)));
+    // The prefix underline: one device row under the baseline.
+    if (line.underline >= 0 && line.underline < static_cast<int>(text.size()) && frame.upright() && dc.kind != dc_kind::printer) {
+        double from = job.width(std::string_view(text).substr(0, static_cast<size_t>(line.underline)));
         double to = from + job.font.advances[static_cast<unsigned char>(text[static_cast<size_t>(line.underline)])];
-        int y = top + job.font.metrics.tmAscent + 1;
+        int y = static_cast<int>(std::lround(frame.y + job.font.metrics.tmAscent * frame.down_y)) + 1;
         if (!clip.active || (y >= clip.rect.top && y < clip.rect.bottom))
-            target.span_rop(y, static_cast<int>(std::lround(from)), static_cast<int>(std::lround(to)) - 1, pixel_of(dc.state.text_colour), R2_COPYPEN);
+            target.span_rop(y, static_cast<int>(std::lround(frame.at_x(from, 0))), static_cast<int>(std::lround(frame.at_x(to, 0))) - 1,
+                            pixel_of(dc.state.text_colour), R2_COPYPEN);
     }
 }
 
 } // namespace
 
+// Lines are laid out in logical units inside the rectangle, downwards on the device.
 int DrawText(HDC dc_handle, LPCSTR text, int length, LPRECT rect, UINT format)
 {
     gdi_dc* dc = dc_find(dc_handle);
@@ -736,8 +931,10 @@ int DrawText(HDC dc_handle, LPCSTR text, int length, LPRECT rect, UINT format)
     std::string_view bytes(text ? text : "", length < 0 ? std::strlen(text) : static_cast<size_t>(length));
     const font_instance& font = font_for(*dc);
     draw_text_job job{font, format, 8.0 * font.metrics.tmAveCharWidth};
-    RECT box = dc_rect_to_device(*dc, *rect);
-    double limit = box.right - box.left;
+    double sx, sy;
+    dc_scale(*dc, &sx, &sy);
+    int down = sy < 0 ? -1 : 1;  // logical y of the device's downwards
+    double limit = rect->right - rect->left;
     std::vector<text_line> lines = lines_of(job, bytes, limit);
     int line_height = font.metrics.tmHeight + ((format & DT_EXTERNALLEADING) ? font.metrics.tmExternalLeading : 0);
     int total = line_height * static_cast<int>(lines.size());
@@ -747,31 +944,34 @@ int DrawText(HDC dc_handle, LPCSTR text, int length, LPRECT rect, UINT format)
 
     if (format & DT_CALCRECT) {
         rect->right = rect->left + static_cast<LONG>(std::lround(widest));
-        rect->bottom = rect->top + total;
+        rect->bottom = rect->top + down * total;
         return total;
     }
-    int top = box.top;
+    int box_height = (rect->bottom - rect->top) * down;
+    int offset = 0;
     bool single = (format & DT_SINGLELINE) != 0;
     if (single && (format & DT_VCENTER))
-        top = box.top + (box.bottom - box.top - total) / 2;
+        offset = (box_height - total) / 2;
     else if (single && (format & DT_BOTTOM))
-        top = box.bottom - total;
+        offset = box_height - total;
     text_clip clip;
     if (!(format & DT_NOCLIP))
-        clip = text_clip{true, box};
+        clip = text_clip{true, device_box(*dc, *rect)};
     {
         canvas target(*dc);
         for (size_t i = 0; i < lines.size(); ++i) {
             double w = job.width(lines[i].bytes);
-            double left = box.left;
+            double left = rect->left;
             if (format & DT_CENTER)
-                left = box.left + (limit - w) / 2;
+                left = rect->left + (limit - w) / 2;
             else if (format & DT_RIGHT)
-                left = box.right - w;
-            draw_line(target, *dc, job, lines[i], std::round(left), top + line_height * static_cast<int>(i), clip);
+                left = rect->right - w;
+            int top = rect->top + down * (offset + line_height * static_cast<int>(i));
+            POINT corner = dc_to_device(*dc, static_cast<int>(std::lround(left)), top);
+            draw_line(target, *dc, job, lines[i], frame_at(*dc, font, corner), clip);
         }
     }
     if (single && (format & (DT_VCENTER | DT_BOTTOM)))
-        return top - box.top + total;
+        return offset + total;
     return total;
 }

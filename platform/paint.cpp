@@ -3,6 +3,7 @@
 // coordinates.
 #include "platform/gdi.h"
 #include "platform/internal/bridge.h"
+#include "platform/internal/edit_controls_internal.h"
 #include "platform/internal/window_internal.h"
 
 #include <algorithm>
@@ -633,6 +634,7 @@ void plat_paint_frame(plat_window* w)
     }
     cairo_destroy(cr);
     cairo_surface_mark_dirty(top->image);
+    plat_paint_window_scroll_bars(w);
 }
 
 void plat_paint_reset()

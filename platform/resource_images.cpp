@@ -3,6 +3,7 @@
 #include "platform/resources.h"
 
 #include "platform/gdi.h"
+#include "platform/internal/gdi_internal.h"
 #include "platform/internal/resource_internal.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -432,6 +433,8 @@ HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UI
         return nullptr;
     }
     if (flags & LR_LOADFROMFILE) {
+        if (type == IMAGE_BITMAP)
+            return dib_load_file(name, cx, cy, flags);
         SetLastError(ERROR_NOT_SUPPORTED);
         return nullptr;
     }

@@ -2,8 +2,14 @@
 #include "platform/internal/window_internal.h"
 
 ATOM plat_register_mdi_client_class();
+ATOM plat_register_dialog_class();
+ATOM plat_register_button_class();
+ATOM plat_register_static_class();
 
 void plat_register_builtin_classes()
 {
     plat_register_mdi_client_class();
+    plat_register_dialog_class();
+    plat_register_button_class();
+    plat_register_static_class();
 }

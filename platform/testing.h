@@ -6,5 +6,7 @@
 #include "platform/windows.h"
 #include "platform/testing_core.h"
 #include "platform/testing_answers.h"
+#include "platform/testing_dialogs.h"
 #include "platform/testing_gdi.h"
+#include "platform/testing_print.h"
 #include "platform/testing_system.h"

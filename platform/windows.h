@@ -10,3 +10,7 @@
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "platform/system.h"
+#include "platform/edit_controls.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/property_sheet.h"

@@ -6,8 +6,12 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------
@@ -48,6 +52,12 @@ struct gdi_pen : gdi_object {
 struct gdi_brush : gdi_object {
     gdi_brush() : gdi_object(OBJ_BRUSH) {}
     LOGBRUSH log{};
+    // Pattern brushes keep a copy of their bitmap's pixels (rows top-down). A monochrome
+    // pattern paints its black in the text colour and its white in the background colour.
+    std::vector<uint32_t> pattern;
+    int pattern_width = 0;
+    int pattern_height = 0;
+    bool pattern_monochrome = false;
 };
 
 struct gdi_palette : gdi_object {
@@ -100,6 +110,66 @@ std::unique_ptr<gdi_bitmap> bitmap_create(int width, int height, int bits_pixel)
 HBITMAP stock_bitmap();
 
 // ---------------------------------------------------------------------------------------------
+// Regions (gdi_region.cpp): exact sets of pixels as bands of rows. Each band holds rows
+// [top, bottom) that share one list of half-open spans x0, x1, x0, x1 ... sorted, disjoint and
+// not touching; bands are sorted, disjoint, and two touching bands never hold the same spans.
+// This form is canonical, so equal regions compare equal field by field.
+struct region_band {
+    int top = 0;
+    int bottom = 0;
+    std::vector<int> spans;
+    bool operator==(const region_band&) const = default;
+};
+
+struct region_shape {
+    std::vector<region_band> bands;
+    bool operator==(const region_shape&) const = default;
+};
+
+struct gdi_region : gdi_object {
+    gdi_region() : gdi_object(OBJ_REGION) {}
+    region_shape shape;
+};
+
+gdi_region* region_find(HRGN region);
+region_shape region_rect(const RECT& rect);  // empty when the rectangle is
+region_shape region_combine(const region_shape& a, const region_shape& b, int mode);  // RGN_*
+RECT region_box(const region_shape& shape);  // all zero when empty
+int region_complexity(const region_shape& shape);  // NULLREGION, SIMPLEREGION, COMPLEXREGION
+bool region_contains(const region_shape& shape, int x, int y);
+void region_offset(region_shape& shape, int dx, int dy);
+const region_band* region_band_at(const region_shape& shape, int y);  // nullptr outside
+
+// Rows made one at a time, top to bottom, into a region.
+class region_builder {
+public:
+    // Inclusive runs of row y, sorted; runs that overlap or touch are joined.
+    void add_run(int y, int x0, int x1);
+    region_shape finish();
+
+private:
+    void close_row();
+    region_shape shape_;
+    int row_ = 0;
+    bool open_ = false;
+    std::vector<int> spans_;
+};
+
+// Polygon interiors: the pixels whose centres lie inside the rings under the fill mode
+// (ALTERNATE or WINDING), a centre on a left or top edge counting as inside. `run` gets
+// inclusive, sorted, disjoint runs for rows y_from..y_to-1 (device coordinates).
+struct point_d {
+    double x = 0;
+    double y = 0;
+};
+void polygon_runs(const std::vector<std::vector<point_d>>& rings, int fill_mode, int y_from, int y_to,
+                  const std::function<void(int y, int x0, int x1)>& run);
+// The rows of a box with corners rounded by an ellipse of corner_w x corner_h (the pixels
+// Ellipse and RoundRect light, outline included), row i being box.top + i; first > last when
+// a row is empty (gdi_draw.cpp).
+std::vector<std::pair<int, int>> rounded_box_runs(const RECT& box, int corner_w, int corner_h);
+
+// ---------------------------------------------------------------------------------------------
 // Device contexts.
 enum class dc_kind { window, memory, display, printer };
 
@@ -127,7 +197,11 @@ struct dc_state {
     POINT viewport_org{};
     POINT position{};
     bool clipped = false;
-    RECT clip{};  // device coordinates
+    RECT clip{};  // device coordinates: the box of clip_region
+    std::shared_ptr<const region_shape> clip_region;  // device coordinates; set with dc_set_clip
+    SIZE window_ext{1, 1};
+    SIZE viewport_ext{1, 1};
+    POINT brush_org{};  // device coordinates
 };
 
 struct gdi_dc : gdi_object {
@@ -148,11 +222,20 @@ gdi_bitmap* dc_bitmap(const gdi_dc& dc);  // the bitmap a memory DC draws into
 // Device size: the bitmap of a memory DC, the clip of a window DC, the screen otherwise.
 SIZE dc_device_size(const gdi_dc& dc);
 
-// The one logical-to-device mapping (mapping modes and extents come in here later).
+// The one logical-to-device mapping (gdi_mapping.cpp): origins and extents, rounded to the
+// nearest pixel as the original does.
 POINT dc_to_device(const gdi_dc& dc, int x, int y);
 POINT dc_to_logical(const gdi_dc& dc, int x, int y);
+// A length along x (pen widths, advances) scaled by the size of the x scale; the sign is kept.
 int dc_length_to_device(const gdi_dc& dc, int length);
+int dc_height_to_device(const gdi_dc& dc, int length);  // the same along y
 RECT dc_rect_to_device(const gdi_dc& dc, const RECT& rect);
+// Unrounded: device units per logical unit (signed), and a logical point in device space.
+void dc_scale(const gdi_dc& dc, double* x, double* y);
+void dc_to_device_exact(const gdi_dc& dc, double x, double y, double* device_x, double* device_y);
+
+// The clip of a DC (gdi_clip.cpp): null removes it. Keeps `clipped` and `clip` in step.
+void dc_set_clip(gdi_dc& dc, std::shared_ptr<const region_shape> region);
 
 gdi_pen* dc_pen(const gdi_dc& dc);
 gdi_brush* dc_brush(const gdi_dc& dc);
@@ -160,7 +243,8 @@ gdi_font* dc_font(const gdi_dc& dc);
 // The colour a pen or brush draws with (DC_PEN and DC_BRUSH take the DC's colour).
 COLORREF pen_colour(const gdi_dc& dc, const gdi_pen& pen);
 COLORREF brush_colour(const gdi_dc& dc, const gdi_brush& brush);
-// True when the brush paints nothing yet (null brush, or a style drawn by a later stage).
+// True when the brush is not one plain colour: callers that paint a single colour draw nothing
+// for it; brush_paint_of (below) paints every kind.
 bool brush_paints_nothing(const gdi_brush& brush);
 
 // ---------------------------------------------------------------------------------------------
@@ -201,7 +285,10 @@ public:
     // Before reading pixels of `area` (device coordinates): take in the program's DIB writes.
     void read_area(const RECT& area);
     RECT surface_box() const;  // the whole surface in device coordinates
-    // Direct access for block transfers: the word of device pixel (x, y), and clip box.
+    // Direct access for block transfers: the word of device pixel (x, y), and clip box. Under a
+    // clip region that is not one rectangle, the first call keeps the pixels of the clip box
+    // outside the region and closing the canvas puts them back; take in program writes
+    // (read_area) before the first call.
     uint32_t* row(int y) const;
     const RECT& clip() const { return clip_; }  // device coordinates
     int origin_x() const { return origin_.x; }
@@ -216,7 +303,20 @@ public:
     cairo_surface_t* surface() const { return surface_; }
 
 private:
+    struct kept_run {
+        int y = 0;
+        int x0 = 0;
+        std::vector<uint32_t> words;
+    };
+    uint32_t* pixels(int y) const;
+    void write_span(int y, int x0, int x1, uint32_t pixel, int rop2);
+    void keep_outside_region() const;
+    void restore_outside_region();
+
     gdi_dc& dc_;
+    std::shared_ptr<const region_shape> region_;  // set when the clip is not one rectangle
+    mutable bool kept_ = false;
+    mutable std::vector<kept_run> outside_;
     gdi_bitmap* bitmap_ = nullptr;
     cairo_surface_t* surface_ = nullptr;
     uint8_t* data_ = nullptr;
@@ -274,6 +374,31 @@ void canvas_paint_cairo_shape(canvas& target, const RECT& bounds, const shape_ma
 
 // Text (gdi_text.cpp): forget cached Pango state when a font is deleted.
 void font_release(gdi_font& font);
+// The characters a font shows for Windows-1252 bytes, as UTF-8: the Symbol face's bytes are
+// Greek letters and mathematical signs, Wingdings' bytes its boxes and checks.
+std::string face_text_utf8(const LOGFONT& font, std::string_view bytes);
+
+// ---------------------------------------------------------------------------------------------
+// Brushes as they paint device pixels (gdi_brush_fill.cpp): a solid colour, or a tile (8x8
+// hatches, pattern bitmaps) repeated from the DC's brush origin. Hatch gaps take the background
+// colour in OPAQUE mode and are left alone in TRANSPARENT mode.
+struct brush_paint {
+    bool visible = false;
+    bool solid = true;
+    uint32_t pixel = 0;
+    int width = 1;
+    int height = 1;
+    std::vector<uint32_t> tile;
+    std::vector<uint8_t> covers;  // 0 where the tile leaves the destination alone
+    POINT origin{};
+
+    uint32_t at(int x, int y) const;
+    bool paints(int x, int y) const;
+};
+
+brush_paint brush_paint_of(const gdi_dc& dc, const gdi_brush* brush);
+// Pixels x0..x1 of row y with the brush, through the DC's raster operation.
+void brush_span(canvas& target, const brush_paint& paint, int y, int x0, int x1);
 
 // ---------------------------------------------------------------------------------------------
 // Printer DCs (print.cpp) draw vectors on their document's current page (gdi_vector.cpp) instead
@@ -299,18 +424,21 @@ BOOL vector_polygons(gdi_dc& dc, const POINT* points, const INT* counts, int pol
 // `corner` is RoundRect's ellipse size; `ends` the start and end points of arc figures.
 BOOL vector_figure_draw(gdi_dc& dc, vector_figure figure, const RECT& logical, SIZE corner, const POINT* ends);
 BOOL vector_set_pixel(gdi_dc& dc, int x, int y, COLORREF colour);
-// Device coordinates: a rectangle filled with a colour, a brush, or an image (negative sizes
-// mirror it; `image` is RGB24 or ARGB32 with the parts to leave alone transparent).
+// Device coordinates: a rectangle filled with a colour, a brush, or an image stretched over it,
+// mirrored as asked (`image` is RGB24, or ARGB32 transparent where nothing is to be drawn).
 void vector_fill_device_rect(gdi_dc& dc, const RECT& device, COLORREF colour);
 void vector_brush_device_rect(gdi_dc& dc, const RECT& device, const gdi_brush& brush);
-void vector_image(gdi_dc& dc, cairo_surface_t* image, double x, double y, double width, double height);
-// A run of text laid out by Pango, its top-left corner at (left, top) in device pixels; `clip` in
-// device pixels or null; opaque runs fill their box with the background colour first.
+void vector_image(gdi_dc& dc, cairo_surface_t* image, const RECT& device, bool mirror_x, bool mirror_y);
+// A run of text laid out by Pango, its top-left corner at (left, top) in device pixels, turned
+// by `angle` (radians, counter-clockwise on the page) about that corner; `clip` in device pixels
+// or null; opaque runs fill their box with the background colour first.
 void vector_text(gdi_dc& dc, PangoLayout* layout, double left, double top, double width, const TEXTMETRIC& metrics,
-                 const RECT* clip, bool opaque);
-// A translucent polygon fill of GDI+ (colour 0xAARRGGBB) or a pattern; device points.
-void vector_fill_argb(gdi_dc& dc, const std::vector<POINT>& device_points, const INT* counts, int rings, bool winding,
-                      cairo_pattern_t* source);
+                 const RECT* clip, bool opaque,
+                 double angle = 0);
+// GDI+ fills: polygons in device points filled with a Cairo source (translucent colours and
+// hatches blend as on paper), within the graphics' own clip (device coordinates) when it has one.
+void vector_fill_polygons(gdi_dc& dc, const std::vector<std::vector<POINT>>& rings, bool winding, cairo_pattern_t* source,
+                          bool antialias, const region_shape* clip);
 
 // ---------------------------------------------------------------------------------------------
 // Packed DIBs (dib_file.cpp): the header, colour table and bits of a DIB read as image words
@@ -344,3 +472,7 @@ std::vector<uint32_t> bitmap_pixels(gdi_bitmap& bitmap);
 std::vector<uint8_t> bitmap_packed_dib(gdi_bitmap& bitmap);
 // A DIB section holding a DIB's pixels at the DIB's depth.
 HBITMAP dib_create_section(const dib_view& view);
+// LoadImage(LR_LOADFROMFILE) of a .bmp file or a packed DIB: a DIB section of the file's depth
+// with LR_CREATEDIBSECTION, else a 32-bit bitmap; other sizes than the file's are resampled.
+// LR_LOADTRANSPARENT turns the palette entry of the first stored pixel into the window colour.
+HBITMAP dib_load_file(LPCSTR path, int width, int height, UINT flags);

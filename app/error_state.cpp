@@ -1,0 +1,3 @@
+#include "app/error_state.h"
+
+int32_t error_id = 0;

@@ -1,0 +1,3 @@
+#include "floor/floor_load_tool.h"
+
+floor_load_tool_values floor_load_tool = {};

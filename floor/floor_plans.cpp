@@ -1,0 +1,35 @@
+#include "floor/floor_plans.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/alloc_failure.h"
+
+floor_plan* floor_plan_table[floor_table_capacity];
+int32_t floor_count = 0;
+
+floor_plan* create_floor_plan(const floor_plan* copy_from)
+{
+    auto* floor = static_cast<floor_plan*>(std::malloc(sizeof(floor_plan)));
+    if (!floor)
+        alloc_failure_exit("Floor Plan Allocation");
+    if (copy_from)
+        std::memcpy(floor, copy_from, sizeof *floor);
+    else
+        init_floor_layout(floor);
+    return floor;
+}
+
+void free_floor_plan(floor_plan* floor)
+{
+    std::free(floor);
+}
+
+void clear_floor_plans()
+{
+    for (floor_plan*& floor : floor_plan_table) {
+        free_floor_plan(floor);
+        floor = nullptr;
+    }
+    floor_count = 0;
+}

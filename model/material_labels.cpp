@@ -1,0 +1,45 @@
+#include "model/material_labels.h"
+
+#include "model/material_tables.h"
+
+namespace {
+
+// The label of row `index` of a family table, null when the row is not in use.
+const char* table_label(int32_t type, int32_t index)
+{
+    struct family {
+        const char* (*label)(int32_t row);
+        const int32_t* count;
+    };
+    static const family families[] = {
+        {[](int32_t row) -> const char* { return mat_gen_data[row].label; }, &mat_gen_count},
+        {[](int32_t row) -> const char* { return mat_hrstl_data[row].label; }, &mat_hrstl_count},
+        {[](int32_t row) -> const char* { return mat_cfstl_data[row].label; }, &mat_cfstl_count},
+        {[](int32_t row) -> const char* { return mat_nds_data[row].label; }, &mat_nds_count},
+        {[](int32_t row) -> const char* { return mat_masonry_data[row].label; }, &mat_masonry_count},
+        {[](int32_t row) -> const char* { return mat_conc_data[row].label; }, &mat_conc_count},
+        {[](int32_t row) -> const char* { return mat_alum_data[row].label; }, &mat_alum_count},
+    };
+    if (type < 0 || type > material_aluminum || !mat_gen_data)
+        return nullptr;
+    const family& f = families[type];
+    if (index < 0 || index >= *f.count)
+        return nullptr;
+    return f.label(index);
+}
+
+}  // namespace
+
+void get_material_label(char* label, int32_t index, int32_t type)
+{
+    if (!label)
+        return;
+    const char* text = "";
+    if (type == material_steel_joist)
+        text = "Steel Joist Matl";
+    else if (type == material_wood_products)
+        text = "Wood Products Matl";
+    else if (const char* stored = table_label(type, index))
+        text = stored;
+    set_padded_text(label, text, label_size - 1);
+}

@@ -1,0 +1,15 @@
+#include "results/results_clearing.h"
+
+#include "model/frame_tables.h"
+#include "model/result_records.h"
+#include "model/wall_tables.h"
+
+void clear_results()
+{
+    for (int32_t row = 0; LC_data && row < LC_count; ++row)
+        LC_data[row].solved = 0;
+    for (int32_t row = 0; bm_data && row < member_count; ++row)
+        bm_data[row].interior_joints[0] = 0;
+    for (int32_t row = 0; row < wall_panel_count; ++row)
+        free_wall_panel_buffers(row);
+}

@@ -1,0 +1,3 @@
+#include "view/view_record.h"
+
+view_record* current_view = nullptr;
