@@ -3,6 +3,7 @@
 // "ComboLBox" that drops down below it. The list holds the items and the selection; the combo
 // passes its CB_* messages on as LB_* and speaks for the list with CBN_* notifications.
 #include "platform/control_colours.h"
+#include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/internal/edit_controls_internal.h"
 #include "platform/internal/window_internal.h"

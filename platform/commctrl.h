@@ -890,6 +890,10 @@ typedef struct tagNMHEADERA {
 #define LVNI_ABOVE 0x0100
 #define LVNI_BELOW 0x0200
 
+#define LVSIL_NORMAL 0
+#define LVSIL_SMALL 1
+#define LVSIL_STATE 2
+
 #define LVIR_BOUNDS 0
 #define LVIR_ICON 1
 #define LVIR_LABEL 2

@@ -134,7 +134,7 @@ std::string full_path_of(const std::string& typed, const OPENFILENAME& ofn)
     return plat_normalize_path((base + "/" + typed).c_str());
 }
 
-// The extension of the name part: the text after its last '.', or npos when it has none.
+// Where the extension of the file name starts: after its last '.', or npos when it has none.
 size_t extension_start(const std::string& path)
 {
     size_t name = path.find_last_of("/\\");

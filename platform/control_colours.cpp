@@ -4,8 +4,6 @@
 #include "platform/gdi.h"
 #include "platform/window.h"
 
-#include <cstring>
-
 HBRUSH plat_control_colours(HWND control, HDC dc, UINT message)
 {
     if (!IsWindow(control) || !dc)

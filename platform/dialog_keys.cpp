@@ -1,6 +1,6 @@
 // The dialog manager's keyboard interface: tab order, radio groups, Enter, Esc, mnemonics and F1.
 // Tab order is z-order; controls inside WS_EX_CONTROLPARENT children (property pages, child
-// dialogs) take part as if they were the dialog's own.
+// dialogs) count as if they were the dialog's own.
 #include "platform/internal/dialog_internal.h"
 
 #include "platform/window.h"

@@ -70,13 +70,13 @@ base_units units_of_font(HFONT font)
     return units;
 }
 
-HFONT font_for(const plat_dialog_spec& spec)
+HFONT font_for(const plat_dialog_plan& plan)
 {
-    if (!(spec.style & DS_SETFONT) || spec.font_face.empty())
+    if (!(plan.style & DS_SETFONT) || plan.font_face.empty())
         return nullptr;
-    int height = -static_cast<int>((spec.font_size * 96 + 36) / 72);
+    int height = -static_cast<int>((plan.font_size * 96 + 36) / 72);
     return CreateFont(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, spec.font_face.c_str());
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, plan.font_face.c_str());
 }
 
 RECT to_pixels(const base_units& units, short x, short y, short cx, short cy)
@@ -98,9 +98,9 @@ struct dialog_window_params {
     bool visible;
 };
 
-dialog_window_params window_params(const plat_dialog_spec& spec, HWND parent)
+dialog_window_params window_params(const plat_dialog_plan& plan, HWND parent)
 {
-    dialog_window_params p{spec.style, spec.ex_style, parent, (spec.style & WS_VISIBLE) != 0};
+    dialog_window_params p{plan.style, plan.ex_style, parent, (plan.style & WS_VISIBLE) != 0};
     p.style &= ~WS_VISIBLE;
     if (p.style & DS_MODALFRAME)
         p.ex_style |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
@@ -115,10 +115,10 @@ dialog_window_params window_params(const plat_dialog_spec& spec, HWND parent)
 
 // The window rectangle: the template's client size in dialog units, placed relative to the
 // parent's (owner's) client area, centred on request, kept on the screen for popups.
-RECT window_rect_for(const plat_dialog_spec& spec, const dialog_window_params& p, const base_units& units,
+RECT window_rect_for(const plat_dialog_plan& plan, const dialog_window_params& p, const base_units& units,
                      bool has_menu)
 {
-    RECT r = to_pixels(units, spec.x, spec.y, spec.cx, spec.cy);
+    RECT r = to_pixels(units, plan.x, plan.y, plan.cx, plan.cy);
     RECT frame{0, 0, r.right - r.left, r.bottom - r.top};
     AdjustWindowRectEx(&frame, p.style, has_menu && !(p.style & WS_CHILD), p.ex_style);
     int width = frame.right - frame.left;
@@ -144,17 +144,17 @@ RECT window_rect_for(const plat_dialog_spec& spec, const dialog_window_params& p
     return RECT{at.x, at.y, at.x + width, at.y + height};
 }
 
-HMENU menu_for(HINSTANCE instance, const plat_dialog_spec& spec)
+HMENU menu_for(HINSTANCE instance, const plat_dialog_plan& plan)
 {
-    if (!spec.has_menu)
+    if (!plan.has_menu)
         return nullptr;
-    return LoadMenu(instance, spec.menu_name.empty() ? MAKEINTRESOURCE(spec.menu_id) : spec.menu_name.c_str());
+    return LoadMenu(instance, plan.menu_name.empty() ? MAKEINTRESOURCE(plan.menu_id) : plan.menu_name.c_str());
 }
 
-bool create_items(HWND dialog, HINSTANCE instance, const plat_dialog_spec& spec, const base_units& units,
+bool create_items(HWND dialog, HINSTANCE instance, const plat_dialog_plan& plan, const base_units& units,
                   HFONT font)
 {
-    for (const plat_dialog_item_spec& item : spec.items) {
+    for (const plat_dialog_item_plan& item : plan.items) {
         RECT r = to_pixels(units, item.x, item.y, item.cx, item.cy);
         LPCSTR text = item.text_is_id ? MAKEINTRESOURCE(item.text_id) : item.text.c_str();
         HWND control = CreateWindowEx(item.ex_style | WS_EX_NOPARENTNOTIFY, item.class_name.c_str(), text,
@@ -164,7 +164,7 @@ bool create_items(HWND dialog, HINSTANCE instance, const plat_dialog_spec& spec,
         if (!IsWindow(dialog))
             return false;
         if (!control) {
-            if (spec.style & DS_NOFAILCREATE)
+            if (plan.style & DS_NOFAILCREATE)
                 continue;
             return false;
         }
@@ -428,24 +428,24 @@ void plat_dialog_default_follows_focus(HWND control, HWND focus)
         update_default_look(dialog, focus);
 }
 
-HWND plat_create_dialog(HINSTANCE instance, const plat_dialog_spec& spec, HWND parent, DLGPROC proc, LPARAM param,
+HWND plat_create_dialog(HINSTANCE instance, const plat_dialog_plan& plan, HWND parent, DLGPROC proc, LPARAM param,
                         bool modal)
 {
     if (parent && !IsWindow(parent)) {
         plat_set_last_error(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    dialog_window_params p = window_params(spec, parent);
+    dialog_window_params p = window_params(plan, parent);
     if ((p.style & WS_CHILD) && !p.parent_or_owner) {
         plat_set_last_error(ERROR_TLW_WITH_WSCHILD);
         return nullptr;
     }
-    HFONT font = font_for(spec);
+    HFONT font = font_for(plan);
     base_units units = units_of_font(font);
-    HMENU menu = (p.style & WS_CHILD) ? nullptr : menu_for(instance, spec);
-    RECT r = window_rect_for(spec, p, units, menu != nullptr);
-    const char* class_name = spec.class_name.empty() ? "#32770" : spec.class_name.c_str();
-    HWND dialog = CreateWindowEx(p.ex_style, class_name, spec.caption.c_str(), p.style, r.left, r.top,
+    HMENU menu = (p.style & WS_CHILD) ? nullptr : menu_for(instance, plan);
+    RECT r = window_rect_for(plan, p, units, menu != nullptr);
+    const char* class_name = plan.class_name.empty() ? "#32770" : plan.class_name.c_str();
+    HWND dialog = CreateWindowEx(p.ex_style, class_name, plan.caption.c_str(), p.style, r.left, r.top,
                                  r.right - r.left, r.bottom - r.top, p.parent_or_owner, menu, instance, nullptr);
     if (!dialog) {
         if (font)
@@ -459,11 +459,11 @@ HWND plat_create_dialog(HINSTANCE instance, const plat_dialog_spec& spec, HWND p
     record.own_font = font != nullptr;
     record.base_x = units.x;
     record.base_y = units.y;
-    record.name = spec.name;
+    record.name = plan.name;
     SetWindowLong(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
     if (font)
         SendMessage(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (!IsWindow(dialog) || !create_items(dialog, instance, spec, units, font)) {
+    if (!IsWindow(dialog) || !create_items(dialog, instance, plan, units, font)) {
         if (IsWindow(dialog))
             DestroyWindow(dialog);
         return nullptr;
@@ -516,10 +516,10 @@ INT_PTR plat_run_modal_dialog(HWND dialog, HWND owner, bool (*pre_translate)(HWN
 
 INT_PTR DialogBoxParam(HINSTANCE instance, LPCSTR template_name, HWND parent, DLGPROC proc, LPARAM param)
 {
-    plat_dialog_spec spec;
-    if (!plat_dialog_spec_from_resource(instance, template_name, &spec))
+    plat_dialog_plan plan;
+    if (!plat_dialog_plan_from_resource(instance, template_name, &plan))
         return -1;
-    HWND dialog = plat_create_dialog(instance, spec, parent, proc, param, true);
+    HWND dialog = plat_create_dialog(instance, plan, parent, proc, param, true);
     if (!dialog)
         return -1;
     return plat_run_modal_dialog(dialog, GetWindow(dialog, GW_OWNER));
@@ -528,12 +528,12 @@ INT_PTR DialogBoxParam(HINSTANCE instance, LPCSTR template_name, HWND parent, DL
 INT_PTR DialogBoxIndirectParam(HINSTANCE instance, LPCDLGTEMPLATE dialog_template, HWND parent, DLGPROC proc,
                                LPARAM param)
 {
-    plat_dialog_spec spec;
-    if (!plat_dialog_spec_from_memory(dialog_template, &spec)) {
+    plat_dialog_plan plan;
+    if (!plat_dialog_plan_from_memory(dialog_template, &plan)) {
         plat_set_last_error(ERROR_INVALID_PARAMETER);
         return -1;
     }
-    HWND dialog = plat_create_dialog(instance, spec, parent, proc, param, true);
+    HWND dialog = plat_create_dialog(instance, plan, parent, proc, param, true);
     if (!dialog)
         return -1;
     return plat_run_modal_dialog(dialog, GetWindow(dialog, GW_OWNER));
@@ -541,21 +541,21 @@ INT_PTR DialogBoxIndirectParam(HINSTANCE instance, LPCDLGTEMPLATE dialog_templat
 
 HWND CreateDialogParam(HINSTANCE instance, LPCSTR template_name, HWND parent, DLGPROC proc, LPARAM param)
 {
-    plat_dialog_spec spec;
-    if (!plat_dialog_spec_from_resource(instance, template_name, &spec))
+    plat_dialog_plan plan;
+    if (!plat_dialog_plan_from_resource(instance, template_name, &plan))
         return nullptr;
-    return plat_create_dialog(instance, spec, parent, proc, param, false);
+    return plat_create_dialog(instance, plan, parent, proc, param, false);
 }
 
 HWND CreateDialogIndirectParam(HINSTANCE instance, LPCDLGTEMPLATE dialog_template, HWND parent, DLGPROC proc,
                                LPARAM param)
 {
-    plat_dialog_spec spec;
-    if (!plat_dialog_spec_from_memory(dialog_template, &spec)) {
+    plat_dialog_plan plan;
+    if (!plat_dialog_plan_from_memory(dialog_template, &plan)) {
         plat_set_last_error(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    return plat_create_dialog(instance, spec, parent, proc, param, false);
+    return plat_create_dialog(instance, plan, parent, proc, param, false);
 }
 
 BOOL EndDialog(HWND dialog, INT_PTR result)

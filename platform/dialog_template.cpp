@@ -10,9 +10,9 @@
 
 namespace {
 
-plat_dialog_item_spec item_from_resource(const plat_dialog_control& control)
+plat_dialog_item_plan item_from_resource(const plat_dialog_control& control)
 {
-    plat_dialog_item_spec item;
+    plat_dialog_item_plan item;
     item.class_name = control.class_name ? control.class_name : "Static";
     if (control.text.text) {
         item.text = control.text.text;
@@ -110,7 +110,7 @@ const char* predefined_class(WORD atom)
     return nullptr;
 }
 
-bool read_item(template_reader& in, plat_dialog_item_spec* item)
+bool read_item(template_reader& in, plat_dialog_item_plan* item)
 {
     in.align_dword();
     auto header = in.read<DLGITEMTEMPLATE>();
@@ -138,67 +138,67 @@ bool read_item(template_reader& in, plat_dialog_item_spec* item)
 
 }  // namespace
 
-bool plat_dialog_spec_from_resource(HINSTANCE instance, LPCSTR name, plat_dialog_spec* spec)
+bool plat_dialog_plan_from_resource(HINSTANCE instance, LPCSTR name, plat_dialog_plan* plan)
 {
     const plat_dialog_template* t = plat_find_dialog_template(instance, name);
     if (!t)
         return false;
-    *spec = plat_dialog_spec{};
-    spec->name = t->name.text ? t->name.text : "#" + std::to_string(t->name.id);
-    spec->style = t->style;
-    spec->ex_style = t->exstyle;
-    spec->x = t->x;
-    spec->y = t->y;
-    spec->cx = t->cx;
-    spec->cy = t->cy;
-    spec->caption = t->caption ? t->caption : "";
-    spec->class_name = t->class_name ? t->class_name : "";
+    *plan = plat_dialog_plan{};
+    plan->name = t->name.text ? t->name.text : "#" + std::to_string(t->name.id);
+    plan->style = t->style;
+    plan->ex_style = t->exstyle;
+    plan->x = t->x;
+    plan->y = t->y;
+    plan->cx = t->cx;
+    plan->cy = t->cy;
+    plan->caption = t->caption ? t->caption : "";
+    plan->class_name = t->class_name ? t->class_name : "";
     if (t->menu.text || t->menu.id) {
-        spec->has_menu = true;
-        spec->menu_name = t->menu.text ? t->menu.text : "";
-        spec->menu_id = t->menu.id;
+        plan->has_menu = true;
+        plan->menu_name = t->menu.text ? t->menu.text : "";
+        plan->menu_id = t->menu.id;
     }
     if (t->font_face) {
-        spec->font_size = t->font_size;
-        spec->font_face = t->font_face;
-        spec->style |= DS_SETFONT;
+        plan->font_size = t->font_size;
+        plan->font_face = t->font_face;
+        plan->style |= DS_SETFONT;
     }
     for (UINT i = 0; i < t->control_count; ++i)
-        spec->items.push_back(item_from_resource(t->controls[i]));
+        plan->items.push_back(item_from_resource(t->controls[i]));
     return true;
 }
 
-bool plat_dialog_spec_from_memory(LPCDLGTEMPLATE dialog_template, plat_dialog_spec* spec)
+bool plat_dialog_plan_from_memory(LPCDLGTEMPLATE dialog_template, plat_dialog_plan* plan)
 {
     if (!dialog_template)
         return false;
-    *spec = plat_dialog_spec{};
+    *plan = plat_dialog_plan{};
     template_reader in(dialog_template);
     auto header = in.read<DLGTEMPLATE>();
-    spec->name = "";
-    spec->style = header.style;
-    spec->ex_style = header.dwExtendedStyle;
-    spec->x = header.x;
-    spec->y = header.y;
-    spec->cx = header.cx;
-    spec->cy = header.cy;
+    plan->name = "";
+    plan->style = header.style;
+    plan->ex_style = header.dwExtendedStyle;
+    plan->x = header.x;
+    plan->y = header.y;
+    plan->cx = header.cx;
+    plan->cy = header.cy;
     bool is_ordinal = false;
-    in.string_or_ordinal(&spec->menu_name, &spec->menu_id, &is_ordinal);
-    spec->has_menu = is_ordinal || !spec->menu_name.empty();
+    in.string_or_ordinal(&plan->menu_name, &plan->menu_id, &is_ordinal);
+    plan->has_menu = is_ordinal || !plan->menu_name.empty();
     WORD class_atom = 0;
-    in.string_or_ordinal(&spec->class_name, &class_atom, &is_ordinal);
+    in.string_or_ordinal(&plan->class_name, &class_atom, &is_ordinal);
     if (is_ordinal)
-        spec->class_name.clear();  // only the dialog class has an atom here
-    spec->caption = in.string();
+        plan->class_name.clear();  // only the dialog class has an atom here
+    plan->caption = in.string();
     if (header.style & DS_SETFONT) {
-        spec->font_size = in.word();
-        spec->font_face = in.string();
+        plan->font_size = in.word();
+        plan->font_face = in.string();
     }
     for (WORD i = 0; i < header.cdit; ++i) {
-        plat_dialog_item_spec item;
+        plat_dialog_item_plan item;
         if (!read_item(in, &item))
             return false;
-        spec->items.push_back(item);
+        plan->items.push_back(item);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // of undo, the clipboard and the EN_* notifications. Multi-line text keeps CR LF line ends; the
 // layout splits it into display lines (wrapped at the width when there is no ES_AUTOHSCROLL).
 #include "platform/control_colours.h"
+#include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/internal/edit_controls_internal.h"
 #include "platform/internal/window_internal.h"
@@ -450,7 +451,7 @@ void remember_undo(edit_state& s, bool typing)
 
 enum class change_kind { typed, other };
 
-// Replaces the selection with insert; user changes respect the limit and the size rules.
+// Replaces the selection with insert; user changes keep to the limit and the size rules.
 // Returns false when nothing could be inserted.
 bool replace_selection(HWND edit, edit_state& s, std::string insert, bool undoable, change_kind kind)
 {

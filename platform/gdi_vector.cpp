@@ -54,7 +54,7 @@ public:
     {
         if (!cr_)
             return;
-        cairo_new_path(cr_);  // the path is no part of the saved state
+        cairo_new_path(cr_);  // the path is not saved with the state
         cairo_restore(cr_);
     }
     page_scope(const page_scope&) = delete;

@@ -147,7 +147,7 @@ void remove_line(HWND window, header_record& header)
 // Widths.
 
 // HDN_ITEMCHANGING (may refuse), the change, HDN_ITEMCHANGED.
-bool change_item(HWND window, header_record& header, int index, const HDITEM& change)
+bool change_item(HWND window, int index, const HDITEM& change)
 {
     HDITEM asked = change;
     if (notify(window, HDN_ITEMCHANGING, index, 0, &asked))
@@ -195,7 +195,7 @@ void end_track(HWND window, header_record& header, bool released)
     HDITEM change = {};
     change.mask = HDI_WIDTH;
     change.cxy = width;
-    change_item(window, *still, index, change);
+    change_item(window, index, change);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -251,7 +251,7 @@ LRESULT on_mouse_move(HWND window, header_record& header, LPARAM lparam)
             HDITEM change = {};
             change.mask = HDI_WIDTH;
             change.cxy = width;
-            change_item(window, *still, index, change);
+            change_item(window, index, change);
         } else {
             move_line(window, *still, item_rect(window, *still, index).left + width);
         }
@@ -465,7 +465,7 @@ LRESULT header_message(HWND window, header_record& header, UINT message, WPARAM 
     case HDM_SETITEM:
         if (wparam >= header.items.size() || !lparam)
             return FALSE;
-        return change_item(window, header, static_cast<int>(wparam), *reinterpret_cast<const HDITEM*>(lparam));
+        return change_item(window, static_cast<int>(wparam), *reinterpret_cast<const HDITEM*>(lparam));
     case HDM_LAYOUT: return layout(header, window, lparam);
     case HDM_HITTEST: return hit_test(window, header, lparam);
     case HDM_GETITEMRECT:
@@ -510,8 +510,6 @@ void draw_item(HDC dc, HWND window, const header_record& header, int index)
                        ILD_TRANSPARENT);
         text.left += cx + 2;
     }
-    HRGN none = nullptr;
-    (void)none;
     SaveDC(dc);
     IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
     cc_text(dc, header.font, item.text, text, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS,

@@ -18,38 +18,38 @@ struct entry_point {
 };
 
 template <class F>
-FARPROC far(F function)
+FARPROC as_farproc(F function)
 {
     // Through the one function type every other converts to without complaint.
     return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(function));
 }
 
 const entry_point gdiplus_entries[] = {
-    {"GdiplusStartup", far(GdiplusStartup)},
-    {"GdiplusShutdown", far(GdiplusShutdown)},
-    {"GdipCreateFromHDC", far(GdipCreateFromHDC)},
-    {"GdipDeleteGraphics", far(GdipDeleteGraphics)},
-    {"GdipSetPageUnit", far(GdipSetPageUnit)},
-    {"GdipSetSmoothingMode", far(GdipSetSmoothingMode)},
-    {"GdipSetClipHrgn", far(GdipSetClipHrgn)},
-    {"GdipGetNearestColor", far(GdipGetNearestColor)},
-    {"GdipCreateSolidFill", far(GdipCreateSolidFill)},
-    {"GdipCreateHatchBrush", far(GdipCreateHatchBrush)},
-    {"GdipCreateTexture", far(GdipCreateTexture)},
-    {"GdipDeleteBrush", far(GdipDeleteBrush)},
-    {"GdipGetHatchStyle", far(GdipGetHatchStyle)},
-    {"GdipGetHatchForegroundColor", far(GdipGetHatchForegroundColor)},
-    {"GdipGetHatchBackgroundColor", far(GdipGetHatchBackgroundColor)},
-    {"GdipFillPolygonI", far(GdipFillPolygonI)},
-    {"GdipFillPolygon2I", far(GdipFillPolygon2I)},
-    {"GdipCreateBitmapFromResource", far(GdipCreateBitmapFromResource)},
-    {"GdipBitmapGetPixel", far(GdipBitmapGetPixel)},
-    {"GdipBitmapSetPixel", far(GdipBitmapSetPixel)},
-    {"GdipGetImageWidth", far(GdipGetImageWidth)},
-    {"GdipGetImageHeight", far(GdipGetImageHeight)},
-    {"GdipBitmapLockBits", far(GdipBitmapLockBits)},
-    {"GdipBitmapUnlockBits", far(GdipBitmapUnlockBits)},
-    {"GdipDisposeImage", far(GdipDisposeImage)},
+    {"GdiplusStartup", as_farproc(GdiplusStartup)},
+    {"GdiplusShutdown", as_farproc(GdiplusShutdown)},
+    {"GdipCreateFromHDC", as_farproc(GdipCreateFromHDC)},
+    {"GdipDeleteGraphics", as_farproc(GdipDeleteGraphics)},
+    {"GdipSetPageUnit", as_farproc(GdipSetPageUnit)},
+    {"GdipSetSmoothingMode", as_farproc(GdipSetSmoothingMode)},
+    {"GdipSetClipHrgn", as_farproc(GdipSetClipHrgn)},
+    {"GdipGetNearestColor", as_farproc(GdipGetNearestColor)},
+    {"GdipCreateSolidFill", as_farproc(GdipCreateSolidFill)},
+    {"GdipCreateHatchBrush", as_farproc(GdipCreateHatchBrush)},
+    {"GdipCreateTexture", as_farproc(GdipCreateTexture)},
+    {"GdipDeleteBrush", as_farproc(GdipDeleteBrush)},
+    {"GdipGetHatchStyle", as_farproc(GdipGetHatchStyle)},
+    {"GdipGetHatchForegroundColor", as_farproc(GdipGetHatchForegroundColor)},
+    {"GdipGetHatchBackgroundColor", as_farproc(GdipGetHatchBackgroundColor)},
+    {"GdipFillPolygonI", as_farproc(GdipFillPolygonI)},
+    {"GdipFillPolygon2I", as_farproc(GdipFillPolygon2I)},
+    {"GdipCreateBitmapFromResource", as_farproc(GdipCreateBitmapFromResource)},
+    {"GdipBitmapGetPixel", as_farproc(GdipBitmapGetPixel)},
+    {"GdipBitmapSetPixel", as_farproc(GdipBitmapSetPixel)},
+    {"GdipGetImageWidth", as_farproc(GdipGetImageWidth)},
+    {"GdipGetImageHeight", as_farproc(GdipGetImageHeight)},
+    {"GdipBitmapLockBits", as_farproc(GdipBitmapLockBits)},
+    {"GdipBitmapUnlockBits", as_farproc(GdipBitmapUnlockBits)},
+    {"GdipDisposeImage", as_farproc(GdipDisposeImage)},
 };
 
 struct library {

@@ -1,7 +1,8 @@
-// The list box ("ListBox") and the list part of combo boxes ("ComboLBox"): items with text and
+// The list box ("ListBox") and the lists of combo boxes ("ComboLBox"): items with text and
 // data, single, multiple and extended selection, sorting, owner draw, keyboard and mouse
 // selection, the LBN_* notifications and a vertical scroll bar when the items overflow.
 #include "platform/control_colours.h"
+#include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/internal/edit_controls_internal.h"
 #include "platform/internal/window_internal.h"

@@ -166,7 +166,7 @@ void printer_reset_test_state()
 }
 
 // ---------------------------------------------------------------------------------------------
-// A printer DC's own part: its mode, the abort procedure and the open document.
+// What a printer DC holds beyond a DC: its mode, the abort procedure and the open document.
 struct printer_dc {
     DEVMODE mode{};
     ABORTPROC abort_procedure = nullptr;

@@ -17,7 +17,7 @@
 #endif
 
 // ---------------------------------------------------------------------------------------------
-// DEVMODE: the public part of 156 bytes (the printer's view of the unions).
+// DEVMODE: the public 156 bytes (the printer's view of the unions).
 #define CCHDEVICENAME 32
 #define CCHFORMNAME 32
 #define DM_SPECVERSION 0x0401

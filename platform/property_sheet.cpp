@@ -38,7 +38,7 @@ bool valid_page(HPROPSHEETPAGE page)
 
 struct sheet_page {
     HPROPSHEETPAGE handle = nullptr;
-    plat_dialog_spec spec;
+    plat_dialog_plan plan;
     HWND window = nullptr;
     bool changed = false;
 };
@@ -86,9 +86,9 @@ bool help_shown(const sheet_state& s)
     return false;
 }
 
-plat_dialog_item_spec button_spec(const char* text, int id, DWORD style, short x, short y)
+plat_dialog_item_plan button_plan(const char* text, int id, DWORD style, short x, short y)
 {
-    plat_dialog_item_spec b;
+    plat_dialog_item_plan b;
     b.class_name = "Button";
     b.text = text;
     b.id = id;
@@ -100,12 +100,12 @@ plat_dialog_item_spec button_spec(const char* text, int id, DWORD style, short x
     return b;
 }
 
-plat_dialog_spec sheet_spec(const sheet_state& s)
+plat_dialog_plan sheet_plan(const sheet_state& s)
 {
     short page_cx = 0, page_cy = 0;
     for (const sheet_page& p : s.pages) {
-        page_cx = std::max(page_cx, p.spec.cx);
-        page_cy = std::max(page_cy, p.spec.cy);
+        page_cx = std::max(page_cx, p.plan.cx);
+        page_cy = std::max(page_cy, p.plan.cy);
     }
     bool apply = !(s.flags & PSH_NOAPPLYNOW);
     bool help = help_shown(s);
@@ -113,16 +113,16 @@ plat_dialog_spec sheet_spec(const sheet_state& s)
     short needed = static_cast<short>(buttons * button_cx + (buttons - 1) * button_gap);
     short tab_cx = std::max<short>(page_cx + 2 * margin, needed);
     short tab_cy = page_cy + tab_strip + 2 * margin;
-    plat_dialog_spec spec;
-    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK | DS_SETFONT | DS_CENTER;
-    spec.ex_style = WS_EX_CONTROLPARENT | ((s.flags & PSH_NOCONTEXTHELP) ? 0 : WS_EX_CONTEXTHELP);
-    spec.cx = static_cast<short>(tab_cx + 2 * margin);
+    plat_dialog_plan plan;
+    plan.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK | DS_SETFONT | DS_CENTER;
+    plan.ex_style = WS_EX_CONTROLPARENT | ((s.flags & PSH_NOCONTEXTHELP) ? 0 : WS_EX_CONTEXTHELP);
+    plan.cx = static_cast<short>(tab_cx + 2 * margin);
     short buttons_y = static_cast<short>(margin + tab_cy + 7);
-    spec.cy = static_cast<short>(buttons_y + button_cy + 7);
-    spec.caption = s.caption;
-    const plat_dialog_spec& first = s.pages.front().spec;
-    spec.font_size = first.font_size ? first.font_size : 8;
-    spec.font_face = first.font_size ? first.font_face : "MS Sans Serif";
+    plan.cy = static_cast<short>(buttons_y + button_cy + 7);
+    plan.caption = s.caption;
+    const plat_dialog_plan& first = s.pages.front().plan;
+    plan.font_size = first.font_size ? first.font_size : 8;
+    plan.font_face = first.font_size ? first.font_face : "MS Sans Serif";
     // OK, Cancel, Apply, Help from left to right, against the right edge.
     short x = static_cast<short>(margin + tab_cx - needed);
     auto next_x = [&x] {
@@ -130,12 +130,12 @@ plat_dialog_spec sheet_spec(const sheet_state& s)
         x = static_cast<short>(x + button_cx + button_gap);
         return at;
     };
-    spec.items.push_back(button_spec("OK", IDOK, WS_VISIBLE | WS_GROUP | BS_DEFPUSHBUTTON, next_x(), buttons_y));
-    spec.items.push_back(button_spec("Cancel", IDCANCEL, WS_VISIBLE, next_x(), buttons_y));
-    spec.items.push_back(button_spec("&Apply", ID_APPLY_NOW, WS_DISABLED | (apply ? WS_VISIBLE : 0),
+    plan.items.push_back(button_plan("OK", IDOK, WS_VISIBLE | WS_GROUP | BS_DEFPUSHBUTTON, next_x(), buttons_y));
+    plan.items.push_back(button_plan("Cancel", IDCANCEL, WS_VISIBLE, next_x(), buttons_y));
+    plan.items.push_back(button_plan("&Apply", ID_APPLY_NOW, WS_DISABLED | (apply ? WS_VISIBLE : 0),
                                      apply ? next_x() : 0, buttons_y));
-    spec.items.push_back(button_spec("Help", IDHELP, help ? WS_VISIBLE : 0, help ? next_x() : 0, buttons_y));
-    return spec;
+    plan.items.push_back(button_plan("Help", IDHELP, help ? WS_VISIBLE : 0, help ? next_x() : 0, buttons_y));
+    return plan;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -172,11 +172,11 @@ bool create_page(sheet_state& s, int index)
     PROPSHEETPAGEA* page = p.handle->page();
     if ((page->dwFlags & PSP_USECALLBACK) && page->pfnCallback && !page->pfnCallback(nullptr, PSPCB_CREATE, page))
         return false;
-    plat_dialog_spec spec = p.spec;
-    spec.style = (spec.style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE | WS_DISABLED)) |
+    plat_dialog_plan plan = p.plan;
+    plan.style = (plan.style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE | WS_DISABLED)) |
                  WS_CHILD | DS_CONTROL;
-    spec.x = spec.y = 0;
-    HWND window = plat_create_dialog(page->hInstance, spec, s.sheet, page->pfnDlgProc, reinterpret_cast<LPARAM>(page),
+    plan.x = plan.y = 0;
+    HWND window = plat_create_dialog(page->hInstance, plan, s.sheet, page->pfnDlgProc, reinterpret_cast<LPARAM>(page),
                                      false);
     if (!window || !IsWindow(s.sheet))
         return false;
@@ -403,7 +403,7 @@ void make_tab_strip(sheet_state& s)
     for (size_t i = 0; i < s.pages.size(); ++i) {
         PROPSHEETPAGEA* page = s.pages[i].handle->page();
         std::string title = (page->dwFlags & PSP_USETITLE) ? title_text(page->hInstance, page->pszTitle, 0)
-                                                            : s.pages[i].spec.caption;
+                                                            : s.pages[i].plan.caption;
         TCITEM item{};
         item.mask = TCIF_TEXT;
         item.pszText = title.data();
@@ -459,7 +459,25 @@ INT_PTR CALLBACK sheet_proc(HWND sheet, UINT message, WPARAM wparam, LPARAM lpar
     return FALSE;
 }
 
-// Keys go to the current page first (PSN_TRANSLATEACCELERATOR), then to the dialog manager.
+// Ctrl+Tab and Ctrl+Page Down go to the next page, with Shift or Page Up to the previous one.
+bool switch_page_by_key(sheet_state& s, const MSG* msg)
+{
+    if (msg->message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0)
+        return false;
+    bool back;
+    if (msg->wParam == VK_TAB)
+        back = GetKeyState(VK_SHIFT) < 0;
+    else if (msg->wParam == VK_NEXT || msg->wParam == VK_PRIOR)
+        back = msg->wParam == VK_PRIOR;
+    else
+        return false;
+    int n = static_cast<int>(s.pages.size());
+    set_current(s, (s.current + (back ? n - 1 : 1)) % n, true);
+    return true;
+}
+
+// Keys go to the current page first (PSN_TRANSLATEACCELERATOR), then to the page switching
+// keys, then to the dialog manager.
 bool sheet_pre_translate(HWND sheet, MSG* msg)
 {
     sheet_state* s = state_of(sheet);
@@ -467,8 +485,10 @@ bool sheet_pre_translate(HWND sheet, MSG* msg)
         return false;
     if (msg->hwnd != sheet && !IsChild(sheet, msg->hwnd))
         return false;
-    return notify_page(*s, s->current, PSN_TRANSLATEACCELERATOR, reinterpret_cast<LPARAM>(msg)) ==
-           PSNRET_MESSAGEHANDLED;
+    if (notify_page(*s, s->current, PSN_TRANSLATEACCELERATOR, reinterpret_cast<LPARAM>(msg)) ==
+        PSNRET_MESSAGEHANDLED)
+        return true;
+    return switch_page_by_key(*s, msg);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -478,8 +498,8 @@ bool read_page_template(sheet_page& p)
 {
     PROPSHEETPAGEA* page = p.handle->page();
     if (page->dwFlags & PSP_DLGINDIRECT)
-        return plat_dialog_spec_from_memory(page->pResource, &p.spec);
-    return plat_dialog_spec_from_resource(page->hInstance, page->pszTemplate, &p.spec);
+        return plat_dialog_plan_from_memory(page->pResource, &p.plan);
+    return plat_dialog_plan_from_resource(page->hInstance, page->pszTemplate, &p.plan);
 }
 
 // Pages from the header: an array of PROPSHEETPAGE (each as long as its dwSize says) or handles.
@@ -514,7 +534,7 @@ int start_index(LPCPROPSHEETHEADERA header, const sheet_state& s)
     for (size_t i = 0; i < s.pages.size(); ++i) {
         PROPSHEETPAGEA* page = s.pages[i].handle->page();
         std::string title = (page->dwFlags & PSP_USETITLE) ? title_text(page->hInstance, page->pszTitle, 0)
-                                                            : s.pages[i].spec.caption;
+                                                            : s.pages[i].plan.caption;
         if (title == wanted)
             return static_cast<int>(i);
     }
@@ -569,10 +589,10 @@ INT_PTR PropertySheetA(LPCPROPSHEETHEADERA header)
     INT_PTR result = -1;
     if (collect_pages(header, s)) {
         s.start = start_index(header, s);
-        plat_dialog_spec spec = sheet_spec(s);
+        plat_dialog_plan plan = sheet_plan(s);
         if (s.callback)
             s.callback(nullptr, PSCB_PRECREATE, 0);
-        HWND sheet = plat_create_dialog(header->hInstance, spec, header->hwndParent, sheet_proc,
+        HWND sheet = plat_create_dialog(header->hInstance, plan, header->hwndParent, sheet_proc,
                                         reinterpret_cast<LPARAM>(&s), true);
         if (sheet) {
             INT_PTR ended = plat_run_modal_dialog(sheet, GetWindow(sheet, GW_OWNER), sheet_pre_translate);

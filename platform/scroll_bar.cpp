@@ -3,6 +3,7 @@
 // position on a click: it sends the request (SB_LINEUP ...) and the owner answers with
 // SetScrollPos, as Win32 does; only the thumb's track position follows the mouse.
 #include "platform/control_colours.h"
+#include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/internal/edit_controls_internal.h"
 #include "platform/internal/window_internal.h"
@@ -146,7 +147,7 @@ void read_info(const scroll_values& v, SCROLLINFO& info)
 // ---------------------------------------------------------------------------------------------
 // Geometry, along the bar's axis: [arrow][page up][thumb][page down][arrow].
 
-enum class part { none, arrow_back, page_back, thumb, page_forward, arrow_forward };
+enum class region { none, arrow_back, page_back, thumb, page_forward, arrow_forward };
 
 struct bar_geometry {
     RECT rect{};
@@ -204,23 +205,23 @@ int along(const bar_geometry& g, POINT p)
     return g.vertical ? p.y - g.rect.top : p.x - g.rect.left;
 }
 
-part part_at(const bar_geometry& g, POINT p)
+region region_at(const bar_geometry& g, POINT p)
 {
     if (!PtInRect(&g.rect, p))
-        return part::none;
+        return region::none;
     int a = along(g, p);
     if (a < g.arrow)
-        return part::arrow_back;
+        return region::arrow_back;
     if (a >= g.length - g.arrow)
-        return part::arrow_forward;
+        return region::arrow_forward;
     if (!g.thumb_length)
-        return part::none;
+        return region::none;
     int t = a - g.arrow;
     if (t < g.thumb_offset)
-        return part::page_back;
+        return region::page_back;
     if (t < g.thumb_offset + g.thumb_length)
-        return part::thumb;
-    return part::page_forward;
+        return region::thumb;
+    return region::page_forward;
 }
 
 // A stretch [from, to) along the axis as a rectangle.
@@ -241,7 +242,7 @@ RECT span_rect(const bar_geometry& g, int from, int to)
 // Painting.
 
 void paint_bar(HDC dc, const scroll_values& v, const bar_geometry& g, HBRUSH track_brush, bool enabled,
-               part pressed)
+               region pressed)
 {
     RECT back = span_rect(g, 0, g.arrow);
     RECT forward = span_rect(g, g.length - g.arrow, g.length);
@@ -260,8 +261,8 @@ void paint_bar(HDC dc, const scroll_values& v, const bar_geometry& g, HBRUSH tra
         plat_arrow_direction direction;
     };
     arrow_box arrows[] = {
-        {back, pressed == part::arrow_back, back_enabled, g.vertical ? plat_arrow_up : plat_arrow_left},
-        {forward, pressed == part::arrow_forward, forward_enabled, g.vertical ? plat_arrow_down : plat_arrow_right},
+        {back, pressed == region::arrow_back, back_enabled, g.vertical ? plat_arrow_up : plat_arrow_left},
+        {forward, pressed == region::arrow_forward, forward_enabled, g.vertical ? plat_arrow_down : plat_arrow_right},
     };
     for (arrow_box& a : arrows) {
         if (a.rect.right <= a.rect.left || a.rect.bottom <= a.rect.top)
@@ -304,7 +305,7 @@ scroll_values& window_values(HWND window, int bar)
     return bar == SB_VERT ? bars.vert : bars.horz;
 }
 
-void paint_window_bar(plat_window* w, int bar, part pressed)
+void paint_window_bar(plat_window* w, int bar, region pressed)
 {
     RECT rect;
     if (!window_bar_rect(w, bar, &rect) || !plat_is_visible(w))
@@ -330,7 +331,7 @@ struct tracking_state {
     HWND bar_window = nullptr;  // the control, or the window whose bar it is
     int bar = SB_CTL;
     HWND capture = nullptr;     // the control or the hidden tracker
-    part pressed = part::none;
+    region pressed = region::none;
     int grab = 0;               // mouse offset into the thumb
     POINT last{};               // screen
 };
@@ -378,8 +379,8 @@ void repaint(HWND bar_window, int bar)
         return;
     }
     if (plat_window* w = plat_window_of(bar_window)) {
-        part pressed = tracking && tracking->bar_window == bar_window && tracking->bar == bar ? tracking->pressed
-                                                                                             : part::none;
+        region pressed = tracking && tracking->bar_window == bar_window && tracking->bar == bar ? tracking->pressed
+                                                                                             : region::none;
         paint_window_bar(w, bar, pressed);
     }
 }
@@ -396,21 +397,21 @@ void send_request(HWND bar_window, int bar, int code, int track_pos)
     SendMessage(owner, vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, high), control);
 }
 
-int request_for(part p)
+int request_for(region p)
 {
     switch (p) {
-    case part::arrow_back: return SB_LINEUP;
-    case part::arrow_forward: return SB_LINEDOWN;
-    case part::page_back: return SB_PAGEUP;
-    case part::page_forward: return SB_PAGEDOWN;
+    case region::arrow_back: return SB_LINEUP;
+    case region::arrow_forward: return SB_LINEDOWN;
+    case region::page_back: return SB_PAGEUP;
+    case region::page_forward: return SB_PAGEDOWN;
     default: return -1;
     }
 }
 
-bool arrow_disabled(const scroll_values& v, part p)
+bool arrow_disabled(const scroll_values& v, region p)
 {
-    return (p == part::arrow_back && (v.disabled_arrows & ESB_DISABLE_LTUP)) ||
-           (p == part::arrow_forward && (v.disabled_arrows & ESB_DISABLE_RTDN));
+    return (p == region::arrow_back && (v.disabled_arrows & ESB_DISABLE_LTUP)) ||
+           (p == region::arrow_forward && (v.disabled_arrows & ESB_DISABLE_RTDN));
 }
 
 void finish_tracking(bool send_end)
@@ -422,7 +423,7 @@ void finish_tracking(bool send_end)
     if (IsWindow(t.capture))
         KillTimer(t.capture, repeat_timer_id);
     scroll_values* v = values_of(t.bar_window, t.bar);
-    if (v && send_end && t.pressed == part::thumb)
+    if (v && send_end && t.pressed == region::thumb)
         send_request(t.bar_window, t.bar, SB_THUMBPOSITION, v->track_pos);
     if ((v = values_of(t.bar_window, t.bar)))
         v->tracking = false;
@@ -444,15 +445,15 @@ void start_tracking(HWND bar_window, int bar, HWND capture, POINT screen)
     scroll_values* v = values_of(bar_window, bar);
     if (!v || !screen_geometry(bar_window, bar, &g))
         return;
-    part p = part_at(g, screen);
-    if (p == part::none || !bar_enabled(*v, window_enabled(bar_window)) || arrow_disabled(*v, p)) {
+    region p = region_at(g, screen);
+    if (p == region::none || !bar_enabled(*v, window_enabled(bar_window)) || arrow_disabled(*v, p)) {
         if (capture != bar_window)
             DestroyWindow(capture);
         return;
     }
     tracking = tracking_state{bar_window, bar, capture, p, 0, screen};
     SetCapture(capture);
-    if (p == part::thumb) {
+    if (p == region::thumb) {
         v->tracking = true;
         v->track_pos = v->pos;
         tracking->grab = along(g, screen) - g.arrow - g.thumb_offset;
@@ -469,7 +470,7 @@ void track_move(POINT screen)
     if (!tracking)
         return;
     tracking->last = screen;
-    if (tracking->pressed != part::thumb)
+    if (tracking->pressed != region::thumb)
         return;
     HWND bar_window = tracking->bar_window;
     int bar = tracking->bar;
@@ -487,10 +488,10 @@ void track_move(POINT screen)
     send_request(bar_window, bar, SB_THUMBTRACK, position);
 }
 
-// A held arrow or page area repeats while the mouse stays on the part pressed.
+// A held arrow or page area repeats while the mouse stays on the region pressed.
 void track_repeat()
 {
-    if (!tracking || tracking->pressed == part::thumb)
+    if (!tracking || tracking->pressed == region::thumb)
         return;
     bar_geometry g;
     if (!screen_geometry(tracking->bar_window, tracking->bar, &g)) {
@@ -498,7 +499,7 @@ void track_repeat()
         return;
     }
     SetTimer(tracking->capture, repeat_timer_id, repeat_ms, nullptr);
-    if (part_at(g, tracking->last) == tracking->pressed)
+    if (region_at(g, tracking->last) == tracking->pressed)
         send_request(tracking->bar_window, tracking->bar, request_for(tracking->pressed), 0);
 }
 
@@ -581,7 +582,7 @@ int set_window_info(HWND window, int bar, const SCROLLINFO& info, BOOL redraw)
     if (info.fMask & (SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL))
         update_window_bar_state(window, bar, info.fMask);
     if (redraw && (w = plat_window_of(window)))
-        paint_window_bar(w, bar, part::none);
+        paint_window_bar(w, bar, region::none);
     return pos;
 }
 
@@ -624,7 +625,7 @@ void paint_control(HWND control, const scroll_values& v)
     bool enabled = bar_enabled(v, window_enabled(control));
     bar_geometry g = layout(v, client, is_vertical_control(control), enabled);
     HBRUSH brush = plat_control_colours(control, dc, WM_CTLCOLORSCROLLBAR);
-    part pressed = tracking && tracking->bar_window == control ? tracking->pressed : part::none;
+    region pressed = tracking && tracking->bar_window == control ? tracking->pressed : region::none;
     paint_bar(dc, v, g, brush, enabled, pressed);
     EndPaint(control, &ps);
 }
@@ -742,19 +743,6 @@ LRESULT CALLBACK scroll_bar_proc(HWND control, UINT message, WPARAM wparam, LPAR
     return DefWindowProc(control, message, wparam, lparam);
 }
 
-// Every class of this area is registered when the layer starts (see the internal header).
-bool register_all_classes()
-{
-    plat_register_scroll_bar_class();
-    plat_register_edit_class();
-    plat_register_list_box_classes();
-    plat_register_combo_box_class();
-    plat_register_combo_box_ex_class();
-    return true;
-}
-
-const bool classes_registered = register_all_classes();
-
 void reset_tracking(bool)
 {
     tracking.reset();
@@ -774,8 +762,8 @@ void plat_paint_window_scroll_bars(plat_window* w)
         return;
     HWND handle = w->handle;
     for (int bar : {SB_HORZ, SB_VERT}) {
-        part pressed = tracking && tracking->bar_window == handle && tracking->bar == bar ? tracking->pressed
-                                                                                        : part::none;
+        region pressed = tracking && tracking->bar_window == handle && tracking->bar == bar ? tracking->pressed
+                                                                                        : region::none;
         if ((w = plat_window_of(handle)))
             paint_window_bar(w, bar, pressed);
     }
@@ -977,7 +965,7 @@ BOOL EnableScrollBar(HWND window, UINT bar, UINT arrows)
         changed |= v.disabled_arrows != arrows;
         v.disabled_arrows = arrows;
         if (plat_window* w = plat_window_of(window))
-            paint_window_bar(w, b, part::none);
+            paint_window_bar(w, b, region::none);
     }
     return changed ? TRUE : FALSE;
 }

@@ -156,9 +156,11 @@ void plat_clear_events()
     event_log().clear();
 }
 
-void plat_set_failure_handler(void (*handler)(const char*))
+plat_failure_handler plat_set_failure_handler(plat_failure_handler handler)
 {
+    plat_failure_handler previous = failure_handler;
     failure_handler = handler;
+    return previous;
 }
 
 void plat_set_idle_handler(bool (*handler)(void*), void* context)

@@ -75,7 +75,9 @@ int plat_quit_code();
 // ---------------------------------------------------------------------------------------------
 // Handlers.
 // Where plat_fail reports; without one it prints and aborts.
-void plat_set_failure_handler(void (*handler)(const char* text));
+typedef void (*plat_failure_handler)(const char* text);
+// Returns the handler it replaces, so a test that captures failures can put it back.
+plat_failure_handler plat_set_failure_handler(plat_failure_handler handler);
 // Called when a loop would wait forever in test mode (no message and no timer). Returns true
 // when it gave the loop something to do; false lets the loop fail and end.
 void plat_set_idle_handler(bool (*handler)(void* context), void* context);

@@ -6,6 +6,7 @@
 #include "platform/resources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr int default_separator = 8;
 constexpr int dropdown_width = 14;
 constexpr int bottom_margin = 2;
+constexpr LRESULT unhandled = INTPTR_MIN;  // a message the handler groups below do not know
 
 DWORD style_of(HWND toolbar)
 {
@@ -877,7 +879,7 @@ LRESULT button_message(HWND toolbar, toolbar_record& bar, UINT message, WPARAM w
     case TB_GETRECT: return get_item_rect(bar, index_of_command(bar, static_cast<int>(wparam)), lparam);
     case TB_HITTEST: return hit_test(bar, lparam);
     }
-    return -2;
+    return unhandled;
 }
 
 LRESULT size_message(HWND toolbar, toolbar_record& bar, UINT message, WPARAM wparam, LPARAM lparam)
@@ -922,7 +924,7 @@ LRESULT size_message(HWND toolbar, toolbar_record& bar, UINT message, WPARAM wpa
         return TRUE;
     case TB_GETTEXTROWS: return bar.max_text_rows;
     }
-    return -2;
+    return unhandled;
 }
 
 LRESULT other_message(HWND toolbar, toolbar_record& bar, UINT message, WPARAM wparam, LPARAM lparam)
@@ -970,7 +972,7 @@ LRESULT other_message(HWND toolbar, toolbar_record& bar, UINT message, WPARAM wp
         return toolbar_save_restore(toolbar, bar, wparam != 0, reinterpret_cast<const TBSAVEPARAMS*>(lparam));
     case TB_CUSTOMIZE: return toolbar_customize(toolbar, bar);
     }
-    return -2;
+    return unhandled;
 }
 
 LRESULT window_message(HWND toolbar, toolbar_record& bar, UINT message, WPARAM wparam, LPARAM lparam)
@@ -1016,7 +1018,7 @@ LRESULT window_message(HWND toolbar, toolbar_record& bar, UINT message, WPARAM w
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: paint(toolbar, bar); return 0;
     }
-    return -2;
+    return unhandled;
 }
 
 LRESULT CALLBACK toolbar_proc(HWND toolbar, UINT message, WPARAM wparam, LPARAM lparam)
@@ -1031,17 +1033,17 @@ LRESULT CALLBACK toolbar_proc(HWND toolbar, UINT message, WPARAM wparam, LPARAM 
         cc_detach<toolbar_record>(toolbar);
         return DefWindowProc(toolbar, message, wparam, lparam);
     }
-    LRESULT result = -2;
+    LRESULT result = unhandled;
     if (message >= WM_USER && message < WM_USER + 0x100) {
         result = button_message(toolbar, *bar, message, wparam, lparam);
-        if (result == -2)
+        if (result == unhandled)
             result = size_message(toolbar, *bar, message, wparam, lparam);
-        if (result == -2)
+        if (result == unhandled)
             result = other_message(toolbar, *bar, message, wparam, lparam);
-        return result == -2 ? 0 : result;
+        return result == unhandled ? 0 : result;
     }
     result = window_message(toolbar, *bar, message, wparam, lparam);
-    if (result != -2)
+    if (result != unhandled)
         return result;
     return DefWindowProc(toolbar, message, wparam, lparam);
 }

@@ -14,3 +14,7 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/property_sheet.h"
+#include "platform/clipboard.h"
+#include "platform/library.h"
+#include "platform/print.h"
+#include "platform/common_dialogs.h"

@@ -8,10 +8,10 @@
 
 // A dialog template as the dialog manager builds from: the compiled resource tables and the
 // in-memory DLGTEMPLATE both become this.
-struct plat_dialog_item_spec {
+struct plat_dialog_item_plan {
     std::string class_name;
     std::string text;
-    bool text_is_id = false;  // `id_text` names an image resource by number
+    bool text_is_id = false;  // the text is the number `text_id` (an image resource)
     WORD text_id = 0;
     int id = 0;
     DWORD style = 0;
@@ -19,7 +19,7 @@ struct plat_dialog_item_spec {
     short x = 0, y = 0, cx = 0, cy = 0;
 };
 
-struct plat_dialog_spec {
+struct plat_dialog_plan {
     std::string name;  // the template's name ("#123" for a number), for the test kit
     DWORD style = 0;
     DWORD ex_style = 0;
@@ -31,16 +31,16 @@ struct plat_dialog_spec {
     WORD menu_id = 0;
     WORD font_size = 0;  // points; 0 without DS_SETFONT
     std::string font_face;
-    std::vector<plat_dialog_item_spec> items;
+    std::vector<plat_dialog_item_plan> items;
 };
 
-bool plat_dialog_spec_from_resource(HINSTANCE instance, LPCSTR name, plat_dialog_spec* spec);
-bool plat_dialog_spec_from_memory(LPCDLGTEMPLATE dialog_template, plat_dialog_spec* spec);
+bool plat_dialog_plan_from_resource(HINSTANCE instance, LPCSTR name, plat_dialog_plan* plan);
+bool plat_dialog_plan_from_memory(LPCDLGTEMPLATE dialog_template, plat_dialog_plan* plan);
 
 // Makes the dialog window, its font and controls, and sends WM_INITDIALOG; a modeless dialog
 // then shows when its template says WS_VISIBLE, a modal one stays hidden for
 // plat_run_modal_dialog. Null when it cannot be made.
-HWND plat_create_dialog(HINSTANCE instance, const plat_dialog_spec& spec, HWND parent, DLGPROC proc,
+HWND plat_create_dialog(HINSTANCE instance, const plat_dialog_plan& plan, HWND parent, DLGPROC proc,
                         LPARAM param, bool modal);
 // Runs a modal dialog made by plat_create_dialog to its end and destroys it; the result of
 // EndDialog (or IDCANCEL when the test kit had to end it). `pre_translate` sees each message

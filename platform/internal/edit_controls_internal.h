@@ -2,7 +2,6 @@
 // the window core's hooks for the scroll bars of WS_HSCROLL/WS_VSCROLL windows.
 #pragma once
 
-#include "platform/dialog.h"
 #include "platform/edit_controls.h"
 #include "platform/window.h"
 
@@ -17,9 +16,8 @@ void plat_paint_window_scroll_bars(plat_window* window);
 void plat_track_window_scroll_bar(HWND window, int bar, POINT screen);
 
 // ---------------------------------------------------------------------------------------------
-// Class registration. Each control file registers its classes; scroll_bar.cpp, which the
-// window core always links, calls them all so that the classes exist even when the program
-// names a class only as a string.
+// Class registration. Each control file registers its classes; system_classes.cpp calls them
+// all on the first class look-up.
 void plat_register_scroll_bar_class();
 void plat_register_edit_class();
 void plat_register_list_box_classes();
@@ -39,7 +37,7 @@ void plat_notify_parent(HWND control, int code);
 // Whether a window is a combo box (the edit of an editable combo hands it some keys).
 bool plat_is_combo_box(HWND window);
 
-// The combo box's list part: a list box of class "ComboLBox" whose owner is the combo.
+// The combo box's list: a list box of class "ComboLBox" whose owner is the combo.
 // The list reports a choice (mouse release on an item), a press outside it and a double click
 // to the combo.
 void plat_combo_list_chosen(HWND combo, int index);

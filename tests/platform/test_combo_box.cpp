@@ -1,5 +1,5 @@
 // The combo box: drop-down lists chosen by mouse and keyboard with their notifications in
-// order, editable combos with their inner edit, sizes, colours of the list part and GetComboBoxInfo.
+// order, editable combos with their inner edit, sizes, colours of the dropped list and GetComboBoxInfo.
 #include "test_window_support.h"
 
 #include <string>
@@ -295,7 +295,7 @@ TEST_F(ComboBox, HeightsAndWidths)
     EXPECT_FALSE(IsWindowVisible(list_of(combo)));
 }
 
-TEST_F(ComboBox, ListPartAsksTheParentForColours)
+TEST_F(ComboBox, DroppedListAsksTheParentForColours)
 {
     HWND combo = make_combo(CBS_DROPDOWNLIST);
     HWND list = list_of(combo);

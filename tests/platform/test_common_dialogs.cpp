@@ -28,7 +28,12 @@ void record_failure(const char* text)
 class CommonDialogTest : public testing::Test {
 protected:
     void SetUp() override { failures.clear(); }
-    void TearDown() override { plat_set_failure_handler(nullptr); }
+    void TearDown() override
+    {
+        if (previous_handler)
+            plat_set_failure_handler(previous_handler);
+    }
+    plat_failure_handler previous_handler = nullptr;
 
     OPENFILENAME file_dialog(const char* initial = "")
     {
@@ -135,7 +140,7 @@ TEST_F(CommonDialogTest, SmallBufferAndMissingAnswerFailWithoutHanging)
     std::memcpy(&needed, buffer, sizeof needed);
     EXPECT_EQ(needed, folder.file("a rather long name.fnd").size() + 1);
 
-    plat_set_failure_handler(record_failure);
+    previous_handler = plat_set_failure_handler(record_failure);
     ofn.nMaxFile = sizeof buffer;
     EXPECT_FALSE(GetOpenFileName(&ofn));
     EXPECT_EQ(CommDlgExtendedError(), 0u);
@@ -259,7 +264,7 @@ TEST_F(CommonDialogTest, PageSetupMarginsAndOrientation)
     EXPECT_EQ(read_mode(psd.hDevMode).dmOrientation, DMORIENT_LANDSCAPE);
 
     // A disabled setting cannot be answered.
-    plat_set_failure_handler(record_failure);
+    previous_handler = plat_set_failure_handler(record_failure);
     psd.Flags |= PSD_DISABLEORIENTATION;
     plat_answer_page_setup(answer);
     EXPECT_FALSE(PageSetupDlg(&psd));
@@ -298,7 +303,7 @@ TEST_F(CommonDialogTest, FontAndColourAnswers)
     EXPECT_EQ(cf.iPointSize, 200);
     EXPECT_EQ(font.lfHeight, -27);
 
-    plat_set_failure_handler(record_failure);
+    previous_handler = plat_set_failure_handler(record_failure);
     answer.point_size = 32;  // beyond the limit the dialog enforces
     plat_answer_font_dialog(answer);
     EXPECT_FALSE(ChooseFont(&cf));

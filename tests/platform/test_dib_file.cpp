@@ -155,7 +155,7 @@ TEST_F(DibFileTest, LoadImageFromFileWithoutDibSectionOrAtAnotherSize)
 
 TEST_F(DibFileTest, TransparentOptionGivesTheFirstPixelsColourTheWindowColour)
 {
-    // 8 x 8 at 4 bits, bottom-up: the first stored pixel is the bottom-left one.
+    // At 4 bits, bottom-up: the first stored pixel is the bottom-left one.
     patterned_dib original(4, false);
     std::string path = folder.file("hatch.dib");
     ASSERT_TRUE(plat_write_bitmap_file(original.bitmap, path.c_str()));

@@ -61,11 +61,14 @@ protected:
     void TearDown() override
     {
         DestroyMenu(menu);
-        plat_set_failure_handler(nullptr);
+        if (previous_handler)
+            plat_set_failure_handler(previous_handler);
     }
 
     static void record_failure(const char* text) { failures.push_back(text); }
-    void expect_failures() { plat_set_failure_handler(record_failure); }
+    void expect_failures() { previous_handler = plat_set_failure_handler(record_failure); }
+
+    plat_failure_handler previous_handler = nullptr;
 
     bool posted_command(UINT* id)
     {

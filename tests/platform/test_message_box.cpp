@@ -54,9 +54,15 @@ protected:
         other_window = CreateWindowEx(0, "BoxOwner", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200,
                                       nullptr, nullptr, nullptr, nullptr);
     }
-    void TearDown() override { plat_set_failure_handler(nullptr); }
+    void TearDown() override
+    {
+        if (previous_handler)
+            plat_set_failure_handler(previous_handler);
+    }
 
-    void expect_failures() { plat_set_failure_handler(record_failure); }
+    void expect_failures() { previous_handler = plat_set_failure_handler(record_failure); }
+
+    plat_failure_handler previous_handler = nullptr;
 
     plat_test_session session;
     HWND frame, client;
@@ -227,10 +233,10 @@ TEST(MessageBoxSession, AnswersLeftAtTheEndFailTheTest)
 {
     failures.clear();
     plat_testing_begin();
-    plat_set_failure_handler(record_failure);
+    plat_failure_handler previous = plat_set_failure_handler(record_failure);
     plat_answer_message_box(IDOK);
     plat_testing_end();
-    plat_set_failure_handler(nullptr);
+    plat_set_failure_handler(previous);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("unused"), std::string::npos) << failures[0];
 }

@@ -88,6 +88,11 @@ INT_PTR CALLBACK page_proc(HWND page, UINT message, WPARAM wparam, LPARAM lparam
         return TRUE;
     }
     case WM_NOTIFY: return script ? on_page_notify(page, script, reinterpret_cast<const PSHNOTIFY*>(lparam)) : FALSE;
+    case PSM_QUERYSIBLINGS:
+        if (!script || static_cast<int>(wparam) != script->index)
+            return FALSE;
+        SetWindowLong(page, DWLP_MSGRESULT, 40 + script->index);
+        return TRUE;
     case WM_COMMAND:
         if (script && LOWORD(wparam) == 5020)
             note(script, "save-defaults");
@@ -174,6 +179,11 @@ TEST_F(PropertySheetTest, PagesAreMadeWhenShownAndOkAppliesEveryMadePage)
         EXPECT_TRUE(PropSheet_SetCurSel(sheet, nullptr, 0));
         EXPECT_EQ(log, (std::vector<std::string>{"killactive 1", "init 0 marker 100", "setactive 0"}));
         EXPECT_FALSE(IsWindowVisible(second));
+        EXPECT_EQ(PropSheet_QuerySiblings(sheet, 1, 0), 41);
+        EXPECT_EQ(PropSheet_QuerySiblings(sheet, 7, 0), 0);
+        PropSheet_SetTitle(sheet, PSH_PROPTITLE, "Footing");
+        GetWindowText(sheet, caption, sizeof caption);
+        EXPECT_STREQ(caption, "Footing Properties");
         log.clear();
         plat_click(GetDlgItem(sheet, IDOK), 5, 5);
     });
@@ -186,8 +196,8 @@ TEST_F(PropertySheetTest, OnlyCreatedPagesHearOfApplyAndReset)
     EXPECT_EQ(run([](HWND sheet) { press(sheet, PSBTN_OK); }), 1);
     EXPECT_EQ(log, (std::vector<std::string>{"init 0 marker 100", "setactive 0", "killactive 0", "apply 0 ok"}));
     log.clear();
-    EXPECT_EQ(run([](HWND sheet) {
-                  PropSheet_SetCurSel(sheet, nullptr, 1);
+    EXPECT_EQ(run([](HWND) {
+                  plat_press_key(VK_TAB, PLAT_CONTROL);  // on to the second page
                   plat_press_key(VK_ESCAPE);
               }),
               0);
