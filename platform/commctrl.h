@@ -8,8 +8,8 @@
 #include "platform/window.h"
 
 // ---------------------------------------------------------------------------------------------
-// Registration. Every class below exists once InitCommonControls(Ex) has been called (they are
-// also registered when the program starts, as long as it links these calls).
+// Registration. The classes below are registered with the layer's other system classes, so
+// InitCommonControls(Ex) only has to succeed.
 typedef struct tagINITCOMMONCONTROLSEX {
     DWORD dwSize;
     DWORD dwICC;
@@ -1104,6 +1104,7 @@ typedef struct tagTVINSERTSTRUCTA {
 #define TVM_SETTEXTCOLOR (TV_FIRST + 30)
 #define TVM_GETBKCOLOR (TV_FIRST + 31)
 #define TVM_GETTEXTCOLOR (TV_FIRST + 32)
+#define TVM_GETITEMSTATE (TV_FIRST + 39)
 #define TVM_INSERTITEM TVM_INSERTITEMA
 #define TVM_GETITEM TVM_GETITEMA
 #define TVM_SETITEM TVM_SETITEMA

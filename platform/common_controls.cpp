@@ -5,9 +5,10 @@
 
 #include <cstring>
 
-namespace {
-
-void register_all()
+// The window manager calls this with its other system classes on the first class look-up, so
+// the common controls exist even before the program's InitCommonControls, as dialog templates
+// and property sheets naming them expect.
+void plat_register_common_control_classes()
 {
     static bool done = false;
     if (done)
@@ -25,22 +26,16 @@ void register_all()
     plat_register_tree_view_class();
 }
 
-// The classes exist from start-up in any program that links the common controls, so that
-// dialog templates and property sheets naming them work before the program's own call.
-const bool registered_at_start = (register_all(), true);
-
-}  // namespace
-
 void InitCommonControls()
 {
-    register_all();
+    plat_register_common_control_classes();
 }
 
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init)
 {
     if (!init || init->dwSize != sizeof(INITCOMMONCONTROLSEX))
         return FALSE;
-    register_all();
+    plat_register_common_control_classes();
     return TRUE;
 }
 
@@ -77,13 +72,6 @@ LRESULT cc_notify_code(HWND from, UINT code, HWND target)
 {
     NMHDR header = {};
     return cc_notify(from, code, &header, target);
-}
-
-void cc_command(HWND from, WORD code)
-{
-    HWND parent = GetParent(from);
-    if (parent)
-        SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(from), code), reinterpret_cast<LPARAM>(from));
 }
 
 // ---------------------------------------------------------------------------------------------

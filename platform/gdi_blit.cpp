@@ -117,8 +117,10 @@ BOOL PatBlt(HDC dc_handle, int x, int y, int width, int height, DWORD rop)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc || rop_uses_source(rop))
         return FALSE;
+    // Both corners go through the mapping, so a y-up mapping extends the area upwards.
     POINT p = dc_to_device(*dc, x, y);
-    RECT area = normalised(p.x, p.y, dc_length_to_device(*dc, width), dc_height_to_device(*dc, height));
+    POINT q = dc_to_device(*dc, x + width, y + height);
+    RECT area = normalised(p.x, p.y, q.x - p.x, q.y - p.y);
     if (dc->kind == dc_kind::printer) {
         print_pattern(*dc, area, rop);
         return TRUE;

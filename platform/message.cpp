@@ -1,5 +1,6 @@
 // The message queue: send, post, peek, get, dispatch and translate; timers; nested modal
 // loops; and what a loop does when it has nothing to do.
+#include "platform/event_wait.h"
 #include "platform/internal/bridge.h"
 #include "platform/internal/window_internal.h"
 
@@ -221,6 +222,9 @@ bool wait_for_message(HWND filter, UINT min, UINT max)
         event_waiter(next < 0 ? -1 : static_cast<int>(std::min<int64_t>(next, 1 << 30)));
         return true;
     }
+    // Watched descriptors that are ready now come before the virtual clock moves on.
+    if (plat_wait_events(0) > 0)
+        return true;
     if (next >= 0) {
         plat_clock_advance(static_cast<uint64_t>(next));
         return true;

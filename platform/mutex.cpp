@@ -252,3 +252,8 @@ void plat_set_runtime_folder(const char* path)
 {
     names().runtime_override = path ? path : "";
 }
+
+std::string plat_runtime_folder()
+{
+    return runtime_folder();
+}

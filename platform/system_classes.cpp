@@ -6,6 +6,7 @@ ATOM plat_register_mdi_client_class();
 ATOM plat_register_dialog_class();
 ATOM plat_register_button_class();
 ATOM plat_register_static_class();
+void plat_register_common_control_classes();
 
 void plat_register_builtin_classes()
 {
@@ -18,4 +19,5 @@ void plat_register_builtin_classes()
     plat_register_list_box_classes();
     plat_register_combo_box_class();
     plat_register_combo_box_ex_class();
+    plat_register_common_control_classes();
 }

@@ -14,3 +14,16 @@ STRINGTABLE
 BEGIN
     2062 "Solution has been terminated as requested."
 END
+
+// The foundation program's About box; start-up's About command opens it by number.
+DIALOG 105 0 0 220 96
+STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "About Grundo"
+FONT 8 "MS Sans Serif"
+BEGIN
+    ICON GRUNDOICON, -1, 10, 10
+    LTEXT "Grundo", 40002, 44, 12, 166, 10
+    LTEXT "Foundation analysis and design", -1, 44, 26, 166, 10
+    LTEXT "Vexa Works", -1, 44, 40, 166, 10
+    DEFPUSHBUTTON "OK", IDOK, 85, 72, 50, 14
+END

@@ -79,6 +79,14 @@ void wood_schedule_free_list(wood_schedule* schedule, const wood_schedule* sourc
     }
 }
 
+void wood_schedule_destroy(wood_schedule** schedule)
+{
+    if (!schedule)
+        return;
+    delete *schedule;
+    *schedule = nullptr;
+}
+
 void wood_schedule_delete(int32_t number)
 {
     if (number < 0 || number >= wood_schedules.count())

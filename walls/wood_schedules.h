@@ -75,6 +75,8 @@ void reset_wood_schedule_lists();
 
 // Replaces the schedule's rows and names by a copy of the source's.
 void wood_schedule_free_list(wood_schedule* schedule, const wood_schedule* source);
+// Frees a schedule made with new and clears the pointer; a null pointer or schedule is ignored.
+void wood_schedule_destroy(wood_schedule** schedule);
 // Deletes wood schedule `number` (0-based) from the list; the wall design rules that used it
 // take the model's default schedule and those after it move down by one.
 void wood_schedule_delete(int32_t number);

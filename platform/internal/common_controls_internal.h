@@ -9,7 +9,8 @@
 #include <string>
 
 // ---------------------------------------------------------------------------------------------
-// Classes, registered once by InitCommonControlsEx (common_controls.cpp).
+// Classes, registered once with the window manager's system classes (common_controls.cpp).
+void plat_register_common_control_classes();
 ATOM plat_register_status_bar_class();
 ATOM plat_register_toolbar_class();
 ATOM plat_register_tooltip_class();
@@ -53,8 +54,6 @@ void cc_detach(HWND window)
 LRESULT cc_notify(HWND from, UINT code, NMHDR* header, HWND target = nullptr);
 // A bare NMHDR notification (NM_CLICK and the like).
 LRESULT cc_notify_code(HWND from, UINT code, HWND target = nullptr);
-// WM_COMMAND to the parent with the control's id.
-void cc_command(HWND from, WORD code);
 
 // ---------------------------------------------------------------------------------------------
 // Fonts and text. A control without WM_SETFONT draws with the default GUI font.

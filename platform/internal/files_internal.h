@@ -57,3 +57,7 @@ bool plat_write_file_atomically(const std::string& path, const std::string& data
 
 // Creates `path` and its missing parents with `mode`.
 bool plat_make_folders(const std::string& path, mode_t mode);
+
+// The user's private runtime folder of the named mutexes and the message channels
+// ($XDG_RUNTIME_DIR/grundo, else /tmp/grundo-<uid>, mode 0700); empty when none can be had.
+std::string plat_runtime_folder();

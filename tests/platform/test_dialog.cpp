@@ -571,3 +571,22 @@ TEST_F(DialogManager, InMemoryTemplatesBuildTheSameDialogs)
 }
 
 }  // namespace
+
+namespace {
+
+// A WM_QUIT posted while a modal dialog runs ends the dialog's loop and is posted again, so the
+// program's own loop ends with the same exit code.
+TEST_F(DialogManager, QuitPostedInsideAModalDialogEndsItAndTheOuterLoop)
+{
+    dialog_probe probe;
+    plat_when_dialog("Keys", [](HWND) { PostQuitMessage(7); });
+    DialogBoxParam(nullptr, "TESTDLG_KEYS", owner, probe_proc, reinterpret_cast<LPARAM>(&probe));
+    EXPECT_EQ(FindWindow("#32770", nullptr), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    MSG msg{};
+    EXPECT_EQ(GetMessage(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(msg.wParam, 7u);
+}
+
+} // namespace

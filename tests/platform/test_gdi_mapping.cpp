@@ -207,3 +207,24 @@ TEST(GdiMapping, TextIsMeasuredInLogicalUnitsAndDrawnScaled)
 }
 
 } // namespace
+
+namespace {
+
+// With a y-up mapping a PatBlt of positive height covers the area above its corner.
+TEST(GdiMapping, PatBltFollowsAYUpMapping)
+{
+    dib_canvas canvas(8, 8);
+    SetMapMode(canvas.dc, MM_ANISOTROPIC);
+    SetWindowExtEx(canvas.dc, 1, 1, nullptr);
+    SetViewportExtEx(canvas.dc, 1, -1, nullptr);
+    SetViewportOrgEx(canvas.dc, 0, 8, nullptr);
+    // Logical (2,2)-(5,5) is device x 2..4, y 3..5 (8 - 5 = 3 to 8 - 2 = 6, exclusive).
+    EXPECT_TRUE(PatBlt(canvas.dc, 2, 2, 3, 3, BLACKNESS));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            bool inside = x >= 2 && x < 5 && y >= 3 && y < 6;
+            EXPECT_EQ(canvas.bits[y * 8 + x] & 0xFFFFFF, inside ? 0u : 0xFFFFFFu) << x << "," << y;
+        }
+}
+
+} // namespace

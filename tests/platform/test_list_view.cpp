@@ -192,7 +192,6 @@ TEST_F(ListView, CustomDrawColoursRowsAndCellsAndTakesTheParentsFont)
     auto normal = ink(2, 2), larger = ink(3, 2);
     ASSERT_GE(normal.first, 0);
     ASSERT_GE(larger.first, 0);
-    printf("normal %d %d larger %d %d\n", normal.first, normal.second, larger.first, larger.second);
     EXPECT_GT(larger.second - larger.first, normal.second - normal.first);
     DeleteObject(big);
 }

@@ -1,0 +1,60 @@
+#include "app/message_pump.h"
+#include "app/error_state.h"
+#include "app/main_frame.h"
+#include "platform/accelerator.h"
+#include "platform/clock.h"
+
+int32_t cancel_requested = 0;
+HWND tool_dialog = nullptr;
+HWND data_entry_bar = nullptr;
+HWND results_bar = nullptr;
+
+namespace {
+
+constexpr int32_t cancelled_error = 2062;   // "Solution has been terminated as requested."
+
+} // namespace
+
+void pump_messages()
+{
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        // A quit taken here belongs to the program's loop: put it back and stop, or the
+        // program would go on without its frame.
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage((int)msg.wParam);
+            return;
+        }
+        if (TranslateMDISysAccel(mdi_client_window, &msg))
+            continue;
+        if (TranslateAccelerator(main_window, frame_accelerators, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+int32_t pump_messages_check_cancel()
+{
+    pump_messages();
+    if (!cancel_requested)
+        return 0;
+    error_id = cancelled_error;
+    set_error_entry_text("");
+    return 1;
+}
+
+void wait_seconds(int32_t n)
+{
+    const int64_t start = plat_clock_ms();
+    while ((plat_clock_ms() - start) / 1000 < n) {
+    }
+}
+
+bool modeless_dialog_message(MSG& msg)
+{
+    for (HWND dialog : {tool_dialog, data_entry_bar, results_bar})
+        if (dialog && IsDialogMessage(dialog, &msg))
+            return true;
+    return false;
+}

@@ -1,0 +1,3 @@
+#include "app/program_switching.h"
+
+void send_to_footing_program() {}

@@ -1,0 +1,3 @@
+#include "app/toolbar_buttons.h"
+
+void init_toolbar_buttons() {}

@@ -1,0 +1,100 @@
+#include "files/fnd_point_insert.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/text_fields.h"
+#include "files/fnd_row_deletes.h"
+#include "mesh/fnd_mesh_state.h"
+#include "model/fnd_definitions.h"
+#include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+
+namespace {
+
+void raise_from(int32_t& reference, int32_t point)
+{
+    if (reference >= point)
+        ++reference;
+}
+
+void raise_polygon(int32_t* points, int32_t count, int32_t point)
+{
+    for (int32_t i = 0; i < count && i < fnd_polygon_size; ++i)
+        raise_from(points[i], point);
+}
+
+// Every reference to point `point` (from 1) or a later one moves up by one.
+void renumber_points_from(int32_t point)
+{
+    for (int32_t i = 0; i < fnd_beam_count; ++i) {
+        raise_from(fnd_beams[i].start_point, point);
+        raise_from(fnd_beams[i].end_point, point);
+    }
+    for (int32_t i = 0; i < fnd_pedestal_count; ++i)
+        raise_from(fnd_pedestals[i].point, point);
+    for (int32_t i = 0; i < fnd_slab_count; ++i)
+        raise_polygon(fnd_slabs[i].points, fnd_slabs[i].point_count, point);
+    for (int32_t i = 0; i < fnd_soil_region_count; ++i)
+        raise_polygon(fnd_soil_regions[i].points, fnd_soil_regions[i].point_count, point);
+    for (int32_t i = 0; i < fnd_strip_count; ++i)
+        raise_polygon(fnd_strips[i].points, fnd_strips[i].point_count, point);
+    for (int32_t i = 0; i < fnd_point_load_count; ++i)
+        raise_from(fnd_point_loads[i].point, point);
+    for (int32_t i = 0; i < fnd_line_load_count; ++i) {
+        raise_from(fnd_line_loads[i].start_point, point);
+        raise_from(fnd_line_loads[i].end_point, point);
+    }
+    for (int32_t i = 0; i < fnd_area_load_count; ++i)
+        raise_polygon(fnd_area_loads[i].points, fnd_area_loads[i].point_count, point);
+    for (int32_t i = 0; i < fnd_point_support_count; ++i)
+        raise_from(fnd_point_supports[i].point, point);
+    for (int32_t i = 0; fnd_retainingwall_values && i < fnd_retaining_wall_count; ++i) {
+        raise_from(fnd_retainingwall_values[i].start_point, point);
+        raise_from(fnd_retainingwall_values[i].end_point, point);
+    }
+}
+
+bool point_label_used(const char* label, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (labels_equal(fnd_points[i].label, label))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int32_t insert_fnd_point(double z, double x, const char* prefix, int32_t row, int32_t* count)
+{
+    if (!count || *count >= fnd_point_capacity || row < 0 || row > *count)
+        return -1;
+    std::memmove(&fnd_points[row + 1], &fnd_points[row],
+                 sizeof(fnd_point) * static_cast<size_t>(*count - row));
+    ++*count;
+    renumber_points_from(row + 1);
+
+    fnd_point& point = fnd_points[row];
+    init_fnd_point(&point);
+    point.z = z;
+    point.x = x;
+    // The new row still holds no label, so labels are looked for among the others only.
+    point.label[0] = '\0';
+    char label[64];
+    for (int32_t number = 1;; ++number) {
+        std::snprintf(label, sizeof label, "%.20s%d", prefix ? prefix : "", number);
+        if (!point_label_used(label, *count))
+            break;
+    }
+    set_padded_text(point.label, label, label_size - 1);
+    model_saved = 0;
+    return row;
+}
+
+void clear_generated_points()
+{
+    for (int32_t row = fnd_point_count - 1; row >= 0; --row)
+        if (fnd_points[row].point_kind == fnd_point_kind_generated)
+            delete_point_row(row);
+    fnd_mesh_built = 0;
+}

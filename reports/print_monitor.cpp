@@ -1,0 +1,3 @@
+#include "reports/print_monitor.h"
+
+print_monitor_record print_monitor_state = {};

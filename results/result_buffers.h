@@ -1,0 +1,22 @@
+// Clearing the results kept with single members, beams and report windows. No result buffers,
+// design results or report windows exist yet, so each has nothing to clear.
+#pragma once
+
+#include <cstdint>
+
+// Frees the result buffers of one floor member.
+void clear_floor_member_buffers(int32_t floor, int32_t member);
+// Clears the results stored with one floor beam.
+void clear_floor_member_results(int32_t floor, int32_t beam_row);
+// Clears the result-array pointers of one foundation beam row.
+void reset_member_results_slot(int32_t beam_row);
+// Clears a member's design results and flags.
+void clear_member_design(int32_t member_row);
+// Frees the report and detail buffers and closes the detail and browser windows.
+void close_report_windows();
+// Re-sorts the open result sheet.
+void sort_results_menu();
+
+// Expands row `row` of LC_data into factor arrays. Moving loads do not exist yet, so the
+// expansion always leaves lc_has_moving_loads cleared.
+void expand_load_combination(int32_t row);

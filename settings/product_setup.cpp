@@ -1,0 +1,153 @@
+#include "settings/product_setup.h"
+#include "app/main_frame.h"
+#include "app/product_variant.h"
+
+#include <cstdio>
+#include <cstring>
+
+double frame_version = 0.0;
+double floor_version = 0.0;
+double fnd_version = 0.0;
+char full_version_text[24] = "";
+char display_version_text[24] = "";
+char data_folder[600] = "";
+char company_name[200] = "";
+char autosave_name_format[16] = "";
+char help_file_path[650] = "";
+char html_help_file_path[650] = "";
+int32_t results_menu_pos = 9;
+int32_t menu_bar_count = 14;
+int32_t director_menu_pos = 13;
+int32_t tools_menu_pos = 10;
+int32_t detach_item_pos = 10;
+
+namespace {
+
+struct product_version_entry {
+    version_record version;
+    const char* label;
+};
+
+// Indexed by product index: Dovar, Tellar, Kazmira, Grundo.
+const product_version_entry version_table[4] = {
+    {{10, 1, 0, 0}, "10.1.0.0"},
+    {{10, 0, 0, 0}, "10.0.0.0"},
+    {{6, 0, 0, 0}, "6.0.0.0"},
+    {{4, 0, 0, 0}, "4.0.0.0"},
+};
+
+const product_version_entry& version_entry(int32_t index)
+{
+    return version_table[index >= 1 && index <= 3 ? index : 0];
+}
+
+double version_number(const version_record& v)
+{
+    return (v.major * 10000.0 + v.minor * 1000.0 + v.build * 100.0 + v.revision) / 10000.0;
+}
+
+// Names, help files and menu positions of one variant.
+struct variant_names {
+    const char* untitled;
+    const char* autosave;
+    const char* help;
+    const char* html_help;
+    int32_t results_pos, bar_count, director_pos, tools_pos, detach_pos;
+};
+
+const variant_names names_by_variant[4] = {
+    {"untitled.kzl", "%s__kzauto.tmp", "%skazmiraw.hlp", "%skazmiraw.chm", 7, 12, 11, 10, 10},
+    {"untitled.dvr", "%s__2dauto.tmp", "%sdovarw.hlp", "%sdovarw.chm", 9, 13, 13, 10, 10},
+    {"untitled.tlr", "%s__3dauto.tmp", "%stellarw.hlp", "%stellarw.chm", 9, 14, 13, 10, 10},
+    {"untitled.fnd", "%s__fndauto.tmp", "%sgrundow.hlp", "%sgrundow.chm", 9, 14, 13, 10, 4},
+};
+
+void set_version_texts(int32_t index)
+{
+    const product_version_entry& entry = version_entry(index);
+    const version_record& v = entry.version;
+    if (v.revision != 0) {
+        std::snprintf(full_version_text, sizeof full_version_text, "%u.%u.%u.%u", v.major, v.minor, v.build,
+                      v.revision);
+        std::snprintf(display_version_text, sizeof display_version_text, "%s", entry.label);
+    } else {
+        std::snprintf(full_version_text, sizeof full_version_text, "%u.%u.%u", v.major, v.minor, v.build);
+        std::snprintf(display_version_text, sizeof display_version_text, "%s", full_version_text);
+    }
+}
+
+// The install and data folder: the "Local Path" of the product's key, else the program's own
+// folder; always ending in a separator.
+void read_install_folder()
+{
+    std::snprintf(company_name, sizeof company_name, "%s", "Your Company Name");
+    char key_path[registry_path_size];
+    registry_key_path(key_path, sizeof key_path, 0);
+    HKEY key = nullptr;
+    bool found = false;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, key_path, 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
+        char folder[591] = "";
+        DWORD type = 0;
+        DWORD size = sizeof folder - 1;
+        found = RegQueryValueEx(key, "Local Path", nullptr, &type, (LPBYTE)folder, &size) == ERROR_SUCCESS &&
+                type == REG_SZ && folder[0];
+        RegCloseKey(key);
+        if (found)
+            std::snprintf(data_folder, sizeof data_folder, "%s", folder);
+    }
+    if (!found)
+        program_folder(data_folder, sizeof data_folder, 2);
+    size_t length = std::strlen(data_folder);
+    if (length == 0 || (data_folder[length - 1] != '/' && data_folder[length - 1] != '\\'))
+        std::snprintf(data_folder + length, sizeof data_folder - length, "/");
+}
+
+} // namespace
+
+version_record product_version_record(int32_t index)
+{
+    return version_entry(index).version;
+}
+
+double product_table_version(int32_t index)
+{
+    return version_number(version_entry(index).version);
+}
+
+void registry_key_path(char* text, size_t size, int32_t kind)
+{
+    if (!text || size == 0 || kind < 0 || kind > 1)
+        return;
+    char name[product_name_size];
+    product_name(product_index(), name, sizeof name);
+    double version = (int)(product_version(product_index()) * 10.0 + 1e-9) / 10.0;
+    std::snprintf(text, size, kind == 0 ? "Software\\Vexa Works\\%s\\%2.1f" : "Software\\Vexa Works\\%s Network\\%2.1f",
+                  name, version);
+}
+
+int32_t product_setup(int32_t first)
+{
+    const int32_t index = product_index();
+    if (first) {
+        frame_version = version_number(version_entry(product_variant == 1 ? 0 : 1).version);
+        floor_version = version_number(version_entry(2).version);
+        fnd_version = version_number(version_entry(3).version);
+        const version_record v = product_version_record(index);
+        set_product_version_record(v.major, v.minor, v.build, v.revision);
+        set_install_kind(install_standalone);
+        read_install_folder();
+    }
+    set_version_texts(index);
+    const variant_names& names = names_by_variant[product_variant >= 0 && product_variant <= 3 ? product_variant : 2];
+    std::snprintf(untitled_name, sizeof untitled_name, "%s", names.untitled);
+    std::snprintf(autosave_name_format, sizeof autosave_name_format, "%s", names.autosave);
+    std::snprintf(help_file_path, sizeof help_file_path, names.help, data_folder);
+    std::snprintf(html_help_file_path, sizeof html_help_file_path, names.html_help, data_folder);
+    results_menu_pos = names.results_pos;
+    menu_bar_count = names.bar_count;
+    director_menu_pos = names.director_pos;
+    tools_menu_pos = names.tools_pos;
+    detach_item_pos = names.detach_pos;
+    product_name(index, product_title, sizeof product_title);
+    return 1;
+}

@@ -1,0 +1,131 @@
+#include "view/member_geometry.h"
+
+#include "app/product_variant.h"
+#include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+#include "model/geometry_helpers.h"
+#include "view/view_geometry.h"
+
+namespace {
+
+const joint_record* joint_at(int32_t number)
+{
+    if (!joint_data || number < 1 || number > joint_count)
+        return nullptr;
+    return &joint_data[number - 1];
+}
+
+void set_zero(double v[3])
+{
+    v[0] = v[1] = v[2] = 0.0;
+}
+
+void difference(const joint_record& a, const joint_record& b, double out[3])
+{
+    out[0] = b.x - a.x;
+    out[1] = b.y - a.y;
+    out[2] = b.z - a.z;
+}
+
+void cross(const double a[3], const double b[3], double out[3])
+{
+    out[0] = a[1] * b[2] - a[2] * b[1];
+    out[1] = a[2] * b[0] - a[0] * b[2];
+    out[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+}  // namespace
+
+void member_length(int32_t member, double* length)
+{
+    if (!length)
+        return;
+    *length = 0.0;
+    if (!bm_data || member < 0 || member >= member_count)
+        return;
+    const joint_record* i = joint_at(bm_data[member].i_joint);
+    const joint_record* j = joint_at(bm_data[member].j_joint);
+    if (i && j)
+        *length = dist_3d(i->x, i->y, i->z, j->x, j->y, j->z);
+}
+
+void member_end_offsets(int32_t member, double* i_offset, double* j_offset)
+{
+    double i = 0.0, j = 0.0;
+    if (bm_data && member >= 0 && member < member_count) {
+        i = bm_data[member].i_offset > 0.0 ? bm_data[member].i_offset : 0.0;
+        j = bm_data[member].j_offset > 0.0 ? bm_data[member].j_offset : 0.0;
+    }
+    if (i_offset)
+        *i_offset = i;
+    if (j_offset)
+        *j_offset = j;
+}
+
+void find_joint_boundary(int32_t joint, int32_t* position, int32_t foundation)
+{
+    if (!position)
+        return;
+    *position = -1;
+    const bool in_foundation = foundation != 0 || product_variant == 3;
+    const boundary_record* table = in_foundation ? fnd_boundary_codes : boundary_codes;
+    const int32_t count = in_foundation ? fnd_boundary_record_count : boundary_record_count;
+    for (int32_t row = 0; table && row < count; ++row)
+        if (table[row].joint == joint + 1) {
+            *position = row;
+            return;
+        }
+}
+
+void beam_plan_length(int32_t row, double* length)
+{
+    if (!length)
+        return;
+    *length = 0.0;
+    if (row < 0 || row >= fnd_beam_count)
+        return;
+    const int32_t a = fnd_beams[row].start_point;
+    const int32_t b = fnd_beams[row].end_point;
+    if (a < 1 || b < 1 || a > fnd_point_count || b > fnd_point_count)
+        return;
+    *length = dist_2d(fnd_points[a - 1].x, fnd_points[a - 1].z, fnd_points[b - 1].x,
+                      fnd_points[b - 1].z);
+}
+
+void element_local_axes(int32_t element, int32_t kind, double x[3], double y[3], double z[3])
+{
+    set_zero(x);
+    set_zero(y);
+    set_zero(z);
+    if (kind != 2 || !plate_data || element < 0 || element >= plate_count)
+        return;
+    const plate_record& plate = plate_data[element];
+    const joint_record* a = joint_at(plate.corners[0]);
+    const joint_record* b = joint_at(plate.corners[1]);
+    const joint_record* c = joint_at(plate.corners[2]);
+    const joint_record* d = joint_at(plate.corners[3]);
+    if (!d || plate.corners[3] == plate.corners[2])
+        d = c;
+    if (!a || !b || !d)
+        return;
+    double across[3];
+    difference(*a, *b, x);
+    difference(*a, *d, across);
+    cross(x, across, z);
+    normalize_vector(x);
+    normalize_vector(z);
+    if ((x[0] == 0.0 && x[1] == 0.0 && x[2] == 0.0) || (z[0] == 0.0 && z[1] == 0.0 && z[2] == 0.0)) {
+        set_zero(x);
+        set_zero(z);
+        return;
+    }
+    cross(z, x, y);
+}
+
+void member_draw_extents(int32_t, int32_t, int32_t, double* y_offset, double* z_offset)
+{
+    if (y_offset)
+        *y_offset = 0.0;
+    if (z_offset)
+        *z_offset = 0.0;
+}

@@ -1,0 +1,20 @@
+// Plane geometry in view pixels, and small vector helpers of the views.
+#pragma once
+
+#include <cstdint>
+
+// Sets *inside to 1 when (x, y) lies inside the triangle of the three vertices, 0 otherwise; a
+// point on a vertex counts as outside.
+void point_in_triangle(int32_t x, int32_t y, const int32_t vertex_x[3], const int32_t vertex_y[3],
+                       int32_t* inside);
+
+// Rounds the ends of segment (x1, y1)-(x2, y2) half away from zero into ends (x1, y1, x2, y2)
+// and cuts the segment back to the current view's pixels (0 to width - 1, 0 to height - 1).
+// *outside is 1, with the ends only rounded, when no part of the segment lies in the view. With
+// no current view, or one of no size, the ends are only rounded.
+void clip_view_segment(double x1, double y1, double x2, double y2, int32_t ends[4],
+                       int32_t* outside);
+
+// Normalises v in place: below a length tolerance it becomes zero, and components whose square
+// is under 1e-7 become 0.
+void normalize_vector(double v[3]);

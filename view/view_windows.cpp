@@ -1,0 +1,34 @@
+#include "view/view_windows.h"
+
+// No model view windows exist yet: there is nothing to create, place, repaint or enable.
+void tile_view_windows() {}
+void open_model_view() {}
+void open_view_edit_tools() {}
+void cascade_views() {}
+void single_view() {}
+void arrange_three_input_views() {}
+void arrange_joints_input() {}
+void arrange_members_input() {}
+void arrange_wood_sections_input() {}
+void arrange_steel_sections_input() {}
+void arrange_plates_input() {}
+void arrange_joint_loads_input() {}
+void arrange_member_loads_input() {}
+void arrange_plate_loads_input() {}
+void arrange_three_results_views() {}
+void arrange_displaced_views() {}
+void arrange_joint_results() {}
+void arrange_member_results() {}
+void arrange_member_steel_results() {}
+void arrange_member_wood_results() {}
+void arrange_plate_results() {}
+void arrange_solid_results() {}
+void arrange_dynamics_results() {}
+void arrange_cold_formed_results() {}
+
+void update_results_menus() {}
+void reorient_vertical_axis() {}
+void rebuild_results_toolbar(int32_t) {}
+void refresh_all_views() {}
+void cycle_dropdown_button(int32_t) {}
+void update_view_scrollbars(HWND) {}
