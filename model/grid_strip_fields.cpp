@@ -1,6 +1,7 @@
 #include "model/grid_strip_fields.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 #include "app/product_variant.h"
@@ -43,8 +44,7 @@ void store_label(char* field, const char* text)
 
 void store_increments(char* field, const char* text)
 {
-    std::strncpy(field, text, grid_increment_text_size - 1);
-    field[grid_increment_text_size - 1] = '\0';
+    std::snprintf(field, grid_increment_text_size, "%s", text);
 }
 
 }  // namespace

@@ -8,5 +8,8 @@
 // 0x8F, 0x90, 0x9D) map to the control characters of the same value, as the original does.
 std::string cp1252_to_utf8(std::string_view text);
 
+// Appends one character (below U+10000) as UTF-8.
+void append_utf8(std::string& out, char32_t c);
+
 // Characters without a Windows-1252 byte, and malformed UTF-8, become '?'.
 std::string utf8_to_cp1252(std::string_view text);

@@ -123,6 +123,19 @@ typedef INT_PTR(WINAPI* FARPROC)();
 
 #define MAX_PATH 260
 
+// Dialog and message-box results and the built-in control ids.
+#define IDOK 1
+#define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+#define IDCLOSE 8
+#define IDHELP 9
+#define IDTRYAGAIN 10
+#define IDCONTINUE 11
+
 // ---------------------------------------------------------------------------------------------
 // Geometry.
 typedef struct tagPOINT {

@@ -4,6 +4,7 @@
 #include "platform/commctrl.h"
 #include "test_window_support.h"
 
+#include <cstring>
 #include <vector>
 
 void register_test_resources();
@@ -74,8 +75,9 @@ protected:
 
     RECT label_of(HTREEITEM item)
     {
+        // The item travels in the rectangle's first bytes, as the message defines.
         RECT r = {};
-        *reinterpret_cast<HTREEITEM*>(&r) = item;
+        std::memcpy(&r, &item, sizeof item);
         EXPECT_TRUE(SendMessage(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
         return r;
     }
