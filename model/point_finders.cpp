@@ -12,6 +12,7 @@
 #include "mesh/fnd_mesh_state.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
+#include "model/floor_point_insert.h"
 #include "model/geometry_helpers.h"
 #include "settings/global_params.h"
 #include "units/unit_factors.h"
@@ -44,14 +45,6 @@ bool point_of(int32_t variant, int32_t number, int32_t count, int32_t floor, poi
         return false;
     p = {joint_data[number - 1].x, joint_data[number - 1].y, joint_data[number - 1].z};
     return true;
-}
-
-bool floor_label_used(const floor_plan& plan, const char* label)
-{
-    for (int32_t i = 0; i < plan.point_count; ++i)
-        if (labels_equal(plan.points[i].label, label))
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -154,27 +147,7 @@ int32_t offset_along_segment(double ax, double az, double bx, double bz, double 
 int32_t add_floor_point(double z, double x, const char* prefix, int32_t floor, int32_t row,
                         int32_t* count)
 {
-    if (floor < 0 || floor >= floor_count || !floor_plan_table[floor])
-        return -1;
-    floor_plan& plan = *floor_plan_table[floor];
-    if (row != plan.point_count || row >= floor_point_capacity)
-        return -1;
-    floor_point& point = plan.points[row];
-    init_floor_point(&point);
-    point.z = z;
-    point.x = x;
-    char label[64];
-    for (int32_t number = 1;; ++number) {
-        std::snprintf(label, sizeof label, "%.20s%d", prefix ? prefix : "", number);
-        if (!floor_label_used(plan, label))
-            break;
-    }
-    set_padded_text(point.label, label, label_size - 1);
-    ++plan.point_count;
-    if (count)
-        *count = plan.point_count;
-    model_saved = 0;
-    return row;
+    return insert_floor_point(z, x, 0.0, prefix, floor, row, count);
 }
 
 int32_t find_floor_point(int32_t floor, double z, double x, const char* prefix)

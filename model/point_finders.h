@@ -26,9 +26,9 @@ void find_points_on_segment(int32_t variant, int32_t first, int32_t second, int3
 int32_t offset_along_segment(double ax, double az, double bx, double bz, double cx, double cz,
                              double dx, double dz, double* x, double* z);
 
-// Floor program. Appends a point at plan (z, x) to floor `floor` at `row`, which must be the
-// floor's point count, labelled with the prefix and the first free number. Returns the row, or
-// -1 when the floor is missing or full.
+// Floor program. Inserts a point at plan (z, x) into floor `floor` at `row` (the point count
+// appends) as insert_floor_point does, with elevation offset 0. Returns the row, or -1 when the
+// floor is missing or full or the row is outside 0..count.
 int32_t add_floor_point(double z, double x, const char* prefix, int32_t floor, int32_t row,
                         int32_t* count);
 // Row (from 0) of the floor's first point within the merge tolerance of plan (z, x) in both

@@ -1,6 +1,8 @@
 // The program's resources. Format: see platform/rescomp/rescomp.cpp.
 
 ICON GRUNDOICON "images/grundo_icon.svg"
+ICON KAZMIRAICON "images/kazmira_icon.svg"
+ICON TELLARICON "images/tellar_icon.svg"
 CURSOR HANDCURSOR "images/hand_cursor.svg" HOTSPOT 15 16
 
 // The start-up picture, read raw by the splash window.
@@ -26,4 +28,13 @@ BEGIN
     LTEXT "Foundation analysis and design", -1, 44, 26, 166, 10
     LTEXT "Vexa Works", -1, 44, 40, 166, 10
     DEFPUSHBUTTON "OK", IDOK, 85, 72, 50, 14
+END
+
+// The modeless Data Entry bar. Its buttons are laid out by its procedure, which also sizes and
+// places it, so the template holds only the window.
+DIALOG SPREADSHEETDLG 0 0 92 200
+STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE
+CAPTION "Data Entry"
+FONT 8 "MS Sans Serif"
+BEGIN
 END

@@ -1,6 +1,7 @@
 #include "settings/product_setup.h"
 #include "app/main_frame.h"
 #include "app/product_variant.h"
+#include "settings/data_folder.h"
 
 #include <cstdio>
 #include <cstring>
@@ -76,26 +77,19 @@ void set_version_texts(int32_t index)
     }
 }
 
-// The install and data folder: the "Local Path" of the product's key, else the program's own
-// folder; always ending in a separator.
+// The data folder: the "Local Path" of the product's key, which the first run points at the
+// user's own data folder seeded from the install data; the program's folder when even that cannot
+// be made. Always ends in a separator.
 void read_install_folder()
 {
     std::snprintf(company_name, sizeof company_name, "%s", "Your Company Name");
     char key_path[registry_path_size];
     registry_key_path(key_path, sizeof key_path, 0);
-    HKEY key = nullptr;
-    bool found = false;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, key_path, 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
-        char folder[591] = "";
-        DWORD type = 0;
-        DWORD size = sizeof folder - 1;
-        found = RegQueryValueEx(key, "Local Path", nullptr, &type, (LPBYTE)folder, &size) == ERROR_SUCCESS &&
-                type == REG_SZ && folder[0];
-        RegCloseKey(key);
-        if (found)
-            std::snprintf(data_folder, sizeof data_folder, "%s", folder);
-    }
-    if (!found)
+    HKEY root = HKEY_LOCAL_MACHINE;
+    // Room is left for the file names that are appended to it.
+    if (local_path_folder(key_path, data_folder, sizeof data_folder - 40, &root))
+        product_context.registry_root = root;
+    else
         program_folder(data_folder, sizeof data_folder, 2);
     size_t length = std::strlen(data_folder);
     if (length == 0 || (data_folder[length - 1] != '/' && data_folder[length - 1] != '\\'))

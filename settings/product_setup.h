@@ -13,7 +13,7 @@ extern double fnd_version;
 
 extern char full_version_text[24];      // "4.0.0", or four parts when the revision is not 0
 extern char display_version_text[24];   // shown by the About box
-extern char data_folder[600];           // install and data folder, ending in a separator
+extern char data_folder[600];           // the user's data folder ("Local Path"), ending in a separator
 extern char company_name[200];
 extern char autosave_name_format[16];   // its "%s" takes data_folder
 extern char help_file_path[650];

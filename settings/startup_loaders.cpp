@@ -6,4 +6,3 @@ void load_databases() {}
 void load_redesign_lists() {}
 void rename_clashing_db_shapes() {}
 void set_default_section_sets() {}
-void load_rebar_layouts() {}

@@ -3,6 +3,8 @@
 // databases empty, as a missing file does.
 #pragma once
 
+#include "settings/rebar_layouts.h"
+
 #include <cstdint>
 
 // mode 0 at start-up, 1 for a new model.
@@ -13,5 +15,3 @@ void load_databases();
 void load_redesign_lists();
 void rename_clashing_db_shapes();
 void set_default_section_sets();
-// The three rebar layout lists.
-void load_rebar_layouts();

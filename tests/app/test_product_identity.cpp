@@ -1,6 +1,7 @@
 #include "app/product_identity.h"
 #include "app/main_frame.h"
 #include "app/product_variant.h"
+#include "settings/data_folder.h"
 #include "settings/product_setup.h"
 #include "test_win_main_support.h"
 
@@ -180,13 +181,13 @@ TEST(ProductIdentity, ProgramFolderModes)
     EXPECT_EQ(std::string(folder) + "/", with_separator);
 }
 
-TEST(ProductIdentity, DataFolderFromLocalPathOrTheProgramsFolder)
+TEST(ProductIdentity, DataFolderFromLocalPathOrTheUsersFolder)
 {
     private_system system;
     product_setup(1);
-    char program[program_path_size];
-    program_folder(program, sizeof program, 1);
-    EXPECT_STREQ(data_folder, program) << "no key: the program's own folder";
+    char user[program_path_size];
+    user_data_folder(user, sizeof user);
+    EXPECT_STREQ(data_folder, user) << "no key: the user's data folder";
 
     set_registry_text(HKEY_LOCAL_MACHINE, "Software\\Vexa Works\\Grundo\\4.0", "Local Path", "/srv/data");
     product_setup(1);

@@ -9,6 +9,7 @@
 #include "reports/print_monitor.h"
 #include "resources/program_resources.h"
 #include "settings/product_setup.h"
+#include "settings/product_setup.h"
 #include "test_win_main_support.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,8 @@ TEST_F(WinMain, RunsTheFrameUntilItIsClosed)
     EXPECT_EQ(seen.title, "Grundo");
     EXPECT_TRUE(seen.zoomed);
     EXPECT_TRUE(seen.splash_gone);
-    EXPECT_EQ(seen.path, "untitled.fnd");
+    // A new model starts in the data folder.
+    EXPECT_EQ(seen.path, std::string(data_folder) + "untitled.fnd");
     EXPECT_EQ(frame_window(), nullptr);
     EXPECT_DOUBLE_EQ(pi_value, std::acos(-1.0));
     EXPECT_DOUBLE_EQ(degrees_per_radian * radians_per_degree, 1.0);
@@ -149,7 +151,7 @@ TEST_F(WinMain, AFileOnTheCommandLineIsOpenedOnceTheLoopRuns)
     plat_testing_end();
     plat_testing_begin();
     start(std::string(1000, 'a').c_str(), [&](HWND) { path = model_path; });
-    EXPECT_EQ(path, "untitled.fnd");
+    EXPECT_EQ(path, std::string(data_folder) + "untitled.fnd");
 }
 
 TEST_F(WinMain, ASecondStartHandsItsFileToTheRunningFrame)
