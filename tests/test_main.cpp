@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 namespace {
 
 // A failure the platform layer reports (an unexpected modal question, a loop that would wait
@@ -12,10 +16,29 @@ void report_platform_failure(const char* text)
     ADD_FAILURE() << "platform: " << text;
 }
 
+// Start-up makes and seeds a data folder and writes the registry: no test may do that in the
+// real home, so the user folders point at a private folder for the binary's life.
+struct private_home {
+    std::string folder;
+    private_home()
+    {
+        char name[] = "/tmp/grundo-tests-XXXXXX";
+        folder = mkdtemp(name) ? name : "";
+        setenv("XDG_DATA_HOME", (folder + "/share").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    }
+    ~private_home()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    private_home home;
     testing::InitGoogleTest(&argc, argv);
     plat_set_failure_handler(report_platform_failure);
     return RUN_ALL_TESTS();

@@ -15,24 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Start-up makes and seeds a data folder and writes the registry: no test of this binary may do
-// that in the real home, so the user folders point at a private folder for the binary's life.
-struct private_home {
-    std::string folder;
-    private_home()
-    {
-        char name[] = "/tmp/grundo-app-tests-XXXXXX";
-        folder = mkdtemp(name) ? name : "";
-        setenv("XDG_DATA_HOME", (folder + "/share").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-    }
-    ~private_home()
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-};
-private_home home_for_these_tests;
 
 // Sets an environment variable for one scope; null unsets it.
 struct scoped_env {
