@@ -1,7 +1,9 @@
 // DefWindowProc: what a window does with the messages its procedure passes on.
 #include "platform/gdi.h"
 #include "platform/internal/edit_controls_internal.h"
+#include "platform/frame_text.h"
 #include "platform/internal/window_internal.h"
+#include "platform/x11_menu_track.h"
 
 #include <algorithm>
 #include <cstring>
@@ -147,6 +149,8 @@ LRESULT on_sys_command(HWND window, WPARAM wparam, LPARAM lparam)
     case SC_MAXIMIZE: ShowWindow(window, SW_MAXIMIZE); break;
     case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
     case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
+    case SC_MOUSEMENU: plat_x11_track_menu_bar_mouse(window, POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}); break;
+    case SC_KEYMENU: plat_x11_track_menu_bar_keys(window, static_cast<char>(lparam)); break;
     case SC_VSCROLL:
     case SC_HSCROLL:
         plat_track_window_scroll_bar(window, (wparam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ,
@@ -165,6 +169,10 @@ LRESULT on_nc_button_down(HWND window, WPARAM hit, LPARAM lparam)
     case HTCLOSE: SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); break;
     case HTMAXBUTTON: SendMessage(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0); break;
     case HTMINBUTTON: SendMessage(window, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
+    case HTMENU:
+        if (plat_x11_menus_on_screen())
+            SendMessage(window, WM_SYSCOMMAND, SC_MOUSEMENU, lparam);
+        break;
     }
     return 0;
 }
@@ -232,6 +240,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_NCHITTEST: return on_nc_hit_test(w, lparam);
     case WM_NCPAINT: plat_paint_frame(w); return 0;
     case WM_NCACTIVATE:
+        plat_set_caption_active(window, wparam != FALSE);
         if (plat_is_visible(w))
             plat_paint_frame(w);
         return TRUE;
@@ -257,8 +266,14 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
             SendMessage(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
         return 0;
     case WM_SYSKEYDOWN:
+        plat_x11_menu_key(window, message, wparam);
         if (wparam == VK_F4)
             SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+        plat_x11_menu_key(window, message, wparam);
         return 0;
     case WM_WINDOWPOSCHANGED: return on_window_pos_changed(w, lparam);
     case WM_ACTIVATE:

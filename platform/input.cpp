@@ -1,6 +1,7 @@
 // Keyboard and mouse input: key state, turning queued input into messages, focus,
 // activation, capture, cursor and caret.
 #include "platform/internal/window_internal.h"
+#include "platform/ipc.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -483,6 +484,8 @@ HWND GetActiveWindow()
 
 BOOL SetForegroundWindow(HWND window)
 {
+    if (plat_is_remote_window(window))
+        return plat_remote_set_foreground(window);
     plat_window* w = plat_checked_window(window);
     if (!w)
         return FALSE;

@@ -5,6 +5,7 @@
 #include "platform/testing_answers.h"
 #include "platform/testing_core.h"
 #include "platform/windows.h"
+#include "platform/x11_menu_track.h"
 
 #include <algorithm>
 #include <cstring>
@@ -659,7 +660,18 @@ UINT choose(popup_track& track, bool& expected)
     return answer.command;
 }
 
-} // namespace
+// On screen the menu shows as a popup window and the user chooses.
+BOOL track_on_screen(HMENU menu, UINT flags, POINT at, HWND owner)
+{
+    UINT command = plat_x11_track_popup(menu, flags, at, owner);
+    if (flags & TPM_RETURNCMD)
+        return static_cast<BOOL>(command);
+    if (command)
+        PostMessageA(owner, plat_system_menu_owner(menu) ? WM_SYSCOMMAND : WM_COMMAND, command, 0);
+    return TRUE;
+}
+
+}  // namespace
 
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPARAMS)
 {
@@ -669,6 +681,8 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPAR
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
+    if (plat_x11_menus_on_screen())
+        return track_on_screen(menu, flags, POINT{x, y}, owner);
     popup_track track;
     track.owner = owner;
     track.menu = menu;

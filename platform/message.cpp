@@ -3,6 +3,7 @@
 #include "platform/event_wait.h"
 #include "platform/internal/bridge.h"
 #include "platform/internal/window_internal.h"
+#include "platform/ipc.h"
 
 #include <unistd.h>
 
@@ -190,6 +191,7 @@ bool take_timer(MSG* out, HWND filter, UINT min, UINT max, bool remove)
 
 bool find_message(MSG* out, HWND filter, UINT min, UINT max, bool remove)
 {
+    plat_ipc_poll();  // other processes' messages: sent ones run now, posted ones join the queue
     return take_posted(out, filter, min, max, remove) || take_quit(out, filter, min, max, remove) ||
            take_input(out, filter, min, max, remove) || take_paint(out, filter, min, max) ||
            take_timer(out, filter, min, max, remove);
@@ -217,6 +219,7 @@ int64_t next_timer_in(HWND filter, UINT min, UINT max)
 // handler): the failure is reported and a WM_QUIT posted so that every loop ends.
 bool wait_for_message(HWND filter, UINT min, UINT max)
 {
+    plat_ipc_waiting();
     int64_t next = next_timer_in(filter, min, max);
     if (!plat_test_mode()) {
         event_waiter(next < 0 ? -1 : static_cast<int>(std::min<int64_t>(next, 1 << 30)));
@@ -266,6 +269,8 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
                 SendMessage(h, message, wparam, lparam);
         return TRUE;
     }
+    if (plat_is_remote_window(window))
+        return plat_remote_send(window, message, wparam, lparam);
     plat_window* w = plat_checked_window(window);
     if (!w)
         return 0;
@@ -310,6 +315,8 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
             PostMessage(w->handle, message, wparam, lparam);
         return TRUE;
     }
+    if (plat_is_remote_window(window))
+        return plat_remote_post(window, message, wparam, lparam);
     if (window && !plat_checked_window(window))
         return FALSE;
     if (posted.size() >= posted_limit) {

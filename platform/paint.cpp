@@ -1,10 +1,12 @@
 // Painting: each top-level window paints into its own image, children into their top-level
 // window's image at their offset. Update regions are bounding rectangles in client
 // coordinates.
+#include "platform/frame_text.h"
 #include "platform/gdi.h"
 #include "platform/internal/bridge.h"
 #include "platform/internal/edit_controls_internal.h"
 #include "platform/internal/window_internal.h"
+#include "platform/x11_presenter.h"
 
 #include <algorithm>
 #include <map>
@@ -192,6 +194,7 @@ bool close_dc(HDC dc)
         cairo_surface_destroy(s.pixels);
     }
     cairo_surface_destroy(record.surface);
+    plat_presenter_damage(record.window);
     return true;
 }
 
@@ -218,6 +221,7 @@ void plat_resize_image(plat_window* top)
     }
     cairo_destroy(cr);
     top->image = image;
+    plat_presenter_damage(top->handle);
 }
 
 bool plat_window_image(HWND window, bool client_only, cairo_surface_t** surface, RECT* area)
@@ -514,6 +518,7 @@ void move_pixels(plat_window* w, const RECT& source_client, int dx, int dy, cons
     cairo_surface_t* pixels = copy_pixels(top->image, source);
     put_pixels(top->image, pixels, dest.left, dest.top);
     cairo_surface_destroy(pixels);
+    plat_presenter_damage(top->handle);
 }
 
 // The bounding rectangle of what scrolling leaves uncovered inside area.
@@ -622,11 +627,13 @@ void plat_paint_frame(plat_window* w)
     cairo_set_line_width(cr, 1);
     cairo_rectangle(cr, frame.left + 0.5, frame.top + 0.5, width_of(frame) - 1, height_of(frame) - 1);
     cairo_stroke(cr);
-    if ((w->style & WS_CAPTION) == WS_CAPTION) {
+    bool captioned = (w->style & WS_CAPTION) == WS_CAPTION;
+    bool active = plat_caption_active(w);
+    RECT caption{};
+    if (captioned) {
         int inset = client.left - frame.left - ((w->ex_style & WS_EX_CLIENTEDGE) ? plat_metric::client_edge : 0);
         int height = (w->ex_style & WS_EX_TOOLWINDOW) ? plat_metric::small_caption : plat_metric::caption;
-        RECT caption{frame.left + inset, frame.top + inset, frame.right - inset, frame.top + inset + height - 1};
-        bool active = plat_top_level_of(w)->handle == GetActiveWindow();
+        caption = RECT{frame.left + inset, frame.top + inset, frame.right - inset, frame.top + inset + height - 1};
         if (active)
             fill(cr, caption, 0, 0, 128 / 255.0);
         else
@@ -634,6 +641,9 @@ void plat_paint_frame(plat_window* w)
     }
     cairo_destroy(cr);
     cairo_surface_mark_dirty(top->image);
+    if (captioned)
+        plat_paint_caption_text(w, caption, visible, active);
+    plat_paint_menu_bar(w, frame, visible);
     plat_paint_window_scroll_bars(w);
 }
 

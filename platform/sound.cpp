@@ -5,6 +5,7 @@
 #include "platform/internal/bridge.h"
 #include "platform/internal/resource_internal.h"
 #include "platform/paths.h"
+#include "platform/sound_output.h"
 #include "platform/system.h"
 
 #include <sys/stat.h>
@@ -33,8 +34,9 @@ BOOL PlaySoundA(LPCSTR sound, HMODULE module, DWORD flags)
         return TRUE;
     }
     bool found = false;
+    const plat_raw_resource* wave = nullptr;
     if ((flags & SND_RESOURCE) == SND_RESOURCE)
-        found = plat_find_raw(module, "WAVE", sound) != nullptr;
+        found = (wave = plat_find_raw(module, "WAVE", sound)) != nullptr;
     else if (!IS_INTRESOURCE(sound) && !(flags & SND_MEMORY))
         found = is_regular_file(sound);
     if (!found) {
@@ -42,5 +44,10 @@ BOOL PlaySoundA(LPCSTR sound, HMODULE module, DWORD flags)
         return FALSE;
     }
     plat_log_event("sound", event_text(sound).c_str());
+    bool asynchronous = (flags & SND_ASYNC) != 0;
+    if (wave)
+        plat_play_wav(wave->data, wave->size, asynchronous);
+    else
+        plat_play_wav_file(plat_resolve_path(sound).c_str(), asynchronous);
     return TRUE;
 }

@@ -1,6 +1,8 @@
 // Windows: the handle table, creation and destruction, the window tree, window data, text,
 // menus of top-level windows, enumeration and search.
 #include "platform/internal/window_internal.h"
+#include "platform/x11_presenter.h"
+#include "platform/ipc.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
 #include "platform/system.h"
@@ -92,6 +94,7 @@ plat_window* plat_desktop()
         desktop_window->window_rect = RECT{0, 0, 1280, 1024};
         desktop_window->client_rect = desktop_window->window_rect;
         desktop_window->proc = desktop_proc;
+        plat_presenter_start();  // takes the screen size from the display, when there is one
     }
     return desktop_window;
 }
@@ -475,6 +478,8 @@ void plat_windows_reset()
 
 BOOL IsWindow(HWND window)
 {
+    if (plat_is_remote_window(window))
+        return plat_remote_is_window(window);
     return plat_window_of(window) != nullptr;
 }
 
@@ -881,5 +886,6 @@ HWND FindWindowEx(HWND parent, HWND child_after, LPCSTR class_name, LPCSTR title
 
 HWND FindWindow(LPCSTR class_name, LPCSTR title)
 {
-    return FindWindowEx(nullptr, nullptr, class_name, title);
+    HWND local = FindWindowEx(nullptr, nullptr, class_name, title);
+    return local ? local : plat_remote_find_window(class_name, title);
 }

@@ -1,6 +1,7 @@
 // Window geometry: non-client sizes, positions and sizes, showing, minimising and maximising,
 // coordinate mapping, hit testing and the system metrics.
 #include "platform/internal/window_internal.h"
+#include "platform/ipc.h"
 
 #include <algorithm>
 
@@ -587,6 +588,8 @@ show_plan plan_for(const plat_window* w, int command)
 
 BOOL ShowWindow(HWND window, int command)
 {
+    if (plat_is_remote_window(window))
+        return plat_remote_show_window(window, command);
     plat_window* w = plat_checked_window(window);
     if (!w || w == plat_desktop())
         return FALSE;
@@ -627,6 +630,8 @@ BOOL IsWindowVisible(HWND window)
 
 BOOL IsIconic(HWND window)
 {
+    if (plat_is_remote_window(window))
+        return plat_remote_is_iconic(window);
     plat_window* w = plat_window_of(window);
     return w && (w->style & WS_MINIMIZE);
 }

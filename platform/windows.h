@@ -18,3 +18,6 @@
 #include "platform/library.h"
 #include "platform/print.h"
 #include "platform/common_dialogs.h"
+#include "platform/ipc.h"
+#include "platform/process.h"
+#include "platform/system_info.h"

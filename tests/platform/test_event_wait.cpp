@@ -25,6 +25,7 @@ struct pipe_pair {
 };
 
 struct reader {
+    explicit reader(int from) : fd(from) {}
     int fd;
     std::string got;
     bool unwatch_on_read = false;
@@ -54,7 +55,7 @@ TEST(EventWait, RejectsBadArgumentsAndUnknownDescriptors)
 TEST(EventWait, RunsTheCallbackOfAReadyDescriptorOnlyAndAllowsUnwatchingInside)
 {
     pipe_pair ready, quiet;
-    reader r{ready.read_end}, q{quiet.read_end};
+    reader r(ready.read_end), q(quiet.read_end);
     r.unwatch_on_read = true;
     ASSERT_TRUE(plat_watch_fd(ready.read_end, read_some, &r));
     ASSERT_TRUE(plat_watch_fd(quiet.read_end, read_some, &q));
@@ -70,7 +71,7 @@ TEST(EventWait, RunsTheCallbackOfAReadyDescriptorOnlyAndAllowsUnwatchingInside)
 TEST(EventWait, WaitsNoLongerThanTheTimeout)
 {
     pipe_pair quiet;
-    reader q{quiet.read_end};
+    reader q(quiet.read_end);
     ASSERT_TRUE(plat_watch_fd(quiet.read_end, read_some, &q));
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(plat_wait_events(30), 0);
@@ -83,7 +84,7 @@ TEST(EventWait, TheMessageLoopServesWatchedDescriptorsInTestMode)
 {
     plat_testing_begin();
     pipe_pair p;
-    reader r{p.read_end};
+    reader r(p.read_end);
     r.quit_on_read = true;
     ASSERT_TRUE(plat_watch_fd(p.read_end, read_some, &r));
     ASSERT_EQ(write(p.write_end, "x", 1), 1);
