@@ -18,41 +18,10 @@ void raise_from(int32_t& reference, int32_t point)
         ++reference;
 }
 
-void raise_polygon(int32_t* points, int32_t count, int32_t point)
-{
-    for (int32_t i = 0; i < count && i < fnd_polygon_size; ++i)
-        raise_from(points[i], point);
-}
-
 // Every reference to point `point` (from 1) or a later one moves up by one.
 void renumber_points_from(int32_t point)
 {
-    for (int32_t i = 0; i < fnd_beam_count; ++i) {
-        raise_from(fnd_beams[i].start_point, point);
-        raise_from(fnd_beams[i].end_point, point);
-    }
-    for (int32_t i = 0; i < fnd_pedestal_count; ++i)
-        raise_from(fnd_pedestals[i].point, point);
-    for (int32_t i = 0; i < fnd_slab_count; ++i)
-        raise_polygon(fnd_slabs[i].points, fnd_slabs[i].point_count, point);
-    for (int32_t i = 0; i < fnd_soil_region_count; ++i)
-        raise_polygon(fnd_soil_regions[i].points, fnd_soil_regions[i].point_count, point);
-    for (int32_t i = 0; i < fnd_strip_count; ++i)
-        raise_polygon(fnd_strips[i].points, fnd_strips[i].point_count, point);
-    for (int32_t i = 0; i < fnd_point_load_count; ++i)
-        raise_from(fnd_point_loads[i].point, point);
-    for (int32_t i = 0; i < fnd_line_load_count; ++i) {
-        raise_from(fnd_line_loads[i].start_point, point);
-        raise_from(fnd_line_loads[i].end_point, point);
-    }
-    for (int32_t i = 0; i < fnd_area_load_count; ++i)
-        raise_polygon(fnd_area_loads[i].points, fnd_area_loads[i].point_count, point);
-    for (int32_t i = 0; i < fnd_point_support_count; ++i)
-        raise_from(fnd_point_supports[i].point, point);
-    for (int32_t i = 0; fnd_retainingwall_values && i < fnd_retaining_wall_count; ++i) {
-        raise_from(fnd_retainingwall_values[i].start_point, point);
-        raise_from(fnd_retainingwall_values[i].end_point, point);
-    }
+    for_each_fnd_point_reference([point](int32_t& reference) { raise_from(reference, point); });
 }
 
 bool point_label_used(const char* label, int32_t count)

@@ -58,12 +58,6 @@ void lower_above(int32_t& reference, int32_t point)
         --reference;
 }
 
-void lower_polygon(int32_t* points, int32_t count, int32_t point)
-{
-    for (int32_t i = 0; i < count && i < fnd_polygon_size; ++i)
-        lower_above(points[i], point);
-}
-
 // Deletes, last first, every row for which `refers` holds.
 template <typename Row, typename Refers, typename Delete>
 void delete_referring(const Row* table, int32_t count, Refers refers, Delete remove)
@@ -75,35 +69,44 @@ void delete_referring(const Row* table, int32_t count, Refers refers, Delete rem
 
 void renumber_points_after(int32_t point)
 {
-    for (int32_t i = 0; i < fnd_beam_count; ++i) {
-        lower_above(fnd_beams[i].start_point, point);
-        lower_above(fnd_beams[i].end_point, point);
-    }
-    for (int32_t i = 0; i < fnd_pedestal_count; ++i)
-        lower_above(fnd_pedestals[i].point, point);
-    for (int32_t i = 0; i < fnd_slab_count; ++i)
-        lower_polygon(fnd_slabs[i].points, fnd_slabs[i].point_count, point);
-    for (int32_t i = 0; i < fnd_soil_region_count; ++i)
-        lower_polygon(fnd_soil_regions[i].points, fnd_soil_regions[i].point_count, point);
-    for (int32_t i = 0; i < fnd_strip_count; ++i)
-        lower_polygon(fnd_strips[i].points, fnd_strips[i].point_count, point);
-    for (int32_t i = 0; i < fnd_point_load_count; ++i)
-        lower_above(fnd_point_loads[i].point, point);
-    for (int32_t i = 0; i < fnd_line_load_count; ++i) {
-        lower_above(fnd_line_loads[i].start_point, point);
-        lower_above(fnd_line_loads[i].end_point, point);
-    }
-    for (int32_t i = 0; i < fnd_area_load_count; ++i)
-        lower_polygon(fnd_area_loads[i].points, fnd_area_loads[i].point_count, point);
-    for (int32_t i = 0; i < fnd_point_support_count; ++i)
-        lower_above(fnd_point_supports[i].point, point);
-    for (int32_t i = 0; fnd_retainingwall_values && i < fnd_retaining_wall_count; ++i) {
-        lower_above(fnd_retainingwall_values[i].start_point, point);
-        lower_above(fnd_retainingwall_values[i].end_point, point);
-    }
+    for_each_fnd_point_reference([point](int32_t& reference) { lower_above(reference, point); });
 }
 
 }  // namespace
+
+void for_each_fnd_point_reference(const std::function<void(int32_t&)>& change)
+{
+    auto polygon = [&](int32_t* points, int32_t count) {
+        for (int32_t i = 0; i < count && i < fnd_polygon_size; ++i)
+            change(points[i]);
+    };
+    for (int32_t i = 0; i < fnd_beam_count; ++i) {
+        change(fnd_beams[i].start_point);
+        change(fnd_beams[i].end_point);
+    }
+    for (int32_t i = 0; i < fnd_pedestal_count; ++i)
+        change(fnd_pedestals[i].point);
+    for (int32_t i = 0; i < fnd_slab_count; ++i)
+        polygon(fnd_slabs[i].points, fnd_slabs[i].point_count);
+    for (int32_t i = 0; i < fnd_soil_region_count; ++i)
+        polygon(fnd_soil_regions[i].points, fnd_soil_regions[i].point_count);
+    for (int32_t i = 0; i < fnd_strip_count; ++i)
+        polygon(fnd_strips[i].points, fnd_strips[i].point_count);
+    for (int32_t i = 0; i < fnd_point_load_count; ++i)
+        change(fnd_point_loads[i].point);
+    for (int32_t i = 0; i < fnd_line_load_count; ++i) {
+        change(fnd_line_loads[i].start_point);
+        change(fnd_line_loads[i].end_point);
+    }
+    for (int32_t i = 0; i < fnd_area_load_count; ++i)
+        polygon(fnd_area_loads[i].points, fnd_area_loads[i].point_count);
+    for (int32_t i = 0; i < fnd_point_support_count; ++i)
+        change(fnd_point_supports[i].point);
+    for (int32_t i = 0; fnd_retainingwall_values && i < fnd_retaining_wall_count; ++i) {
+        change(fnd_retainingwall_values[i].start_point);
+        change(fnd_retainingwall_values[i].end_point);
+    }
+}
 
 void delete_point_load_row(int32_t row, int32_t mode)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // Point loads: mode 2 takes `row` as the row-th load of the current point-load category, mode 1
 // as a row of the whole table.
@@ -24,3 +25,7 @@ void delete_design_strip_row(int32_t row);
 // Deletes point `row` after every item that refers to it, then lowers the references to later
 // points by one.
 void delete_point_row(int32_t row);
+
+// Calls `change` with every point reference (numbered from 1) held by the layout tables, so
+// that inserts and deletes renumber the same set.
+void for_each_fnd_point_reference(const std::function<void(int32_t&)>& change);
