@@ -1,0 +1,111 @@
+#include "floor/unique_labels.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/product_variant.h"
+#include "app/text_fields.h"
+#include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+#include "model/wall_tables.h"
+#include "settings/settings_values.h"
+
+namespace {
+
+constexpr int32_t foundation_variant = 3;
+
+template <class Row>
+int32_t find_in_rows(const Row* rows, int32_t count, const char* label)
+{
+    for (int32_t i = 0; rows && i < count; ++i)
+        if (labels_equal(rows[i].label, label))
+            return i;
+    return -1;
+}
+
+const char* default_stem(int32_t kind)
+{
+    switch (kind) {
+    case label_kind_joint: return program_settings.jointprefix;
+    case label_kind_member: return program_settings.memberprefix;
+    case label_kind_plate: return program_settings.plateprefix;
+    case label_kind_solid: return program_settings.solidprefix;
+    case label_kind_wall_panel: return program_settings.wallpanelprefix;
+    }
+    return "";
+}
+
+// Free when nobody holds it, or only the item whose number was given (relabelling in place).
+bool label_free(int32_t kind, const char* label, int32_t own_number)
+{
+    int32_t found = find_kind_label(kind, label);
+    return found < 0 || found + 1 == own_number;
+}
+
+void write_label(char* label, const char* text)
+{
+    // A base and number past 32 characters are cut there.
+    size_t n = std::strlen(text);
+    if (n > static_cast<size_t>(label_length))
+        n = label_length;
+    std::memcpy(label, text, n);
+    label[n] = '\0';
+    pad_text(label, label_length);
+}
+
+}  // namespace
+
+int32_t find_kind_label(int32_t kind, const char* label)
+{
+    bool foundation = product_variant == foundation_variant;
+    switch (kind) {
+    case label_kind_joint:
+        for (int32_t i = 0; node_label && i < joint_count; ++i)
+            if (labels_equal(node_label[i], label))
+                return i;
+        return -1;
+    case label_kind_member:
+        return foundation ? find_in_rows(fnd_beams, fnd_beam_count, label)
+                          : find_in_rows(bm_data, member_count, label);
+    case label_kind_plate:
+        return foundation ? find_in_rows(fnd_plate_data, fnd_plate_count, label)
+                          : find_in_rows(plate_data, plate_count, label);
+    case label_kind_solid: return find_in_rows(solid_data, solid_count, label);
+    case label_kind_wall_panel: return find_in_rows(wallPanel, wall_panel_count, label);
+    }
+    return -1;
+}
+
+int32_t make_unique_label(int32_t kind, char* stem, int32_t number, char* label)
+{
+    if (std::strlen(stem) >= static_cast<size_t>(label_length))
+        std::strcpy(stem, "TempVexa");
+    const char* base = stem;
+    if (stem[0] == '\0' || stem[0] == ' ' || (stem[0] >= '0' && stem[0] <= '9'))
+        base = default_stem(kind);
+
+    char text[96];
+    std::snprintf(text, sizeof text, "%s%d", base, number);
+    if (label_free(kind, text, number)) {
+        write_label(label, text);
+        return 0;
+    }
+    // With a suffix the label is never the item's own, so any holder makes it taken.
+    for (char a = 'A'; a <= 'Z'; ++a) {
+        std::snprintf(text, sizeof text, "%s%d%c", base, number, a);
+        if (find_kind_label(kind, text) < 0) {
+            write_label(label, text);
+            return 0;
+        }
+    }
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b) {
+            std::snprintf(text, sizeof text, "%s%d%c%c", base, number, a, b);
+            if (find_kind_label(kind, text) < 0) {
+                write_label(label, text);
+                return 0;
+            }
+        }
+    write_label(label, "    ");
+    return 0;
+}
