@@ -1,11 +1,13 @@
 #include "app/product_identity.h"
 #include "app/product_variant.h"
+#include "platform/version_info.h"
 #include "settings/product_setup.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
+#include <vector>
 
 product_context_record product_context = {0, install_standalone, nullptr, {0, 0, 0, 0}, HKEY_LOCAL_MACHINE, 0};
 
@@ -237,11 +239,21 @@ void program_folder(char* text, size_t size, int32_t mode)
 
 int32_t file_version(const char* path, version_record* version)
 {
-    // Our executables carry no version resource, and the companion programs that would are not
-    // installed here: there is nothing to read.
-    (void)path;
-    (void)version;
-    return 0;
+    DWORD handle = 0;
+    DWORD size = GetFileVersionInfoSizeA(path, &handle);
+    if (size == 0 || !version)
+        return 0;
+    std::vector<char> block(size);
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!GetFileVersionInfoA(path, handle, size, block.data()) ||
+        !VerQueryValueA(block.data(), "\\", reinterpret_cast<LPVOID*>(&fixed), &length) || !fixed)
+        return 0;
+    version->major = HIWORD(fixed->dwFileVersionMS);
+    version->minor = LOWORD(fixed->dwFileVersionMS);
+    version->build = HIWORD(fixed->dwFileVersionLS);
+    version->revision = LOWORD(fixed->dwFileVersionLS);
+    return 1;
 }
 
 int32_t version_compare(const version_record& a, const version_record& b)

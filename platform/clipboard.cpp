@@ -9,9 +9,11 @@
 #include "platform/testing_core.h"
 #include "platform/testing_print.h"
 #include "platform/window.h"
+#include "platform/x11_clipboard.h"
 
 #include <cstring>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -22,6 +24,7 @@ struct clipboard_state {
     bool held_elsewhere = false;
     std::map<UINT, HANDLE> formats;  // in the order of their numbers
     std::map<UINT, bool> made;       // stand-ins the clipboard made from the other format
+    bool text_changed = false;       // emptied or CF_TEXT set since it was opened
 };
 
 clipboard_state& clipboard()
@@ -113,6 +116,64 @@ HANDLE bitmap_from_dib(HANDLE memory)
     return bitmap;
 }
 
+bool text_of(HANDLE memory, std::string* text)
+{
+    const char* bytes = static_cast<const char*>(GlobalLock(memory));
+    if (!bytes)
+        return false;
+    *text = std::string(bytes, strnlen(bytes, GlobalSize(memory)));
+    GlobalUnlock(memory);
+    return true;
+}
+
+HGLOBAL memory_of(const std::string& text)
+{
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (void* bytes = memory ? GlobalLock(memory) : nullptr) {
+        std::memcpy(bytes, text.c_str(), text.size() + 1);
+        GlobalUnlock(memory);
+    }
+    return memory;
+}
+
+// At CloseClipboard: the desktop's selection follows the text the program left.
+void offer_text_to_desktop()
+{
+    clipboard_state& state = clipboard();
+    if (!state.text_changed || !plat_x11_clipboard_on())
+        return;
+    state.text_changed = false;
+    auto found = state.formats.find(CF_TEXT);
+    std::string text;
+    if (found != state.formats.end() && text_of(found->second, &text))
+        plat_x11_clipboard_publish(text);
+    else
+        plat_x11_clipboard_give_up();
+}
+
+// Text another X client holds replaces ours; null when it offers none.
+HANDLE text_from_desktop()
+{
+    std::string text;
+    if (!plat_x11_clipboard_fetch(&text)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    HGLOBAL memory = memory_of(text);
+    if (!memory)
+        return nullptr;
+    auto& formats = clipboard().formats;
+    if (formats.count(CF_TEXT))
+        release(CF_TEXT, formats[CF_TEXT]);
+    formats[CF_TEXT] = memory;
+    return memory;
+}
+
+bool text_elsewhere(UINT format)
+{
+    return format == CF_TEXT && plat_x11_clipboard_on() && plat_x11_clipboard_elsewhere();
+}
+
 } // namespace
 
 BOOL OpenClipboard(HWND owner)
@@ -135,6 +196,7 @@ BOOL CloseClipboard()
 {
     if (!require_open())
         return FALSE;
+    offer_text_to_desktop();
     clipboard().open = false;
     clipboard().opener = nullptr;
     return TRUE;
@@ -147,6 +209,7 @@ BOOL EmptyClipboard()
     clipboard_state& state = clipboard();
     HWND previous = state.owner;
     release_all();
+    state.text_changed = true;
     state.owner = state.opener;
     if (previous && IsWindow(previous))
         SendMessage(previous, WM_DESTROYCLIPBOARD, 0, 0);
@@ -168,6 +231,8 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
         release(format, found->second);
     formats[format] = data;
     clipboard().made.erase(format);
+    if (format == CF_TEXT)
+        clipboard().text_changed = true;
     // A stand-in made earlier from the other format no longer matches.
     UINT other = format == CF_BITMAP ? CF_DIB : format == CF_DIB ? CF_BITMAP : 0;
     if (other && clipboard().made.count(other)) {
@@ -182,6 +247,8 @@ HANDLE GetClipboardData(UINT format)
 {
     if (!require_open())
         return nullptr;
+    if (text_elsewhere(format))
+        return text_from_desktop();
     auto& formats = clipboard().formats;
     auto found = formats.find(format);
     if (found != formats.end())
@@ -201,6 +268,8 @@ HANDLE GetClipboardData(UINT format)
 
 BOOL IsClipboardFormatAvailable(UINT format)
 {
+    if (text_elsewhere(format))
+        return plat_x11_clipboard_offers_text() ? TRUE : FALSE;
     return clipboard().formats.count(format) || stand_in_for(format) ? TRUE : FALSE;
 }
 
@@ -243,15 +312,7 @@ bool plat_clipboard_text(std::string* text)
 {
     auto& formats = clipboard().formats;
     auto found = formats.find(CF_TEXT);
-    if (found == formats.end() || !text)
-        return false;
-    const char* bytes = static_cast<const char*>(GlobalLock(found->second));
-    if (!bytes)
-        return false;
-    size_t size = GlobalSize(found->second);
-    *text = std::string(bytes, strnlen(bytes, size));
-    GlobalUnlock(found->second);
-    return true;
+    return found != formats.end() && text && text_of(found->second, text);
 }
 
 HBITMAP plat_clipboard_bitmap()

@@ -1,5 +1,5 @@
-// The clipboard, within the process (the desktop's selections come later). Data handed to
-// SetClipboardData belongs to the clipboard from then on: memory blocks (CF_TEXT, CF_DIB) are
+// The clipboard; on a desktop its text is also offered to and taken from the X selections.
+// Data handed to SetClipboardData belongs to the clipboard from then on: memory blocks (CF_TEXT, CF_DIB) are
 // freed and bitmaps (CF_BITMAP) deleted by it when it is emptied or the format is replaced.
 // CF_BITMAP and CF_DIB stand in for each other: asking for the one that was not set makes it
 // from the other.

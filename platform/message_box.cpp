@@ -5,6 +5,7 @@
 #include "platform/internal/menu_internal.h"
 #include "platform/testing_answers.h"
 #include "platform/windows.h"
+#include "platform/x11_message_box.h"
 
 #include <algorithm>
 #include <string>
@@ -162,6 +163,26 @@ std::vector<HWND> windows_to_disable(HWND top_owner, UINT style)
     return windows;
 }
 
+void help_pressed_on_screen(void* box)
+{
+    press_help(*static_cast<open_box*>(box));
+}
+
+int run_box_on_screen(open_box& box)
+{
+    plat_screen_box screen;
+    screen.owner = box.help_target;
+    screen.text = box.request->text;
+    screen.caption = box.request->caption;
+    screen.style = box.request->style;
+    screen.buttons = box.buttons;
+    screen.default_button = default_button(box);
+    screen.escape_button = escape_button(box);
+    screen.help = help_pressed_on_screen;
+    screen.help_context = &box;
+    return plat_x11_message_box(screen);
+}
+
 int show_box(const box_request& request)
 {
     if (request.owner && !IsWindow(request.owner)) {
@@ -177,10 +198,13 @@ int show_box(const box_request& request)
     std::vector<HWND> disabled = windows_to_disable(box.help_target, request.style);
     for (HWND window : disabled)
         EnableWindow(window, FALSE);
-    int result = run_box(box);
+    bool on_screen = plat_x11_boxes_on_screen();
+    int result = on_screen ? run_box_on_screen(box) : run_box(box);
     for (HWND window : disabled)
         if (IsWindow(window))
             EnableWindow(window, TRUE);
+    if (on_screen && box.help_target && IsWindowVisible(box.help_target))
+        SetActiveWindow(box.help_target);
 
     plat_message_box_entry(box.log_index).result = result;
     return result;

@@ -21,3 +21,4 @@
 #include "platform/ipc.h"
 #include "platform/process.h"
 #include "platform/system_info.h"
+#include "platform/version_info.h"

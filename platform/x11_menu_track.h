@@ -6,13 +6,6 @@
 
 #include "platform/win_types.h"
 
-#ifndef SC_MOUSEMENU
-#define SC_MOUSEMENU 0xF090
-#endif
-#ifndef SC_KEYMENU
-#define SC_KEYMENU 0xF100
-#endif
-
 // Whether menus are tracked on screen now.
 bool plat_x11_menus_on_screen();
 

@@ -200,3 +200,21 @@ TEST(ProductIdentity, DataFolderFromLocalPathOrTheUsersFolder)
     EXPECT_EQ(detach_item_pos, 4);
     product_setup(1);
 }
+
+// The program's own executable carries its four-part version; other files carry none.
+TEST(FileVersion, ReadsTheProgramsOwnVersionAndNothingElse)
+{
+    version_record version{9, 9, 9, 9};
+    char self[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileName(nullptr, self, sizeof self), 0u);
+    EXPECT_EQ(file_version(self, &version), 0);  // the test binary has no version record
+    EXPECT_EQ(file_version("/no/such/file.exe", &version), 0);
+    const std::string program = std::string(TEST_BINARY_DIR) + "/grundo";
+    if (GetFileAttributes(program.c_str()) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "grundo is not built";
+    ASSERT_EQ(file_version(program.c_str(), &version), 1);
+    EXPECT_EQ(version.major, 4u);
+    EXPECT_EQ(version.minor, 0u);
+    EXPECT_EQ(version.build, 0u);
+    EXPECT_EQ(version.revision, 0u);
+}

@@ -2,14 +2,18 @@
 // binary under its own Xvfb, shows its window with its pixels and title, takes keys through an
 // accelerator, and closes on the window manager's close request. Skipped without Xvfb.
 #include "platform/accelerator.h"
+#include "platform/clipboard.h"
+#include "platform/memory.h"
 #include "platform/gdi.h"
 #include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/testing.h"
 
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -89,6 +93,95 @@ TEST(DISABLED_X11Probe, Program)
     DestroyAcceleratorTable(table);
 }
 
+// A plain visible window for the probes below.
+HWND plain_probe_window()
+{
+    WNDCLASSEX wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hInstance = GetModuleHandle(nullptr);
+    wc.hbrBackground = CreateSolidBrush(RGB(0, 128, 0));
+    wc.lpszClassName = "X11ProbePlain";
+    RegisterClassEx(&wc);
+    return CreateWindowEx(0, "X11ProbePlain", probe_title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+                          nullptr, nullptr, wc.hInstance, nullptr);
+}
+
+constexpr const char* box_caption = "Probe box";
+
+LRESULT CALLBACK box_owner_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_HELP) {
+        auto* help = reinterpret_cast<const HELPINFO*>(lparam);
+        std::printf("probe: help %lu\n", static_cast<unsigned long>(help->dwContextId));
+        std::fflush(stdout);
+        return TRUE;
+    }
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+// Three boxes one after the other, each result printed.
+TEST(DISABLED_X11Probe, Box)
+{
+    HWND owner = plain_probe_window();
+    ASSERT_TRUE(owner);
+    SetWindowLongPtr(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(box_owner_proc));
+    std::printf("probe: ready\n");
+    std::fflush(stdout);
+    int result = MessageBox(owner, "The first line.\nThe second, longer line of the box.", box_caption,
+                            MB_OKCANCEL | MB_ICONQUESTION);
+    std::printf("probe: box %d owner enabled %d\n", result, IsWindowEnabled(owner) ? 1 : 0);
+    std::fflush(stdout);
+    MSGBOXPARAMS params{};
+    params.cbSize = sizeof params;
+    params.hwndOwner = owner;
+    params.lpszText = "Save the changes?";
+    params.lpszCaption = "Probe box 2";
+    params.dwStyle = MB_YESNOCANCEL | MB_HELP | MB_DEFBUTTON2 | MB_ICONEXCLAMATION;
+    params.dwContextHelpId = 321;
+    std::printf("probe: box %d\n", MessageBoxIndirect(&params));
+    std::fflush(stdout);
+    std::printf("probe: box %d\n", MessageBox(owner, "Go on?", "Probe box 3", MB_YESNO));
+    std::fflush(stdout);
+    DestroyWindow(owner);
+}
+
+// Windows-1252 text with a line break, as CF_TEXT holds it.
+constexpr const char* copied_text = "Fl\xE4" "che 5 m\xB2\r\n\x80 12";
+
+TEST(DISABLED_X11Probe, Copy)
+{
+    HWND window = plain_probe_window();
+    ASSERT_TRUE(window);
+    SetTimer(window, 1, 30000, nullptr);
+    ASSERT_TRUE(OpenClipboard(window));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, std::strlen(copied_text) + 1);
+    std::strcpy(static_cast<char*>(GlobalLock(memory)), copied_text);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+    std::printf("probe: ready\n");
+    std::fflush(stdout);
+    MSG msg{};
+    while (GetMessage(&msg, nullptr, 0, 0) > 0 && msg.message != WM_TIMER)
+        DispatchMessage(&msg);
+}
+
+TEST(DISABLED_X11Probe, Paste)
+{
+    std::printf("probe: ready\n");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    std::printf("probe: available %d\n", IsClipboardFormatAvailable(CF_TEXT) ? 1 : 0);
+    const char* text = static_cast<const char*>(GlobalLock(GetClipboardData(CF_TEXT)));
+    std::printf("probe: pasted");
+    for (const char* c = text ? text : ""; *c; ++c)
+        std::printf(" %02x", static_cast<unsigned char>(*c));
+    std::printf(" end\n");
+    CloseClipboard();
+    std::fflush(stdout);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The parent's side.
 
@@ -121,6 +214,7 @@ protected:
     void TearDown() override
     {
         stop(probe);
+        stop(first_probe);
         if (display)
             XCloseDisplay(display);
         stop(server);
@@ -176,10 +270,11 @@ protected:
         pid = 0;
     }
 
-    void start_probe()
+    void start_probe(const std::string& program = "Program")
     {
         int out[2];
         ASSERT_EQ(pipe(out), 0);
+        std::string filter = "--gtest_filter=DISABLED_X11Probe." + program;
         probe = fork();
         if (probe == 0) {
             dup2(out[1], 1);
@@ -189,7 +284,7 @@ protected:
             // The binary by name: under valgrind /proc/self/exe is valgrind's own.
             std::string self = std::string(TEST_BINARY_DIR) + "/platform_tests";
             execl(exists(self) ? self.c_str() : "/proc/self/exe", "probe", "--gtest_also_run_disabled_tests",
-                  "--gtest_filter=DISABLED_X11Probe.Program", static_cast<char*>(nullptr));
+                  filter.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -223,8 +318,55 @@ protected:
         }
     }
 
+    // A key pressed and released, sent to `window` as the server would.
+    void press(Window window, KeySym key)
+    {
+        for (int type : {KeyPress, KeyRelease}) {
+            XEvent e{};
+            e.xkey.type = type;
+            e.xkey.display = display;
+            e.xkey.window = window;
+            e.xkey.root = DefaultRootWindow(display);
+            e.xkey.keycode = XKeysymToKeycode(display, key);
+            e.xkey.same_screen = True;
+            XSendEvent(display, window, False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+        }
+        XFlush(display);
+    }
+
+    // The CLIPBOARD selection as `target` from its owner, asked for as any X client would.
+    std::string selection_as(const char* target)
+    {
+        Window w = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        Atom property = XInternAtom(display, "TEST_PASTE", False);
+        XConvertSelection(display, XInternAtom(display, "CLIPBOARD", False), XInternAtom(display, target, False),
+                          property, w, CurrentTime);
+        XFlush(display);
+        std::string text = "(no answer)";
+        for (int i = 0; i < 100; ++i) {
+            XEvent e;
+            if (XCheckTypedWindowEvent(display, w, SelectionNotify, &e)) {
+                text = "(refused)";
+                Atom type;
+                int format;
+                unsigned long count, after;
+                unsigned char* bytes = nullptr;
+                if (e.xselection.property != None &&
+                    XGetWindowProperty(display, w, property, 0, 1 << 20, True, AnyPropertyType, &type, &format,
+                                       &count, &after, &bytes) == Success && bytes) {
+                    text.assign(reinterpret_cast<char*>(bytes), count);
+                    XFree(bytes);
+                }
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        XDestroyWindow(display, w);
+        return text;
+    }
+
     // The probe's X window, found by its title; 0 when it does not show within the timeout.
-    Window find_probe_window(int timeout_ms = 10000)
+    Window find_probe_window(int timeout_ms = 10000, const char* title_wanted = probe_title)
     {
         for (int waited = 0; waited < timeout_ms; waited += 50) {
             Window root_return, parent, *children = nullptr;
@@ -235,7 +377,7 @@ protected:
                     char* title = nullptr;
                     XWindowAttributes a{};
                     if (XFetchName(display, children[i], &title) && title) {
-                        if (std::strcmp(title, probe_title) == 0 && XGetWindowAttributes(display, children[i], &a) &&
+                        if (std::strcmp(title, title_wanted) == 0 && XGetWindowAttributes(display, children[i], &a) &&
                             a.map_state == IsViewable)
                             found = children[i];
                         XFree(title);
@@ -274,8 +416,10 @@ protected:
     std::string name;
     pid_t server = 0;
     pid_t probe = 0;
+    pid_t first_probe = 0;  // a probe still running while a second one is started
     Display* display = nullptr;
     int probe_output = -1;
+    int first_probe_output = -1;
     std::string pending;
 };
 
@@ -327,9 +471,14 @@ TEST_F(X11Display, TheCloseRequestDestroysTheWindow)
     e.xclient.format = 32;
     e.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, w, False, NoEventMask, &e);
-    XFlush(display);
-    EXPECT_TRUE(wait_for_line("probe: destroyed"));
+    // Under load the probe may map its window before it takes events for it: ask again.
+    bool destroyed = false;
+    for (int attempt = 0; attempt < 10 && !destroyed; ++attempt) {
+        XSendEvent(display, w, False, NoEventMask, &e);
+        XFlush(display);
+        destroyed = wait_for_line("probe: destroyed", 1000);
+    }
+    EXPECT_TRUE(destroyed);
 }
 
 // The bar is the 19 pixels under the caption: "&File" from x = 104. Its popup opens below it,
@@ -355,6 +504,60 @@ TEST_F(X11Display, TheMenuBarShowsItsItemsAndAClickedItemSendsItsCommand)
     std::string click_new = "DISPLAY=" + name + " timeout 10 xdotool mousemove 130 153 sleep 0.2 click 1";
     ASSERT_EQ(std::system(click_new.c_str()), 0);
     EXPECT_TRUE(wait_for_line("probe: command 100"));
+}
+
+TEST_F(X11Display, AMessageBoxIsItsOwnModalWindowAndEnterPressesTheDefaultButton)
+{
+    start_probe("Box");
+    Window owner = find_probe_window();
+    Window box = find_probe_window(10000, box_caption);
+    ASSERT_NE(owner, 0u);
+    ASSERT_NE(box, 0u) << "the box never showed";
+    EXPECT_NE(owner, box);
+    Window transient_for = 0;
+    EXPECT_TRUE(XGetTransientForHint(display, box, &transient_for));
+    EXPECT_EQ(transient_for, owner);
+    press(box, XK_Return);
+    EXPECT_TRUE(wait_for_line("probe: box 1 owner enabled 1"));
+}
+
+// Yes/No/Cancel/Help with the second button default: Tab twice reaches Help, whose press sends
+// the owner WM_HELP with the box's context id; Esc is Cancel. In a Yes/No box Esc does nothing
+// and Enter presses Yes.
+TEST_F(X11Display, MessageBoxKeysFollowTheButtonsOfTheBox)
+{
+    start_probe("Box");
+    Window box = find_probe_window(10000, box_caption);
+    ASSERT_NE(box, 0u);
+    press(box, XK_Return);
+    ASSERT_TRUE(wait_for_line("probe: box 1"));
+    box = find_probe_window(10000, "Probe box 2");
+    ASSERT_NE(box, 0u);
+    for (KeySym key : {XK_Tab, XK_Tab, XK_space})
+        press(box, key);
+    EXPECT_TRUE(wait_for_line("probe: help 321"));
+    press(box, XK_Escape);
+    EXPECT_TRUE(wait_for_line("probe: box 2"));
+    box = find_probe_window(10000, "Probe box 3");
+    ASSERT_NE(box, 0u);
+    press(box, XK_Escape);
+    press(box, XK_Return);
+    EXPECT_TRUE(wait_for_line("probe: box 6"));
+}
+
+// The desktop sees UTF-8 with LF line ends; the other process reads Windows-1252 with CR LF again.
+TEST_F(X11Display, TextCopiedInOneProcessIsPastedInAnother)
+{
+    start_probe("Copy");
+    EXPECT_EQ(selection_as("UTF8_STRING"), "Fl\xC3\xA4" "che 5 m\xC2\xB2\n\xE2\x82\xAC 12");
+    EXPECT_EQ(selection_as("STRING"), "Fl\xE4" "che 5 m\xB2\n? 12");
+    EXPECT_EQ(selection_as("TIMESTAMP"), "(refused)");
+    std::swap(probe, first_probe);
+    std::swap(probe_output, first_probe_output);
+    pending.clear();
+    start_probe("Paste");
+    EXPECT_TRUE(wait_for_line("probe: available 1"));
+    EXPECT_TRUE(wait_for_line("probe: pasted 46 6c e4 63 68 65 20 35 20 6d b2 0d 0a 80 20 31 32 end"));
 }
 
 }  // namespace

@@ -1,0 +1,334 @@
+// The CLIPBOARD selection. The clipboard keeps its own X connection and a hidden window, so that
+// serving and asking for the selection needs nothing of the presenter but its being active. A
+// request is answered from the message loop (the connection is a watched descriptor); asking
+// waits for the owner's answer for a short time only, answering requests meanwhile, so that
+// two of our processes can ask each other.
+#include "platform/x11_clipboard.h"
+#include "platform/event_wait.h"
+#include "platform/internal/window_internal.h"
+#include "platform/text_encoding.h"
+#include "platform/x11_presenter.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+constexpr int answer_timeout_ms = 1000;
+
+struct selection_state {
+    Display* display = nullptr;
+    bool tried = false;
+    Window window = 0;
+    bool owned = false;
+    std::string text;  // what we offer, Windows-1252 with CR LF
+    Atom clipboard = 0, targets = 0, utf8_string = 0, text_atom = 0, paste = 0, incr = 0;
+};
+
+selection_state& state()
+{
+    static selection_state s;
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text on both sides.
+
+std::string crlf_to_lf(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            out += text[i];
+    return out;
+}
+
+std::string lf_to_crlf(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+// STRING is Latin-1: the bytes Windows-1252 uses differently (0x80-0x9F) become '?'.
+std::string cp1252_to_latin1(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0)
+            c = '?';
+    return out;
+}
+
+std::string latin1_to_cp1252(const std::string& text)
+{
+    std::string utf8;
+    for (unsigned char c : text)
+        append_utf8(utf8, c);
+    return utf8_to_cp1252(utf8);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Serving requests.
+
+bool fits_one_request(size_t bytes)
+{
+    long words = XExtendedMaxRequestSize(state().display);
+    if (words == 0)
+        words = XMaxRequestSize(state().display);
+    return bytes + 1024 < static_cast<size_t>(words) * 4;
+}
+
+// Writes what `target` asks for into the requestor's property; false when we cannot give it.
+bool answer_target(Window requestor, Atom property, Atom target)
+{
+    selection_state& s = state();
+    if (target == s.targets) {
+        Atom offered[] = {s.targets, s.utf8_string, XA_STRING, s.text_atom};
+        XChangeProperty(s.display, requestor, property, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(offered), 4);
+        return true;
+    }
+    std::string data;
+    Atom type = 0;
+    if (target == s.utf8_string || target == s.text_atom) {
+        data = cp1252_to_utf8(crlf_to_lf(s.text));
+        type = s.utf8_string;
+    } else if (target == XA_STRING) {
+        data = cp1252_to_latin1(crlf_to_lf(s.text));
+        type = XA_STRING;
+    } else {
+        return false;
+    }
+    if (!fits_one_request(data.size()))
+        return false;  // would need the INCR protocol
+    XChangeProperty(s.display, requestor, property, type, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
+    return true;
+}
+
+void serve(const XSelectionRequestEvent& request)
+{
+    selection_state& s = state();
+    XEvent reply{};
+    reply.xselection.type = SelectionNotify;
+    reply.xselection.display = request.display;
+    reply.xselection.requestor = request.requestor;
+    reply.xselection.selection = request.selection;
+    reply.xselection.target = request.target;
+    reply.xselection.time = request.time;
+    reply.xselection.property = None;
+    // Clients from before ICCCM name no property: the target's name serves.
+    Atom property = request.property != None ? request.property : request.target;
+    if (request.selection == s.clipboard && s.owned && answer_target(request.requestor, property, request.target))
+        reply.xselection.property = property;
+    XSendEvent(s.display, request.requestor, False, NoEventMask, &reply);
+}
+
+void handle(const XEvent& e)
+{
+    selection_state& s = state();
+    if (e.type == SelectionRequest)
+        serve(e.xselectionrequest);
+    else if (e.type == SelectionClear && e.xselectionclear.selection == s.clipboard)
+        s.owned = false;
+}
+
+void drain()
+{
+    selection_state& s = state();
+    while (s.display && XPending(s.display)) {
+        XEvent e;
+        XNextEvent(s.display, &e);
+        handle(e);
+    }
+    if (s.display)
+        XFlush(s.display);
+}
+
+void connection_ready(void*)
+{
+    drain();
+}
+
+// Waits for an event `wanted` accepts, handling the others; false after the timeout.
+bool wait_for(bool (*wanted)(const XEvent& e), XEvent* found)
+{
+    selection_state& s = state();
+    XFlush(s.display);
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(answer_timeout_ms);
+    while (true) {
+        while (XPending(s.display)) {
+            XNextEvent(s.display, found);
+            if (wanted(*found))
+                return true;
+            handle(*found);
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd p{ConnectionNumber(s.display), POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) < 0)
+            return false;
+    }
+}
+
+bool is_property_notify(const XEvent& e)
+{
+    return e.type == PropertyNotify && e.xproperty.window == state().window;
+}
+
+bool is_selection_notify(const XEvent& e)
+{
+    return e.type == SelectionNotify && e.xselection.requestor == state().window;
+}
+
+// The server's time now, as ICCCM asks selection owners to use: the time stamp of a property
+// change on our own window.
+Time server_time()
+{
+    selection_state& s = state();
+    XChangeProperty(s.display, s.window, s.paste, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent e;
+    return wait_for(is_property_notify, &e) ? e.xproperty.time : CurrentTime;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Asking the owner.
+
+// The property the owner wrote for `target`, read and deleted; false when it gave none.
+bool convert(Atom target, Atom* type, std::string* data)
+{
+    selection_state& s = state();
+    XDeleteProperty(s.display, s.window, s.paste);
+    XConvertSelection(s.display, s.clipboard, target, s.paste, s.window, CurrentTime);
+    XEvent e;
+    if (!wait_for(is_selection_notify, &e) || e.xselection.property == None)
+        return false;
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* bytes = nullptr;
+    if (XGetWindowProperty(s.display, s.window, s.paste, 0, 0x1000000, True, AnyPropertyType, &actual, &format,
+                           &count, &after, &bytes) != Success)
+        return false;
+    bool usable = actual != s.incr && actual != None;  // INCR transfers are not taken
+    if (usable) {
+        size_t unit = format == 32 ? sizeof(long) : format / 8;
+        data->assign(reinterpret_cast<const char*>(bytes), count * unit);
+        *type = actual;
+    }
+    if (bytes)
+        XFree(bytes);
+    return usable;
+}
+
+bool open_connection()
+{
+    selection_state& s = state();
+    s.tried = true;
+    s.display = XOpenDisplay(nullptr);
+    if (!s.display)
+        return false;
+    XSetWindowAttributes a{};
+    a.event_mask = PropertyChangeMask;
+    s.window = XCreateWindow(s.display, DefaultRootWindow(s.display), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
+                             CopyFromParent, CWEventMask, &a);
+    s.clipboard = XInternAtom(s.display, "CLIPBOARD", False);
+    s.targets = XInternAtom(s.display, "TARGETS", False);
+    s.utf8_string = XInternAtom(s.display, "UTF8_STRING", False);
+    s.text_atom = XInternAtom(s.display, "TEXT", False);
+    s.paste = XInternAtom(s.display, "GRUNDO_SELECTION", False);
+    s.incr = XInternAtom(s.display, "INCR", False);
+    plat_watch_fd(ConnectionNumber(s.display), connection_ready, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool plat_x11_clipboard_on()
+{
+    selection_state& s = state();
+    if (s.display)
+        return true;
+    if (s.tried || plat_test_mode())
+        return false;
+    plat_presenter_start();
+    return plat_presenter_active() && open_connection();
+}
+
+void plat_x11_clipboard_publish(const std::string& text)
+{
+    if (!plat_x11_clipboard_on())
+        return;
+    selection_state& s = state();
+    s.text = text;
+    XSetSelectionOwner(s.display, s.clipboard, s.window, server_time());
+    s.owned = XGetSelectionOwner(s.display, s.clipboard) == s.window;
+    drain();
+}
+
+void plat_x11_clipboard_give_up()
+{
+    selection_state& s = state();
+    if (!s.display || !s.owned)
+        return;
+    XSetSelectionOwner(s.display, s.clipboard, None, server_time());
+    s.owned = false;
+    s.text.clear();
+    drain();
+}
+
+bool plat_x11_clipboard_elsewhere()
+{
+    if (!plat_x11_clipboard_on())
+        return false;
+    selection_state& s = state();
+    Window owner = XGetSelectionOwner(s.display, s.clipboard);
+    return owner != None && owner != s.window;
+}
+
+bool plat_x11_clipboard_fetch(std::string* text)
+{
+    if (!plat_x11_clipboard_on() || !text)
+        return false;
+    selection_state& s = state();
+    Atom type = None;
+    std::string data;
+    bool got = convert(s.utf8_string, &type, &data) || convert(XA_STRING, &type, &data);
+    if (got) {
+        std::string cut = data.substr(0, data.find('\0'));
+        *text = lf_to_crlf(type == XA_STRING ? latin1_to_cp1252(cut) : utf8_to_cp1252(cut));
+    }
+    drain();
+    return got;
+}
+
+bool plat_x11_clipboard_offers_text()
+{
+    if (!plat_x11_clipboard_on())
+        return false;
+    selection_state& s = state();
+    Atom type = None;
+    std::string data;
+    bool offers = false;
+    if (convert(s.targets, &type, &data) && type == XA_ATOM) {
+        const long* atoms = reinterpret_cast<const long*>(data.data());
+        for (size_t i = 0; i < data.size() / sizeof(long); ++i) {
+            Atom a = static_cast<Atom>(atoms[i]);
+            offers = offers || a == s.utf8_string || a == XA_STRING || a == s.text_atom;
+        }
+    }
+    drain();
+    return offers;
+}
