@@ -1,6 +1,5 @@
 // The frame window "VexaMainWin" and the frame-level globals that start-up and the rest of the
-// program share. For now the frame only hosts the MDI client and the status area windows, takes
-// over files handed to it (message 32775) and ends the program when it is destroyed.
+// program share.
 #pragma once
 
 #include "platform/windows.h"
@@ -9,7 +8,11 @@
 
 extern HWND main_window;
 extern HWND mdi_client_window;
+extern HWND main_toolbar;
+extern HWND view_toolbar;
+extern HWND view_select_bar;
 extern HWND status_area;
+extern HWND status_bar;
 extern HWND status_light_cell;
 extern HACCEL frame_accelerators;
 
@@ -20,6 +23,18 @@ extern int32_t show_toolbars;
 extern int32_t show_status_bar;
 extern int32_t show_view_select;
 extern int32_t program_exiting;
+// Timer 876 (autosave clock, connection progress) runs while this is set. It stays 0 until the
+// headless message loop can idle with a timer running: a frame that always has a timer pending
+// never lets a scripted start-up reach its idle step.
+extern int32_t timer_ticks;       // 50 ms ticks since the frame was created
+extern int32_t elapsed_seconds;   // timer_ticks / 20
+
+extern char connection_reply_buffer[472];   // last reply block of the connection program
+extern char connection_reply_flag[280];     // its ready block; byte 0 set once it announced itself
+extern int32_t connection_results_available;
+extern int32_t attached_to_floor;
+extern int32_t attached_to_3d;
+extern int32_t instabilities_locked;
 
 // The current model's path, the name of a new model, the folder of the last opened model and the
 // product's name shown first in the title.
@@ -32,6 +47,14 @@ extern char product_title[32];
 // Private messages of the frame.
 constexpr UINT open_file_message = 32775;      // lParam 121: take the path from "Click File"
 constexpr LPARAM click_file_lparam = 121;
+constexpr UINT open_sheet_message = 32777;     // wParam: window to destroy, lParam: sheet id
+constexpr UINT open_result_message = 32778;    // wParam: window to destroy, lParam: result id
+constexpr UINT frame_timer_id = 876;
+constexpr UINT exit_command = 108;
+
+// The three status bar parts for a frame client width.
+void status_bar_parts(int32_t client_width, int32_t parts[3]);
 
 LRESULT CALLBACK main_frame_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK ctrl_alt_subclass_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT CALLBACK status_area_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

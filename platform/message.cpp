@@ -228,12 +228,15 @@ bool wait_for_message(HWND filter, UINT min, UINT max)
     // Watched descriptors that are ready now come before the virtual clock moves on.
     if (plat_wait_events(0) > 0)
         return true;
+    // The test's idle handler comes before the clock moves on: a program that always has a
+    // timer pending (the frame's 50 ms tick) would otherwise never let a test act.
+    if (++idle_calls_without_progress < idle_call_limit && plat_testing_idle())
+        return true;
     if (next >= 0) {
+        idle_calls_without_progress = 0;
         plat_clock_advance(static_cast<uint64_t>(next));
         return true;
     }
-    if (++idle_calls_without_progress < idle_call_limit && plat_testing_idle())
-        return true;
     idle_calls_without_progress = 0;
     plat_fail("the message loop would wait forever: no message, timer or idle handler");
     PostQuitMessage(0);

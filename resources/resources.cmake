@@ -18,5 +18,7 @@ endfunction()
 grundo_compile_resources(${CMAKE_BINARY_DIR}/program_resources.cpp register_program_resources
   ${CMAKE_SOURCE_DIR}/resources/program.rsc
   ${CMAKE_SOURCE_DIR}/resources/errors.rsc
-  ${CMAKE_SOURCE_DIR}/resources/bitmaps.rsc)
+  ${CMAKE_SOURCE_DIR}/resources/bitmaps.rsc
+  ${CMAKE_SOURCE_DIR}/resources/menus.rsc
+  ${CMAKE_SOURCE_DIR}/resources/progress.rsc)
 set(PROGRAM_RESOURCE_SOURCES ${CMAKE_BINARY_DIR}/program_resources.cpp)

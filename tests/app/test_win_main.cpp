@@ -90,7 +90,7 @@ TEST_F(WinMain, RunsTheFrameUntilItIsClosed)
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(seen.frame_is_main);
-    EXPECT_EQ(seen.title, "Grundo");
+    EXPECT_EQ(seen.title, "Grundo - [" + std::string(data_folder) + "untitled.fnd]");
     EXPECT_TRUE(seen.zoomed);
     EXPECT_TRUE(seen.splash_gone);
     // A new model starts in the data folder.

@@ -1,6 +1,5 @@
-// Puts the whole model state back to what it is right after start-up (the shared tables through
-// model_state.h, then the foundation tables, the load lists and the tools that work on them),
-// through the program's own resets, so that no test sees another test's rows.
+// Puts the whole model state back to what it is right after start-up (the program's allocation
+// and New-model reset through model_state.h), plus the session state that New leaves alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,15 +19,7 @@ inline void restore_fnd_startup_state()
 {
     restore_model_startup_state();
     error_id = 0;
-    set_builtin_global_params();
-    allocate_fnd_definition_tables();
-    reset_fnd_definition_tables();
-    init_fnd_layout_block();
-    allocate_load_lists();
-    reset_load_lists();
-    reset_fnd_load_tool();
     current_view = nullptr;
-    current_floor = -1;
     lc_has_moving_loads = 0;
 }
 

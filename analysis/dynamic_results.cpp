@@ -1,0 +1,3 @@
+#include "analysis/dynamic_results.h"
+
+void clear_dynamic_results(int32_t) {}

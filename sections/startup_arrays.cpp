@@ -1,0 +1,3 @@
+#include "sections/startup_arrays.h"
+
+void init_global_arrays() {}

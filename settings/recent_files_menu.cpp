@@ -1,0 +1,3 @@
+#include "settings/recent_files_menu.h"
+
+void update_recent_files_menu() {}
