@@ -3,6 +3,8 @@
 #include "settings/product_setup.h"
 #include "test_win_main_support.h"
 
+#include "tests/scoped_env.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,30 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
-// Sets an environment variable for one scope; null unsets it.
-struct scoped_env {
-    std::string name;
-    std::string old;
-    bool had;
-    scoped_env(const char* variable, const char* value) : name(variable)
-    {
-        const char* now = std::getenv(variable);
-        had = now != nullptr;
-        old = now ? now : "";
-        if (value)
-            setenv(variable, value, 1);
-        else
-            unsetenv(variable);
-    }
-    ~scoped_env()
-    {
-        if (had)
-            setenv(name.c_str(), old.c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
 
 void write_file(const fs::path& path, const std::string& text)
 {

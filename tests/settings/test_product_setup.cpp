@@ -6,6 +6,8 @@
 
 #include "platform/testing.h"
 
+#include "tests/scoped_env.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,30 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets an environment variable for one scope; null unsets it.
-struct scoped_env {
-    std::string name;
-    std::string old;
-    bool had;
-    scoped_env(const char* variable, const char* value) : name(variable)
-    {
-        const char* now = std::getenv(variable);
-        had = now != nullptr;
-        old = now ? now : "";
-        if (value)
-            setenv(variable, value, 1);
-        else
-            unsetenv(variable);
-    }
-    ~scoped_env()
-    {
-        if (had)
-            setenv(name.c_str(), old.c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
 
 void set_registry_text(HKEY root, const char* key_path, const char* name, const char* text)
 {
