@@ -26,6 +26,11 @@ struct private_home {
         folder = mkdtemp(name) ? name : "";
         setenv("XDG_DATA_HOME", (folder + "/share").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+        // Sockets, window lists and mutexes of this binary's processes stay among themselves,
+        // so test binaries running side by side never see each other's windows.
+        std::filesystem::create_directories(folder + "/run");
+        std::filesystem::permissions(folder + "/run", std::filesystem::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", (folder + "/run").c_str(), 1);
     }
     ~private_home()
     {
