@@ -20,8 +20,13 @@ void report_platform_failure(const char* text)
 // real home, so the user folders point at a private folder for the binary's life.
 struct private_home {
     std::string folder;
+    bool owner = false;
     private_home()
     {
+        // A test binary started by a test (a child process) stays in its parent's folders.
+        if (std::getenv("GRUNDO_TEST_HOME"))
+            return;
+        owner = true;
         char name[] = "/tmp/grundo-tests-XXXXXX";
         folder = mkdtemp(name) ? name : "";
         setenv("XDG_DATA_HOME", (folder + "/share").c_str(), 1);
@@ -31,9 +36,12 @@ struct private_home {
         std::filesystem::create_directories(folder + "/run");
         std::filesystem::permissions(folder + "/run", std::filesystem::perms::owner_all);
         setenv("XDG_RUNTIME_DIR", (folder + "/run").c_str(), 1);
+        setenv("GRUNDO_TEST_HOME", folder.c_str(), 1);
     }
     ~private_home()
     {
+        if (!owner)
+            return;
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
