@@ -5,16 +5,6 @@
 
 int32_t fnd_results_available = 0;
 
-int32_t check_for_save(HWND)
-{
-    return 1;
-}
-
-int32_t confirm_clear_results(int32_t)
-{
-    return 1;
-}
-
 // The first toolbar row, without buttons for now, so that the frame can measure its height.
 void create_frame_toolbar(HWND frame)
 {
@@ -29,4 +19,3 @@ LRESULT toolbar_notify(HWND, WPARAM, LPARAM)
     return 0;
 }
 
-void autosave_tick() {}

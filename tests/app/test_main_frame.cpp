@@ -152,6 +152,10 @@ TEST_F(MainFrame, AWrongFileTypeIsRefusedAfterTheChildrenClosed)
     ASSERT_NE(view, nullptr);
     std::strcpy(model_path, "C:\\models\\kept.fnd");
     model_saved = 0;
+    plat_box_answer keep_changes;
+    keep_changes.result = IDNO;
+    keep_changes.text_contains = "Save changes to";
+    plat_answer_message_box(keep_changes);
     plat_box_answer answer;
     answer.result = IDOK;
     answer.text_contains = "Please open Grundo to open this file.";
@@ -163,11 +167,12 @@ TEST_F(MainFrame, AWrongFileTypeIsRefusedAfterTheChildrenClosed)
     EXPECT_FALSE(IsWindow(view));
     EXPECT_STREQ(model_path, "C:\\models\\kept.fnd");
     EXPECT_EQ(model_saved, 0);
-    ASSERT_EQ(plat_message_box_log().size(), 1u);
+    ASSERT_EQ(plat_message_box_log().size(), 2u);
 }
 
 TEST_F(MainFrame, AShortPathIsReportedAsABadExtension)
 {
+    model_saved = 1;
     plat_box_answer answer;
     answer.result = IDOK;
     answer.text_contains = "File Name Extension is Incorrect";
@@ -235,6 +240,7 @@ TEST_F(MainFrame, AnInsertedJointIsSelectedInEveryModelView)
 
 TEST_F(MainFrame, ExitCommandClosesTheFrame)
 {
+    model_saved = 1;
     SendMessage(frame, WM_COMMAND, exit_command, 0);
     EXPECT_FALSE(IsWindow(frame));
     EXPECT_EQ(program_exiting, 1);

@@ -5,6 +5,7 @@
 #include "app/single_instance.h"
 #include "app/splash.h"
 #include "app/win_main.h"
+#include "model/frame_tables.h"
 #include "platform/testing.h"
 #include "reports/print_monitor.h"
 #include "resources/program_resources.h"
@@ -43,6 +44,7 @@ bool run_script_then_close(void*)
         if (script.once)
             script.once(frame);
     }
+    model_saved = 1;  // nothing to save: closing asks no question
     PostMessage(frame, WM_CLOSE, 0, 0);
     return true;
 }
