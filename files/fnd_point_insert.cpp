@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "app/text_fields.h"
 #include "files/fnd_row_deletes.h"
@@ -62,8 +63,36 @@ int32_t insert_fnd_point(double z, double x, const char* prefix, int32_t row, in
 
 void clear_generated_points()
 {
-    for (int32_t row = fnd_point_count - 1; row >= 0; --row)
-        if (fnd_points[row].point_kind == fnd_point_kind_generated)
-            delete_point_row(row);
+    fnd_plate_count = 0;
     fnd_mesh_built = 0;
+    // Only the plates should name generated points. Anything else that does goes with its point
+    // through the full delete, so that no reference is left on a removed point.
+    std::vector<uint8_t> named(static_cast<size_t>(fnd_point_count) + 1, 0);
+    for_each_fnd_point_reference([&named](int32_t& reference) {
+        if (reference >= 1 && reference < static_cast<int32_t>(named.size()))
+            named[static_cast<size_t>(reference)] = 1;
+    });
+    for (int32_t row = fnd_point_count - 1; row >= 0; --row)
+        if (fnd_points[row].point_kind == fnd_point_kind_generated && named[static_cast<size_t>(row) + 1])
+            delete_point_row(row);
+
+    // The rest go in one pass; every reference moves to its point's new number.
+    const int32_t before = fnd_point_count;
+    std::vector<int32_t> new_number(static_cast<size_t>(before) + 1, 0);
+    int32_t kept = 0;
+    for (int32_t row = 0; row < before; ++row) {
+        if (fnd_points[row].point_kind == fnd_point_kind_generated)
+            continue;
+        if (kept != row)
+            fnd_points[kept] = fnd_points[row];
+        new_number[static_cast<size_t>(row) + 1] = ++kept;
+    }
+    if (kept == before)
+        return;
+    for_each_fnd_point_reference([&new_number, before](int32_t& reference) {
+        if (reference >= 1 && reference <= before)
+            reference = new_number[static_cast<size_t>(reference)];
+    });
+    fnd_point_count = kept;
+    model_saved = 0;
 }

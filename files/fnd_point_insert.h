@@ -9,6 +9,6 @@
 // by one. Returns the new row, or -1 when the table is full or the row is outside 0..count.
 int32_t insert_fnd_point(double z, double x, const char* prefix, int32_t row, int32_t* count);
 
-// Removes the generated points (kind 4) with every item that refers to them and marks the mesh
-// as not built.
+// Removes the slab mesh and the points the mesher generated (kind 4), renumbering every reference
+// to the points that stay, and marks the mesh as not built.
 void clear_generated_points();

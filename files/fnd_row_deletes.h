@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-// Point loads: mode 2 takes `row` as the row-th load of the current point-load category, mode 1
-// as a row of the whole table.
+// Point loads: mode 1 takes `row` as a row of the whole table, mode 2 as the row-th load of the
+// point-load sheet's current category; any other mode removes every load at point row + 1 of the
+// category the current view shows.
 void delete_point_load_row(int32_t row, int32_t mode);
 // Line and area loads: mode 0 takes `row` as the row-th load of the current category, any other
 // mode as a row of the whole table.
@@ -20,12 +21,35 @@ void delete_slab_row(int32_t row);
 void delete_retaining_wall_row(int32_t row);
 void delete_soil_region_row(int32_t row);
 void delete_point_support_row(int32_t row);
+// Also releases the strip's design cuts; the later strips' cuts move with their strips.
 void delete_design_strip_row(int32_t row);
 
-// Deletes point `row` after every item that refers to it, then lowers the references to later
-// points by one.
+// Deletes point `row`: items that cannot stand without it go (beams, area loads, walls, loads,
+// supports, pedestals, plates, strips), slabs and soil regions only lose the corner unless 2 or
+// fewer remain; then every reference to a later point is lowered by one.
 void delete_point_row(int32_t row);
 
-// Calls `change` with every point reference (numbered from 1) held by the layout tables, so
-// that inserts and deletes renumber the same set.
+// Calls `change` with every point reference (numbered from 1) held by the layout tables and the
+// slab mesh, so that inserts and deletes renumber the same set.
 void for_each_fnd_point_reference(const std::function<void(int32_t&)>& change);
+
+// Switches of the category copy: which load kinds are copied (0/1), kept between uses.
+extern int32_t category_copy_point_loads;
+extern int32_t category_copy_line_loads;
+extern int32_t category_copy_area_loads;
+
+// Room for loads that a category copy may fill up to.
+constexpr int32_t fnd_point_load_copy_limit = 49997;
+constexpr int32_t fnd_line_load_copy_limit = 1997;
+constexpr int32_t fnd_area_load_copy_limit = 1997;
+
+// The load category at `position` of the All Load Categories sheet: the categories (0-based)
+// that carry any point, line or area load, in ascending order. -1 past the end.
+int32_t used_category_at(int32_t position);
+
+// Appends a copy of every load of the category at sheet row `source_position` to category
+// `target`, for each load kind whose copy switch is on; copies carry no generated-load mark.
+// A kind that would pass its limit copies the first loads that fit and says so once.
+void copy_load_category_loads(int32_t source_position, int32_t target);
+// Deletes every point, line and area load of the category at sheet row `position`.
+void clear_load_category_loads(int32_t position);

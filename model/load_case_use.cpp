@@ -3,26 +3,24 @@
 #include "app/text_fields.h"
 #include "model/frame_tables.h"
 
-namespace {
-
-bool case_in_use(int32_t number)
+int32_t blc_row_empty(int32_t number)
 {
+    if (number < 1 || number > basic_load_case_capacity)
+        return 1;
     const int32_t row = number - 1;
     for (int32_t kind = 0; kind < blc_load_kind_slots; ++kind)
         if (blc_load_counts[kind][number] > 0)
-            return true;
-    // -1 is the category of a new case and 0 means none.
-    return !is_blank_text(blc_description[row]) || blc_gravity_x[row] != 0.0 ||
-           blc_gravity_y[row] != 0.0 || blc_gravity_z[row] != 0.0 ||
-           (blc_category[row] != -1 && blc_category[row] != 0);
+            return 0;
+    return (is_blank_text(blc_description[row]) && blc_category[row] <= 0 &&
+            blc_gravity_x[row] == 0.0 && blc_gravity_y[row] == 0.0 && blc_gravity_z[row] == 0.0)
+               ? 1
+               : 0;
 }
-
-}  // namespace
 
 int32_t last_used_blc_row()
 {
     for (int32_t number = basic_load_case_capacity; number >= 1; --number)
-        if (case_in_use(number))
+        if (!blc_row_empty(number))
             return number + 10 > 999 ? 999 : number + 10;
     return 10;
 }

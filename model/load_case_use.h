@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
-// The last case (1 to 1,000) that holds any load, a description, a gravity factor or a category,
-// plus 10, at most 999; 10 when no case is used.
+// 1 when basic load case `number` (from 1) holds no load, no description, no gravity factor and
+// no category (0 or below), else 0.
+int32_t blc_row_empty(int32_t number);
+
+// The last case (1 to 1,000) that is not empty, plus 10, at most 999; 10 when every case is empty.
 int32_t last_used_blc_row();

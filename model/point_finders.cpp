@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "app/product_variant.h"
 #include "app/text_fields.h"
 #include "files/fnd_point_insert.h"
 #include "floor/floor_plans.h"
+#include "floor/unique_labels.h"
 #include "mesh/fnd_mesh_state.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/floor_point_insert.h"
 #include "model/geometry_helpers.h"
+#include "model/tolerance_compare.h"
 #include "settings/global_params.h"
+#include "settings/settings_values.h"
 #include "units/unit_factors.h"
 
 namespace {
@@ -54,26 +58,40 @@ double merge_tolerance_current()
     return global_params.merge_tolerance / length_unit_factor;
 }
 
-int32_t find_or_add_joint(double x, double y, double z, int32_t* added, int32_t)
+int32_t coordinate_matches(double stored, double wanted, double tolerance)
 {
-    const double tol = merge_tolerance_current();
-    if (added)
-        *added = 0;
-    if (product_variant == 3) {
-        for (int32_t i = 0; i < fnd_point_count; ++i)
-            if (is_within_tol(fnd_points[i].x, x, tol) && is_within_tol(fnd_points[i].z, z, tol))
-                return i + 1;
-        const int32_t row = insert_fnd_point(z, x, "", fnd_point_count, &fnd_point_count);
-        if (row < 0)
-            return -1;
-        fnd_node_count = fnd_point_count;
-        if (added)
-            *added = 1;
-        return row + 1;
-    }
-    for (int32_t i = 0; joint_data && i < joint_count; ++i)
-        if (dist_3d(joint_data[i].x, joint_data[i].y, joint_data[i].z, x, y, z) <= tol)
-            return i + 1;
+    // In inches, so that the tolerance means the same in every unit system.
+    return is_within_tol(stored * length_unit_factor, wanted * length_unit_factor, tolerance);
+}
+
+namespace {
+
+// No solution keeps generated joints beyond the model's yet, so the working count is the model's.
+int32_t working_joint_count()
+{
+    return joint_data ? joint_count : 0;
+}
+
+bool joint_matches(const joint_record& joint, double x, double y, double z)
+{
+    const double tol = global_params.merge_tolerance;
+    return coordinate_matches(joint.x, x, tol) && coordinate_matches(joint.y, y, tol) &&
+           coordinate_matches(joint.z, z, tol);
+}
+
+bool floor_point_matches(const floor_point& point, double z, double x)
+{
+    const double tol = global_params.merge_tolerance;
+    return coordinate_matches(point.z, z, tol) && coordinate_matches(point.x, x, tol);
+}
+
+floor_plan* plan_of(int32_t floor)
+{
+    return floor >= 0 && floor < floor_count ? floor_plan_table[floor] : nullptr;
+}
+
+int32_t add_frame_joint(double x, double y, double z, const char* prefix)
+{
     if (!joint_data || joint_count >= joint_capacity)
         return -1;
     joint_record& joint = joint_data[joint_count];
@@ -81,14 +99,90 @@ int32_t find_or_add_joint(double x, double y, double z, int32_t* added, int32_t)
     joint.x = x;
     joint.y = y;
     joint.z = z;
+    char stem[label_size] = "";
+    std::snprintf(stem, sizeof stem, "%s", prefix ? prefix : "");
+    char label[label_size];
+    // The new row is not counted yet, so its stale label cannot clash with the new one.
+    make_unique_label(label_kind_joint, stem, joint_count + 1, label);
+    std::memcpy(node_label[joint_count], label, label_size);
     ++joint_count;
-    char label[16];
-    std::snprintf(label, sizeof label, "%d", joint_count);
-    set_padded_text(node_label[joint_count - 1], label, label_size - 1);
     model_saved = 0;
+    return joint_count;
+}
+
+}  // namespace
+
+int32_t add_joint(int32_t row, double x, double y, double z, const char* prefix, int32_t)
+{
+    if (product_variant == 3) {
+        // The record keeps plan Z first; the wanted z is that coordinate.
+        const int32_t added = insert_fnd_point(z, x, prefix, fnd_point_count, &fnd_point_count);
+        if (added < 0)
+            return -1;
+        fnd_node_count = fnd_point_count;
+        return added + 1;
+    }
+    if (product_variant == 0) {
+        floor_plan* plan = plan_of(row);
+        if (!plan)
+            return -1;
+        const int32_t added = add_floor_point(z, x, prefix, row, plan->point_count, nullptr);
+        return added < 0 ? -1 : added + 1;
+    }
+    return add_frame_joint(x, y, z, prefix);
+}
+
+int32_t add_floor_point_limited(int32_t floor, double x, double y, double z, const char* prefix)
+{
+    floor_plan* plan = plan_of(floor);
+    if (!plan)
+        return -1;
+    return insert_floor_point(z, x, y, prefix, floor, plan->point_count, nullptr);
+}
+
+int32_t find_joint_at(double x, double y, double z)
+{
+    const int32_t count = working_joint_count();
+    for (int32_t i = 0; i < count; ++i)
+        if (joint_matches(joint_data[i], x, y, z))
+            return i + 1;
+    return 0;
+}
+
+int32_t joints_coincide(int32_t first, int32_t second)
+{
+    const int32_t count = working_joint_count();
+    if (first < 0 || second < 0 || first >= count || second >= count)
+        return 0;
+    const joint_record& b = joint_data[second];
+    return joint_matches(joint_data[first], b.x, b.y, b.z) ? 1 : 0;
+}
+
+int32_t find_or_add_joint(double x, double y, double z, int32_t* added, int32_t generated)
+{
+    if (added)
+        *added = 0;
+    if (product_variant == 3) {
+        const double tol = fnd_merge_tolerance;
+        for (int32_t i = 0; i < fnd_point_count; ++i)
+            if (coordinate_matches(fnd_points[i].x, x, tol) && coordinate_matches(0.0, y, tol) &&
+                coordinate_matches(fnd_points[i].z, z, tol))
+                return i + 1;
+    } else {
+        const int32_t count = generated ? working_joint_count() : (joint_data ? joint_count : 0);
+        for (int32_t i = 0; i < count; ++i)
+            if (joint_matches(joint_data[i], x, y, z))
+                return i + 1;
+    }
+    model_saved = 0;
+    const char* prefix = product_variant == 3 ? program_settings.fnd_jointprefix
+                                              : program_settings.jointprefix;
+    const int32_t number = add_joint(0, x, y, z, prefix, generated);
+    if (number < 0)
+        return -1;
     if (added)
         *added = 1;
-    return joint_count;
+    return number;
 }
 
 void find_points_on_segment(int32_t variant, int32_t first, int32_t second, int32_t count,
@@ -152,24 +246,48 @@ int32_t add_floor_point(double z, double x, const char* prefix, int32_t floor, i
 
 int32_t find_floor_point(int32_t floor, double z, double x, const char* prefix)
 {
-    if (floor < 0 || floor >= floor_count || !floor_plan_table[floor])
+    floor_plan* plan = plan_of(floor);
+    if (!plan)
         return -1;
-    const floor_plan& plan = *floor_plan_table[floor];
-    const double tol = merge_tolerance_current();
-    for (int32_t i = 0; i < plan.point_count; ++i)
-        if (is_within_tol(plan.points[i].z, z, tol) && is_within_tol(plan.points[i].x, x, tol))
+    for (int32_t i = 0; i < plan->point_count; ++i)
+        if (floor_point_matches(plan->points[i], z, x))
             return i;
     model_saved = 0;
-    return add_floor_point(z, x, prefix, floor, plan.point_count, nullptr);
+    return add_floor_point(z, x, prefix, floor, plan->point_count, nullptr);
+}
+
+int32_t find_floor_point_3d(int32_t floor, double z, double x, double third, const char* prefix)
+{
+    floor_plan* plan = plan_of(floor);
+    if (!plan)
+        return -1;
+    for (int32_t i = 0; i < plan->point_count; ++i)
+        if (floor_point_matches(plan->points[i], z, x))
+            return i;
+    model_saved = 0;
+    return insert_floor_point(z, x, third, prefix, floor, plan->point_count, nullptr);
 }
 
 int32_t find_or_add_floor_point(int32_t floor, double x, double y, double z, const char* prefix)
 {
-    if (floor < 0 || floor >= floor_count || !floor_plan_table[floor])
-        return -1;
-    const int32_t before = floor_plan_table[floor]->point_count;
-    const int32_t row = find_floor_point(floor, z, x, prefix);
-    if (row >= before)
-        floor_plan_table[floor]->points[row].elevation = y;
-    return row;
+    return find_floor_point_3d(floor, z, x, y, prefix);
+}
+
+int32_t find_point_on_layout(int32_t floor, double z, double x)
+{
+    const floor_plan* plan = plan_of(floor);
+    if (!plan)
+        return 0;
+    for (int32_t i = 0; i < plan->point_count; ++i)
+        if (floor_point_matches(plan->points[i], z, x))
+            return i + 1;
+    return 0;
+}
+
+int32_t point_on_line_tol(double x1, double y1, double x2, double y2, double px, double py)
+{
+    if (dist_2d(x1, y1, x2, y2) == 0.0)
+        return 0;
+    const double limit = global_params.merge_tolerance / length_unit_factor + 1e-8;
+    return std::fabs(signed_dist_to_line(x1, y1, x2, y2, px, py)) <= limit ? 1 : 0;
 }

@@ -7,12 +7,31 @@
 // The merge tolerance in the current length unit.
 double merge_tolerance_current();
 
-// Number (from 1) of the joint lying at (x, y, z) within the merge tolerance; the foundation
-// program looks among the foundation points and compares the plan coordinates x and z only.
-// When none lies there a new one is added (labelled with its number; label prefixes come with
-// the settings), *added is set to 1 and its number returned. -1 when the table is full.
-// `staged` is kept for the staged construction of the frame programs.
-int32_t find_or_add_joint(double x, double y, double z, int32_t* added, int32_t staged);
+// 1 when a stored and a wanted coordinate (current length unit) match within `tolerance` inches,
+// both converted to inches first.
+int32_t coordinate_matches(double stored, double wanted, double tolerance);
+
+// Adds a joint (frame programs), a foundation point (foundation program) or a point on floor
+// `row` (floor program) at (x, y, z), labelled uniquely from `prefix`. Returns its number from 1,
+// or -1 when the table is full. `generated` is kept for joints generated during a solution.
+int32_t add_joint(int32_t row, double x, double y, double z, const char* prefix, int32_t generated);
+// Floor program: appends a point at plan (z, x) to the floor with y as its elevation offset.
+// Returns its row, or -1 when the floor is missing or full.
+int32_t add_floor_point_limited(int32_t floor, double x, double y, double z, const char* prefix);
+
+// Number (from 1) of the first joint whose x, y and z each match within the merge tolerance;
+// 0 when none.
+int32_t find_joint_at(double x, double y, double z);
+// 1 when joints `first` and `second` (rows from 0) lie at the same place within the merge
+// tolerance.
+int32_t joints_coincide(int32_t first, int32_t second);
+
+// Number (from 1) of the joint at (x, y, z) within the merge tolerance, coordinate by coordinate.
+// The foundation program looks among its points with its own merge tolerance, matching the plan
+// x and z and requiring y to be 0. When none lies there one is added (label from the joint
+// prefix setting), *added is set to 1 and its number returned. -1 when the table is full: a
+// caller must not take another point for the one it asked for.
+int32_t find_or_add_joint(double x, double y, double z, int32_t* added, int32_t generated);
 
 // Lists the points lying on the segment from point `first` to point `second` within the merge
 // tolerance, both ends included, ordered from first to second. Variants 1 and 2 search the
@@ -35,5 +54,14 @@ int32_t add_floor_point(double z, double x, const char* prefix, int32_t floor, i
 // coordinates; when none, marks the model unsaved, adds one with the prefix and returns its row.
 // -1 when the floor is missing or full.
 int32_t find_floor_point(int32_t floor, double z, double x, const char* prefix);
+// The same; a point it adds carries `third` as its elevation offset.
+int32_t find_floor_point_3d(int32_t floor, double z, double x, double third, const char* prefix);
 // The same, given x, y (the elevation offset of a new point) and z.
 int32_t find_or_add_floor_point(int32_t floor, double x, double y, double z, const char* prefix);
+// Number (from 1) of the floor's first point at plan (z, x) within the merge tolerance; 0 when
+// none. Never adds.
+int32_t find_point_on_layout(int32_t floor, double z, double x);
+
+// 1 when plan point (px, py) lies within the merge tolerance of the infinite line through
+// (x1, y1) and (x2, y2); 0 for a line of no length.
+int32_t point_on_line_tol(double x1, double y1, double x2, double y2, double px, double py);

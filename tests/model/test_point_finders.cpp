@@ -40,8 +40,10 @@ TEST_F(point_finders, foundation_points_compare_the_plan_coordinates_only)
     EXPECT_EQ(fnd_point_count, 1);
     EXPECT_DOUBLE_EQ(fnd_points[0].x, 4.0);
     EXPECT_DOUBLE_EQ(fnd_points[0].z, 6.0);
-    EXPECT_EQ(find_or_add_joint(4, 99, 6, &added, 0), 1);
+    EXPECT_EQ(find_or_add_joint(4, 0, 6, &added, 0), 1);
     EXPECT_EQ(added, 0);
+    EXPECT_EQ(find_or_add_joint(4, 99, 6, &added, 0), 2);  // y must be 0 in the plan
+    EXPECT_EQ(added, 1);
 }
 
 TEST_F(point_finders, crossing_of_two_segments)

@@ -1,0 +1,455 @@
+// Reading the foundation results file. Everything is read into a staged copy first and checked
+// against the model's counts and the tables' capacities; the model and its results change only
+// once the whole file has been read.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "analysis/frame_solution_state.h"
+#include "app/error_state.h"
+#include "app/frame_pending.h"
+#include "app/warning_log.h"
+#include "files/fnd_results_file.h"
+#include "files/fnd_results_file_common.h"
+#include "files/fnd_results_file_records.h"
+#include "files/fnd_results_file_store.h"
+#include "model/fnd_definitions.h"
+#include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+#include "settings/product_setup.h"
+
+namespace {
+
+struct numbered_boundary_row {
+    int32_t row;
+    boundary_record record;
+};
+
+struct staged_results {
+    fnd_results_store store;
+    int32_t plates_present;
+    std::vector<plate_record> plates;
+    std::vector<numbered_boundary_row> boundaries;
+    std::vector<int32_t> solved;  // per combination row: 1 when results were read
+    int32_t warnings_present;
+    std::vector<std::string> warnings;
+};
+
+// The whole file in memory with the offset of the last occurrence of each tag, -1 when absent.
+struct results_image {
+    std::string bytes;
+    int64_t at[results_tag_count];
+};
+
+int32_t load_image(const std::string& path, results_image& image)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return 0;
+    char block[65536];
+    size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0)
+        image.bytes.append(block, got);
+    std::fclose(file);
+    const char* tags[results_tag_count];
+    scan_results_tags(tags);
+    for (int32_t i = 0; i < results_tag_count; ++i) {
+        const size_t found = image.bytes.rfind(tags[i]);
+        image.at[i] = found == std::string::npos ? -1 : static_cast<int64_t>(found);
+    }
+    return 1;
+}
+
+// Solved sections per beam the reader accepts; the solution offers at most a few hundred.
+constexpr int32_t max_beam_sections = 10000;
+
+// The section from its tag up to its end tag: 1 when both are there in order, -1 when neither
+// is, 0 when only one is or they are out of order (a damaged file).
+int32_t find_section(const results_image& image, int32_t id, results_in& in)
+{
+    const int64_t start = image.at[id];
+    const int64_t end = image.at[id + results_tag_count / 2];
+    if (start < 0 && end < 0)
+        return -1;
+    if (start < 0 || end < start)
+        return 0;
+    in.pos = image.bytes.data() + start;
+    in.end = image.bytes.data() + end;
+    return 1;
+}
+
+int32_t section(const results_image& image, int32_t id, results_in& in)
+{
+    return find_section(image, id, in) == 1;
+}
+
+// A section the reader reads: absent is fine, half there is damage.
+int32_t section_damaged(const results_image& image, int32_t id)
+{
+    results_in in;
+    return find_section(image, id, in) == 0;
+}
+
+// "<prefix><number>]\n\n" at the read position.
+int32_t read_numbered_line(results_in& in, const char* prefix, int32_t* number)
+{
+    results_in line = in;
+    if (!read_expect(line, prefix))
+        return 0;
+    int64_t value = 0;
+    int32_t digits = 0;
+    while (line.pos < line.end && *line.pos >= '0' && *line.pos <= '9' && digits < 10) {
+        value = value * 10 + (*line.pos++ - '0');
+        ++digits;
+    }
+    if (digits == 0 || value > INT32_MAX || !read_expect(line, "]\n\n"))
+        return 0;
+    *number = static_cast<int32_t>(value);
+    in = line;
+    return 1;
+}
+
+// The text of a section's first value line, up to its ";".
+int32_t value_text(const results_image& image, int32_t id, char* text, size_t size)
+{
+    results_in in;
+    if (!section(image, id, in) || !skip_line(in))
+        return 0;
+    size_t length = 0;
+    while (in.pos + length < in.end && in.pos[length] != ';' && in.pos[length] != '\n')
+        ++length;
+    if (in.pos + length >= in.end || in.pos[length] != ';' || length >= size)
+        return 0;
+    std::memcpy(text, in.pos, length);
+    text[length] = '\0';
+    return 1;
+}
+
+int32_t parse_number(const char* text, double* value)
+{
+    char* end = nullptr;
+    *value = std::strtod(text, &end);
+    return end != text && *end == '\0' && std::isfinite(*value);
+}
+
+// -1 when the section is absent, 0 when its record is missing or damaged, 1 when read.
+int32_t read_single_value_section(const results_image& image, int32_t id, int32_t* value)
+{
+    results_in in;
+    if (!section(image, id, in))
+        return -1;
+    int32_t count = 0;
+    int32_t read = 0;
+    const std::string tag = std::string("[") + (id == sec_nreact ? "NREACT" : id == sec_num_sections ? "NUM_SECTIONS"
+                                                 : id == sec_num_sections_display ? "NUM_SECTIONS_DISPLAY"
+                                                                                  : "NUM_SECTIONS_BETWEEN") + "]";
+    if (!read_count_line(in, tag.c_str(), &count) || !read_line_start(in) || !read_i32(in, &read) ||
+        !read_line_end(in))
+        return 0;
+    *value = read;
+    return 1;
+}
+
+int32_t read_plates(const results_image& image, staged_results& staged)
+{
+    results_in in;
+    if (!section(image, sec_plates, in))
+        return 1;
+    int32_t count = 0;
+    if (!read_count_line(in, "[PLATES]", &count) || count > plate_capacity)
+        return 0;
+    staged.plates_present = 1;
+    staged.plates.resize(static_cast<size_t>(count));
+    for (plate_record& plate : staged.plates) {
+        init_plate(&plate);
+        if (!read_plates_record(in, &plate))
+            return 0;
+    }
+    return 1;
+}
+
+int32_t read_boundaries(const results_image& image, staged_results& staged)
+{
+    results_in in;
+    if (!section(image, sec_boundaries, in))
+        return 1;
+    int32_t count = 0;
+    if (!read_count_line(in, "[SOLUTION_BOUNDARY_CONDITIONS]", &count) || count > joint_rows_allocated)
+        return 0;
+    staged.boundaries.resize(static_cast<size_t>(count));
+    for (numbered_boundary_row& row : staged.boundaries) {
+        init_boundary_record(&row.record);
+        if (!read_solution_boundary_conditions_record(in, &row.row, &row.record) || row.row < 0 ||
+            row.row >= count)
+            return 0;
+    }
+    return 1;
+}
+
+template <typename T>
+int32_t read_records(results_in& in, const char* tag, int32_t expected, std::vector<T>& records,
+                     void (*init)(T*), int32_t (*read)(results_in&, T*))
+{
+    int32_t count = 0;
+    if (!read_count_line(in, tag, &count) || count != expected)
+        return 0;
+    records.resize(static_cast<size_t>(count));
+    for (T& record : records) {
+        init(&record);
+        if (!read(in, &record))
+            return 0;
+    }
+    results_in end_tag = in;
+    return (read_expect(end_tag, "[..END_") || read_expect(end_tag, "[END_")) && skip_line(in) && skip_line(in);
+}
+
+// Displayed beam sections go back to the solved sections they were taken from.
+int32_t read_beam_sections(results_in& in, const char* tag, const fnd_results_store& store,
+                           std::vector<force_result>& solved_sections)
+{
+    const int32_t display = store.num_sections_display;
+    std::vector<force_result> shown;
+    if (!read_records(in, tag, fnd_beam_count * display, shown, init_force_result, read_force_result_record))
+        return 0;
+    solved_sections.resize(static_cast<size_t>(fnd_beam_count) * store.num_sections);
+    for (force_result& record : solved_sections)
+        init_force_result(&record);
+    const int32_t step = store.num_sections_between + 1;
+    for (int32_t b = 0; b < fnd_beam_count; ++b)
+        for (int32_t s = 0; s < display; ++s)
+            solved_sections[static_cast<size_t>(b) * store.num_sections + s * step] =
+                shown[static_cast<size_t>(b) * display + s];
+    return 1;
+}
+
+int32_t read_combination(results_in& in, staged_results& staged, int32_t plate_count)
+{
+    int32_t k = -1;
+    if (!read_numbered_line(in, "[.LC_OFFSET: ", &k))
+        return 0;
+    if (k < 0 || k >= fnd_LC_count || staged.solved[static_cast<size_t>(k)])
+        return 0;
+    fnd_combination_results& lc = staged.store.combinations[static_cast<size_t>(k)];
+    const fnd_results_store& store = staged.store;
+    if (!read_records(in, "[..DEFLECTION_RESULT]", fnd_point_count, lc.deflections, init_force_result,
+                      read_force_result_record) ||
+        !read_records(in, "[..REACTION_RESULT]", store.nreact, lc.reactions, init_reaction_result,
+                      read_reaction_result_record) ||
+        !read_beam_sections(in, "[..FORCE_RESULT]", store, lc.beam_forces) ||
+        !read_beam_sections(in, "[..DISPLACEMENT_RESULT]", store, lc.beam_displacements) ||
+        !read_records(in, "[..ELEMENT_RESULT]", plate_count, lc.elements, init_plate_element_result,
+                      read_element_result_record) ||
+        !read_records(in, "[..CORNER_FORCES]", plate_count, lc.corner_forces, init_corner_forces,
+                      read_corner_forces_record) ||
+        !read_records(in, "[..NODE_STRESS]", fnd_point_count, lc.node_stresses, init_node_stress_result,
+                      read_node_stress_record_2))
+        return 0;
+    staged.solved[static_cast<size_t>(k)] = 1;
+    return read_expect(in, "[.END_LC_OFFSET]\n\n");
+}
+
+int32_t sections_consistent(const fnd_results_store& store)
+{
+    const int64_t display = store.num_sections_display;
+    const int64_t step = static_cast<int64_t>(store.num_sections_between) + 1;
+    if (store.nreact < 0 || store.nreact > fnd_point_capacity || store.num_sections < 0 ||
+        store.num_sections > max_beam_sections || display < 0 || step < 1)
+        return 0;
+    // Beam results are held per solved section of every beam; keep that within 2^31 records.
+    if (static_cast<int64_t>(fnd_beam_count) * store.num_sections > INT32_MAX)
+        return 0;
+    return display == 0 || (display - 1) * step < store.num_sections;
+}
+
+int32_t read_solution_results(const results_image& image, staged_results& staged)
+{
+    staged.store.combinations.assign(static_cast<size_t>(fnd_LC_count), fnd_combination_results{});
+    staged.solved.assign(static_cast<size_t>(fnd_LC_count), 0);
+    results_in in;
+    if (!section(image, sec_solution, in))
+        return 1;
+    int32_t count = 0;
+    if (!read_count_line(in, "[SOLUTION_RESULTS]", &count) || count > fnd_LC_count)
+        return 0;
+    const int32_t plates = staged.plates_present ? static_cast<int32_t>(staged.plates.size()) : fnd_plate_count;
+    for (int32_t i = 0; i < count; ++i)
+        if (!read_combination(in, staged, plates))
+            return 0;
+    return 1;
+}
+
+int32_t read_beam_result(results_in& in, int32_t j, fnd_beam_envelope& beam, const fnd_results_store& store)
+{
+    int32_t number = -1;
+    if (!read_numbered_line(in, "[.BEAM_RESULT: ", &number) || number != j)
+        return 0;
+    int32_t n = 0, d = 0, m = 0;
+    if (!read_line_start(in) || !read_i32(in, &n) || !read_i32(in, &d) || !read_i32(in, &m))
+        return 0;
+    if (n < 0 || d < 0 || m < 0 || (n > 0 && (static_cast<int64_t>(n) - 1) * (static_cast<int64_t>(d) + 1) >= store.num_sections))
+        return 0;
+    for (std::vector<double>& term : beam.terms)
+        term.assign(static_cast<size_t>(store.num_sections), 0.0);
+    for (int32_t i = 0; i < n; ++i)
+        for (std::vector<double>& term : beam.terms)
+            if (!read_f64(in, &term[static_cast<size_t>(i) * (d + 1)]))
+                return 0;
+    beam.per_combination.assign(static_cast<size_t>(fnd_LC_count), 0);
+    if (!read_i32_array(in, beam.per_combination.data(), fnd_LC_count) || !read_line_end(in))
+        return 0;
+    beam.tensile_steel_count = m;
+    beam.shear_steel_count = m;
+    // Design envelope blocks, when present, lie before the beam's end tag; no design results
+    // are kept here, so they are passed over.
+    return skip_past(in, "[.END_BEAM_RESULT]\n\n");
+}
+
+int32_t read_beam_results(const results_image& image, staged_results& staged)
+{
+    staged.store.beams.clear();
+    results_in in;
+    if (!section(image, sec_beams, in))
+        return 1;
+    int32_t count = 0;
+    if (!read_count_line(in, "[BEAM_RESULTS]", &count) || count != fnd_beam_count)
+        return 0;
+    staged.store.beams.assign(static_cast<size_t>(count), fnd_beam_envelope{});
+    for (int32_t j = 0; j < count; ++j)
+        if (!read_beam_result(in, j, staged.store.beams[static_cast<size_t>(j)], staged.store))
+            return 0;
+    return 1;
+}
+
+int32_t read_error_log(const results_image& image, staged_results& staged)
+{
+    results_in in;
+    int32_t count = 0;
+    // The count of warnings already shown follows its tag line raw; its section closes with the
+    // warning log's end tag, so it is found from its tag alone.
+    if (image.at[sec_error_log_old] >= 0) {
+        in.pos = image.bytes.data() + image.at[sec_error_log_old];
+        in.end = image.bytes.data() + image.bytes.size();
+        int32_t shown = 0;
+        if (read_count_line(in, "[NUM_ERROR_LOG_OLD]", &count) && read_i32(in, &shown) && shown >= 0)
+            staged.store.warnings_shown = shown;
+    }
+    if (!section(image, sec_error_log, in))
+        return 1;
+    if (!read_count_line(in, "[ERROR_LOG]", &count) || count > warning_log_capacity)
+        return 0;
+    staged.warnings_present = 1;
+    char text[warning_text_length + 1];
+    for (int32_t i = 0; i < count; ++i) {
+        if (!read_line_start(in) || !read_quoted(in, text, warning_text_length) || !read_line_end(in))
+            return 0;
+        staged.warnings.emplace_back(text);  // up to the first zero byte
+    }
+    return 1;
+}
+
+int32_t read_header(const results_image& image, const char* key, int64_t model_size)
+{
+    char text[64];
+    double version = 0.0;
+    if (!value_text(image, sec_version, text, sizeof text) || !parse_number(text, &version) ||
+        std::fabs(version - fnd_version) > 0.001) {
+        error_id = 1296;
+        return 0;
+    }
+    double size = -1.0;
+    const int32_t key_matches = value_text(image, sec_key, text, sizeof text) && key && std::strcmp(text, key) == 0;
+    const int32_t size_matches = value_text(image, sec_read_size, text, sizeof text) && parse_number(text, &size) &&
+                                 model_size >= 0 && size == static_cast<double>(model_size);
+    if (!key_matches || !size_matches) {
+        error_id = 1166;
+        return 0;
+    }
+    return 1;
+}
+
+void commit_warnings(const staged_results& staged)
+{
+    warning_list& log = error_log_strings.foundation;
+    clear_warning_log(log);
+    for (const std::string& warning : staged.warnings) {
+        char* entry = static_cast<char*>(std::malloc(warning_text_length + 1));
+        if (!entry)
+            break;
+        std::memset(entry, ' ', warning_text_length);
+        std::memcpy(entry, warning.data(), warning.size());
+        entry[warning_text_length] = '\0';
+        log.entries[log.count++] = entry;
+    }
+}
+
+void commit(staged_results& staged)
+{
+    if (staged.plates_present) {
+        for (size_t i = 0; i < staged.plates.size(); ++i)
+            fnd_plate_data[i] = staged.plates[i];
+        fnd_plate_count = static_cast<int32_t>(staged.plates.size());
+    }
+    if (!staged.boundaries.empty()) {
+        for (const numbered_boundary_row& row : staged.boundaries)
+            fnd_boundary_codes[row.row] = row.record;
+        fnd_boundary_record_count = static_cast<int32_t>(staged.boundaries.size());
+    }
+    // The first combination with results becomes the current one, 0 when none has any.
+    current_combination = -1;
+    for (int32_t k = 0; k < fnd_LC_count; ++k) {
+        fnd_LC_data[k].solved = staged.solved[static_cast<size_t>(k)];
+        if (current_combination < 0 && fnd_LC_data[k].solved)
+            current_combination = k;
+    }
+    if (current_combination < 0)
+        current_combination = 0;
+    if (staged.store.warnings_shown > static_cast<int32_t>(staged.warnings.size()) && staged.warnings_present)
+        staged.store.warnings_shown = static_cast<int32_t>(staged.warnings.size());
+    fnd_results = std::move(staged.store);
+    if (staged.warnings_present)
+        commit_warnings(staged);
+    fnd_results_available = 1;
+}
+
+}  // namespace
+
+int32_t read_fnd_results_file(const char* model_path, const char* key)
+{
+    const std::string path = fnd_results_path(model_path);
+    const int64_t model_size = results_model_file_length(model_path);
+    results_image image;
+    if (path.empty() || !load_image(path, image))
+        return fnd_results_absent;
+    results_status_text("Read Solution Results...");
+    if (!read_header(image, key, model_size))
+        return fnd_results_refused;
+
+    staged_results staged{};
+    staged.store = fnd_results;
+    staged.store.combinations.clear();
+    // A missing one-value section leaves its value as it was.
+    int32_t value = 0;
+    const int32_t ids[] = {sec_nreact, sec_num_sections, sec_num_sections_display};
+    int32_t* targets[] = {&staged.store.nreact, &staged.store.num_sections, &staged.store.num_sections_display};
+    for (int32_t i = 0; i < 3; ++i) {
+        const int32_t got = read_single_value_section(image, ids[i], &value);
+        if (got == 0)
+            return fnd_results_refused;
+        if (got == 1)
+            *targets[i] = value;
+    }
+    // Every file ends with the retaining wall section; without it the file was cut short.
+    if (image.at[results_tag_count - 1] < 0 || !sections_consistent(staged.store))
+        return fnd_results_refused;
+    for (int32_t id : {sec_plates, sec_boundaries, sec_solution, sec_beams, sec_error_log})
+        if (section_damaged(image, id))
+            return fnd_results_refused;
+    if (!read_plates(image, staged) || !read_boundaries(image, staged) || !read_solution_results(image, staged) ||
+        !read_beam_results(image, staged) || !read_error_log(image, staged))
+        return fnd_results_refused;
+    commit(staged);
+    return fnd_results_read;
+}

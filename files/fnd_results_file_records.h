@@ -1,0 +1,67 @@
+// Binary line records of a results file: tag lines in plain text, values between the record
+// markers as little-endian 32-bit integers and 64-bit IEEE reals, each field written by itself.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "model/frame_tables.h"
+#include "model/result_records.h"
+
+// An open results file being written. Every write is checked; after the first failure `ok`
+// stays 0 and further writes do nothing.
+struct results_out {
+    FILE* file;
+    int64_t bytes;
+    int32_t ok;
+};
+
+// Each returns the bytes written (0 after a failure).
+int64_t write_text(results_out& out, const char* text);
+int64_t write_textf(results_out& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int64_t write_i32(results_out& out, int32_t value);
+int64_t write_f64(results_out& out, double value);
+int64_t write_line_start(results_out& out);
+int64_t write_line_end(results_out& out);
+// A double quote, exactly `width` characters of the text (zero-filled behind its end), a quote.
+int64_t write_quoted(results_out& out, const char* text, int32_t width);
+int64_t write_i32_array(results_out& out, const int32_t* values, int32_t count);
+
+// A results file image being read: a byte range and a read position inside it.
+struct results_in {
+    const char* pos;
+    const char* end;
+};
+
+// Each returns 1 and advances when the next bytes hold what is asked for, else 0.
+int32_t read_i32(results_in& in, int32_t* value);
+int32_t read_f64(results_in& in, double* value);
+int32_t read_expect(results_in& in, const char* text);
+int32_t read_line_start(results_in& in);
+int32_t read_line_end(results_in& in);
+// Copies the `width` characters between quotes into text[0..width) and terminates it there.
+int32_t read_quoted(results_in& in, char* text, int32_t width);
+int32_t read_i32_array(results_in& in, int32_t* values, int32_t count);
+// Skips the rest of the current text line, its line feed included; 0 when none is left.
+int32_t skip_line(results_in& in);
+// Reads a tag line "<tag> <count>\n" at the read position; 0 when the tag or count is not there.
+int32_t read_count_line(results_in& in, const char* tag, int32_t* count);
+// Moves the read position past the next occurrence of the text; 0 when absent.
+int32_t skip_past(results_in& in, const char* text);
+
+// Line records of the foundation results, one writer and one reader per kind.
+int64_t write_plates_record(results_out& out, const plate_record& plate);
+int64_t write_solution_boundary_conditions_record(results_out& out, int32_t row, const boundary_record& record);
+int64_t write_force_result_record(results_out& out, const force_result& record);
+int64_t write_reaction_result_record(results_out& out, const reaction_result& record);
+int64_t write_element_result_record(results_out& out, const plate_element_result& record);
+int64_t write_corner_forces_record(results_out& out, const corner_forces_result& record);
+int64_t write_node_stress_record_2(results_out& out, const node_stress_result& record);
+
+int32_t read_plates_record(results_in& in, plate_record* plate);
+int32_t read_solution_boundary_conditions_record(results_in& in, int32_t* row, boundary_record* record);
+int32_t read_force_result_record(results_in& in, force_result* record);
+int32_t read_reaction_result_record(results_in& in, reaction_result* record);
+int32_t read_element_result_record(results_in& in, plate_element_result* record);
+int32_t read_corner_forces_record(results_in& in, corner_forces_result* record);
+int32_t read_node_stress_record_2(results_in& in, node_stress_result* record);

@@ -1,0 +1,408 @@
+// Reading a foundation model file: the writer's own file reads back into the same tables and
+// writes the same bytes; files that cannot be read leave the model in memory as it was.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "../model/fnd_state.h"
+#include "app/error_state.h"
+#include "app/warning_log.h"
+#include "files/fnd_model_reader.h"
+#include "files/fnd_model_writer.h"
+#include "files/read_log.h"
+#include "files/tagged_text.h"
+#include "model/design_rules.h"
+#include "model/drawing_grids.h"
+#include "model/fnd_selection_states.h"
+#include "model/material_tables.h"
+#include "results/design_cut_list.h"
+#include "results/strip_design_cuts.h"
+#include "settings/global_params.h"
+#include "settings/rebar_layouts.h"
+
+namespace {
+
+std::string read_bytes(const std::string& path)
+{
+    std::string bytes;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return bytes;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, n);
+    std::fclose(file);
+    return bytes;
+}
+
+std::string without_cr(std::string text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != '\r')
+            out += c;
+    return out;
+}
+
+std::string trimmed(const char* s)
+{
+    std::string t(s);
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+}
+
+void replace_once(std::string& text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+const std::string fixtures = TEST_FIXTURES;
+
+class fnd_model_reader : public fnd_state_test {
+protected:
+    fnd_model_file_values values{};
+    std::string log_model;
+
+    void SetUp() override
+    {
+        fnd_state_test::SetUp();
+        clear_fnd_model_file_values(&values);
+        clear_rebar_layouts();
+        clear_warning_log(current_warning_log());
+        log_model = testing::TempDir() + "reader_model.fnd";
+        begin_read_log(log_model.c_str());
+        read_limit_reported = 0;
+    }
+    void TearDown() override
+    {
+        std::remove(read_log_path);
+        for (auto& cuts : fnd_strip_cuts)
+            cuts.clear();
+        free_design_cuts.clear();
+        clear_rebar_layouts();
+        clear_warning_log(current_warning_log());
+        fnd_state_test::TearDown();
+    }
+
+    std::string log_text() const { return without_cr(read_bytes(read_log_path)); }
+
+    // A model in memory that a refused read must leave alone.
+    void put_sentinel_model()
+    {
+        fnd_point_count = 1;
+        init_fnd_point(&fnd_points[0]);
+        set_padded_text(fnd_points[0].label, "KEEP", label_size - 1);
+        fnd_points[0].x = 7.5;
+        fnd_selection_state_count = 0;
+    }
+    void expect_sentinel_model() const
+    {
+        EXPECT_EQ(fnd_point_count, 1);
+        EXPECT_EQ(trimmed(fnd_points[0].label), "KEEP");
+        EXPECT_EQ(fnd_points[0].x, 7.5);
+        EXPECT_EQ(fnd_beam_count, 0);
+        EXPECT_EQ(fnd_selection_state_count, 0);
+    }
+};
+
+TEST_F(fnd_model_reader, the_written_file_reads_back_and_writes_the_same_bytes)
+{
+    const std::string path = fixtures + "/pump_house.fnd";
+    const fnd_read_outcome outcome = read_fnd_model_file(path.c_str(), &values, 1);
+    ASSERT_EQ(outcome.status, fnd_read_done) << log_text();
+    EXPECT_EQ(read_log_written, read_log_clean);
+    EXPECT_STREQ(outcome.key, "123456789012345");
+    EXPECT_EQ(outcome.newer_than_program, 0);
+    EXPECT_EQ(fnd_file_version, 4.0);
+
+    EXPECT_STREQ(values.project.title, "Pump house");
+    EXPECT_STREQ(values.project.notes, "Line one\nLine two");
+    EXPECT_EQ(values.solution.max_iterations, 20);
+    EXPECT_EQ(values.footing.fc, 4.0);
+    EXPECT_EQ(values.units[1], 1);
+    EXPECT_EQ(global_params.fnd_num_sections, 5);
+    EXPECT_EQ(global_params.fnd_footing_otm_factor, 1.5);
+
+    ASSERT_EQ(fnd_point_count, 4);
+    EXPECT_EQ(fnd_points[2].x, 10.0);
+    EXPECT_EQ(fnd_points[2].z, 8.0);
+    ASSERT_EQ(fnd_beam_count, 1);
+    EXPECT_EQ(fnd_beams[0].end_point, 2);
+    EXPECT_EQ(trimmed(fnd_beams[0].shape), "CRECT12X24");
+    ASSERT_EQ(fnd_slab_count, 1);
+    EXPECT_EQ(fnd_slabs[0].point_count, 4);
+    EXPECT_EQ(fnd_slabs[0].points[0], 3);
+    EXPECT_EQ(fnd_slabs[0].points[3], 2);
+    EXPECT_EQ(fnd_point_load_count, 1);  // the generated load was never written
+    ASSERT_EQ(fnd_strip_count, 1);
+    EXPECT_EQ(fnd_strips[0].vertex_z[2], 6.0);
+    ASSERT_EQ(fnd_strip_cuts[0].size(), 1u);
+    EXPECT_EQ(trimmed(fnd_strip_cuts[0][0].label), "C1");
+    ASSERT_EQ(free_design_cuts.size(), 1u);
+    EXPECT_EQ(free_design_cuts[0].end_2[0], 10.0);
+    EXPECT_EQ(fnd_LC_count, 1);
+    EXPECT_EQ(fnd_LC_data[0].factors[1], 1.6);
+    EXPECT_EQ(fnd_pile_def_count, 1);
+    EXPECT_EQ(fnd_pile_defs[0].comp_stiffness, rigid_stiffness);
+    ASSERT_EQ(db_bm_flex_layouts.size(), 1u);  // the model's layout joined the empty database
+    EXPECT_EQ(db_bm_flex_layouts[0].layer_count, 1);
+
+    // The rebar layouts in use are handed to the writer by the caller, as a save does.
+    const fnd_file_beam_layout beam_layout = {"B1", 60.0, 0};
+    const fnd_file_rebar_layer layer = {"B1", 2.5, 0.0, -100.0, 5, 3, 1};
+    values.rebar_layouts = {&beam_layout, 1, &layer, 1, nullptr, 0, nullptr, 0};
+    std::string text;
+    format_fnd_model_text(text, values, outcome.key, 0);
+    EXPECT_EQ(text, without_cr(read_bytes(path)));
+}
+
+TEST_F(fnd_model_reader, an_older_file_is_brought_up_to_the_current_model)
+{
+    // Version 3.0: strip corners name points, light concrete, beams without layout names, a pile
+    // under a support that says vertical type 3, cuts on the first and third strips.
+    const std::string path = fixtures + "/fnd_read/version_3_0.fnd";
+    const fnd_read_outcome outcome = read_fnd_model_file(path.c_str(), &values, 1);
+    ASSERT_EQ(outcome.status, fnd_read_done) << log_text();
+    EXPECT_EQ(fnd_file_version, 3.0);
+
+    ASSERT_EQ(mat_conc_count, 2);
+    EXPECT_EQ(mat_conc_data[0].lambda, 0.75);  // 110 pcf: lightweight
+    EXPECT_EQ(mat_conc_data[1].lambda, 1.0);   // 150 pcf keeps what the file says
+    EXPECT_EQ(values.concrete.optimize_overturning, 0);
+    EXPECT_EQ(values.concrete.shear_region_increment, 1.0);  // 0 in the file
+
+    ASSERT_EQ(fnd_beam_count, 2);
+    EXPECT_EQ(trimmed(fnd_beams[0].flexural_layout), "Optimize");
+    EXPECT_EQ(trimmed(fnd_beams[0].shear_layout), "Optimize");
+    EXPECT_EQ(trimmed(fnd_beams[1].flexural_layout), "Optimize");  // "Default" in the file
+    EXPECT_EQ(trimmed(fnd_beams[1].shear_layout), "S2");
+    EXPECT_EQ(fnd_beams[1].material, 0);  // -1 in the file
+
+    ASSERT_EQ(fnd_point_support_count, 1);
+    EXPECT_EQ(fnd_point_supports[0].support_type, 0);
+    EXPECT_EQ(fnd_point_supports[0].definition, 0);
+
+    ASSERT_EQ(fnd_strip_count, 3);
+    const fnd_strip& strip = fnd_strips[0];
+    ASSERT_EQ(strip.point_count, 3);
+    const double xs[3] = {0.0, 20.0, 20.0}, zs[3] = {0.0, 0.0, 15.0};  // points 1, 2, 3
+    for (int32_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(strip.points[k], k);
+        EXPECT_EQ(strip.vertex_x[k], xs[k]);
+        EXPECT_EQ(strip.vertex_z[k], zs[k]);
+    }
+
+    // Cuts of strips 1 and 3 go to those strips, in file order; strip 2 has none.
+    ASSERT_EQ(fnd_strip_cuts[0].size(), 1u);
+    EXPECT_EQ(fnd_strip_cuts[1].size(), 0u);
+    ASSERT_EQ(fnd_strip_cuts[2].size(), 2u);
+    EXPECT_EQ(trimmed(fnd_strip_cuts[2][0].label), "C2");
+    EXPECT_EQ(fnd_strip_cuts[2][1].end_1[0], 7.0);
+    EXPECT_EQ(fnd_strip_cuts[2][1].strip_cut, 1);
+}
+
+TEST_F(fnd_model_reader, the_oldest_record_forms_are_read)
+{
+    // Version 1.0001: points carry an ignored integer before theirs, beams an extra label, area
+    // loads no category.
+    const std::string path = fixtures + "/fnd_read/version_1_0001.fnd";
+    const fnd_read_outcome outcome = read_fnd_model_file(path.c_str(), &values, 1);
+    ASSERT_EQ(outcome.status, fnd_read_done) << log_text();
+    ASSERT_EQ(fnd_point_count, 3);
+    EXPECT_EQ(fnd_points[1].point_attr, 7);
+    EXPECT_EQ(fnd_points[1].angle, fnd_angle_not_set);
+    ASSERT_EQ(fnd_beam_count, 1);
+    EXPECT_EQ(trimmed(fnd_beams[0].label), "B1");
+    EXPECT_EQ(trimmed(fnd_beams[0].shape), "CRECT12X18");
+    ASSERT_EQ(fnd_area_load_count, 1);
+    EXPECT_EQ(fnd_area_loads[0].category, 0);
+    EXPECT_EQ(fnd_area_loads[0].magnitude, -0.1);
+    EXPECT_EQ(fnd_area_loads[0].points[2], 3);
+    ASSERT_EQ(fnd_pedestal_count, 1);
+    EXPECT_EQ(fnd_pedestals[0].ped_attr_b, 250);
+    EXPECT_EQ(fnd_pedestals[0].height, 12.0);
+    EXPECT_EQ(fnd_pedestals[0].design_rule, -1);
+}
+
+TEST_F(fnd_model_reader, a_model_layout_that_differs_from_the_database_is_renamed)
+{
+    bm_flex_layout same{};
+    set_padded_text(same.name, "B1", rebar_layout_name_size - 1);
+    same.fy = 60.0;
+    const int32_t row = append_bm_flex_layout(same);
+    bm_flex_layer layer{};
+    layer.distance = 2.0;  // the model's layer lies at 2.5
+    layer.start = 0.0;
+    layer.end = -100.0;
+    layer.bar_size = 5;
+    layer.bar_count = 3;
+    layer.face = 1;
+    append_bm_flex_layer(row, layer);
+
+    std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    replace_once(text, "\"Optimize                        \" \"Optimize", "\"B1                              \" \"Optimize");
+    ASSERT_EQ(read_fnd_model_text(text.c_str(), &values, 1).status, fnd_read_done) << log_text();
+    ASSERT_EQ(db_bm_flex_layouts.size(), 2u);
+    EXPECT_EQ(trimmed(db_bm_flex_layouts[1].name), "B1_COA");
+    EXPECT_EQ(trimmed(fnd_beams[0].flexural_layout), "B1_COA");
+    const warning_list& log = current_warning_log();
+    ASSERT_EQ(log.count, 1);
+    EXPECT_EQ(trimmed(log.entries[0]), "User defined Beam Rebar Layout changed from \"B1\" to \"B1_COA\"");
+
+    // Read again with the database now equal: nothing more is added.
+    begin_read_log(log_model.c_str());
+    layer.distance = 2.5;
+    db_bm_flex_layers[db_bm_flex_layouts[0].first_layer].distance = 2.5;
+    ASSERT_EQ(read_fnd_model_text(text.c_str(), &values, 1).status, fnd_read_done);
+    EXPECT_EQ(db_bm_flex_layouts.size(), 2u);
+    EXPECT_EQ(trimmed(fnd_beams[0].flexural_layout), "B1");
+}
+
+TEST_F(fnd_model_reader, more_records_than_a_table_holds_keeps_the_first_and_reports_the_rest)
+{
+    std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    std::string states = "[FND_SAVED_SELECTION_STATES] <20>\n";
+    for (int32_t i = 1; i <= 20; ++i)
+        states += "\"State " + std::to_string(i) + "\";\n";
+    const size_t from = text.find("[FND_SAVED_SELECTION_STATES]");
+    const size_t to = text.find("[END_FND_SAVED_SELECTION_STATES]");
+    text.replace(from, to - from, states);
+
+    ASSERT_EQ(read_fnd_model_text(text.c_str(), &values, 1).status, fnd_read_done) << log_text();
+    EXPECT_EQ(fnd_selection_state_count, 15);
+    EXPECT_EQ(trimmed(fnd_selection_state_names[14]), "State 15");
+    EXPECT_EQ(error_id, 1324);
+    const warning_list& log = current_warning_log();
+    ASSERT_EQ(log.count, 1);
+    EXPECT_EQ(trimmed(log.entries[0]), "Max Limit Exceeded! - In [.FND_SAVED_SELECTION_STATES], 5 records not read.");
+    error_id = 0;
+}
+
+struct refused_case {
+    const char* name;
+    const char* from;     // text of pump_house.fnd to replace
+    const char* to;
+    const char* logged;   // part of the read-log message
+};
+
+TEST_F(fnd_model_reader, a_file_that_cannot_be_read_leaves_the_model_as_it_was)
+{
+    const refused_case cases[] = {
+        {"a dangling point reference", "19 1 2 5 0 -1", "19 1 9 5 0 -1",
+         "Read Error : [.FND_BEAMS]  Line 1. Point 9 does not exist."},
+        {"a support naming a definition that does not exist", "1 4 0.000000 -1 0.000000 ;",
+         "1 4 0.000000 3 0.000000 ;", "Read Error : [.FND_POINT_SUPPORTS]  Line 1. Footing, pile or pile cap 3"},
+        {"a slab corner count beyond what a polygon holds", "12.000000 0 4 65535", "12.000000 0 201 65535",
+         "Read Error : [..FND_SLABS]  Line 1. The number of corner points is above 200."},
+        {"a corner list shorter than its count", "12.000000 0 4 65535 | 3 | 4 | 1 | 2;",
+         "12.000000 0 4 65535 | 3 | 4;", "Read Error : [..FND_SLABS]  Line 1. The corner list is shorter"},
+        {"an over-long label", "\"P2                              \"", "\"P2 is a label longer than thirty-two letters\"",
+         "Read Error : [.FND_POINT_LOCATIONS]  Line 2. Strings with incorrect lengths and embedded double quotes."},
+        {"a record counter that does not match", "[.FND_POINT_LOCATIONS] <4>", "[.FND_POINT_LOCATIONS] <5>",
+         "Record Counter does not match the number of records b/w [.FND_POINT_LOCATIONS]"},
+        {"a cut of a strip that does not exist", "\"ST1                             \" \"C1",
+         "\"ST9                             \" \"C1", "Read Error : [.FND_STRIP_CUTS]  Line 1. The cut names a strip"},
+        {"a layer of a layout that does not exist", "\"B1\" 2.500000", "\"B7\" 2.500000",
+         "Read Error : [.FND_BEAM_REBAR_LAYERS]  Line 1. The record names a rebar layout"},
+        {"a file cut short", "[.FND_LAYOUT_ADDITIONAL_DATA]", "",
+         "Read Error : [GRUNDO_INPUT_DATA]  The file ends before [GRUNDO_FINISH]."},
+    };
+    for (const refused_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+        replace_once(text, c.from, c.to);
+        if (std::string(c.name) == "a file cut short")
+            text.resize(text.find("[..FND_SLABS]") + 20);
+        put_sentinel_model();
+        begin_read_log(log_model.c_str());
+        const fnd_read_outcome outcome = read_fnd_model_text(text.c_str(), &values, 1);
+        EXPECT_EQ(outcome.status, fnd_read_refused);
+        EXPECT_EQ(read_log_written, read_log_has_messages);
+        EXPECT_NE(log_text().find(c.logged), std::string::npos) << log_text();
+        expect_sentinel_model();
+        EXPECT_EQ(values.project.title[0], '\0');  // nothing of the file reached the caller
+    }
+}
+
+TEST_F(fnd_model_reader, a_file_without_a_foundation_model_reads_nothing)
+{
+    put_sentinel_model();
+    EXPECT_EQ(read_fnd_model_text("[TELLAR_INPUT_DATA]\n[TELLAR_FINISH]\n", &values, 1).status, fnd_read_no_model);
+    EXPECT_EQ(read_fnd_model_file((fixtures + "/fnd_read/missing.fnd").c_str(), &values, 1).status, fnd_read_unopened);
+    EXPECT_EQ(read_log_written, read_log_clean);
+    expect_sentinel_model();
+}
+
+TEST_F(fnd_model_reader, a_newer_file_is_read_and_flagged_for_the_warning)
+{
+    std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    replace_once(text, "[FND_VERSION_NUMBER] <1>\n4;", "[FND_VERSION_NUMBER] <1>\n5;");
+    const fnd_read_outcome outcome = read_fnd_model_text(text.c_str(), &values, 1);
+    EXPECT_EQ(outcome.status, fnd_read_done);
+    EXPECT_EQ(outcome.newer_than_program, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(fnd_model_reader, reinforcement_fy_moves_from_rules_to_materials_in_older_files)
+{
+    // Version 2.0: strip ST1 uses R1 (flexural Fy 40, shear Fy 50 in its rebar rule), ST2 the
+    // default rule (60 and 60): the slab takes the lowest of each; beam B1 uses R1 with material
+    // "Beam" of Fy 60 and gets a copy of it with R1's Fy. The global footing values become a rule
+    // and the footing definition's material; the mesh size, then in feet, goes to inches.
+    length_unit_factor = 12.0;
+    const std::string path = fixtures + "/fnd_read/version_2_0.fnd";
+    const fnd_read_outcome outcome = read_fnd_model_file(path.c_str(), &values, 1);
+    ASSERT_EQ(outcome.status, fnd_read_done) << log_text();
+
+    EXPECT_EQ(mat_conc_data[0].fy_flexure, 40.0);
+    EXPECT_EQ(mat_conc_data[0].fy_shear, 50.0);
+    ASSERT_EQ(mat_conc_count, 3);
+    EXPECT_EQ(trimmed(mat_conc_data[2].label), "Beam_3");
+    EXPECT_EQ(mat_conc_data[2].fy_flexure, 40.0);
+    EXPECT_EQ(mat_conc_data[2].fc, 4.0);
+    EXPECT_EQ(fnd_beams[0].material, 2);
+    const warning_list& log = current_warning_log();
+    ASSERT_EQ(log.count, 2);
+    EXPECT_NE(std::string(log.entries[0]).find("The lowest flex Fy 40.000"), std::string::npos);
+    EXPECT_NE(std::string(log.entries[1]).find("The lowest shear Fy 50.000"), std::string::npos);
+
+    // R1's covers are 1.5, not the global 2 and 3: a rule "R2" is added for the footings.
+    ASSERT_EQ(member_design_rule_count, 2);
+    EXPECT_EQ(trimmed(redesign_data[1].label), "R2");
+    EXPECT_EQ(redesign_data[1].cover_bottom, 3.0);
+    EXPECT_EQ(redesign_data[1].rebar_ints[5], 6);
+    EXPECT_EQ(redesign_data[1].deflection[2].ratio, 360.0);
+    ASSERT_EQ(fnd_footing_def_count, 1);
+    EXPECT_EQ(fnd_footing_defs[0].design_rule, 1);
+    EXPECT_EQ(fnd_footing_defs[0].material, 1);  // "Beam" matches E, density, f'c and Fy
+    EXPECT_EQ(fnd_footing_defs[0].min_steel_ratio, 0.002);
+    EXPECT_EQ(values.solution.mesh_size, 24.0);  // 2 ft
+}
+
+TEST_F(fnd_model_reader, rules_of_the_first_releases_are_read_from_their_general_section)
+{
+    const std::string path = fixtures + "/fnd_read/version_1_1.fnd";
+    ASSERT_EQ(read_fnd_model_file(path.c_str(), &values, 1).status, fnd_read_done) << log_text();
+    ASSERT_EQ(member_design_rule_count, 1);
+    const design_rule_record& r = redesign_data[0];
+    EXPECT_EQ(r.cover_top, 1.25);
+    EXPECT_EQ(r.cover_bottom, 2.5);
+    EXPECT_EQ(r.max_shear_check, 0.95);
+    EXPECT_EQ(r.rebar_values[0], 80.0);
+    EXPECT_EQ(r.cover_side, 1.75);
+    EXPECT_EQ(r.spacings[3], 4.0);
+    EXPECT_EQ(r.rebar_ints[6], 9);
+    EXPECT_EQ(r.rebar_value_c, 2.25);
+    // From 1.05 on the footings are "[FND_FOOTING_DATA]": the older tag is not read.
+    EXPECT_EQ(fnd_footing_def_count, 0);
+}
+
+}  // namespace
