@@ -10,6 +10,7 @@
 #include "app/product_variant.h"
 #include "app/single_instance.h"
 #include "app/splash.h"
+#include "app/switching_commands.h"
 #include "app/win_main.h"
 #include "connections/connection_exchange.h"
 #include "connections/connection_link.h"
@@ -172,7 +173,7 @@ void on_create(HWND window)
     HINSTANCE instance = GetModuleHandle(nullptr);
     main_window = window;
     set_frame_title();
-    record_control_procs();
+    record_control_procs(window);
     frame_accelerators = LoadAccelerators(instance, frame_menu_name());
     create_frame_toolbar(window);
     if (main_toolbar) {
@@ -496,7 +497,7 @@ bool on_command(HWND window, WPARAM wparam)
         SendMessage(window, WM_CLOSE, 0, 0);
         return true;
     }
-    return false;
+    return on_switching_command(window, wparam);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "analysis/frame_solution_state.h"
 #include "app/model_globals_reset.h"
 #include "app/product_variant.h"
+#include "app/program_switching.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"
 #include "fnd_input/fnd_load_tool.h"
@@ -47,6 +48,7 @@ void reset_foundation_model()
         delete_design_cut(-1);
     }
     fnd_results_available = 0;
+    fnd_model_fresh = 1;
     fnd_node_count = 0;
 }
 

@@ -26,7 +26,6 @@
 #include <cstring>
 #include <strings.h>
 #include <string>
-#include <vector>
 
 int32_t floor_results_stage = 0;
 int32_t floor_solution_state = 0;
@@ -148,61 +147,10 @@ bool floor_results_pending()
     return product_variant == 2 && attached_to_floor && floor_results_stage == 1 && clear_results_warning;
 }
 
-// The dialog template, built once: the platform reads it in memory.
-class warning_template {
-public:
-    warning_template()
-    {
-        DLGTEMPLATE head = {(DWORD)(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME), 0, 5, 0, 0, 220, 90};
-        put(&head, sizeof head);
-        put_word(0);   // no menu
-        put_word(0);   // standard class
-        put_text("Clear Results Warning");
-        item(0x0082, warning_text_id, SS_CENTER, 10, 10, 200, 10,
-             "This operation will cause the current results to be cleared!");
-        item(0x0082, question_text_id, SS_CENTER, 10, 24, 200, 10, "Do you wish to continue?");
-        item(0x0080, always_warn_box, BS_AUTOCHECKBOX | WS_TABSTOP, 10, 40, 200, 12,
-             "Always display this warning before clearing results?");
-        item(0x0080, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 50, 64, 50, 14, "&Yes");
-        item(0x0080, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 120, 64, 50, 14, "&No");
-    }
-    LPCDLGTEMPLATE get() const { return reinterpret_cast<LPCDLGTEMPLATE>(words_.data()); }
-
-private:
-    std::vector<WORD> words_;
-
-    void put(const void* data, size_t size)
-    {
-        const size_t start = words_.size();
-        words_.resize(start + (size + 1) / 2);
-        std::memcpy(words_.data() + start, data, size);
-    }
-    void put_word(WORD word) { words_.push_back(word); }
-    void put_text(const char* text)
-    {
-        for (; *text; ++text)
-            words_.push_back((WORD)(unsigned char)*text);
-        words_.push_back(0);
-    }
-    void item(WORD control_class, WORD id, DWORD style, short x, short y, short cx, short cy, const char* text)
-    {
-        if (words_.size() % 2)
-            words_.push_back(0);   // items start on a DWORD boundary
-        DLGITEMTEMPLATE record = {(DWORD)(WS_CHILD | WS_VISIBLE | style), 0, x, y, cx, cy, id};
-        put(&record, sizeof record);
-        put_word(0xFFFF);
-        put_word(control_class);
-        put_text(text);
-        put_word(0);   // no creation data
-    }
-};
-
 // 1 when the user chose Yes.
 bool ask_clear_results()
 {
-    static const warning_template dialog_template;
-    return DialogBoxIndirectParam(GetModuleHandle(nullptr), dialog_template.get(), main_window,
-                                  results_warning_proc, 0) == 1;
+    return DialogBox(GetModuleHandle(nullptr), "RESULTSWARNDLG", main_window, results_warning_proc) == 1;
 }
 
 void init_results_warning(HWND dialog)

@@ -1,5 +1,6 @@
-// The common dialogs, headless: each shows itself by being recorded, takes the test kit's answer
-// and fills the program's structure as the original's dialog does on OK.
+// The common dialogs: each shows itself by being recorded, takes the test kit's answer (or, with
+// the presenter on, the user's from x11_common_dialogs*) and fills the program's structure as
+// the original's dialog does on OK.
 #include "platform/common_dialogs.h"
 
 #include "platform/internal/bridge.h"
@@ -10,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/testing_core.h"
 #include "platform/testing_print.h"
+#include "platform/x11_common_dialogs.h"
 
 #include <sys/stat.h>
 
@@ -86,6 +88,14 @@ BOOL fail(DWORD error)
 {
     dialogs().error = error;
     return FALSE;
+}
+
+// A dialog on screen that could not be made fails as the original's does; a cancel is no error.
+bool screen_ended(plat_screen_result result)
+{
+    if (result == plat_screen_result::failed)
+        dialogs().error = CDERR_DIALOGFAILURE;
+    return result == plat_screen_result::ok;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -193,6 +203,25 @@ BOOL return_file(OPENFILENAME& ofn, const std::string& path)
     return TRUE;
 }
 
+// What the dialog on screen starts with: the folder a typed name would be found in and the
+// name part of the buffer.
+plat_screen_file_request screen_file_request(const OPENFILENAME& ofn, bool save, const char* title)
+{
+    plat_screen_file_request request;
+    request.owner = ofn.hwndOwner;
+    request.save = save;
+    request.title = title;
+    request.filters = filters_of(ofn.lpstrFilter);
+    request.filter_index = ofn.nFilterIndex ? static_cast<int>(ofn.nFilterIndex) : 1;
+    std::string initial(ofn.lpstrFile, strnlen(ofn.lpstrFile, ofn.nMaxFile));
+    request.folder = folder_of(full_path_of(initial.empty() ? "x" : initial, ofn));
+    if (request.folder.empty())
+        request.folder = "/";
+    size_t slash = initial.find_last_of("/\\");
+    request.name = slash == std::string::npos ? initial : initial.substr(slash + 1);
+    return request;
+}
+
 BOOL file_dialog(LPOPENFILENAME ofn, bool save)
 {
     dialogs().error = 0;
@@ -207,9 +236,15 @@ BOOL file_dialog(LPOPENFILENAME ofn, bool save)
     shown.initial_file.assign(ofn->lpstrFile, strnlen(ofn->lpstrFile, ofn->nMaxFile));
     size_t filter_count = shown.filters.size() / 2;
     size_t index = dialogs().log.size() - 1;
+    bool on_screen = plat_x11_common_dialogs_on_screen();
+    plat_screen_file_request request = on_screen ? screen_file_request(*ofn, save, title) : plat_screen_file_request{};
     while (true) {
         plat_file_answer answer;
-        if (!take_answer(dialogs().files, kind, &answer) || !answer.ok)
+        bool answered = on_screen ? screen_ended(plat_x11_file_dialog(request, &answer))
+                                  : take_answer(dialogs().files, kind, &answer);
+        if (!answered)
+            return FALSE;
+        if (!answer.ok)
             return FALSE;
         if (answer.filter_index < 0 || static_cast<size_t>(answer.filter_index) > filter_count) {
             plat_fail("%s dialog answer chooses filter %d of %zu", kind_name(kind), answer.filter_index, filter_count);
@@ -223,8 +258,13 @@ BOOL file_dialog(LPOPENFILENAME ofn, bool save)
         // A name typed with a trailing dot asks for no extension.
         if (extension == std::string::npos && ofn->lpstrDefExt && *ofn->lpstrDefExt)
             path += "." + std::string(ofn->lpstrDefExt);
-        if (!confirmed(*ofn, save, path, title))
+        if (!confirmed(*ofn, save, path, title)) {
+            // On screen the dialog opens again where the user left it.
+            request.folder = folder_of(path).empty() ? "/" : folder_of(path);
+            request.name = path.substr(path.find_last_of('/') + 1);
+            request.filter_index = static_cast<int>(ofn->nFilterIndex);
             continue;
+        }
         ofn->Flags &= ~static_cast<DWORD>(OFN_EXTENSIONDIFFERENT);
         if (has_extension && ofn->lpstrDefExt && strcasecmp(path.c_str() + extension, ofn->lpstrDefExt) != 0)
             ofn->Flags |= OFN_EXTENSIONDIFFERENT;
@@ -318,7 +358,15 @@ BOOL print_dialog(PRINTDLG& pd)
     record(plat_dialog_kind::print, pd.hwndOwner, pd.Flags);
     size_t index = dialogs().log.size() - 1;
     plat_print_answer answer;
-    if (!take_answer(dialogs().prints, plat_dialog_kind::print, &answer) || !answer.ok)
+    if (plat_x11_common_dialogs_on_screen()) {
+        DEVMODE start = mode_in(pd.hDevMode);
+        int copies = (pd.Flags & PD_USEDEVMODECOPIESANDCOLLATE) ? start.dmCopies : pd.nCopies;
+        if (!screen_ended(plat_x11_print_dialog(pd.hwndOwner, start, copies, &answer)))
+            return FALSE;
+    } else if (!take_answer(dialogs().prints, plat_dialog_kind::print, &answer)) {
+        return FALSE;
+    }
+    if (!answer.ok)
         return FALSE;
     DEVMODE mode = with_answer(mode_in(pd.hDevMode), answer.orientation, answer.paper);
     int copies = answer.copies > 0 ? answer.copies : (pd.Flags & PD_USEDEVMODECOPIESANDCOLLATE) ? mode.dmCopies : (pd.nCopies ? pd.nCopies : 1);
@@ -371,7 +419,18 @@ BOOL page_setup_dialog(PAGESETUPDLG& psd, bool metric)
     record(plat_dialog_kind::page_setup, psd.hwndOwner, psd.Flags);
     size_t index = dialogs().log.size() - 1;
     plat_page_setup_answer answer;
-    if (!take_answer(dialogs().page_setups, plat_dialog_kind::page_setup, &answer) || !answer.ok)
+    if (plat_x11_common_dialogs_on_screen()) {
+        LONG inch = metric ? 2540 : 1000;
+        RECT margins = (psd.Flags & PSD_MARGINS) ? psd.rtMargin : RECT{inch, inch, inch, inch};
+        LONG printer = in_units(printer_margin_pixels(), metric);
+        RECT least = (psd.Flags & PSD_MINMARGINS) ? psd.rtMinMargin : RECT{printer, printer, printer, printer};
+        DEVMODE start = mode_in(psd.hDevMode);
+        if (!screen_ended(plat_x11_page_setup_dialog(psd.hwndOwner, start, margins, least, metric, psd.Flags, &answer)))
+            return FALSE;
+    } else if (!take_answer(dialogs().page_setups, plat_dialog_kind::page_setup, &answer)) {
+        return FALSE;
+    }
+    if (!answer.ok)
         return FALSE;
     if ((answer.orientation && (psd.Flags & PSD_DISABLEORIENTATION)) || (answer.paper && (psd.Flags & PSD_DISABLEPAPER))
         || (answer.set_margins && (psd.Flags & PSD_DISABLEMARGINS))) {
@@ -491,7 +550,26 @@ BOOL ChooseFontA(LPCHOOSEFONT cf)
     chosen_font start = starting_font(*cf, dpi);
     dialogs().log[index].initial_file = start.face;
     plat_font_answer answer;
-    if (!take_answer(dialogs().fonts, plat_dialog_kind::font, &answer) || !answer.ok)
+    if (plat_x11_common_dialogs_on_screen()) {
+        plat_screen_font_request request;
+        request.owner = cf->hwndOwner;
+        request.face = start.face;
+        request.points = start.points;
+        request.weight = start.weight;
+        request.italic = start.italic;
+        if (cf->Flags & CF_LIMITSIZE) {
+            request.limit_size = true;
+            request.min_points = cf->nSizeMin;
+            request.max_points = cf->nSizeMax;
+        }
+        request.fixed_pitch_only = (cf->Flags & CF_FIXEDPITCHONLY) != 0;
+        if (!screen_ended(plat_x11_font_dialog(request, &answer)))
+            return FALSE;
+        answer.colour = cf->rgbColors;  // no colour choice on screen: the program's stays
+    } else if (!take_answer(dialogs().fonts, plat_dialog_kind::font, &answer)) {
+        return FALSE;
+    }
+    if (!answer.ok)
         return FALSE;
     chosen_font font{answer.face.empty() ? start.face : answer.face, answer.point_size ? answer.point_size : start.points,
                      answer.weight ? answer.weight : start.weight, answer.italic};
@@ -518,7 +596,14 @@ BOOL ChooseColorA(LPCHOOSECOLOR cc)
     record(plat_dialog_kind::colour, cc->hwndOwner, cc->Flags);
     size_t index = dialogs().log.size() - 1;
     plat_colour_answer answer;
-    if (!take_answer(dialogs().colours, plat_dialog_kind::colour, &answer) || !answer.ok)
+    if (plat_x11_common_dialogs_on_screen()) {
+        COLORREF start = (cc->Flags & CC_RGBINIT) ? cc->rgbResult : 0;
+        if (!screen_ended(plat_x11_colour_dialog(cc->hwndOwner, start, cc->lpCustColors, &answer)))
+            return FALSE;
+    } else if (!take_answer(dialogs().colours, plat_dialog_kind::colour, &answer)) {
+        return FALSE;
+    }
+    if (!answer.ok)
         return FALSE;
     cc->rgbResult = answer.colour & 0xFFFFFF;
     dialogs().log[index].ok = true;

@@ -1,6 +1,8 @@
 // The common dialogs: open and save, print, page setup, font and colour, with the structures,
 // flags and error codes of the original. Headless, each takes its answer from the test kit
 // (testing_print.h); a dialog nobody answered fails the test and returns FALSE as if cancelled.
+// With the presenter on they are modal dialogs on screen (x11_common_dialogs.h); one that
+// cannot be made returns FALSE with CDERR_DIALOGFAILURE.
 // Open and save return full paths with '/' separators; the current folder is left as it was.
 #pragma once
 

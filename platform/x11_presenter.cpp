@@ -36,6 +36,10 @@ std::map<HWND, x_window> windows;
 Atom wm_protocols = 0, wm_delete_window = 0, net_wm_name = 0, utf8_string = 0, motif_hints = 0;
 Window grabbed = 0;
 HWND focused = nullptr;
+// X focus may have left our windows: looked at once the events at hand are read.
+bool focus_check = false;
+// The window that was active when X focus went to another program's window.
+HWND left_active = nullptr;
 
 bool wanted()
 {
@@ -346,10 +350,76 @@ void window_mapped(Window id, bool mapped)
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// The program as a whole losing and regaining the keyboard to other programs.
+
+bool is_ours(Window id)
+{
+    for (const auto& [handle, x] : windows)
+        if (x.id == id)
+            return true;
+    return false;
+}
+
+// When X focus is on none of our windows, the active window hears WM_NCACTIVATE FALSE and
+// WA_INACTIVE. Focus we moved ourselves, or that fell back while a window of ours was still
+// being shown, is not the user going elsewhere.
+void check_focus_left()
+{
+    focus_check = false;
+    HWND active = GetActiveWindow();
+    if (!active || active != focused)
+        return;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (is_ours(focus))
+        return;
+    left_active = active;
+    focused = nullptr;
+    SetActiveWindow(nullptr);
+}
+
+// Focus came back to one of our windows with none active: the window activates (the input
+// code does so for enabled windows); a disabled owner under a modal dialog activates the
+// window that was active when focus left.
+void focus_came_back(Window id)
+{
+    HWND window = plat_x11_window_handle(id);
+    if (!window || GetActiveWindow())
+        return;
+    HWND target = IsWindowEnabled(window) ? window : left_active;
+    left_active = nullptr;
+    if (target && IsWindow(target) && IsWindowEnabled(target) && IsWindowVisible(target))
+        SetActiveWindow(target);
+}
+
+void focus_event(XEvent& e)
+{
+    if (e.xfocus.mode == NotifyGrab || e.xfocus.mode == NotifyUngrab || e.xfocus.detail == NotifyPointer ||
+        e.xfocus.detail == NotifyInferior)
+        return;
+    if (e.type == FocusOut)
+        focus_check = true;
+    else
+        focus_came_back(e.xfocus.window);
+}
+
 void handle_event(XEvent& e)
 {
     x_window* x = nullptr;
     switch (e.type) {
+    case FocusIn:
+        focus_event(e);
+        plat_x11_handle_event(display, e, wm_delete_window);
+        // Focus that lands on a window which did not become active (an owner disabled under a
+        // modal dialog) goes back to the active window.
+        if (HWND window = plat_x11_window_handle(e.xfocus.window); window && window != GetActiveWindow())
+            focused = nullptr;
+        break;
+    case FocusOut:
+        focus_event(e);
+        break;
     case Expose:
         if (handle_of(e.xexpose.window, &x))
             x->dirty = true;
@@ -378,6 +448,8 @@ bool read_events()
         handle_event(e);
         any = true;
     }
+    if (display && focus_check)
+        check_focus_left();
     return any;
 }
 
@@ -443,6 +515,8 @@ void plat_presenter_stop()
     windows.clear();
     grabbed = 0;
     focused = nullptr;
+    focus_check = false;
+    left_active = nullptr;
     XCloseDisplay(display);
     display = nullptr;
 }

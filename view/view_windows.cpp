@@ -1,5 +1,7 @@
 #include "view/view_windows.h"
 
+#include "app/frame_toolbars.h"
+
 // No model view windows exist yet: there is nothing to create, place, repaint or enable.
 void tile_view_windows() {}
 void open_model_view() {}
@@ -28,7 +30,13 @@ void arrange_cold_formed_results() {}
 
 void update_results_menus() {}
 void reorient_vertical_axis() {}
-void rebuild_results_toolbar(int32_t) {}
+void rebuild_results_toolbar(int32_t id)
+{
+    build_context_toolbar(id);
+}
 void refresh_all_views() {}
-void cycle_dropdown_button(int32_t) {}
+void cycle_dropdown_button(int32_t command)
+{
+    cycle_toolbar_dropdown(command);
+}
 void update_view_scrollbars(HWND) {}

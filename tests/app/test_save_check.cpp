@@ -7,6 +7,7 @@
 #include "app/product_variant.h"
 #include "model/frame_tables.h"
 #include "platform/testing.h"
+#include "resources/program_resources.h"
 #include "settings/settings_values.h"
 
 #include <gtest/gtest.h>
@@ -155,10 +156,12 @@ TEST_F(SaveCheck, ReadOnlyFileIsLeftAloneAndSaveAsDecides)
 
 class ClearResults : public ::testing::Test {
 protected:
+    plat_test_session session;
     product_variant_guard variant{3};
 
     void SetUp() override
     {
+        register_program_resources();
         clear_results_warning = 1;
         fnd_results_available = 1;
         frame_solution_done = 0;
@@ -201,5 +204,89 @@ TEST_F(ClearResults, ClearsWithoutAskingWhenWarningOffOrCallerAskedAlready)
 }
 
 
+
+
+// The user answers the warning, unticking "always warn"; Yes clears and No keeps the results,
+// and either answer turns the warning off for the rest of the session.
+TEST_F(ClearResults, WarningAnswersDecideAndTheBoxSetsTheWarning)
+{
+    struct {
+        int answer;
+        int32_t result;
+        int32_t results_left;
+    } cases[] = {{IDOK, 1, 0}, {IDCANCEL, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        clear_results_warning = 1;
+        fnd_results_available = 1;
+        bool box_was_ticked = false;
+        std::string warning;
+        plat_when_dialog("RESULTSWARNDLG", [&](HWND dialog) {
+            box_was_ticked = IsDlgButtonChecked(dialog, 4518) == BST_CHECKED;
+            char text[100] = "";
+            GetDlgItemText(dialog, 14010, text, sizeof text);
+            warning = text;
+            SendMessage(GetDlgItem(dialog, 4518), BM_CLICK, 0, 0);
+            SendMessage(GetDlgItem(dialog, c.answer), BM_CLICK, 0, 0);
+        });
+        EXPECT_EQ(confirm_clear_results(0), c.result);
+        EXPECT_TRUE(box_was_ticked);
+        EXPECT_EQ(warning, "This operation will cause the current results to be cleared!");
+        EXPECT_EQ(fnd_results_available, c.results_left);
+        EXPECT_EQ(clear_results_warning, 0);
+    }
+    EXPECT_EQ(plat_dialogs_unused(), "");
+}
+
+// Left ticked, the box keeps the warning on.
+TEST_F(ClearResults, TickedBoxKeepsTheWarning)
+{
+    plat_when_dialog("Clear Results Warning", [](HWND dialog) {
+        SendMessage(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(confirm_clear_results(1), 1);
+    EXPECT_EQ(clear_results_warning, 1);
+    EXPECT_EQ(fnd_results_available, 0);
+}
+
+
+// A 3D model taken from the floor program first asks about both programs' results (the text
+// control made wider for it); later clearings ask the ordinary question.
+TEST_F(ClearResults, AttachedModelAsksAboutTheFloorResultsOnce)
+{
+    product_variant_guard frame_program{2};
+    attached_to_floor = 1;
+    floor_results_stage = 1;
+    frame_solution_done = 1;
+    struct seen {
+        std::string text;
+        int width = 0;
+    };
+    const auto answer = [](seen& out, int button) {
+        return [&out, button](HWND dialog) {
+            char text[100] = "";
+            GetDlgItemText(dialog, 14010, text, sizeof text);
+            out.text = text;
+            RECT place;
+            GetWindowRect(GetDlgItem(dialog, 14010), &place);
+            out.width = place.right - place.left;
+            SendMessage(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
+        };
+    };
+    seen first, second;
+    plat_when_dialog("RESULTSWARNDLG", answer(first, IDOK));
+    EXPECT_EQ(confirm_clear_results(0), 1);
+    EXPECT_EQ(first.text, "This operation will cause Tellar && Kazmira results to be cleared!");
+    EXPECT_EQ(floor_results_stage, 2);
+    EXPECT_EQ(frame_solution_done, 0);
+    EXPECT_EQ(plat_dialog_log().size(), 1u);  // one question only
+
+    frame_solution_done = 1;
+    plat_when_dialog("RESULTSWARNDLG", answer(second, IDCANCEL));
+    EXPECT_EQ(confirm_clear_results(0), 0);
+    EXPECT_EQ(second.text, "This operation will cause the current results to be cleared!");
+    EXPECT_EQ(first.width, second.width + 20);
+    EXPECT_EQ(frame_solution_done, 1);
+}
 
 }  // namespace

@@ -1,0 +1,1 @@
+// The Preferences property sheet pages.

@@ -1,0 +1,1 @@
+// Dialogs of handing the model between the programs of the line.
