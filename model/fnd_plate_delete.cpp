@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include "app/product_variant.h"
+#include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
 #include "model/view_row_flags.h"
 
-int32_t delete_plate(int32_t n)
+int32_t delete_fnd_plate(int32_t n)
 {
     const int32_t row = n - 1;
     if (!fnd_plate_data || row < 0 || row >= fnd_plate_count)
@@ -17,4 +19,11 @@ int32_t delete_plate(int32_t n)
     model_saved = 0;
     view_flags_row_deleted(view_flags_plates, row, count_before);
     return 1;
+}
+
+int32_t delete_plate(int32_t n)
+{
+    if (product_variant == 3)
+        return delete_fnd_plate(n);
+    return delete_frame_plate(n);
 }
