@@ -3,17 +3,16 @@
 #include "app/main_frame.h"
 #include "app/product_variant.h"
 #include "app/splash.h"
-#include "files/fnd_model_writer.h"
-#include "files/integrity_key.h"
+#include "files/fnd_model_open.h"
+#include "files/fnd_model_save.h"
+#include "files/model_file_open.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
-#include "platform/paths.h"
 #include "platform/windows.h"
 #include "settings/product_setup.h"
 #include "settings/settings_values.h"
 
 #include <cstdio>
-#include <string>
 
 int32_t solution_running = 0;
 int32_t last_autosave_second = 0;
@@ -29,39 +28,11 @@ const char* program_name()
     return product_variant >= 0 && product_variant <= 3 ? names[product_variant] : names[3];
 }
 
-// The values of the foundation file that the model tables do not hold have no keeper yet; the
-// tables themselves are written in full.
-void fill_autosave_values(fnd_model_file_values* values)
-{
-    clear_fnd_model_file_values(values);
-}
-
-// Written beside the autosave file and renamed over it, so a failed write never spoils the copy
-// that is already there.
-int32_t write_fnd_autosave(const char* path)
-{
-    const std::string part = std::string(path) + ".part";
-    FILE* file = plat_fopen(part.c_str(), "wb");
-    if (!file)
-        return 0;
-    fnd_model_file_values values;
-    fill_autosave_values(&values);
-    char key[integrity_key_size];
-    integrity_key_now(key);
-    int32_t written = write_fnd_model_text(file, values, key, 0, nullptr);
-    if (std::fclose(file) != 0)
-        written = 0;
-    if (written && MoveFileExA(part.c_str(), path, MOVEFILE_REPLACE_EXISTING))
-        return 1;
-    DeleteFileA(part.c_str());
-    return 0;
-}
-
 // The writers of the 3D, 2D and floor formats do not exist yet; they autosave nothing.
 int32_t write_autosave(const char* path)
 {
     if (product_variant == foundation_variant && !attached_to_3d)
-        return write_fnd_autosave(path);
+        return write_fnd_model_file(path, 1, nullptr, nullptr, nullptr);
     return 1;
 }
 
@@ -74,9 +45,12 @@ void report_autosave_failure(const char* path)
 }
 
 // The model file reader does not exist yet, so nothing can be read back.
-int32_t read_autosave_model(const char*)
+// 1 when the autosave file became the model (recovered work counts as unsaved).
+int32_t read_autosave_model(const char* path)
 {
-    return 0;
+    if (product_variant == 3)
+        return open_fnd_model_file(path, 1);
+    return open_model_file(path, 1, nullptr, nullptr);
 }
 
 void report_autosave_kept(const char* path)
@@ -102,6 +76,9 @@ void autosave_tick()
     const bool have_path = autosave_path(path, sizeof path);
     last_autosave_second = elapsed_seconds;
     if (have_path && write_autosave(path))
+        return;
+    // The writer switches autosave off and tells the user itself; one message is enough.
+    if (autosave_interval == 0)
         return;
     autosave_interval = 0;  // one failure is enough; it would only fail again on every tick
     report_autosave_failure(have_path ? path : data_folder);

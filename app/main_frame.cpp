@@ -3,6 +3,7 @@
 #include "analysis/dynamic_results.h"
 #include "app/child_windows.h"
 #include "app/drawing_resources.h"
+#include "app/frame_commands.h"
 #include "app/frame_pending.h"
 #include "app/frame_title.h"
 #include "app/help_launcher.h"
@@ -10,7 +11,6 @@
 #include "app/product_variant.h"
 #include "app/single_instance.h"
 #include "app/splash.h"
-#include "app/switching_commands.h"
 #include "app/win_main.h"
 #include "connections/connection_exchange.h"
 #include "connections/connection_link.h"
@@ -489,15 +489,10 @@ void on_destroy(HWND window)
     PostQuitMessage(0);
 }
 
-// Menu commands; the full dispatch comes with the command handlers.
-bool on_command(HWND window, WPARAM wparam)
+// Every menu item, toolbar button and accelerator of the frame.
+LRESULT on_command(HWND window, WPARAM wparam, LPARAM lparam)
 {
-    switch (LOWORD(wparam)) {
-    case exit_command:
-        SendMessage(window, WM_CLOSE, 0, 0);
-        return true;
-    }
-    return on_switching_command(window, wparam);
+    return frame_command(window, wparam, lparam);
 }
 
 } // namespace
@@ -545,9 +540,7 @@ LRESULT CALLBACK main_frame_proc(HWND window, UINT message, WPARAM wparam, LPARA
         close_splash_on_click();
         return 0;
     case WM_COMMAND:
-        if (on_command(window, wparam))
-            return 0;
-        break;
+        return on_command(window, wparam, lparam);
     case open_file_message:
         on_open_file(window, lparam);
         return 0;

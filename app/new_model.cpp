@@ -7,6 +7,8 @@
 #include "app/model_globals_reset.h"
 #include "app/product_variant.h"
 #include "app/program_switching.h"
+#include "files/fnd_model_values.h"
+#include "files/fnd_model_save.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"
 #include "fnd_input/fnd_load_tool.h"
@@ -50,11 +52,13 @@ void reset_foundation_model()
     fnd_results_available = 0;
     fnd_model_fresh = 1;
     fnd_node_count = 0;
+    reset_fnd_model_file_values();
 }
 
 int32_t clear_model()
 {
     delete_fnd_recovery_file();
+    delete_fnd_save_recovery_copy();   // the saved model is being closed
 
     reset_wood_schedule_lists();
     reset_model_globals();

@@ -7,12 +7,12 @@
 #include "app/frame_pending.h"
 #include "app/frame_title.h"
 #include "app/main_frame.h"
+#include "files/model_paths.h"
 #include "app/message_pump.h"
 #include "app/model_file_lock.h"
 #include "app/product_variant.h"
 #include "app/drawing_resources.h"
-#include "files/fnd_model_writer.h"
-#include "files/integrity_key.h"
+#include "files/fnd_model_save.h"
 #include "model/frame_tables.h"
 #include "model/grid_strip_fields.h"
 #include "platform/common_dialogs.h"
@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
-#include <string>
 
 int32_t floor_results_stage = 0;
 int32_t floor_solution_state = 0;
@@ -39,15 +38,6 @@ constexpr int32_t always_warn_box = 4518;
 
 const char read_only_text[] =
     "The file you are trying to save to is read-only. Click OK and save it to another file.";
-
-bool ends_with_untitled(const char* path)
-{
-    const size_t length = std::strlen(path);
-    const size_t name_length = std::strlen(untitled_name);
-    if (name_length == 0 || length < name_length)
-        return false;
-    return strcasecmp(path + length - name_length, untitled_name) == 0;
-}
 
 bool file_read_only(const char* path)
 {
@@ -66,31 +56,10 @@ void commit_edited_field()
         commit_grid_strip_field(focus);
 }
 
-// Written beside the target and renamed over it, so a failed write leaves the old file whole.
-int32_t write_fnd_model_file(const char* path)
-{
-    const std::string temporary = std::string(path) + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return 0;
-    fnd_model_file_values values;
-    clear_fnd_model_file_values(&values);
-    char key[integrity_key_size + 1] = {};
-    integrity_key_now(key);
-    int32_t written = write_fnd_model_text(file, values, key, 0, nullptr);
-    if (std::fclose(file) != 0)
-        written = 0;
-    if (written && !MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING))
-        written = 0;
-    if (!written)
-        DeleteFileA(temporary.c_str());
-    return written;
-}
-
 // Asks for the new path; false when the user cancelled.
 bool ask_save_path(char* path, size_t size)
 {
-    std::snprintf(path, size, "%s", ends_with_untitled(model_path) ? untitled_name : model_path);
+    std::snprintf(path, size, "%s", is_untitled_path(model_path) ? untitled_name : model_path);
     OPENFILENAME dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = main_window;
@@ -225,7 +194,7 @@ int32_t write_model_by_variant(const char* path)
 {
     // Only the foundation writer exists so far; the others cannot save yet.
     if (product_variant == 3 && !attached_to_3d)
-        return write_fnd_model_file(path);
+        return write_fnd_model_file(path, 0, nullptr, nullptr, nullptr);
     return 0;
 }
 
@@ -236,9 +205,12 @@ int32_t save_as_dialog()
         if (!ask_save_path(path, sizeof path))
             return 0;
     } while (save_path_refused(path));
+    // The writer makes the saved path the model's path, so whether the model moves is known only
+    // before it runs.
+    const bool moving = strcasecmp(path, model_path) != 0;
     if (!write_model_by_variant(path))
         return 0;
-    if (strcasecmp(path, model_path) != 0)
+    if (moving)
         take_model_file_lock(path);
     std::snprintf(model_path, sizeof model_path, "%s", path);
     model_saved = 1;
@@ -265,7 +237,7 @@ int32_t check_for_save(HWND window)
         return 1;
     // Going on without the save the user asked for would lose the changes: a cancelled or failed
     // save stops the caller.
-    if (ends_with_untitled(model_path))
+    if (is_untitled_path(model_path))
         return save_as_dialog();
     if (file_read_only(model_path)) {
         MessageBox(window, read_only_text, "Vexa", MB_OK | MB_ICONWARNING);

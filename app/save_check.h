@@ -28,7 +28,8 @@ INT_PTR CALLBACK results_warning_proc(HWND dialog, UINT message, WPARAM wparam, 
 // Whether the current program holds solution results.
 bool results_present();
 
-// Writes the model to `path` in the current program's format; 1 when the whole file was written.
+// Writes the model to `path` in the current program's format; 1 when the whole file was written
+// and replaced any old one. The foundation writer tells the user itself why a save failed.
 int32_t write_model_by_variant(const char* path);
 
 // Asks for a file name and saves the model there; 1 when it was written (the model then lives at

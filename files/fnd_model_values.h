@@ -9,3 +9,9 @@
 void collect_fnd_model_file_values(fnd_model_file_values* values);
 // Makes `values` the program's current model-wide values (after a successful read).
 void apply_fnd_model_file_values(const fnd_model_file_values& values);
+
+// The values the program has no other home for yet (solution, concrete and footing values, the
+// project description); rebar layouts are never kept here, they live in the layout database.
+extern fnd_model_file_values current_fnd_file_values;
+// Back to a new model's values (File New).
+void reset_fnd_model_file_values();

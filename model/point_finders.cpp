@@ -16,6 +16,10 @@
 #include "model/frame_tables.h"
 #include "model/floor_point_insert.h"
 #include "model/geometry_helpers.h"
+#include "model/frame_row_adds.h"
+#include "model/frame_row_deletes.h"
+#include "model/item_selection_marks.h"
+#include "analysis/dynamic_results.h"
 #include "model/tolerance_compare.h"
 #include "settings/global_params.h"
 #include "settings/settings_values.h"
@@ -66,6 +70,9 @@ int32_t coordinate_matches(double stored, double wanted, double tolerance)
 
 namespace {
 
+// The floor program adds no point past this many on one floor.
+constexpr int32_t floor_point_add_limit = 5000;
+
 // No solution keeps generated joints beyond the model's yet, so the working count is the model's.
 int32_t working_joint_count()
 {
@@ -90,11 +97,24 @@ floor_plan* plan_of(int32_t floor)
     return floor >= 0 && floor < floor_count ? floor_plan_table[floor] : nullptr;
 }
 
-int32_t add_frame_joint(double x, double y, double z, const char* prefix)
+// A staged joint goes beyond the joint table as an analysis joint: no capacity test, not counted
+// in the joint table, not marked in the views, and the dynamic solution stays.
+int32_t add_frame_joint(double x, double y, double z, const char* prefix, int32_t staged)
 {
-    if (!joint_data || joint_count >= joint_capacity)
+    if (!joint_data)
         return -1;
-    joint_record& joint = joint_data[joint_count];
+    if (analysis_joint_count < joint_count)
+        analysis_joint_count = joint_count;
+    if (!staged && joint_count >= joint_capacity)
+        return -1;
+    const int32_t row = staged ? analysis_joint_count : joint_count;
+    if (row >= joint_rows_allocated)
+        return -1;
+    model_prepared = 0;
+    if (!staged)
+        clear_dynamic_results(0);
+    model_saved = 0;
+    joint_record& joint = joint_data[row];
     init_node(&joint);
     joint.x = x;
     joint.y = y;
@@ -103,18 +123,23 @@ int32_t add_frame_joint(double x, double y, double z, const char* prefix)
     std::snprintf(stem, sizeof stem, "%s", prefix ? prefix : "");
     char label[label_size];
     // The new row is not counted yet, so its stale label cannot clash with the new one.
-    make_unique_label(label_kind_joint, stem, joint_count + 1, label);
-    std::memcpy(node_label[joint_count], label, label_size);
-    ++joint_count;
-    model_saved = 0;
-    return joint_count;
+    make_unique_label(label_kind_joint, stem, row + 1, label);
+    std::memcpy(node_label[row], label, label_size);
+    ++analysis_joint_count;
+    if (!staged) {
+        ++joint_count;
+        mark_in_model_views(mark_joint_selected_cb, row);
+    }
+    return row + 1;
 }
 
 }  // namespace
 
-int32_t add_joint(int32_t row, double x, double y, double z, const char* prefix, int32_t)
+int32_t add_joint(int32_t row, double x, double y, double z, const char* prefix, int32_t staged)
 {
     if (product_variant == 3) {
+        if (fnd_point_count >= fnd_point_capacity)
+            return -1;
         // The record keeps plan Z first; the wanted z is that coordinate.
         const int32_t added = insert_fnd_point(z, x, prefix, fnd_point_count, &fnd_point_count);
         if (added < 0)
@@ -124,12 +149,12 @@ int32_t add_joint(int32_t row, double x, double y, double z, const char* prefix,
     }
     if (product_variant == 0) {
         floor_plan* plan = plan_of(row);
-        if (!plan)
+        if (!plan || plan->point_count >= floor_point_add_limit)
             return -1;
         const int32_t added = add_floor_point(z, x, prefix, row, plan->point_count, nullptr);
         return added < 0 ? -1 : added + 1;
     }
-    return add_frame_joint(x, y, z, prefix);
+    return add_frame_joint(x, y, z, prefix, staged);
 }
 
 int32_t add_floor_point_limited(int32_t floor, double x, double y, double z, const char* prefix)

@@ -13,7 +13,7 @@ int32_t coordinate_matches(double stored, double wanted, double tolerance);
 
 // Adds a joint (frame programs), a foundation point (foundation program) or a point on floor
 // `row` (floor program) at (x, y, z), labelled uniquely from `prefix`. Returns its number from 1,
-// or -1 when the table is full. `generated` is kept for joints generated during a solution.
+// or -1 when the table is full. With `staged` set, the frame programs add an analysis joint beyond the joint table.
 int32_t add_joint(int32_t row, double x, double y, double z, const char* prefix, int32_t generated);
 // Floor program: appends a point at plan (z, x) to the floor with y as its elevation offset.
 // Returns its row, or -1 when the floor is missing or full.

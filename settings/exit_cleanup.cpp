@@ -1,7 +1,9 @@
 #include "settings/exit_cleanup.h"
 #include "app/gdiplus_loader.h"
+#include "files/fnd_model_save.h"
 
 void exit_cleanup()
 {
     unload_gdiplus();
+    delete_fnd_save_recovery_copy();
 }

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -72,7 +74,7 @@ TEST_F(Autosave, WritesWhenMoreThanTheIntervalHasPassed)
     EXPECT_EQ(last_autosave_second, 301);
     const std::string text = file_text(file);
     EXPECT_NE(text.find("[FINISH]"), std::string::npos);
-    EXPECT_FALSE(fs::exists(file + ".part"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no temporary left
 
     fs::remove(file);
     tick_at(601);
@@ -98,13 +100,24 @@ TEST_F(Autosave, NothingWhileSolvingOrSwitchedOff)
 TEST_F(Autosave, FailedWriteKeepsTheOldCopySwitchesOffAndTellsTheUser)
 {
     { std::ofstream(file) << "earlier copy"; }
-    fs::create_directory(file + ".part");  // the temporary file cannot be created
 
     plat_box_answer answer;
     answer.result = IDOK;
-    answer.text_contains = "Automatic saving is switched off.";
+    answer.text_contains = "Unable to write Automatic Save file!\nAutomatic Save has now been disabled!";
+    answer.caption_contains = "Autosave File Error";
     plat_answer_message_box(answer);
-    tick_at(301);
+    {
+        // Every write past 100 bytes fails, as on a full disk.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        auto previous = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+        tick_at(301);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, previous);
+    }
     EXPECT_EQ(autosave_interval, 0);
     EXPECT_EQ(last_autosave_second, 301);
     EXPECT_EQ(file_text(file), "earlier copy");

@@ -32,6 +32,7 @@ std::string read_file(const std::string& path)
 
 class SaveCheck : public ::testing::Test {
 protected:
+    plat_test_session session;
     std::string folder;
     product_variant_guard variant{3};
 
@@ -124,6 +125,7 @@ TEST_F(SaveCheck, FailedWriteStopsAndKeepsTheOldFile)
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     }
     expect_save_question(IDYES);
+    plat_answer_message_box(plat_box_answer{IDOK, plat_box_key::none, "Unable to open " + target + " !", "File Error", false});
     EXPECT_EQ(check_for_save(nullptr), 0);
     EXPECT_EQ(model_saved, 0);
     EXPECT_EQ(read_file(target), "old");

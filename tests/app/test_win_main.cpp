@@ -10,13 +10,13 @@
 #include "reports/print_monitor.h"
 #include "resources/program_resources.h"
 #include "settings/product_setup.h"
-#include "settings/product_setup.h"
 #include "test_win_main_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <sys/wait.h>
@@ -54,13 +54,32 @@ protected:
     private_system system;
     plat_test_session session;
 
-    void SetUp() override { script = idle_script{}; }
-    void TearDown() override { plat_set_idle_handler(nullptr, nullptr); }
+    std::string models;   // real model files the tests hand to the program
 
-    int start(const char* command_line, std::function<void(HWND)> once = nullptr)
+    void SetUp() override
+    {
+        script = idle_script{};
+        model_saved = 1;   // a fresh program has nothing to save
+        char folder[] = "/tmp/grundo-models-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        models = folder;
+        for (const char* name : {"house.fnd", "second.fnd", "with space.fnd"})
+            std::filesystem::copy_file(std::string(TEST_FIXTURES) + "/pump_house.fnd", models + "/" + name);
+    }
+    void TearDown() override
+    {
+        plat_set_idle_handler(nullptr, nullptr);
+        std::filesystem::remove_all(models);
+    }
+
+    // Without a file to open, start-up begins a new model and shows the Starting a Model panel,
+    // which the user closes.
+    int start(const char* command_line, std::function<void(HWND)> once = nullptr, bool new_model = true)
     {
         script = idle_script{std::move(once), false};
         plat_set_idle_handler(run_script_then_close, nullptr);
+        if (new_model)
+            plat_when_dialog("FNDNEWFILEDLG", [](HWND dialog) { EndDialog(dialog, IDCANCEL); });
         std::string line = command_line;
         return win_main(GetModuleHandle(nullptr), nullptr, line.data(), SW_SHOWNORMAL);
     }
@@ -146,8 +165,8 @@ TEST_F(WinMain, ASmallScreenIsWarnedAboutAndStartUpGoesOn)
 TEST_F(WinMain, AFileOnTheCommandLineIsOpenedOnceTheLoopRuns)
 {
     std::string path;
-    start("/models/house.fnd", [&](HWND) { path = model_path; });
-    EXPECT_EQ(path, "/models/house.fnd");
+    start((models + "/house.fnd").c_str(), [&](HWND) { path = model_path; }, false);
+    EXPECT_EQ(path, models + "/house.fnd");
 
     // A path of 1000 characters or more is no path: the program starts with a new model.
     plat_testing_end();
@@ -163,22 +182,22 @@ TEST_F(WinMain, ASecondStartHandsItsFileToTheRunningFrame)
         std::string path, title, click_file;
     } second, quoted;
     start("", [&](HWND frame) {
-        second.code = second_start("/models/second.fnd");
+        second.code = second_start(models + "/second.fnd");
         second.path = model_path;
         char title[200] = {};
         GetWindowText(frame, title, sizeof title);
         second.title = title;
         second.click_file = registry_text(HKEY_CURRENT_USER, click_key, "Click File");
 
-        quoted.code = second_start("\"/models/with space.fnd\"");
+        quoted.code = second_start("\"" + models + "/with space.fnd\"");
         quoted.path = model_path;
     });
     EXPECT_EQ(second.code, 0);
-    EXPECT_EQ(second.path, "/models/second.fnd");
-    EXPECT_EQ(second.title, "Grundo - [/models/second.fnd]");
+    EXPECT_EQ(second.path, models + "/second.fnd");
+    EXPECT_EQ(second.title, "Grundo - [" + models + "/second.fnd]");
     EXPECT_EQ(second.click_file, "<none>") << "the running frame takes the value away";
     EXPECT_EQ(quoted.code, 0);
-    EXPECT_EQ(quoted.path, "/models/with space.fnd");
+    EXPECT_EQ(quoted.path, models + "/with space.fnd");
     EXPECT_TRUE(plat_message_box_log().empty());
 }
 

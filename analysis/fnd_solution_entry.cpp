@@ -1,0 +1,15 @@
+#include "analysis/fnd_solution_entry.h"
+
+const char* const solution_unavailable_text =
+    "This version of the program cannot solve the model yet.\nThe model and its results were not changed.";
+
+int32_t run_solution_entry(HWND owner, int32_t)
+{
+    MessageBox(owner, solution_unavailable_text, "Solution", MB_OK | MB_ICONINFORMATION);
+    return 0;
+}
+
+double default_subgrade_modulus()
+{
+    return 0.0;
+}

@@ -1,0 +1,20 @@
+// DXF files written for other drawing programs: the foundation plan, strip reinforcing, pedestal
+// and pile cap details, and the frame and floor models.
+#pragma once
+
+#include <cstdint>
+
+// Each writes the file at `path` and returns non-zero on success. Until the drawings are built
+// each writes a DXF file with an empty entities section.
+int32_t export_foundation_plan_dxf(const char* path);
+int32_t export_design_strips_dxf(const char* path, int32_t vertical);
+int32_t export_footing_details_dxf(const char* path);
+int32_t export_pile_cap_details_dxf(const char* path);
+int32_t export_pile_cap_plans_dxf(const char* path);
+int32_t dxf_export(const char* path);
+int32_t export_floor_dxf(const char* path);
+
+// The export and import options dialogs of the running program; non-zero on OK. Until their
+// templates exist they accept the current options without showing anything.
+int32_t run_dxf_export_options(void* owner);
+int32_t run_dxf_import_options(void* owner);

@@ -1,0 +1,103 @@
+#include "model/item_selection_marks.h"
+
+#include <cstring>
+
+#include "app/main_frame.h"
+#include "model/fnd_tables.h"
+#include "view/view_record.h"
+
+namespace {
+
+// The model view behind a window, made current; null for any other window.
+view_record* model_view_of(HWND window)
+{
+    char class_name[201] = "";
+    GetClassName(window, class_name, sizeof class_name);
+    if (std::strcmp(class_name, "Model View") != 0)
+        return nullptr;
+    auto* view = reinterpret_cast<view_record*>(GetWindowLong(window, GWL_USERDATA));
+    if (view)
+        current_view = view;
+    return view;
+}
+
+BOOL mark_in(uint8_t* view_record::*flags, HWND window, LPARAM row)
+{
+    view_record* view = model_view_of(window);
+    if (view && view->*flags && row >= 0)
+        (view->*flags)[row] = item_selected;
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL CALLBACK mark_joint_selected_cb(HWND window, LPARAM row)
+{
+    return mark_in(&view_record::joint_selection, window, row);
+}
+
+BOOL CALLBACK mark_member_selected_cb(HWND window, LPARAM row)
+{
+    return mark_in(&view_record::member_selection, window, row);
+}
+
+BOOL CALLBACK mark_plate_selected_cb(HWND window, LPARAM row)
+{
+    return mark_in(&view_record::plate_selection, window, row);
+}
+
+BOOL CALLBACK mark_wall_panel_selected_cb(HWND window, LPARAM row)
+{
+    return mark_in(&view_record::wall_panel_selection, window, row);
+}
+
+BOOL CALLBACK mark_solid_selected_cb(HWND window, LPARAM row)
+{
+    return mark_in(&view_record::solid_selection, window, row);
+}
+
+// The views keep no flags for retaining walls, slabs, soil regions and strips yet: the view is
+// only made current, as for the other kinds.
+BOOL CALLBACK mark_retaining_wall_selected_cb(HWND window, LPARAM)
+{
+    model_view_of(window);
+    return TRUE;
+}
+
+BOOL CALLBACK mark_fnd_slab_selected_cb(HWND window, LPARAM)
+{
+    model_view_of(window);
+    return TRUE;
+}
+
+BOOL CALLBACK mark_soil_region_selected_cb(HWND window, LPARAM)
+{
+    model_view_of(window);
+    return TRUE;
+}
+
+BOOL CALLBACK mark_design_strip_selected_cb(HWND window, LPARAM)
+{
+    model_view_of(window);
+    return TRUE;
+}
+
+BOOL CALLBACK insert_beam_select_slot_cb(HWND window, LPARAM row)
+{
+    view_record* view = model_view_of(window);
+    if (!view || !view->member_selection || row < 0 || row >= fnd_beam_count)
+        return TRUE;
+    uint8_t* flags = view->member_selection;
+    std::memmove(flags + row + 1, flags + row, static_cast<size_t>(fnd_beam_count - 1 - row));
+    flags[row] = item_selected;
+    return TRUE;
+}
+
+void mark_in_model_views(WNDENUMPROC callback, int32_t row)
+{
+    if (!mdi_client_window)
+        return;
+    view_record* const saved = current_view;
+    EnumChildWindows(mdi_client_window, callback, static_cast<LPARAM>(row));
+    current_view = saved;
+}
