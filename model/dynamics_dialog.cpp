@@ -1,7 +1,7 @@
 #include "model/dynamics_dialog.h"
 
 #include "analysis/dynamic_results.h"
-#include "analysis/spectra_library.h"
+#include "analysis/response_curve_library.h"
 #include "app/frame_dialogs_common.h"
 #include "app/help_launcher.h"
 #include "app/main_frame.h"

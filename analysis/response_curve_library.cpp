@@ -1,4 +1,4 @@
-#include "analysis/spectra_library.h"
+#include "analysis/response_curve_library.h"
 
 #include <cstdio>
 

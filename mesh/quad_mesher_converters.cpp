@@ -1,0 +1,290 @@
+#include "mesh/quad_mesher_converters.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "mesh/quad_mesher_progress.h"
+#include "mesh/zq_mesher_status.h"
+
+namespace {
+
+const char* const out_of_memory_out = "Out of memory for qms3_geomdata_out";
+const char* const out_of_memory_convert = "Out of memory for convertor qms3 to zq";
+
+// Reports whole percents of the work done; in between it only polls for cancellation.
+class conversion_progress {
+public:
+    conversion_progress(bool shown, int64_t total) : shown_(shown), total_(total > 0 ? total : 1) {}
+    void item_done()
+    {
+        if (!shown_)
+            return;
+        ++done_;
+        int32_t percent = static_cast<int32_t>(done_ * 100 / total_);
+        int32_t advance = percent - reported_;
+        zqProgress_Interface* progress = mesher_progress();
+        if (!progress)
+            return;
+        if (advance >= 1)
+            reported_ = percent;
+        if (progress->step(advance >= 1 ? advance : 0))
+            throw_mesher_status(mesher_cancelled_status);
+    }
+
+private:
+    bool shown_;
+    int64_t total_;
+    int64_t done_ = 0;
+    int32_t reported_ = 0;
+};
+
+template <typename T>
+void size_pool(zq_object_pool<T>& pool, int32_t count, int32_t limit)
+{
+    int32_t initial = std::min(count, limit);
+    pool.set_size(initial);
+    pool.set_growth(std::max(initial / 2, 20));
+}
+
+zqFacetVertex* facet_vertex_of(zqMesher& mesher, zqFacet& facet, zqVertex* vertex)
+{
+    if (!vertex->facet_vertex) {
+        zqFacetVertex* fv = mesher.new_facet_vertex();
+        fv->vertex = vertex;
+        fv->plane_point = {dot(vertex->position, facet.frame.row[0]), dot(vertex->position, facet.frame.row[1])};
+        facet.vertices.push_back(fv);
+        vertex->facet_vertex = fv;
+    }
+    return vertex->facet_vertex;
+}
+
+zqEdge* facet_edge_of(zqMesher& mesher, zqFacet& facet, zqSegment* segment, int32_t side_value)
+{
+    if (!segment->facet_edge) {
+        zqEdge* edge = mesher.new_edge();
+        edge->segment = segment;
+        edge->ends[0] = facet_vertex_of(mesher, facet, segment->ends[0]);
+        edge->ends[1] = facet_vertex_of(mesher, facet, segment->ends[1]);
+        edge->side_value = side_value;
+        facet.edges.push_back(edge);
+        segment->facet_edge = edge;
+    }
+    return segment->facet_edge;
+}
+
+void add_cells(zqMesher& mesher, zqFacet& facet, const quadmesher_output_polygon& polygon,
+               const std::vector<zqSegment*>& segment_of, conversion_progress& progress)
+{
+    for (int32_t e = 0; e < polygon.element_count; ++e) {
+        const quadmesher_element& element = polygon.elements[e];
+        zqCell* cell = mesher.new_cell();
+        cell->number = element.number;
+        for (const quadmesher_element_side& side : element.sides) {
+            zqEdge* edge = facet_edge_of(mesher, facet, segment_of.at(static_cast<size_t>(side.edge)), side.value);
+            zqEdgeOrient& oriented = cell->sides[cell->side_count++];
+            oriented.edge = edge;
+            oriented.reversed = side.direction != 1;
+            (oriented.reversed ? edge->right : edge->left) = cell;
+        }
+        facet.cells.push_back(cell);
+        progress.item_done();
+    }
+    for (zqEdge* edge : facet.edges) {
+        if (edge->segment->line < 0)
+            edge->side_class = 3;
+        else if (edge->left && edge->right)
+            edge->side_class = 2;
+        else
+            edge->side_class = edge->left ? 0 : 1;
+    }
+    // The links are per facet: a segment on a facet boundary gets another edge in the next facet.
+    for (zqEdge* edge : facet.edges)
+        edge->segment->facet_edge = nullptr;
+    for (zqFacetVertex* vertex : facet.vertices)
+        vertex->vertex->facet_vertex = nullptr;
+}
+
+template <typename T>
+void allocate_map(std::vector<T>& map, int32_t count)
+{
+    try {
+        map.assign(static_cast<size_t>(std::max(count, 0)), nullptr);
+    } catch (const std::bad_alloc&) {
+        throw mesher_alloc_failure(out_of_memory_convert);
+    }
+}
+
+}  // namespace
+
+void convert_qms3_to_zq(const quadmesher_input* input, const quadmesher_output* mesh, zqMesher& mesher,
+                        bool show_progress)
+{
+    int64_t element_total = 0;
+    for (int32_t p = 0; p < mesh->polygon_count; ++p)
+        element_total += mesh->polygons[p].element_count;
+    conversion_progress progress(show_progress, mesh->point_count + mesh->edge_count + element_total);
+
+    mesher.reset();
+    size_pool(mesher.vertex_pool, mesh->point_count, 744);
+    size_pool(mesher.facet_vertex_pool, mesh->point_count, 744);
+    size_pool(mesher.segment_pool, mesh->edge_count, 1424);
+    size_pool(mesher.edge_pool, mesh->edge_count, 1260);
+    size_pool(mesher.cell_pool, static_cast<int32_t>(std::min<int64_t>(element_total, INT32_MAX)), 744);
+
+    std::vector<zqVertex*> vertex_of;
+    std::vector<zqSegment*> segment_of;
+    allocate_map(vertex_of, mesh->point_count);
+    allocate_map(segment_of, mesh->edge_count);
+
+    for (int32_t i = 0; i < mesh->point_count; ++i) {
+        const quadmesher_point& p = mesh->points[i];
+        zqVertex* vertex = mesher.new_vertex();
+        vertex_of.at(static_cast<size_t>(p.index)) = vertex;
+        vertex->position = {p.x, p.y, p.z};
+        vertex->state = p.kind < 0 ? 0 : 2;
+        vertex->size = p.size;
+        vertex->kind = p.kind;
+        mesher.add_vertex(vertex);
+        progress.item_done();
+    }
+    for (int32_t i = 0; i < mesh->edge_count; ++i) {
+        const quadmesher_output_edge& e = mesh->edges[i];
+        zqSegment* segment = mesher.new_segment();
+        segment_of.at(static_cast<size_t>(e.index)) = segment;
+        segment->ends[0] = vertex_of.at(static_cast<size_t>(e.first_point));
+        segment->ends[1] = vertex_of.at(static_cast<size_t>(e.second_point));
+        if (!segment->ends[0] || !segment->ends[1])
+            throw std::out_of_range("convert_qms3_to_zq: edge end");
+        if (e.line >= 0) {
+            if (e.line >= input->edge_count)
+                throw std::out_of_range("convert_qms3_to_zq: input edge");
+            for (zqVertex* end : segment->ends)
+                if (end->state == 0)
+                    end->state = 1;
+            segment->size = input->edges[e.line].size;
+            segment->line = e.line;
+        }
+        mesher.add_segment(segment);
+        progress.item_done();
+    }
+    for (int32_t p = 0; p < mesh->polygon_count; ++p) {
+        const quadmesher_output_polygon& polygon = mesh->polygons[p];
+        if (polygon.polygon < 0 || polygon.polygon >= input->polygon_count)
+            throw std::out_of_range("convert_qms3_to_zq: polygon");
+        const quadmesher_polygon& source = input->polygons[polygon.polygon];
+        zqFacet* facet = mesher.add_facet(polygon.polygon, {source.normal.x, source.normal.y, source.normal.z},
+                                          {source.origin.x, source.origin.y, source.origin.z});
+        add_cells(mesher, *facet, polygon, segment_of, progress);
+    }
+}
+
+void allocate_geomdata_out(quadmesher_output* mesh, int32_t points, int32_t edges, int32_t polygons,
+                           const int32_t* element_counts)
+{
+    free_quadmesher_output(*mesh);
+    auto table = [](int32_t count, size_t size) -> void* {
+        if (count <= 0)
+            return nullptr;
+        void* memory = std::calloc(static_cast<size_t>(count), size);
+        return memory;
+    };
+    mesh->points = static_cast<quadmesher_point*>(table(points, sizeof(quadmesher_point)));
+    mesh->edges = static_cast<quadmesher_output_edge*>(table(edges, sizeof(quadmesher_output_edge)));
+    mesh->polygons = static_cast<quadmesher_output_polygon*>(table(polygons, sizeof(quadmesher_output_polygon)));
+    bool failed = (points > 0 && !mesh->points) || (edges > 0 && !mesh->edges) || (polygons > 0 && !mesh->polygons);
+    mesh->point_count = mesh->points ? points : 0;
+    mesh->edge_count = mesh->edges ? edges : 0;
+    mesh->polygon_count = mesh->polygons ? polygons : 0;
+    for (int32_t p = 0; !failed && element_counts && p < polygons; ++p) {
+        mesh->polygons[p].elements =
+            static_cast<quadmesher_element*>(table(element_counts[p], sizeof(quadmesher_element)));
+        if (element_counts[p] > 0 && !mesh->polygons[p].elements)
+            failed = true;
+        else
+            mesh->polygons[p].element_count = std::max(element_counts[p], 0);
+    }
+    if (failed) {
+        free_quadmesher_output(*mesh);
+        throw mesher_alloc_failure(out_of_memory_out);
+    }
+}
+
+void convert_zq_to_qms3(zqMesher& mesher, quadmesher_output* mesh, bool show_progress)
+{
+    int64_t cells = 0;
+    for (const auto& facet : mesher.facets)
+        cells += static_cast<int64_t>(facet->cells.size());
+    conversion_progress progress(show_progress, static_cast<int64_t>(mesher.vertices.size()) +
+                                                    static_cast<int64_t>(mesher.segments.size()) + cells);
+    allocate_geomdata_out(mesh, static_cast<int32_t>(mesher.vertices.size()),
+                          static_cast<int32_t>(mesher.segments.size()), static_cast<int32_t>(mesher.facets.size()),
+                          nullptr);
+    for (int32_t i = 0; i < mesh->point_count; ++i) {
+        zqVertex* vertex = mesher.vertices[static_cast<size_t>(i)];
+        quadmesher_point& p = mesh->points[i];
+        p.index = i;
+        p.x = vertex->position.x;
+        p.y = vertex->position.y;
+        p.z = vertex->position.z;
+        p.size = vertex->size;
+        p.kind = vertex->kind;
+        vertex->index = i;
+        progress.item_done();
+    }
+    for (int32_t i = 0; i < mesh->edge_count; ++i) {
+        zqSegment* segment = mesher.segments[static_cast<size_t>(i)];
+        quadmesher_output_edge& e = mesh->edges[i];
+        e.index = i;
+        e.first_point = segment->ends[0]->index;
+        e.second_point = segment->ends[1]->index;
+        e.line = segment->line;
+        segment->index = i;
+        progress.item_done();
+    }
+    for (int32_t p = 0; p < mesh->polygon_count; ++p) {
+        const zqFacet& facet = *mesher.facets[static_cast<size_t>(p)];
+        quadmesher_output_polygon& polygon = mesh->polygons[p];
+        int32_t count = static_cast<int32_t>(facet.cells.size());
+        polygon.polygon = facet.polygon;
+        if (count > 0) {
+            polygon.elements = static_cast<quadmesher_element*>(std::calloc(static_cast<size_t>(count), sizeof(quadmesher_element)));
+            if (!polygon.elements) {
+                free_quadmesher_output(*mesh);
+                throw mesher_alloc_failure(out_of_memory_out);
+            }
+        }
+        polygon.element_count = count;
+        for (int32_t c = 0; c < count; ++c) {
+            const zqCell& cell = *facet.cells[static_cast<size_t>(c)];
+            if (cell.side_count != 4) {
+                free_quadmesher_output(*mesh);
+                throw std::logic_error("convert_zq_to_qms3: a cell without four sides");
+            }
+            quadmesher_element& element = polygon.elements[c];
+            element.number = cell.number;
+            for (int32_t s = 0; s < 4; ++s) {
+                element.sides[s].edge = cell.sides[s].edge->segment->index;
+                element.sides[s].direction = cell.sides[s].reversed ? -1 : 1;
+                element.sides[s].value = cell.sides[s].edge->side_value;
+            }
+            progress.item_done();
+        }
+    }
+}
+
+void build_action_list(const quadmesher_param* parameters, zqMesher& mesher, zq_dynamic_array<int32_t>& actions)
+{
+    mesher.set_parameters(parameters);
+    actions.clear();
+    if (parameters->clean_up)
+        actions.append(action_clean_up);
+    actions.append(action_smooth);
+    if (parameters->subdivision_mode == 0) {
+        actions.append(action_subdivision);
+        actions.append(action_smooth);
+    } else if (parameters->subdivision_mode == 1) {
+        actions.append(action_subdivision_if);
+    }
+}

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "mesh/quad_mesher_converters.h"
+#include "mesh/quad_mesher_progress.h"
+#include "mesh/quad_mesher_refine.h"
+#include "mesh/zq_mesher_status.h"
+#include "platform/commctrl.h"
+#include "platform/windows.h"
+#include "test_quad_mesher_input_fixtures.h"
+
+namespace {
+
+// A 2 x 1 rectangle (input edges 0 to 3) meshed as two unit squares:
+//   3 --- 4 --- 5
+//   |  0  |  1  |
+//   0 --- 1 --- 2
+struct two_square_mesh {
+    mesher_geometry g;
+    quadmesher_output mesh{};
+
+    two_square_mesh()
+    {
+        add_rectangle(g, 0, 0, 2, 1);
+        g.edges[1].size = 0.5;  // the right side carries a local size
+        g.record();
+        int32_t counts[] = {2};
+        allocate_geomdata_out(&mesh, 6, 7, 1, counts);
+        double xy[6][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
+        for (int i = 0; i < 6; ++i)
+            mesh.points[i] = {i, xy[i][0], xy[i][1], 0.0, -1.0, i == 4 ? -1 : 0};
+        mesh.points[1].kind = -1;  // generated along the bottom edge
+        // edge: ends, input edge it lies on
+        int ends[7][3] = {{0, 1, 0}, {1, 2, 0}, {2, 5, 1}, {5, 4, 2}, {4, 3, 2}, {3, 0, 3}, {1, 4, -1}};
+        for (int i = 0; i < 7; ++i)
+            mesh.edges[i] = {i, ends[i][0], ends[i][1], ends[i][2]};
+        mesh.polygons[0].polygon = 0;
+        mesh.polygons[0].elements[0] = {10, {{0, 1, 0}, {6, 1, -1}, {4, 1, 2}, {5, 1, 3}}};
+        mesh.polygons[0].elements[1] = {11, {{1, 1, 0}, {2, 1, 1}, {3, 1, 2}, {6, -1, -1}}};
+    }
+    ~two_square_mesh() { free_quadmesher_output(mesh); }
+};
+
+TEST(quad_mesher_converters, round_trip_keeps_points_edges_and_elements)
+{
+    two_square_mesh m;
+    zqMesher mesher;
+    convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false);
+    ASSERT_EQ(mesher.vertices.size(), 6u);
+    ASSERT_EQ(mesher.segments.size(), 7u);
+    ASSERT_EQ(mesher.facets.size(), 1u);
+    const zqFacet& facet = *mesher.facets[0];
+    EXPECT_EQ(facet.cells.size(), 2u);
+    EXPECT_EQ(facet.edges.size(), 7u);
+    EXPECT_EQ(facet.vertices.size(), 6u);
+    // Vertex states: kind < 0 gives 0, lifted to 1 by an edge on an input edge; other kinds 2.
+    EXPECT_EQ(mesher.vertices[1]->state, 1);
+    EXPECT_EQ(mesher.vertices[4]->state, 1);
+    EXPECT_EQ(mesher.vertices[0]->state, 2);
+    EXPECT_EQ(mesher.segments[2]->size, 0.5);
+    EXPECT_EQ(mesher.segments[6]->size, 0.0);
+    // Side classes: the shared inner edge has cells on both sides and lies on no input edge.
+    for (const zqEdge* edge : facet.edges) {
+        if (edge->segment == mesher.segments[6]) {
+            EXPECT_EQ(edge->side_class, 3);
+            EXPECT_TRUE(edge->left && edge->right);
+        } else {
+            EXPECT_EQ(edge->side_class, 0);
+        }
+    }
+
+    quadmesher_output back{};
+    convert_zq_to_qms3(mesher, &back, false);
+    ASSERT_EQ(back.point_count, 6);
+    ASSERT_EQ(back.edge_count, 7);
+    ASSERT_EQ(back.polygon_count, 1);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(back.points[i].x, m.mesh.points[i].x);
+        EXPECT_EQ(back.points[i].y, m.mesh.points[i].y);
+        EXPECT_EQ(back.points[i].kind, m.mesh.points[i].kind);
+    }
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(back.edges[i].first_point, m.mesh.edges[i].first_point);
+        EXPECT_EQ(back.edges[i].second_point, m.mesh.edges[i].second_point);
+        EXPECT_EQ(back.edges[i].line, m.mesh.edges[i].line);
+    }
+    ASSERT_EQ(back.polygons[0].element_count, 2);
+    for (int e = 0; e < 2; ++e)
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_EQ(back.polygons[0].elements[e].sides[s].edge, m.mesh.polygons[0].elements[e].sides[s].edge);
+            EXPECT_EQ(back.polygons[0].elements[e].sides[s].direction,
+                      m.mesh.polygons[0].elements[e].sides[s].direction);
+            EXPECT_EQ(back.polygons[0].elements[e].sides[s].value, m.mesh.polygons[0].elements[e].sides[s].value);
+        }
+    free_quadmesher_output(back);
+}
+
+TEST(quad_mesher_converters, edge_off_the_input_leaves_vertex_states)
+{
+    two_square_mesh m;
+    m.mesh.edges[0].line = -1;  // 0-1 now lies on no input edge; 1 is still on 1-2
+    m.mesh.edges[1].line = -1;
+    zqMesher mesher;
+    convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false);
+    EXPECT_EQ(mesher.vertices[1]->state, 0);
+}
+
+TEST(quad_mesher_converters, pool_sizes)
+{
+    // Initial size min(count, 744), growth max(initial / 2, 20).
+    for (auto [points, size, growth] : {std::array<int32_t, 3>{10000, 744, 372}, {30, 30, 20}}) {
+        quadmesher_output mesh{};
+        allocate_geomdata_out(&mesh, points, 0, 0, nullptr);
+        for (int32_t i = 0; i < points; ++i)
+            mesh.points[i].index = i;
+        mesher_geometry g;
+        zqMesher mesher;
+        convert_qms3_to_zq(g.record(), &mesh, mesher, false);
+        EXPECT_EQ(mesher.vertex_pool.size, size);
+        EXPECT_EQ(mesher.vertex_pool.growth, growth);
+        EXPECT_EQ(mesher.facet_vertex_pool.size, size);
+        free_quadmesher_output(mesh);
+    }
+}
+
+TEST(quad_mesher_converters, bad_references_are_refused)
+{
+    two_square_mesh m;
+    m.mesh.edges[3].second_point = 9;
+    zqMesher mesher;
+    EXPECT_THROW(convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false), std::out_of_range);
+    m.mesh.edges[3].second_point = 4;
+    m.mesh.edges[3].line = 7;
+    EXPECT_THROW(convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false), std::out_of_range);
+}
+
+TEST(quad_mesher_converters, action_lists)
+{
+    struct {
+        int32_t clean_up, subdivision_mode;
+        std::vector<int32_t> actions;
+    } cases[] = {
+        {1, 1, {action_clean_up, action_smooth, action_subdivision_if}},
+        {0, 0, {action_smooth, action_subdivision, action_smooth}},
+        {1, 2, {action_clean_up, action_smooth}},
+    };
+    for (const auto& c : cases) {
+        quadmesher_param param;
+        init_quadmesher_param(param, 12.0);
+        param.clean_up = c.clean_up;
+        param.subdivision_mode = c.subdivision_mode;
+        zqMesher mesher;
+        zq_dynamic_array<int32_t> actions;
+        actions.append(action_exit);
+        build_action_list(&param, mesher, actions);
+        EXPECT_EQ(actions.elements, c.actions);
+        EXPECT_EQ(mesher.parameters, &param);
+    }
+    EXPECT_STREQ(mesher_action_name(action_subdivision_if), "Subdivision IF");
+    EXPECT_STREQ(mesher_action_name(9), "");
+}
+
+int32_t polls = 0;
+int32_t cancel_after = 1000000;
+int32_t counting_poll() { return ++polls > cancel_after ? 1 : 0; }
+
+class mesher_progress_test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        polls = 0;
+        cancel_after = 1000000;
+        InitCommonControls();
+        for (HWND& bar : bars) {
+            bar = CreateWindowEx(0, PROGRESS_CLASS, "", WS_POPUP, 0, 0, 200, 20, nullptr, nullptr, nullptr, nullptr);
+            SendMessage(bar, PBM_SETRANGE32, 0, 1000);
+        }
+    }
+    void TearDown() override
+    {
+        mesher_progress_close();
+        for (HWND bar : bars)
+            DestroyWindow(bar);
+    }
+    int32_t position(int i) { return static_cast<int32_t>(SendMessage(bars[i], PBM_GETPOS, 0, 0)); }
+    HWND bars[2] = {};
+};
+
+TEST_F(mesher_progress_test, steps_move_both_bars)
+{
+    zqProgress_Interface* progress = mesher_progress_init(bars, counting_poll);
+    ASSERT_EQ(progress, mesher_progress());
+    static const int32_t range[2] = {20, 60};
+    progress->start_stage(range, 200);
+    // 50 of 200 units: stage percent 20 + 50 x 40 / 200 = 30; overall 0 + 100 x 30 / 100.
+    EXPECT_EQ(progress->step(50), 0);
+    EXPECT_EQ(progress->stage_percent, 30);
+    EXPECT_EQ(position(0), 30);
+    EXPECT_EQ(position(1), 50);
+    EXPECT_EQ(progress->set_position(40), 0);  // behind: a step of 0
+    EXPECT_EQ(progress->units_done, 50);
+    progress->set_position(150);
+    EXPECT_EQ(progress->stage_percent, 50);
+    progress->complete_stage();
+    EXPECT_EQ(position(0), 60);
+    EXPECT_EQ(position(1), 200);
+    EXPECT_EQ(polls, 4);
+}
+
+TEST_F(mesher_progress_test, disabled_progress_answers_zero_and_sends_nothing)
+{
+    zqProgress_Interface* progress = mesher_progress_init(bars, counting_poll);
+    progress->enabled = 0;
+    static const int32_t range[2] = {0, 100};
+    progress->start_stage(range, 10);
+    cancel_after = 0;
+    EXPECT_EQ(progress->step(5), 0);
+    EXPECT_EQ(progress->set_position(9), 0);
+    EXPECT_EQ(progress->complete_stage(), 0);
+    EXPECT_EQ(polls, 0);
+    EXPECT_EQ(position(0), 0);
+    EXPECT_EQ(position(1), 0);
+}
+
+TEST_F(mesher_progress_test, cancel_stops_the_conversion_and_the_refinement)
+{
+    two_square_mesh m;
+    mesher_progress_init(bars, counting_poll);
+    cancel_after = 3;
+    zqMesher mesher;
+    try {
+        convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, true);
+        FAIL() << "no cancel";
+    } catch (int32_t status) {
+        EXPECT_EQ(status, mesher_cancelled_status);
+    }
+    EXPECT_EQ(polls, 4);
+    // Through the refinement driver the cancel becomes status 1.
+    polls = 0;
+    quadmesher_param param;
+    init_quadmesher_param(param, 12.0);
+    quadmesher_output out{};
+    EXPECT_EQ(mesher_refine(m.g.record(), &m.mesh, &out, &param), 1);
+    free_quadmesher_output(out);
+}
+
+TEST_F(mesher_progress_test, refinement_hands_the_mesh_through)
+{
+    two_square_mesh m;
+    mesher_progress_init(bars, counting_poll);
+    quadmesher_param param;
+    init_quadmesher_param(param, 12.0);
+    quadmesher_output out{};
+    EXPECT_EQ(mesher_refine(m.g.record(), &m.mesh, &out, &param), 0);
+    EXPECT_EQ(m.mesh.points, nullptr);  // the first mesh is freed once converted
+    EXPECT_EQ(out.point_count, 6);
+    EXPECT_EQ(out.polygons[0].element_count, 2);
+    EXPECT_EQ(position(0), 100);
+    free_quadmesher_output(out);
+}
+
+}  // namespace
