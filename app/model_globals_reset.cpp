@@ -14,9 +14,12 @@
 #include "floor/project_grid_settings.h"
 #include "model/drawing_grids.h"
 #include "model/fnd_definitions.h"
+#include "model/floor_polygon_lists.h"
 #include "model/floor_tables.h"
+#include "model/frame_row_adds.h"
 #include "model/frame_tables.h"
 #include "model/load_lists.h"
+#include "model/tolerance_compare.h"
 #include "model/undo_ring.h"
 #include "model/wall_tables.h"
 #include "sparse_solver/solver_storage.h"
@@ -48,6 +51,8 @@ void empty_model_tables()
     reset_diaphragms();
     reset_load_lists();
     reset_fnd_definition_tables();
+    analysis_joint_count = 0;
+    free_floor_polygon_lists(2);
     undo_slot = 0;
     undo_count = 0;
     redo_count = 0;
@@ -119,6 +124,8 @@ void reset_model_globals()
     reset_project_grid();
     reset_result_state();
     wall_panel_mesh_size = 12.0 / section_dimension_factor;
+    // Stored in inches whatever the units; the default-value files may set another value after.
+    fnd_merge_tolerance = default_merge_tolerance;
     reset_combination_rows();
     current_floor = -1;
 }

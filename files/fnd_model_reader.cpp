@@ -11,6 +11,7 @@
 #include "app/new_model.h"
 #include "app/warning_log.h"
 #include "files/fnd_model_reader_stage.h"
+#include "files/keyword_model_reader.h"
 #include "files/number_text.h"
 #include "files/read_log.h"
 #include "platform/windows.h"
@@ -358,6 +359,13 @@ fnd_read_outcome read_fnd_model_text(const char* image, fnd_model_file_values* v
         return outcome;
     }
     strip_comment_lines(block.text);
+    // A keyword given twice makes it ambiguous which copy is meant: refuse the file (the check
+    // has shown its own message).
+    if (report_duplicate_keywords(block.text)) {
+        outcome.status = fnd_read_refused;
+        outcome.duplicate_keywords = 1;
+        return outcome;
+    }
     return read_block(block.text, values, clear_first);
 }
 

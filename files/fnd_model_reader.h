@@ -26,6 +26,7 @@ struct fnd_read_outcome {
     int32_t status;              // fnd_read_status
     int32_t newer_than_program;  // the file's version is above fnd_version: show the warning
     char key[64];                // the data-integrity key, up to the ";"
+    int32_t duplicate_keywords;  // refused because a model keyword appears twice (already shown)
 };
 
 // Reads the model file at path. The caller has named the read log (begin_read_log) and set

@@ -5,6 +5,7 @@
 #include <vector>
 #include <strings.h>
 
+#include "app/error_state.h"
 #include "app/product_variant.h"
 #include "app/warning_log.h"
 #include "files/keyword_model_reader_stage.h"
@@ -44,7 +45,11 @@ int32_t read_model_sections(const char* image, keyword_stage& stage)
     read_model_global_parameters(image, stage);
     read_model_label_lengths(image, stage);
     const bool frame_2d = product_variant == 1;
-    int32_t ok = read_model_nodes(image, stage);
+    int32_t ok = read_model_project_grid_data(image, stage);
+    ok = ok && read_model_material_properties(image, stage);
+    ok = ok && read_model_section_sets(image, stage);
+    ok = ok && read_model_member_design_rules(image, stage);
+    ok = ok && read_model_nodes(image, stage);
     ok = ok && read_model_boundary_conditions(image, stage);
     ok = ok && (frame_2d || read_model_diaphragms(image, stage));
     ok = ok && read_model_members(image, stage);
@@ -222,6 +227,7 @@ void read_keyword_model(const char* path, FILE* file, int64_t /*read_size*/, cha
 
     keyword_stage stage;
     stage.version = model_file_version;
+    stage.from_2d_file = has_extension(path, ".dvr");
     std::memcpy(stage.key, key, keyword_key_size);
     stage.key[keyword_key_size - 1] = '\0';
     int32_t ok = 1;
@@ -241,5 +247,8 @@ void read_keyword_model(const char* path, FILE* file, int64_t /*read_size*/, cha
     }
     std::memcpy(key, stage.key, keyword_key_size);
     install_model(stage, info, path, exchange, file, warnings_before);
+    // A pending error means the opener discards the model anyway.
+    if (error_id == 0)
+        make_labels_unique();
     warn_if_newer(model_file_version);
 }

@@ -45,6 +45,11 @@ extern keyword_file_info model_file_info;
 void read_keyword_model(const char* path, FILE* file, int64_t read_size, char* key, int32_t* read_failed,
                         void* finish_flags, int32_t* finish_pass);
 
+// Gives every later duplicate label of the 3D (or floor) program's tables a numbered variant
+// ("%s_%d"); the first holder keeps its label. Joints compare without blanks or case, materials
+// across all families, the rest byte for byte. A blank joint label leaves error 1006 pending.
+void make_labels_unique();
+
 // 1 when one of the keywords that may appear once in a model file appears twice in text; the
 // duplicates have then been listed in an "Input File Error" message box.
 int32_t report_duplicate_keywords(const char* text);

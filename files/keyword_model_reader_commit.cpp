@@ -198,6 +198,58 @@ void settle_material_indices()
 }
 
 template <typename Record>
+void copy_table(const std::vector<Record>& rows, Record* table, int32_t& count)
+{
+    count = static_cast<int32_t>(rows.size());
+    for (int32_t i = 0; i < count; ++i)
+        table[i] = rows[i];
+}
+
+void commit_grid(const std::vector<staged_grid_line>& lines, int32_t& count, char (*labels)[label_size],
+                 double* locations, double* increments)
+{
+    count = static_cast<int32_t>(lines.size());
+    for (int32_t i = 0; i < count; ++i) {
+        std::memcpy(labels[i], lines[i].label, label_size);
+        labels[i][label_size - 1] = '\0';
+        locations[i] = lines[i].location;
+        increments[i] = lines[i].increment;
+    }
+}
+
+void commit_materials(const keyword_stage& stage)
+{
+    if (stage.has_rules) {
+        member_design_rule_count = static_cast<int32_t>(stage.rules.size());
+        for (int32_t i = 0; i < member_design_rule_count; ++i)
+            redesign_data[i] = stage.rules[i];
+    }
+    if (stage.has_grids) {
+        commit_grid(stage.h_grid, pg_h_count, pg_h_label, pg_h_location, pg_h_increment);
+        commit_grid(stage.v_grid, pg_v_count, pg_v_label, pg_v_location, pg_v_increment);
+    }
+    if (stage.has_materials) {
+        copy_table(stage.general, mat_gen_data, mat_gen_count);
+        copy_table(stage.hr_steel, mat_hrstl_data, mat_hrstl_count);
+        copy_table(stage.cf_steel, mat_cfstl_data, mat_cfstl_count);
+        copy_table(stage.aluminum, mat_alum_data, mat_alum_count);
+        copy_table(stage.wood, mat_nds_data, mat_nds_count);
+        copy_table(stage.concrete, mat_conc_data, mat_conc_count);
+        copy_table(stage.masonry, mat_masonry_data, mat_masonry_count);
+    }
+    if (stage.has_section_sets) {
+        section_set_record* tables[section_set_families] = {HR_section_set_data,  CF_section_set_data,
+                                                            NDS_section_set_data, GEN_section_set_data,
+                                                            CONC_section_set_data, AL_section_set_data};
+        int32_t* counts[section_set_families] = {&HR_section_set_count,  &CF_section_set_count,
+                                                 &NDS_section_set_count, &GEN_section_set_count,
+                                                 &CONC_section_set_count, &AL_section_set_count};
+        for (int32_t f = 0; f < section_set_families; ++f)
+            copy_table(stage.section_sets[f], tables[f], *counts[f]);
+    }
+}
+
+template <typename Record>
 void copy_rows(const std::vector<Record>& rows, Record* table)
 {
     const size_t n = rows.size() < static_cast<size_t>(load_list_capacity) ? rows.size() : load_list_capacity;
@@ -211,15 +263,21 @@ double staged_merge_tolerance(const keyword_stage& stage)
 {
     const double inches = stage.has_solution >= 8 && stage.solution[7] > 0 ? stage.solution[7]
                                                                             : global_params.merge_tolerance;
+    const double factor = staged_unit_factor(stage, length_unit_factor);
+    return factor > 0 ? inches / factor : inches;
+}
+
+double staged_unit_factor(const keyword_stage& stage, const double& factor_slot)
+{
     if (!stage.has_units)
-        return inches / length_unit_factor;
-    // The factor of the file's length unit, found through the unit refresh and then put back.
+        return factor_slot;
+    // The factor of the file's unit, found through the unit refresh and then put back.
     const unit_selection current = units_selection;
     apply_file_units(stage);
-    const double factor = length_unit_factor;
+    const double factor = factor_slot;
     units_selection = current;
     refresh_unit_labels();
-    return factor > 0 ? inches / factor : inches;
+    return factor;
 }
 
 void commit_keyword_stage(const keyword_stage& stage, int32_t check_materials)
@@ -230,6 +288,7 @@ void commit_keyword_stage(const keyword_stage& stage, int32_t check_materials)
     if (stage.has_version)
         model_file_version = stage.version;
     label_lengths = stage.lengths;
+    commit_materials(stage);
 
     joint_count = static_cast<int32_t>(stage.joints.size());
     for (int32_t i = 0; i < joint_count; ++i) {

@@ -314,6 +314,7 @@ void merge_exchange_stage(keyword_stage& base, keyword_stage& exchange, const li
                           double tolerance)
 {
     merge_base = &base;
+    merge_exchange_materials(base, exchange);
     std::vector<int32_t> map = merge_joints(base, exchange, tolerance);
     for (boundary_record& b : exchange.boundaries)
         remap_joint(b.joint, map);
@@ -327,6 +328,7 @@ void merge_exchange_stage(keyword_stage& base, keyword_stage& exchange, const li
         for (int32_t& corner : p.corners)
             if (corner != 0)
                 remap_joint(corner, map);
+    merge_exchange_section_sets(base, exchange);
     if (link.flags[4])
         merge_boundaries(base, exchange, tolerance);
     merge_members(base, exchange, tolerance);

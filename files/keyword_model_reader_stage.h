@@ -8,6 +8,9 @@
 
 #include "files/keyword_model_reader.h"
 #include "model/frame_tables.h"
+#include "model/design_rules.h"
+#include "model/drawing_grids.h"
+#include "model/material_tables.h"
 
 struct staged_label {
     char text[label_size];
@@ -23,8 +26,26 @@ struct staged_load_case {
 
 constexpr int32_t solution_parameter_count = 18;
 
+struct staged_grid_line {
+    char label[label_size];
+    double location;
+    double increment;
+};
+
+// What a member design rule record of the file holds beyond the rule: the reinforcement yields
+// belong to the concrete materials in this program.
+struct staged_rule_fy {
+    int32_t size_read;
+    double flexure;
+    double shear;
+};
+
+// Section-set families in file order: hot rolled, cold formed, wood, general, concrete, aluminum.
+constexpr int32_t section_set_families = 6;
+
 struct keyword_stage {
     double version = 0.0;
+    int32_t from_2d_file = 0;  // the file is a 2D model file (".dvr")
     int32_t has_version = 0;
     char key[keyword_key_size] = {};
     label_lengths_record lengths{};
@@ -32,6 +53,27 @@ struct keyword_stage {
     int32_t has_solution = 0;  // how many solution parameters the file gave
     int32_t has_units = 0;
     int32_t units[14] = {};    // the "[UNITS]" record in file order
+
+    int32_t has_grids = 0;
+    std::vector<staged_grid_line> h_grid, v_grid;
+
+    // Materials of the seven families and section sets of six; has_* is set when the file has the
+    // section, so that a file without it keeps the new-model tables.
+    int32_t has_materials = 0;
+    std::vector<general_material> general;
+    std::vector<hr_steel_material> hr_steel;
+    std::vector<cf_steel_material> cf_steel;
+    std::vector<aluminum_material> aluminum;
+    std::vector<wood_material> wood;
+    std::vector<concrete_material> concrete;
+    std::vector<masonry_material> masonry;
+    int32_t has_section_sets = 0;
+    std::vector<section_set_record> section_sets[section_set_families];
+
+    int32_t has_rules = 0;
+    int32_t old_rule_form = 0;  // the file has "[DESIGN_RULES]" rather than "[MEMBER_DESIGN_RULES]"
+    std::vector<design_rule_record> rules;
+    std::vector<staged_rule_fy> rule_fy;
 
     int32_t has_joints = 0;
     std::vector<joint_record> joints;
@@ -76,6 +118,19 @@ void read_model_label_lengths(const char* text, keyword_stage& stage);
 void read_model_units(const char* text, keyword_stage& stage);
 void read_model_file_information(const char* text, keyword_file_info* info);
 
+// Member design rules (size and code-check, deflection and rebar rules); 0 when it put a
+// message into the read log.
+int32_t read_model_member_design_rules(const char* text, keyword_stage& stage);
+
+// Project grid lines; 0 when it put a message into the read log.
+int32_t read_model_project_grid_data(const char* text, keyword_stage& stage);
+
+// Materials and section sets; each returns 0 when it put a message into the read log.
+int32_t read_model_material_properties(const char* text, keyword_stage& stage);
+int32_t read_model_section_sets(const char* text, keyword_stage& stage);
+// Rows in the staged material table of a family (0 general ... 6 aluminum, as member material types).
+int32_t staged_material_count(const keyword_stage& stage, int32_t family);
+
 // Geometry sections; each returns 0 when it put a message into the read log.
 int32_t read_model_nodes(const char* text, keyword_stage& stage);
 int32_t read_model_boundary_conditions(const char* text, keyword_stage& stage);
@@ -110,11 +165,18 @@ void commit_keyword_stage(const keyword_stage& stage, int32_t check_materials);
 // The merge tolerance in the stage's length unit: the solution parameter (inches) divided by the
 // inches per length unit of the stage's units.
 double staged_merge_tolerance(const keyword_stage& stage);
+// One of the unit factor slots (units/unit_factors.h) as it is under the stage's units.
+double staged_unit_factor(const keyword_stage& stage, const double& factor_slot);
 
 // Merges an exchange file's staged tables into the staged base model; joints within tolerance
 // (length units) of each other coincide.
 void merge_exchange_stage(keyword_stage& base, keyword_stage& exchange, const link_settings_record& link,
                           double tolerance);
+
+// The exchange merges of materials (all seven kinds) and of the six section-set families; base
+// references follow deleted rows and the exchange references are mapped to the merged rows.
+void merge_exchange_materials(keyword_stage& base, keyword_stage& exchange);
+void merge_exchange_section_sets(keyword_stage& base, keyword_stage& exchange);
 
 // Record helpers shared by the section readers.
 // Copies the record at the cursor (up to its end) into buffer, cut to size - 1 characters;

@@ -17,14 +17,6 @@ constexpr int32_t not_done_status = -10002;
 
 }  // namespace
 
-void qmf3_make_single_connected_subregions(qmf3_mesher&, const quadmesher_input*)
-{
-    not_done("qmf3_make_single_connected_subregions");
-}
-void qmf3_make_common_edges_list(qmf3_mesher&, const quadmesher_input*) { not_done("qmf3_make_common_edges_list"); }
-void qmf3_merge_subregions(qmf3_mesher&) { not_done("qmf3_merge_subregions"); }
-void qmf3_assign_edge_sizes(qmf3_mesher&, const quadmesher_input*) { not_done("qmf3_assign_edge_sizes"); }
-void qmf3_compute_angles(qmf3_mesher&) { not_done("qmf3_compute_angles"); }
 void qmf3_meshsize(qmf3_mesher&) { not_done("qmf3_meshsize"); }
 void qmf3_mesher_splitter(qmf3_mesher&) { not_done("qmf3_mesher_splitter"); }
 void qmf3_decomposition_dm(qmf3_mesher&) { not_done("qmf3_decomposition_dm"); }

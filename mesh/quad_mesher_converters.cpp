@@ -53,7 +53,8 @@ zqFacetVertex* facet_vertex_of(zqMesher& mesher, zqFacet& facet, zqVertex* verte
     if (!vertex->facet_vertex) {
         zqFacetVertex* fv = mesher.new_facet_vertex();
         fv->vertex = vertex;
-        fv->plane_point = {dot(vertex->position, facet.frame.row[0]), dot(vertex->position, facet.frame.row[1])};
+        zqPoint_R3 local = zq_matrix_3::apply(facet.frame, vertex->position);
+        fv->plane_point = {local.x, local.y};
         facet.vertices.push_back(fv);
         vertex->facet_vertex = fv;
     }

@@ -45,7 +45,7 @@ int32_t corner_tests(const plane_loop& L, const plane_loop& M, double tz, int32_
         }
         if (!decided && !is_corner_of(M, c.number)) {
             decided = true;
-            int32_t where = point_in_loop(c.at, M);
+            int32_t where = point_in_polyline_by_angle(c.at, M);
             inside = where == 1 ? 1 : where == 0 ? 0 : undecided;
         }
     }
@@ -64,16 +64,10 @@ bool settle(int32_t& answer, int32_t value)
 int32_t judge_sector(const plane_loop& loop, int32_t at, const zqPoint_R2& direction)
 {
     zqPoint_R2 c = loop.at(at).at;
-    return sector_test(direction, loop.at(at + 1).at - c, loop.at(at - 1).at - c);
+    return direction_between(direction, loop.at(at + 1).at - c, loop.at(at - 1).at - c);
 }
 
 }  // namespace
-
-bool plane_loop::corner::same(const CPoint_R2_Intf& other) const
-{
-    auto* c = dynamic_cast<const corner*>(&other);
-    return c != nullptr && c->number == number;
-}
 
 plane_loop::plane_loop(const qmsFacet& facet, const qmsPolyline& loop, const qmsFacet& plane, bool reversed)
 {
@@ -81,7 +75,7 @@ plane_loop::plane_loop(const qmsFacet& facet, const qmsPolyline& loop, const qms
     for (int32_t k = 0; k < n; ++k) {
         const qmsEdge_On_Facet_Orient& oriented = loop.edges.at(k);
         corner c;
-        const qmsPoint_On_Facet& p = facet.points.at(oriented.start_point());
+        const qmsPoint_On_Facet& p = facet.points.at(oriented.start_index());
         c.at = plane.to_plane(p.model_point);
         c.number = p.number;
         corners.push_back(c);
@@ -99,9 +93,9 @@ plane_loop::plane_loop(const qmsFacet& facet, const qmsPolyline& loop, const qms
     }
 }
 
-const CPoint_R2_Intf* plane_loop::point_at(int32_t index) const
+const zqPoint_R2* plane_loop::point(int32_t index) const
 {
-    return index >= 0 && index < size() ? &corners[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < size() ? &corners[static_cast<size_t>(index)].at : nullptr;
 }
 
 int32_t compare_loops(const plane_loop& L, const plane_loop& M, double tz, zq_qms_check_place_polygons& record)
@@ -139,7 +133,8 @@ int32_t compare_loops(const plane_loop& L, const plane_loop& M, double tz, zq_qm
                         im = b;
                     }
             if (il < 0) {
-                if (segments_cross(L.at(l).at, L.at(l + 1).at, M.at(m).at, M.at(m + 1).at)) {
+                zqPoint_R2 at;
+                if (segment_intersection_R2(L.at(l).at, L.at(l + 1).at, M.at(m).at, M.at(m + 1).at, at) == 0) {
                     add_edges(record, edge_l, edge_m);
                     return -83;
                 }

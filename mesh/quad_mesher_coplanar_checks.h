@@ -16,17 +16,16 @@ class plane_loop : public CArrayPoint_R2_Intf {
 public:
     class corner : public CPoint_R2_Intf {
     public:
-        zqPoint_R2 point() const override { return at; }
+        const zqPoint_R2& as_point() const override { return at; }
         void set(double x, double y) override { at = {x, y}; }
-        bool coincides(const CPoint_R2_Intf& other) const override { return length(at - other.point()) < 1e-8; }
-        bool same(const CPoint_R2_Intf& other) const override;
+        bool coincides(const CPoint_R2_Intf& other) const override { return points_coincide_r2(at, other.as_point()); }
         zqPoint_R2 at;
         int32_t number = -1;  // input point
     };
 
     plane_loop(const qmsFacet& facet, const qmsPolyline& loop, const qmsFacet& plane, bool reversed);
     int32_t point_count() const override { return static_cast<int32_t>(corners.size()); }
-    const CPoint_R2_Intf* point_at(int32_t index) const override;
+    const zqPoint_R2* point(int32_t index) const override;
     int32_t size() const { return static_cast<int32_t>(corners.size()); }
     const corner& at(int32_t k) const { return corners[static_cast<size_t>((k % size() + size()) % size())]; }
 

@@ -80,7 +80,7 @@ int32_t split_loop(qmsFacet& facet, int32_t loop, int32_t from)
     qmsPolyline& source = facet.loops.at(loop);
     while (source.edges.count() > from) {
         qmsEdge_On_Facet_Orient oriented = source.edges.at(from);
-        source.edges.remove_from_array(from);
+        source.edges.remove(from);
         loop_side(facet.edges.at(oriented.edge), oriented.reversed != 0) = split;
         facet.loops.at(split).edges.append(oriented);
     }
@@ -94,7 +94,7 @@ int32_t walk_loop(qmsFacet& facet, int32_t loop, int32_t& failed_edge, qms_check
         progress.poll_cancel();
         const qmsEdge_On_Facet_Orient& last = facet.loops.at(loop).edges.back();
         int32_t arriving = last.edge;
-        int32_t p = last.end_point();
+        int32_t p = last.end_index();
         int32_t found = next_free_edge(facet, p, arriving);
         if (found == -2) {
             failed_edge = arriving;
@@ -108,7 +108,7 @@ int32_t walk_loop(qmsFacet& facet, int32_t loop, int32_t& failed_edge, qms_check
         const qmsPolyline& line = facet.loops.at(loop);
         int32_t closes_at = -1;
         for (int32_t i = 0; i < line.edges.count(); ++i)
-            if (line.edges.at(i).start_point() == far) {
+            if (line.edges.at(i).start_index() == far) {
                 closes_at = i;
                 break;
             }
@@ -137,7 +137,7 @@ void choose_outer_loop(qmsFacet& facet)
     double far_distance = -1.0;
     for (int32_t loop : candidates)
         for (const auto& oriented : facet.loops.at(loop).edges.elements) {
-            int32_t p = oriented.start_point();
+            int32_t p = oriented.start_index();
             double d = length(facet.points.at(p).plane_point);
             if (d > far_distance) {
                 far_distance = d;
@@ -147,8 +147,8 @@ void choose_outer_loop(qmsFacet& facet)
     double best_area = -1.0;
     for (int32_t loop : candidates)
         for (const auto& oriented : facet.loops.at(loop).edges.elements)
-            if (facet.points.at(oriented.start_point()).number == facet.points.at(far_point).number) {
-                double area = loop_area(facet.loops.at(loop));
+            if (facet.points.at(oriented.start_index()).number == facet.points.at(far_point).number) {
+                double area = polygon_double_area(facet.loops.at(loop));
                 if (area > best_area) {
                     best_area = area;
                     facet.outer_loop = loop;
@@ -227,6 +227,23 @@ void unbalanced_points(const qmsFacet& facet, zq_qms_arr_check_edge_on_polygon& 
             add_detail(details, -40, -1, -1, facet.points.at(p).number, -1);
 }
 
+// Two edges of one facet may be apart or share an end point; an end of one lying on the other
+// away from its ends, an overlap or a crossing is a fault.
+bool edges_only_meet_at_ends(const qmsEdge_On_Facet& a, const qmsEdge_On_Facet& b)
+{
+    const zqPoint_R2 &a1 = a.start_point()->as_point(), &a2 = a.end_point()->as_point();
+    const zqPoint_R2 &b1 = b.start_point()->as_point(), &b2 = b.end_point()->as_point();
+    zqPoint_R2 at;
+    int32_t code = segment_intersection_R2(a1, a2, b1, b2, at);
+    if (code == 1 || code == 4 || code == 5)
+        return true;
+    if (code != 7 && code != 8)
+        return false;
+    bool end_of_a = points_coincide_r2(at, a1) || points_coincide_r2(at, a2);
+    bool end_of_b = points_coincide_r2(at, b1) || points_coincide_r2(at, b2);
+    return end_of_a && end_of_b;
+}
+
 void crossing_edges(const qmsFacet& facet, zq_qms_arr_check_edge_on_polygon& details, qms_check_progress& progress)
 {
     for (int32_t i = 0; i < facet.edges.count(); ++i) {
@@ -234,10 +251,7 @@ void crossing_edges(const qmsFacet& facet, zq_qms_arr_check_edge_on_polygon& det
         const qmsEdge_On_Facet& a = facet.edges.at(i);
         for (int32_t j = i + 1; j < facet.edges.count(); ++j) {
             const qmsEdge_On_Facet& b = facet.edges.at(j);
-            zqPoint_R2 at;
-            int32_t relation = classify_segments(a.first()->point(), a.second()->point(), b.first()->point(),
-                                                 b.second()->point(), at);
-            if (!segment_relation_acceptable(relation))
+            if (!edges_only_meet_at_ends(a, b))
                 add_detail(details, -42, input_edge_of(facet, i), input_edge_of(facet, j), -1, -1);
         }
     }
@@ -284,7 +298,7 @@ void loop_orientation_wrong(const qmsFacet& facet, zq_qms_arr_check_edge_on_poly
         const qmsPolyline& loop = facet.loops.at(i);
         if (loop.kind != 1)
             continue;
-        bool ccw = is_counter_clockwise(loop);
+        bool ccw = polyline_is_counterclockwise(loop);
         if (i == facet.outer_loop && !ccw)
             add_detail(details, -46, -1, -1, -1, -1);
         else if (i != facet.outer_loop && ccw)
@@ -296,11 +310,11 @@ void points_outside_region(const qmsFacet& facet, zq_qms_arr_check_edge_on_polyg
 {
     const qmsPolyline* outer = facet.get_outer_loop();
     for (const qmsPoint_On_Facet& p : facet.points.elements) {
-        if (outer && point_in_loop(p.plane_point, *outer) == 0)
+        if (outer && point_in_polyline_by_angle(p.plane_point, *outer) == 0)
             add_detail(details, -48, -1, -1, p.number, -1);
         for (int32_t i = 0; i < facet.loops.count(); ++i)
             if (i != facet.outer_loop && facet.loops.at(i).kind == 1 &&
-                point_in_loop(p.plane_point, facet.loops.at(i)) == 1)
+                point_in_polyline_by_angle(p.plane_point, facet.loops.at(i)) == 1)
                 add_detail(details, -49, -1, -1, p.number, -1);
     }
 }
@@ -311,7 +325,7 @@ void inner_edges_outside(const qmsFacet& facet, zq_qms_arr_check_edge_on_polygon
         const qmsEdge_On_Facet& edge = facet.edges.at(e);
         if (edge.kind != 3)
             continue;
-        zqPoint_R2 middle = (edge.first()->point() + edge.second()->point()) * 0.5;
+        zqPoint_R2 middle = edge.midpoint_of();
         if (!contains(facet, middle))
             add_detail(details, -50, input_edge_of(facet, e), -1, -1, -1);
     }
@@ -320,10 +334,10 @@ void inner_edges_outside(const qmsFacet& facet, zq_qms_arr_check_edge_on_polygon
 bool contains(const qmsFacet& facet, const zqPoint_R2& point)
 {
     const qmsPolyline* outer = facet.get_outer_loop();
-    if (outer && point_in_loop(point, *outer) == 0)
+    if (outer && point_in_polyline_by_angle(point, *outer) == 0)
         return false;
     for (int32_t i = 0; i < facet.loops.count(); ++i)
-        if (i != facet.outer_loop && facet.loops.at(i).kind == 1 && point_in_loop(point, facet.loops.at(i)) == 1)
+        if (i != facet.outer_loop && facet.loops.at(i).kind == 1 && point_in_polyline_by_angle(point, facet.loops.at(i)) == 1)
             return false;
     return true;
 }

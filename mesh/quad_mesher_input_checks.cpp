@@ -1,6 +1,5 @@
 #include "mesh/quad_mesher_input_checks.h"
 
-#include <chrono>
 #include <cmath>
 #include <exception>
 #include <new>
@@ -277,68 +276,5 @@ int32_t check_input_data(const quadmesher_input* input, const quadmesher_param* 
     } catch (...) {
         result.status = check_out_of_memory;
     }
-    return result.status;
-}
-
-namespace {
-
-void copy_first_record(const qms_check_input_data& result, quadmesher_error& error)
-{
-    auto word = [&](int32_t w) -> int32_t& { return quadmesher_error_word(error, w); };
-    auto first_or_unset = [](const zq_dynamic_array<int>& list) { return list.count() > 0 ? list.at(0) : -1; };
-    word(0) = result.status;
-    if (result.status == check_bad_points && result.point_checks.count() > 0) {
-        const zq_qms_check_point& r = result.point_checks.at(0);
-        word(0) = r.code;
-        word(1) = r.point;
-        word(2) = r.second_point;
-    } else if (result.status == check_bad_edges && result.edge_checks.count() > 0) {
-        const zq_qms_check_edge& r = result.edge_checks.at(0);
-        word(0) = r.code;
-        word(3) = r.edge;
-        word(4) = r.second_edge;
-    } else if (result.status == check_bad_polygon && result.polygon_checks.count() > 0) {
-        const zq_qms_check_polygon& r = result.polygon_checks.at(0);
-        word(5) = r.polygon;
-        word(0) = r.code;
-        if (r.details.count() > 0) {
-            const zq_qms_check_edge_on_polygon& d = r.details.at(0);
-            word(0) = d.code;
-            word(7) = d.edge;
-            word(8) = d.second_edge;
-            word(9) = d.point;
-            word(10) = d.second_point;
-        }
-    } else if (result.status == check_bad_placement && result.placement_checks.count() > 0) {
-        const zq_qms_check_place_polygons& r = result.placement_checks.at(0);
-        word(0) = r.code;
-        word(5) = r.polygon_a;
-        word(6) = r.polygon_b;
-        word(7) = first_or_unset(r.edges_a);
-        word(8) = first_or_unset(r.edges_b);
-        word(9) = first_or_unset(r.points_a);
-        word(10) = first_or_unset(r.points_b);
-        if (r.positions.count() > 0) {
-            error.x = r.positions.at(0).x;
-            error.y = r.positions.at(0).y;
-            error.z = r.positions.at(0).z;
-        }
-    }
-}
-
-}  // namespace
-
-int32_t mesher_check_input(const quadmesher_input* input, const quadmesher_param* parameters,
-                           quadmesher_error* error)
-{
-    auto start = std::chrono::steady_clock::now();
-    if (zqProgress_Interface* progress = mesher_progress())
-        progress->start_stage(quadmesher_stage_ranges[stage_check_input], 100);
-    qms_check_input_data result;
-    check_input_data(input, parameters, result);
-    init_quadmesher_error(*error);
-    copy_first_record(result, *error);
-    std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    mesher_log("Check input data. Time = %.3f s\n", seconds.count());
     return result.status;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "mesh/qmf3_input_check.h"
 #include "mesh/quad_mesher_check_records.h"
 #include "mesh/quad_mesher_input_model.h"
 #include "mesh/quad_mesher_progress.h"
@@ -20,8 +21,3 @@ void check_edges(const quadmesher_input* input, qms_check_input_data& result, qm
 // 0, or -30 with the polygon's findings in record.
 int32_t check_polygon(qmsInput_Object& model, int32_t polygon, zq_qms_check_polygon& record,
                       std::vector<char>& edge_used, int32_t& used_count, qms_check_progress& progress);
-
-// The mesher's check entry: runs the check and fills error from the first record of the failing
-// kind. Returns 0, a negative check code, or 1 when cancelled.
-int32_t mesher_check_input(const quadmesher_input* input, const quadmesher_param* parameters,
-                           quadmesher_error* error);

@@ -5,13 +5,7 @@
 
 bool qmsPoint_On_Facet::coincides(const CPoint_R2_Intf& other) const
 {
-    return length(point() - other.point()) < 1e-8;
-}
-
-bool qmsPoint_On_Facet::same(const CPoint_R2_Intf& other) const
-{
-    auto* on_facet = dynamic_cast<const qmsPoint_On_Facet*>(&other);
-    return on_facet != nullptr && on_facet->number == number;
+    return points_coincide_r2(plane_point, other.as_point());
 }
 
 int32_t qmsPoint_On_Facet::add_edge(int32_t local_edge)
@@ -21,31 +15,31 @@ int32_t qmsPoint_On_Facet::add_edge(int32_t local_edge)
     for (int32_t i = 0; i < edges.count(); ++i)
         if (edges.at(i) == local_edge)
             return i;
-    zqPoint_R2 d = facet->edges.at(local_edge).direction_from(this);
-    zqPoint_R2 d0 = facet->edges.at(edges.at(0)).direction_from(this);
+    zqPoint_R2 d = facet->edges.at(local_edge).vector_from(this);
+    zqPoint_R2 d0 = facet->edges.at(edges.at(0)).vector_from(this);
     for (int32_t i = 1; i < edges.count(); ++i) {
-        zqPoint_R2 di = facet->edges.at(edges.at(i)).direction_from(this);
-        if (sector_test(d, d0, di) == 0)
-            return edges.insert_into_array(i, local_edge);
+        zqPoint_R2 di = facet->edges.at(edges.at(i)).vector_from(this);
+        if (direction_between(d, d0, di) == 0)
+            return edges.insert(i, local_edge);
     }
     return edges.append(local_edge);
 }
 
 const qmsPoint_On_Facet& qmsEdge_On_Facet::first_on_facet() const { return facet->points.at(first_point); }
 const qmsPoint_On_Facet& qmsEdge_On_Facet::second_on_facet() const { return facet->points.at(second_point); }
-const CPoint_R2_Intf* qmsEdge_On_Facet::first() const { return &first_on_facet(); }
-const CPoint_R2_Intf* qmsEdge_On_Facet::second() const { return &second_on_facet(); }
+const CPoint_R2_Intf* qmsEdge_On_Facet::start_point() const { return &first_on_facet(); }
+const CPoint_R2_Intf* qmsEdge_On_Facet::end_point() const { return &second_on_facet(); }
 
-const CPoint_R2_Intf* qmsEdge_On_Facet_Orient::first() const { return facet->edges.at(edge).first(); }
-const CPoint_R2_Intf* qmsEdge_On_Facet_Orient::second() const { return facet->edges.at(edge).second(); }
+const CPoint_R2_Intf* qmsEdge_On_Facet_Orient::start_point() const { return facet->edges.at(edge).start_point(); }
+const CPoint_R2_Intf* qmsEdge_On_Facet_Orient::end_point() const { return facet->edges.at(edge).end_point(); }
 
-int32_t qmsEdge_On_Facet_Orient::start_point() const
+int32_t qmsEdge_On_Facet_Orient::start_index() const
 {
     const qmsEdge_On_Facet& e = facet->edges.at(edge);
     return reversed ? e.second_point : e.first_point;
 }
 
-int32_t qmsEdge_On_Facet_Orient::end_point() const
+int32_t qmsEdge_On_Facet_Orient::end_index() const
 {
     const qmsEdge_On_Facet& e = facet->edges.at(edge);
     return reversed ? e.first_point : e.second_point;
@@ -71,7 +65,7 @@ void qmsFacet::load(int32_t polygon, const quadmesher_input* record)
     const quadmesher_polygon& source = record->polygons[polygon];
     normal = normalised({source.normal.x, source.normal.y, source.normal.z});
     origin = {source.origin.x, source.origin.y, source.origin.z};
-    frame = frame_from_normal(normal);
+    frame.set_from_direction(normal);
     clear();
 
     std::vector<int32_t> local_of(static_cast<size_t>(record->point_count), -1);
@@ -108,7 +102,8 @@ void qmsFacet::load(int32_t polygon, const quadmesher_input* record)
 
 zqPoint_R2 qmsFacet::to_plane(const zqPoint_R3& model_point) const
 {
-    return {dot(model_point, frame.row[0]), dot(model_point, frame.row[1])};
+    zqPoint_R3 p = zq_matrix_3::apply(frame, model_point);
+    return {p.x, p.y};
 }
 
 const qmsPolyline* qmsFacet::get_outer_loop() const

@@ -8,6 +8,7 @@
 #include "mesh/quad_mesher_records.h"
 #include "mesh/zq_dynamic_array.h"
 #include "mesh/zq_geometry.h"
+#include "mesh/zq_planar_geometry.h"
 #include "mesh/zq_point_interfaces.h"
 
 class qmsFacet;
@@ -27,10 +28,9 @@ public:
 
 class qmsPoint_On_Facet : public CPoint_R2_Intf {
 public:
-    zqPoint_R2 point() const override { return plane_point; }
+    const zqPoint_R2& as_point() const override { return plane_point; }
     void set(double x, double y) override { plane_point = {x, y}; }
     bool coincides(const CPoint_R2_Intf& other) const override;
-    bool same(const CPoint_R2_Intf& other) const override;
     // Adds a facet edge meeting here, keeping the list counter-clockwise from its first edge;
     // returns the edge's position in the list.
     int32_t add_edge(int32_t local_edge);
@@ -46,8 +46,8 @@ public:
 
 class qmsEdge_On_Facet : public CSegment_R2_Intf {
 public:
-    const CPoint_R2_Intf* first() const override;
-    const CPoint_R2_Intf* second() const override;
+    const CPoint_R2_Intf* start_point() const override;
+    const CPoint_R2_Intf* end_point() const override;
     const qmsPoint_On_Facet& first_on_facet() const;
     const qmsPoint_On_Facet& second_on_facet() const;
 
@@ -63,11 +63,11 @@ public:
 
 class qmsEdge_On_Facet_Orient : public COrientSegment_R2_Intf {
 public:
-    const CPoint_R2_Intf* first() const override;
-    const CPoint_R2_Intf* second() const override;
+    const CPoint_R2_Intf* start_point() const override;
+    const CPoint_R2_Intf* end_point() const override;
     // The local point the loop leaves from and arrives at along this edge.
-    int32_t start_point() const;
-    int32_t end_point() const;
+    int32_t start_index() const;
+    int32_t end_index() const;
 
     qmsFacet* facet = nullptr;
     int32_t edge = -1;
@@ -75,8 +75,8 @@ public:
 
 class qmsPolyline : public CPolyLine_R2_Intf {
 public:
-    int32_t edge_count() const override { return edges.count(); }
-    const COrientSegment_R2_Intf* edge_at(int32_t index) const override { return &edges.at(index); }
+    int32_t segment_count() const override { return edges.count(); }
+    const COrientSegment_R2_Intf* segment(int32_t index) const override { return &edges.at(index); }
 
     zq_dynamic_array<qmsEdge_On_Facet_Orient> edges;
     qmsFacet* facet = nullptr;

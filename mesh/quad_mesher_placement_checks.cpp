@@ -105,7 +105,7 @@ void add_critical(zqCheckArrayCriticalPoint& list, const zqCheckCriticalPoint& r
         }
         return;
     }
-    points.insert_into_array(at, record);
+    points.insert(at, record);
 }
 
 zqCheckCriticalPoint critical_at(const qmsPoint_On_Facet& p, int32_t kind, int32_t edge)
@@ -151,7 +151,7 @@ void build_critical_points(const qmsFacet& facet, const zqCoordinateSystem_R3& f
         } else if (ys * yq < 0.0) {
             zqCheckCriticalPoint crossing;
             crossing.position = s.check_point.x + (q.check_point.x - s.check_point.x) * ys / (ys - yq);
-            crossing.point = frame.model({crossing.position, 0.0, 0.0});
+            crossing.point = frame.to_global({crossing.position, 0.0, 0.0});
             crossing.kind = 2;
             crossing.edge_number = number;
             add_critical(list, crossing);
@@ -172,7 +172,7 @@ void build_critical_points(const qmsFacet& facet, const zqCoordinateSystem_R3& f
         if (here.outside_after != -1)
             continue;
         double middle = 0.5 * (here.position + points.at(i + 1).position);
-        here.outside_after = contains(facet, facet.to_plane(frame.model({middle, 0.0, 0.0}))) ? 0 : 1;
+        here.outside_after = contains(facet, facet.to_plane(frame.to_global({middle, 0.0, 0.0}))) ? 0 : 1;
         points.at(i + 1).outside_before = here.outside_after;
     }
 }
@@ -266,14 +266,14 @@ int32_t check_crossing_planes(qmsInput_Object& model, zq_qms_check_place_polygon
     double tz = model.parameters->tolerance_zero;
     qmsFacet& a = *model.facet_a;
     qmsFacet& b = *model.facet_b;
-    model.frame_a = zqCoordinateSystem_R3(model.line_point, model.line_direction,
-                                          cross(a.normal, model.line_direction), a.normal);
-    model.frame_b = zqCoordinateSystem_R3(model.line_point, model.line_direction,
-                                          cross(b.normal, model.line_direction), b.normal);
+    model.frame_a.set(model.line_point, model.line_direction, normalised(cross(a.normal, model.line_direction)),
+                      a.normal);
+    model.frame_b.set(model.line_point, model.line_direction, normalised(cross(b.normal, model.line_direction)),
+                      b.normal);
     for (qmsPoint_On_Facet& p : a.points.elements)
-        p.check_point = model.frame_a.local(p.model_point);
+        p.check_point = model.frame_a.to_local(p.model_point);
     for (qmsPoint_On_Facet& p : b.points.elements)
-        p.check_point = model.frame_b.local(p.model_point);
+        p.check_point = model.frame_b.to_local(p.model_point);
     set_partners(model, true);
     int32_t code = 0;
     for (int32_t k = 0; k < model.shared_points_a.count() && code == 0; ++k) {
@@ -304,8 +304,8 @@ bool qmsInput_Object::check_placement(zq_qms_check_arr_place_polygons& placement
             facet_a = facets.at(i);
             facet_b = facets.at(j);
             match_shared_elements(*this);
-            relation = plane_relation(facet_a->normal, facet_a->origin, facet_b->normal, facet_b->origin, line_point,
-                                      line_direction, 1e-6);
+            relation = plane_intersection(facet_a->normal, facet_a->origin, facet_b->normal, facet_b->origin, 1e-6,
+                                          line_point, line_direction);
             if (relation == 3 && shared_edges_a.count() > 0)
                 refit_line(*this);
             if (relation == 0 && shared_points_a.count() > 0)

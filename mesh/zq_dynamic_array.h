@@ -16,7 +16,7 @@ public:
 
     // Inserts before index (appends when index equals the count) and returns index; -1 when
     // refused. Any other index is a caller fault and throws, leaving the array unchanged.
-    virtual int32_t insert_into_array(int32_t index, const T& element)
+    virtual int32_t insert(int32_t index, const T& element)
     {
         if (!can_insert(index, element))
             return -1;
@@ -29,12 +29,12 @@ public:
         return index;
     }
 
-    virtual bool remove_from_array(int32_t index)
+    virtual bool remove(int32_t index)
     {
         if (!can_remove(index))
             return false;
         if (index < 0 || index >= count())
-            throw std::out_of_range("zq_DynamicArray. remove_from_array");
+            throw std::out_of_range("zq_DynamicArray. remove");
         elements.erase(elements.begin() + index);
         return true;
     }
@@ -42,7 +42,7 @@ public:
     virtual bool can_insert(int32_t, const T&) { return true; }
     virtual bool can_remove(int32_t) { return true; }
 
-    int32_t append(const T& element) { return insert_into_array(count(), element); }
+    int32_t append(const T& element) { return insert(count(), element); }
     int32_t count() const { return static_cast<int32_t>(elements.size()); }
     T& at(int32_t index) { return elements.at(static_cast<size_t>(index)); }
     const T& at(int32_t index) const { return elements.at(static_cast<size_t>(index)); }

@@ -3,12 +3,6 @@
 #include "mesh/quad_mesher_log.h"
 #include "mesh/zq_mesher_status.h"
 
-bool zqFacetVertex::same(const CPoint_R2_Intf& other) const
-{
-    auto* vertex_of_facet = dynamic_cast<const zqFacetVertex*>(&other);
-    return vertex_of_facet != nullptr && vertex_of_facet->vertex == vertex;
-}
-
 const char* mesher_action_name(int32_t action)
 {
     static const char* const names[] = {"Empty",          "Smooth",        "Subdivision",
@@ -35,7 +29,7 @@ zqFacet* zqMesher::add_facet(int32_t polygon, const zqPoint_R3& normal, const zq
     facet->polygon = polygon;
     facet->normal = normalised(normal);
     facet->origin = origin;
-    facet->frame = frame_from_normal(normal);
+    facet->frame.set_from_direction(facet->normal);
     facets.push_back(std::move(facet));
     return facets.back().get();
 }

@@ -48,10 +48,9 @@ struct zqSegment {
 
 class zqFacetVertex : public CPoint_R2_Intf {
 public:
-    zqPoint_R2 point() const override { return plane_point; }
+    const zqPoint_R2& as_point() const override { return plane_point; }
     void set(double x, double y) override { plane_point = {x, y}; }
-    bool coincides(const CPoint_R2_Intf& other) const override { return length(point() - other.point()) < 1e-8; }
-    bool same(const CPoint_R2_Intf& other) const override;
+    bool coincides(const CPoint_R2_Intf& other) const override { return plane_point.coincides(other); }
 
     zqVertex* vertex = nullptr;
     zqPoint_R2 plane_point;
@@ -59,8 +58,8 @@ public:
 
 class zqEdge : public CSegment_R2_Intf {
 public:
-    const CPoint_R2_Intf* first() const override { return ends[0]; }
-    const CPoint_R2_Intf* second() const override { return ends[1]; }
+    const CPoint_R2_Intf* start_point() const override { return ends[0]; }
+    const CPoint_R2_Intf* end_point() const override { return ends[1]; }
 
     zqSegment* segment = nullptr;
     zqFacetVertex* ends[2] = {nullptr, nullptr};
@@ -72,8 +71,8 @@ public:
 
 class zqEdgeOrient : public COrientSegment_R2_Intf {
 public:
-    const CPoint_R2_Intf* first() const override { return edge->first(); }
-    const CPoint_R2_Intf* second() const override { return edge->second(); }
+    const CPoint_R2_Intf* start_point() const override { return edge->start_point(); }
+    const CPoint_R2_Intf* end_point() const override { return edge->end_point(); }
     zqEdge* edge = nullptr;
 };
 

@@ -1,87 +1,91 @@
 #include "mesh/zq_point_interfaces.h"
 
-#include <cmath>
 #include <stdexcept>
 
-namespace {
-constexpr double pi = 3.141592653589793;
-}  // namespace
+#include "mesh/zq_planar_geometry.h"
 
-zqPoint_R2 CSegment_R2_Intf::direction_from(const CPoint_R2_Intf* end) const
+zqPoint_R2 CSegment_R2_Intf::vector_from(const CPoint_R2_Intf* end) const
 {
-    if (end == first())
-        return second()->point() - first()->point();
-    if (end == second())
-        return first()->point() - second()->point();
-    throw std::invalid_argument("direction_from: not an end of the segment");
+    // Anything but one of the two ends has no other end to measure to.
+    if (end == start_point())
+        return end_point()->as_point() - end->as_point();
+    if (end == end_point())
+        return start_point()->as_point() - end->as_point();
+    throw std::invalid_argument("vector_from: not an end of the segment");
+}
+
+zqPoint_R2 CSegment_R2_Intf::midpoint_of() const { return midpoint(start_point()->as_point(), end_point()->as_point()); }
+
+bool CSegment_R2_Intf::is_clear_of(const CSegment_R2_Intf& other) const
+{
+    zqPoint_R2 point;
+    int32_t code = segment_intersection_R2(other.start_point()->as_point(), other.end_point()->as_point(),
+                                           start_point()->as_point(), end_point()->as_point(), point);
+    return code == 1 || code == 4 || code == 5 || code == 7 || code == 8;
 }
 
 int32_t CPolyLine_R2_Intf::point_count() const
 {
-    int32_t n = edge_count();
-    if (n < 3)
-        return n == 0 ? 0 : n + 1;
-    const COrientSegment_R2_Intf* last = edge_at(n - 1);
-    const COrientSegment_R2_Intf* first_edge = edge_at(0);
-    const CPoint_R2_Intf* end = last->reversed ? last->first() : last->second();
-    const CPoint_R2_Intf* start = first_edge->reversed ? first_edge->second() : first_edge->first();
-    return end->same(*start) ? n : n + 1;
+    int32_t m = segment_count();
+    if (m == 0)
+        return 0;
+    if (m <= 2)
+        return m + 1;
+    return is_closed() ? m : m + 1;
 }
 
-const CPoint_R2_Intf* CPolyLine_R2_Intf::point_at(int32_t index) const
+const zqPoint_R2* CPolyLine_R2_Intf::point(int32_t index) const
 {
-    int32_t n = edge_count();
-    if (index >= 0 && index < n) {
-        const COrientSegment_R2_Intf* edge = edge_at(index);
-        return edge->reversed ? edge->second() : edge->first();
-    }
-    if (index == n && n > 0 && point_count() == n + 1) {
-        const COrientSegment_R2_Intf* edge = edge_at(n - 1);
-        return edge->reversed ? edge->first() : edge->second();
-    }
+    int32_t m = segment_count();
+    if (index >= 0 && index < m)
+        return &segment_start(index)->as_point();
+    if (index == m && m > 0 && !is_closed())
+        return &segment_end(m - 1)->as_point();
     return nullptr;
 }
 
-int32_t point_in_loop(const zqPoint_R2& point, const CArrayPoint_R2_Intf& loop)
+const CPoint_R2_Intf* CPolyLine_R2_Intf::segment_start(int32_t index) const
 {
-    int32_t n = loop.point_count();
-    double sum = 0.0;
-    for (int32_t i = 0; i < n; ++i) {
-        zqPoint_R2 a = loop.point_at(i)->point() - point;
-        zqPoint_R2 b = loop.point_at((i + 1) % n)->point() - point;
-        if (length(a) < 1e-8)
-            return -2;
-        double angle = std::atan2(cross(a, b), dot(a, b));
-        if (std::fabs(std::fabs(angle) - pi) < 1e-8)
-            return -1;
-        sum += angle;
-    }
-    return n > 0 && std::fabs(sum) >= pi ? 1 : 0;
+    const COrientSegment_R2_Intf* s = segment(index);
+    return s->origin_at(s->reversed);
 }
 
-bool is_counter_clockwise(const CArrayPoint_R2_Intf& loop)
+const CPoint_R2_Intf* CPolyLine_R2_Intf::segment_end(int32_t index) const
 {
-    int32_t n = loop.point_count();
-    if (n < 3)
-        return false;
-    int32_t low = 0;
-    for (int32_t i = 1; i < n; ++i) {
-        zqPoint_R2 p = loop.point_at(i)->point();
-        zqPoint_R2 q = loop.point_at(low)->point();
-        if (p.y < q.y || (p.y == q.y && p.x > q.x))
-            low = i;
-    }
-    zqPoint_R2 p = loop.point_at(low)->point();
-    zqPoint_R2 next = loop.point_at((low + 1) % n)->point();
-    zqPoint_R2 previous = loop.point_at((low + n - 1) % n)->point();
-    return cross(next - p, previous - p) > 0.0;
+    const COrientSegment_R2_Intf* s = segment(index);
+    return s->point_at(s->reversed);
 }
 
-double loop_area(const CArrayPoint_R2_Intf& loop)
+int32_t CPolyLine_R2_Intf::index_of_start(const CPoint_R2_Intf* p) const
 {
-    int32_t n = loop.point_count();
-    double sum = 0.0;
-    for (int32_t i = 0; i < n; ++i)
-        sum += cross(loop.point_at(i)->point(), loop.point_at((i + 1) % n)->point());
-    return std::fabs(sum);
+    for (int32_t i = 0; i < segment_count(); ++i)
+        if (segment_start(i) == p)
+            return i;
+    return -1;
 }
+
+int32_t CPolyLine_R2_Intf::next_index(int32_t index) const { return index + 1 == segment_count() ? 0 : index + 1; }
+int32_t CPolyLine_R2_Intf::prev_index(int32_t index) const { return index - 1 < 0 ? segment_count() - 1 : index - 1; }
+bool CPolyLine_R2_Intf::is_closed() const { return polyline_is_closed(*this); }
+bool CPolyLine_R2_Intf::is_ccw_ring() const { return polyline_is_ccw_ring(*this); }
+double CPolyLine_R2_Intf::double_area() const { return polygon_double_area(*this); }
+
+bool CPolyLine_R2_Intf::diagonal_inside(const CPoint_R2_Intf* a, const CPoint_R2_Intf* b) const
+{
+    return diagonal_inside_polygon(*this, &a->as_point(), &b->as_point());
+}
+
+zqPoint_R3 CSegment_R3_Intf::vector_from(const CPoint_R3_Intf* end) const
+{
+    if (end == first_end())
+        return second_end()->as_point() - end->as_point();
+    if (end == second_end())
+        return first_end()->as_point() - end->as_point();
+    throw std::invalid_argument("vector_from: not an end of the segment");
+}
+
+zqPoint_R2 add_points_r2(const CPoint_R2_Intf& a, const CPoint_R2_Intf& b) { return a.as_point() + b.as_point(); }
+zqPoint_R2 subtract_points_r2(const CPoint_R2_Intf& a, const CPoint_R2_Intf& b) { return a.as_point() - b.as_point(); }
+double dot_points_r2(const CPoint_R2_Intf& a, const CPoint_R2_Intf& b) { return dot(a.as_point(), b.as_point()); }
+zqPoint_R3 add_points_r3(const CPoint_R3_Intf& a, const CPoint_R3_Intf& b) { return a.as_point() + b.as_point(); }
+zqPoint_R3 subtract_points_r3(const CPoint_R3_Intf& a, const CPoint_R3_Intf& b) { return a.as_point() - b.as_point(); }

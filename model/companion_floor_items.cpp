@@ -6,6 +6,8 @@
 #include "analysis/frame_solution_state.h"
 #include "app/error_state.h"
 #include "app/save_check.h"
+#include "design/steel_design_state.h"
+#include "files/model_snapshot.h"
 #include "floor/column_stack_build.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"
@@ -218,7 +220,12 @@ void purge_companion_items()
 
 void refresh_companion_model()
 {
+    if (frame_solution_done || dynamic_results_present)
+        save_model_snapshot();
     build_column_stacks();
+    update_floor_model_from_members();
+    free_floor_polygon_lists(2);
+    steel_design_sign_state = 0;
     for (int32_t m = 0; bm_data && m < member_count; ++m)
         if (bm_data[m].companion_link != 0)
             bm_data[m].interior_joints[0] = 0;

@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+#include "model/floor_polygon_lists.h"
+
+// Set when a generated member's design list differs from its floor item's.
+extern int32_t floor_design_lists_changed;
+
 // Removes every generated joint, member point, direct distributed and area load from the stores
 // of all cases, keeping the order of the rest, and reloads the working lists.
 void purge_companion_loads();
@@ -17,6 +22,11 @@ void delete_companion_plates();
 void delete_unattached_companion_joints();
 // Asks before clearing results; then purges members, wall panel joints and unattached joints.
 void purge_companion_items();
-// When the programs switch: rebuilds the column stacks, drops the interior joint caches of
-// generated members, empties the rigid diaphragm list and purges the generated loads.
+// Writes the edits made to generated members (and the slab polygons' values) back into the
+// floor records; a changed design list sets floor_design_lists_changed, changed design
+// parameters set floor_solution_state to 2.
+void update_floor_model_from_members();
+// When the programs switch: snapshots a solved model, rebuilds the column stacks, writes the
+// edits back, frees the polygon lists, drops the interior joint caches of generated members,
+// empties the rigid diaphragm list and purges the generated loads.
 void refresh_companion_model();

@@ -5,14 +5,6 @@
 double* skyline_matrix = nullptr;
 spx_context* sparse_matrix = nullptr;
 
-void spx_free(spx_context* context)
-{
-    if (!context)
-        return;
-    std::free(context->values);
-    std::free(context);
-}
-
 void free_solver_storage()
 {
     std::free(skyline_matrix);

@@ -17,6 +17,7 @@
 #include "model/drawing_grids.h"
 #include "model/fnd_selection_states.h"
 #include "model/material_tables.h"
+#include "platform/testing.h"
 #include "results/design_cut_list.h"
 #include "results/strip_design_cuts.h"
 #include "settings/global_params.h"
@@ -327,6 +328,18 @@ TEST_F(fnd_model_reader, a_file_that_cannot_be_read_leaves_the_model_as_it_was)
         expect_sentinel_model();
         EXPECT_EQ(values.project.title[0], '\0');  // nothing of the file reached the caller
     }
+}
+
+TEST_F(fnd_model_reader, a_model_keyword_given_twice_refuses_the_file)
+{
+    std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    replace_once(text, "[FND_VERSION_NUMBER]", "[NODES]\n[NODES]\n[FND_VERSION_NUMBER]");
+    put_sentinel_model();
+    plat_answer_message_box({IDOK, plat_box_key::none, "Multiple instances of the following keywords", "Input File Error"});
+    const fnd_read_outcome outcome = read_fnd_model_text(text.c_str(), &values, 1);
+    EXPECT_EQ(outcome.status, fnd_read_refused);
+    EXPECT_EQ(outcome.duplicate_keywords, 1);
+    expect_sentinel_model();
 }
 
 TEST_F(fnd_model_reader, a_file_without_a_foundation_model_reads_nothing)

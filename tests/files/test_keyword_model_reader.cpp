@@ -15,7 +15,10 @@
 #include "app/warning_log.h"
 #include "files/read_log.h"
 #include "model/frame_tables.h"
+#include "model/design_rules.h"
+#include "model/drawing_grids.h"
 #include "model/load_lists.h"
+#include "model/material_tables.h"
 #include "platform/testing.h"
 #include "settings/global_params.h"
 #include "units/unit_selection.h"
@@ -279,6 +282,16 @@ TEST_F(KeywordModelReader, BadFilesAreRefusedAndLeaveTheModel)
         {"case claims more loads", "claims.tlr", "1 \"Dead\" 1 1", "1 \"Dead\" 1 2",
          "The load cases hold 2 point loads; 1 were read.", nullptr},
         {"load case number", "case.tlr", "3 \"Live\"", "1001 \"Live\"", "[BASIC_LOAD_CASES]  Line 2.", nullptr},
+        {"material label with a quote", "material.tlr", "\"A36_Gr36\"", "\"A36\"Gr36\"",
+         "Read Error : [.HR_STEEL_MATERIAL]  Line 2. Strings with incorrect lengths", nullptr},
+        {"section-set count", "sets.tlr", "[.WOOD_SECTION_SETS] <1>", "[.WOOD_SECTION_SETS] <2>",
+         "Record Counter does not match the number of records b/w [.WOOD_SECTION_SETS]", nullptr},
+        {"grid label with a quote", "grid.tlr", "\"B\" 240.0", "\"B\"x\" 240.0",
+         "Read Error : [.HORIZ_GRID]  Line 2. Strings with incorrect lengths", nullptr},
+        {"rebar rule label with a quote", "rule.tlr", "\"Girders\" 4 9", "\"Gird\"ers\" 4 9",
+         "Read Error : [.MEMBER_REBAR_RULES]  Line 2. Strings with incorrect lengths", nullptr},
+        {"materials cut short", "materials.tlr", "[END_MATERIAL_PROPERTIES]\n", "",
+         "Read Error : Missing Tag [END_MATERIAL_PROPERTIES].", nullptr},
         {"exchange type in a model file", "type.tlr", "[.FILE_TYPE]\n0;", "[.FILE_TYPE]\n1;", nullptr,
          "File Extn and File Type Data mis-match"},
         {"model type in an exchange file", "type.EXC", "[.FILE_SOURCE]", "[.FILE_SOURCE]", nullptr,
@@ -305,6 +318,161 @@ TEST_F(KeywordModelReader, BadFilesAreRefusedAndLeaveTheModel)
         EXPECT_EQ(trimmed(blc_description[2]), "Live");
         EXPECT_EQ(LC_count, 1);
     }
+}
+
+TEST_F(KeywordModelReader, MaterialsAndSectionSetsAreRead)
+{
+    product_variant_guard variant(2);
+    ASSERT_EQ(read(put("portal.tlr", portal)), 0) << log_text();
+    ASSERT_EQ(pg_h_count, 3);
+    EXPECT_DOUBLE_EQ(pg_h_location[1], 240.0);
+    EXPECT_DOUBLE_EQ(pg_h_increment[2], 240.0);
+    ASSERT_EQ(pg_v_count, 2);
+    EXPECT_EQ(trimmed(pg_v_label[0]), "1");
+    EXPECT_DOUBLE_EQ(pg_v_location[1], 144.0);
+
+    ASSERT_EQ(mat_gen_count, 1);
+    EXPECT_EQ(trimmed(mat_gen_data[0].label), "gen_Conc3NW");
+    EXPECT_DOUBLE_EQ(mat_gen_data[0].shear_modulus, 1372.0);
+    ASSERT_EQ(mat_hrstl_count, 2);
+    EXPECT_EQ(trimmed(mat_hrstl_data[1].label), "A36_Gr36");
+    EXPECT_DOUBLE_EQ(mat_hrstl_data[1].fy, 36.0);
+    EXPECT_DOUBLE_EQ(mat_hrstl_data[1].ry, 1.5);
+    EXPECT_DOUBLE_EQ(mat_hrstl_data[1].fu, 58.0);
+    EXPECT_DOUBLE_EQ(mat_hrstl_data[1].rt, 1.2);
+    ASSERT_EQ(mat_cfstl_count, 1);
+    EXPECT_DOUBLE_EQ(mat_cfstl_data[0].fu, 45.0);
+    ASSERT_EQ(mat_alum_count, 1);
+    EXPECT_EQ(mat_alum_data[0].temper_table, 1);
+    EXPECT_DOUBLE_EQ(mat_alum_data[0].ftu, 19.0);
+    EXPECT_DOUBLE_EQ(mat_alum_data[0].fsu, 12.0);
+    EXPECT_DOUBLE_EQ(mat_alum_data[0].ct, 141000.0);
+    ASSERT_EQ(mat_nds_count, 1);
+    EXPECT_EQ(trimmed(mat_nds_data[0].species_name), "Douglas Fir-Larch");
+    EXPECT_EQ(mat_nds_data[0].species, 3);
+    EXPECT_EQ(mat_nds_data[0].grade, 2);
+    EXPECT_DOUBLE_EQ(mat_nds_data[0].weight_density, 0.00002);
+    ASSERT_EQ(mat_conc_count, 2);
+    EXPECT_DOUBLE_EQ(mat_conc_data[0].fc, 3.0);
+    EXPECT_DOUBLE_EQ(mat_conc_data[1].lambda, 0.85);  // a version-11 file keeps its lambda
+    EXPECT_DOUBLE_EQ(mat_conc_data[1].fy_shear, 60.0);
+    ASSERT_EQ(mat_masonry_count, 1);
+    EXPECT_DOUBLE_EQ(mat_masonry_data[0].fm, 1.5);
+    EXPECT_DOUBLE_EQ(mat_masonry_data[0].fy_shear, 40.0);
+
+    ASSERT_EQ(HR_section_set_count, 2);
+    EXPECT_EQ(trimmed(HR_section_set_data[0].label), "Columns");
+    EXPECT_EQ(trimmed(HR_section_set_data[0].design_list), "Wide Flange");
+    EXPECT_EQ(trimmed(HR_section_set_data[0].shape), "W10X33");
+    EXPECT_EQ(HR_section_set_data[0].ints_after_family[2], 1);  // the second hot-rolled steel
+    EXPECT_DOUBLE_EQ(HR_section_set_data[1].inertia_a, 301.0);
+    EXPECT_EQ(CF_section_set_count, 0);
+    ASSERT_EQ(NDS_section_set_count, 1);
+    EXPECT_DOUBLE_EQ(NDS_section_set_data[0].area, 13.875);
+    ASSERT_EQ(CONC_section_set_count, 1);
+    EXPECT_DOUBLE_EQ(CONC_section_set_data[0].torsion, 32572.0);
+    EXPECT_EQ(CONC_section_set_data[0].ints_after_family[2], 0);  // concrete 5 of 2 falls back to the first
+
+    ASSERT_EQ(member_design_rule_count, 2);
+    const design_rule_record& girders = redesign_data[1];
+    EXPECT_EQ(trimmed(girders.label), "Girders");
+    EXPECT_DOUBLE_EQ(girders.min_depth, 12.0);
+    EXPECT_DOUBLE_EQ(girders.max_shear_check, 0.9);
+    EXPECT_DOUBLE_EQ(girders.deflection[1].ratio, 480.0);
+    EXPECT_EQ(girders.deflection_int_b, 4);
+    EXPECT_DOUBLE_EQ(girders.deflection_b.ratio, 900.0);
+    EXPECT_EQ(girders.max_flexural_bar, 9);
+    EXPECT_DOUBLE_EQ(girders.rebar_values[0], 1.0);
+    EXPECT_DOUBLE_EQ(girders.rebar_values[1], 2.0);
+    EXPECT_EQ(girders.legs_per_stirrup, 4);
+    EXPECT_DOUBLE_EQ(girders.cover_side, 1.75);
+}
+
+// Files before the member rules were named keep them under "[DESIGN_RULES]".
+TEST_F(KeywordModelReader, OlderDesignRuleSectionIsRead)
+{
+    product_variant_guard variant(2);
+    std::string text = portal;
+    for (const char* name : {"SIZE_UC_RULES", "DEFLECTION_RULES", "REBAR_RULES"}) {
+        text = replaced(text, std::string("[.MEMBER_") + name + "]", std::string("[.") + name + "]");
+        text = replaced(text, std::string("[.END_MEMBER_") + name + "]", std::string("[.END_") + name + "]");
+    }
+    text = replaced(replaced(text, "[MEMBER_DESIGN_RULES]", "[DESIGN_RULES]"), "[END_MEMBER_DESIGN_RULES]",
+                    "[END_DESIGN_RULES]");
+    ASSERT_EQ(read(put("rules.tlr", text)), 0) << log_text();
+    ASSERT_EQ(member_design_rule_count, 2);
+    EXPECT_DOUBLE_EQ(redesign_data[1].cover_top, 2.0);
+}
+
+// Files from before lightweight concrete carried its lambda: 115 pcf or less gets 0.75.
+TEST_F(KeywordModelReader, LightweightConcreteOfOlderFilesGetsItsLambda)
+{
+    product_variant_guard variant(2);
+    // 115 pcf = 115 / 1728 / 1000 k/in^3 = 6.655e-5; 110 pcf lies below, 145 pcf above.
+    const std::string light = replaced(portal, "0.000064 3.0 -1 0.85", "0.0000636574 3.0 -1 0.85");
+    struct {
+        const char* version;
+        double lambda_110, lambda_145;
+    } cases[] = {{"9.0;", 0.75, 1.0}, {"9.1;", 0.85, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        ASSERT_EQ(read(put("old.tlr", replaced(light, "11.0;", c.version))), 0) << log_text();
+        EXPECT_DOUBLE_EQ(mat_conc_data[1].lambda, c.lambda_110);
+        EXPECT_DOUBLE_EQ(mat_conc_data[0].lambda, c.lambda_145);
+    }
+}
+
+// Subsections are read in the writer's order: one that is missing ends the reading of the later
+// ones, except wood.
+TEST_F(KeywordModelReader, AMissingMaterialSubsectionEndsTheLaterOnes)
+{
+    product_variant_guard variant(2);
+    std::string text = replaced(portal, "[.CF_STEEL_MATERIAL] <1>", "[.CF_STEEL_MATERIALS] <1>");
+    text = replaced(text, "[.END_CF_STEEL_MATERIAL]", "[.END_CF_STEEL_MATERIALS]");
+    ASSERT_EQ(read(put("missing.tlr", text)), 0) << log_text();
+    EXPECT_EQ(mat_hrstl_count, 2);
+    EXPECT_EQ(mat_cfstl_count, 0);
+    EXPECT_EQ(mat_conc_count, 0);
+
+    text = replaced(portal, "[.WOOD_MATERIAL] <1>", "[.WOODS] <1>");
+    ASSERT_EQ(read(put("nowood.tlr", text)), 0) << log_text();
+    EXPECT_EQ(mat_nds_count, 0);
+    EXPECT_EQ(mat_conc_count, 2);
+    EXPECT_EQ(mat_masonry_count, 1);
+}
+
+// Later duplicates get "_n"; joints compare without blanks or case, members byte for byte,
+// materials across the families.
+TEST_F(KeywordModelReader, DuplicateLabelsAreNumbered)
+{
+    product_variant_guard variant(2);
+    std::string text = replaced(portal, "\"N2\" 0.0 144.0", "\"n 1\" 0.0 144.0");
+    text = replaced(text, "\"N3\" 240.0", "\"N1\" 240.0");
+    text = replaced(text, "\"N4\" 240.0", "\"A B\" 240.0");
+    text = replaced(text, "\"M2\" \"None\" \"W16X26\" 2 3", "\"m1\" \"None\" \"W16X26\" 2 3");
+    const std::string long_label = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+    text = replaced(text, "\"M1\" \"None\"", "\"" + long_label + "\" \"None\"");
+    text = replaced(text, "\"M3\" \"None\"", "\"" + long_label + "\" \"None\"");
+    text = replaced(text, "\"A36_Gr36\"", "\"gen_conc3nw\"");
+    text = replaced(text, "\"Beams\"", "\"Columns\"");
+    // The design records carry the member labels too.
+    text = replaced(text, "\"M1\" 2 144.0", "\"" + long_label + "\" 2 144.0");
+    text = replaced(text, "\"M2\" 1 240.0", "\"m1\" 1 240.0");
+    text = replaced(text, "\"M3\" 2 144.0", "\"" + long_label + "\" 2 144.0");
+    ASSERT_EQ(read(put("labels.tlr", text)), 0) << log_text();
+    EXPECT_EQ(trimmed(node_label[0]), "N1");
+    EXPECT_EQ(trimmed(node_label[1]), "N1_1");
+    EXPECT_EQ(trimmed(node_label[2]), "N1_2");
+    EXPECT_EQ(trimmed(node_label[3]), "A B");
+    EXPECT_EQ(trimmed(bm_data[0].label), long_label);
+    EXPECT_EQ(trimmed(bm_data[1].label), "m1");
+    EXPECT_EQ(trimmed(bm_data[2].label), long_label.substr(0, 26) + "_1");
+    EXPECT_EQ(trimmed(mat_hrstl_data[1].label), "gen_conc3nw_1");
+    EXPECT_EQ(trimmed(HR_section_set_data[1].label), "Columns_1");
+    // Grid lines compare without case; a blank one takes a number and leaves no error.
+    EXPECT_EQ(trimmed(pg_h_label[2]), "B_1");
+    EXPECT_EQ(trimmed(pg_v_label[1]), "_1");
+    EXPECT_EQ(error_id, 0);
 }
 
 TEST_F(KeywordModelReader, UnknownSectionsAreNotRead)
@@ -501,4 +669,78 @@ TEST_F(KeywordModelReader, MaterialIndexPastItsTableBecomesZero)
     EXPECT_EQ(bm_data[0].material_type, 1);
     EXPECT_EQ(bm_data[0].material, 0);
 }
+}  // namespace
+
+namespace {
+
+class KeywordExchangeDefinitions : public KeywordModelReader {
+protected:
+    static std::string with_sections(std::string text, const std::string& sections)
+    {
+        return replaced(text, "[NODES]", sections + "[NODES]");
+    }
+};
+
+// Materials and section sets merge by identifier (or label for -2); unmatched linked base rows go,
+// and every reference follows: base ones down the table, exchange ones to the merged rows.
+TEST_F(KeywordExchangeDefinitions, MaterialsAndSectionSetsMergeWithTheirReferences)
+{
+    product_variant_guard variant(2);
+    std::string base = file_text(fs::path(TEST_FIXTURES) / "keyword" / "linked_base.tlr");
+    base = with_sections(base,
+                         "[MATERIAL_PROPERTIES]\n[.GENERAL_MATERIAL] <0>\n[.END_GENERAL_MATERIAL]\n"
+                         "[.HR_STEEL_MATERIAL] <3>\n"
+                         "\"A992\" 29000.0 11154.0 0.3 0.65 0.000284 50.0 5 1.1 65.0 1.1;\n"
+                         "\"A36\" 29000.0 11154.0 0.3 0.65 0.000284 36.0 7 1.5 58.0 1.2;\n"
+                         "\"A500\" 29000.0 11154.0 0.3 0.65 0.000284 46.0 -1 1.4 58.0 1.3;\n"
+                         "[.END_HR_STEEL_MATERIAL]\n[END_MATERIAL_PROPERTIES]\n"
+                         "[SECTION_SETS]\n[.HR_STEEL_SECTION_SETS] <2>\n"
+                         "\"Cols\" \"Wide Flange\" \"W10X33\" 2 1 1 0 0 9.71 171.0 36.6 0.583 -1;\n"
+                         "\"Beams\" \"Wide Flange\" \"W16X26\" 1 1 2 0 0 7.68 301.0 9.59 0.262 4;\n"
+                         "[.END_HR_STEEL_SECTION_SETS]\n[END_SECTION_SETS]\n");
+    // M1 (unlinked) on A500 and on the set Beams.
+    base = replaced(base, "\"M1\" \"None\" \"W10X33\" 1 2 0 0.0 -1 0 -1 1 0", "\"M1\" \"None\" \"W10X33\" 1 2 0 0.0 1 0 -1 1 2");
+    const std::string base_path = put("Base.tlr", base);
+
+    std::string x = replaced(file_text(fs::path(TEST_FIXTURES) / "keyword" / "link.exc"), "BASE_PATH", base_path);
+    x = with_sections(x, "[MATERIAL_PROPERTIES]\n[.GENERAL_MATERIAL] <0>\n[.END_GENERAL_MATERIAL]\n"
+                         "[.HR_STEEL_MATERIAL] <2>\n"
+                         "\"A992x\" 29000.0 11154.0 0.3 0.65 0.000284 55.0 5 -98765 65.0 1.1;\n"
+                         "\"A572\" 29000.0 11154.0 0.3 0.65 0.000284 50.0 -2 1.1 65.0 1.1;\n"
+                         "[.END_HR_STEEL_MATERIAL]\n[END_MATERIAL_PROPERTIES]\n"
+                         "[SECTION_SETS]\n[.HR_STEEL_SECTION_SETS] <1>\n"
+                         "\"Girders\" \"Wide Flange\" \"W8X10\" 1 1 1 0 0 2.96 30.8 2.09 0.0426 -2;\n"
+                         "[.END_HR_STEEL_SECTION_SETS]\n[END_SECTION_SETS]\n");
+    // M4 on the exchange's second steel and first set.
+    x = replaced(x, "\"M4\" \"None\" \"W8X10\" 1 3 0 0.0 -1 0 -1 1 0", "\"M4\" \"None\" \"W8X10\" 1 3 0 0.0 0 0 -1 1 1");
+    ASSERT_EQ(read(put("link.exc", x)), 0) << log_text();
+
+    ASSERT_EQ(mat_hrstl_count, 3);
+    EXPECT_EQ(trimmed(mat_hrstl_data[0].label), "A992x");
+    EXPECT_DOUBLE_EQ(mat_hrstl_data[0].fy, 55.0);
+    EXPECT_DOUBLE_EQ(mat_hrstl_data[0].ry, 1.1);  // unset in the exchange: the base value stays
+    EXPECT_EQ(trimmed(mat_hrstl_data[1].label), "A500");
+    EXPECT_EQ(trimmed(mat_hrstl_data[2].label), "A572");
+    ASSERT_EQ(HR_section_set_count, 2);
+    EXPECT_EQ(trimmed(HR_section_set_data[0].label), "Cols");
+    EXPECT_EQ(HR_section_set_data[0].ints_after_family[2], 0);  // on the deleted A36: now the first
+    EXPECT_EQ(trimmed(HR_section_set_data[1].label), "Girders");
+    EXPECT_EQ(HR_section_set_data[1].ints_after_family[2], 2);  // A572's merged row
+
+    const member_record* m1 = nullptr;
+    const member_record* m4 = nullptr;
+    for (int32_t i = 0; i < member_count; ++i) {
+        if (trimmed(bm_data[i].label) == "M1")
+            m1 = &bm_data[i];
+        if (trimmed(bm_data[i].label) == "M4")
+            m4 = &bm_data[i];
+    }
+    ASSERT_NE(m1, nullptr);
+    ASSERT_NE(m4, nullptr);
+    EXPECT_EQ(m1->material, 1);     // A500 moved down past the deleted A36
+    EXPECT_EQ(m1->section_set, 0);  // Beams was deleted
+    EXPECT_EQ(m4->material, 2);
+    EXPECT_EQ(m4->section_set, 1);
+}
+
 }  // namespace

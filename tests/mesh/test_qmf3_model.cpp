@@ -181,15 +181,15 @@ public:
 TEST(qmf3_model, dynamic_array_inserts_removes_and_refuses)
 {
     zq_dynamic_array<int> array(20);
-    EXPECT_EQ(array.insert_into_array(0, 5), 0);
-    EXPECT_EQ(array.insert_into_array(1, 7), 1);  // index == count appends
-    EXPECT_EQ(array.insert_into_array(1, 6), 1);  // inserts before the element at 1
+    EXPECT_EQ(array.insert(0, 5), 0);
+    EXPECT_EQ(array.insert(1, 7), 1);  // index == count appends
+    EXPECT_EQ(array.insert(1, 6), 1);  // inserts before the element at 1
     EXPECT_EQ(array.elements, (std::vector<int>{5, 6, 7}));
-    EXPECT_THROW(array.insert_into_array(4, 9), std::out_of_range);
-    EXPECT_THROW(array.insert_into_array(-1, 9), std::out_of_range);
+    EXPECT_THROW(array.insert(4, 9), std::out_of_range);
+    EXPECT_THROW(array.insert(-1, 9), std::out_of_range);
     EXPECT_EQ(array.elements, (std::vector<int>{5, 6, 7}));
     try {
-        array.insert_into_array(4, 9);
+        array.insert(4, 9);
     } catch (const std::out_of_range& e) {
         EXPECT_STREQ(e.what(), "zq_DynamicArray. insert_into_array");
     }
@@ -198,19 +198,19 @@ TEST(qmf3_model, dynamic_array_inserts_removes_and_refuses)
     EXPECT_EQ(copy.elements, array.elements);
     EXPECT_EQ(copy.growth_hint, 20);
 
-    EXPECT_TRUE(array.remove_from_array(0));
+    EXPECT_TRUE(array.remove(0));
     EXPECT_EQ(array.elements, (std::vector<int>{6, 7}));
     zq_dynamic_array<int> one;
-    one.insert_into_array(0, 1);
-    EXPECT_TRUE(one.remove_from_array(0));
+    one.insert(0, 1);
+    EXPECT_TRUE(one.remove(0));
     EXPECT_EQ(one.count(), 0);
 
     refusing_array refusing;
-    EXPECT_EQ(refusing.insert_into_array(0, -3), -1);
-    EXPECT_EQ(refusing.insert_into_array(5, -3), -1);  // refused before the range is looked at
+    EXPECT_EQ(refusing.insert(0, -3), -1);
+    EXPECT_EQ(refusing.insert(5, -3), -1);  // refused before the range is looked at
     EXPECT_EQ(refusing.count(), 0);
     zq_dynamic_array<int>& base = refusing;  // the check is reached through the base
-    EXPECT_EQ(base.insert_into_array(0, 2), 0);
+    EXPECT_EQ(base.insert(0, 2), 0);
 }
 
 }  // namespace

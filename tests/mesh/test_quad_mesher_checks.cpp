@@ -10,6 +10,7 @@ namespace {
 
 struct check_outcome {
     int32_t status;
+    int32_t returned;  // what the mesher's check entry gave back
     quadmesher_error error;
     int32_t word(int w) { return quadmesher_error_word(error, w); }
 };
@@ -21,7 +22,14 @@ check_outcome run_check(mesher_geometry& g, double tolerance_zero = 1e-6, double
     param.tolerance_zero = tolerance_zero;
     param.tolerance_distance = tolerance_distance;
     check_outcome outcome{};
-    outcome.status = mesher_check_input(g.record(), &param, &outcome.error);
+    // The entry returns 0 once the check has run and reports through the error record; the
+    // check's own status comes from the check itself.
+    qms_check_input_data checks;
+    outcome.status = check_input_data(g.record(), &param, checks);
+    outcome.returned = mesher_check_input(g.record(), &param, &outcome.error);
+    if (outcome.status != 1) {
+        EXPECT_EQ(outcome.returned, 0);
+    }
     return outcome;
 }
 
@@ -314,7 +322,8 @@ TEST(quad_mesher_checks, cancel_ends_the_check)
     check_outcome outcome = run_check(g);
     mesher_progress_close();
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.word(0), 1);
+    EXPECT_EQ(outcome.returned, 1);
+    EXPECT_EQ(outcome.word(0), 0);  // a cancel leaves the error record as it was
 }
 
 }  // namespace

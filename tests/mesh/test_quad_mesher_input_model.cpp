@@ -12,39 +12,18 @@ TEST(quad_mesher_input_model, dynamic_array_insert_and_remove)
 {
     zq_dynamic_array<int> list;
     EXPECT_EQ(list.growth_hint, 6);
-    EXPECT_EQ(list.insert_into_array(0, 10), 0);
-    EXPECT_EQ(list.insert_into_array(1, 30), 1);
-    EXPECT_EQ(list.insert_into_array(1, 20), 1);
-    EXPECT_THROW(list.insert_into_array(4, 99), std::out_of_range);
-    EXPECT_THROW(list.insert_into_array(-1, 99), std::out_of_range);
+    EXPECT_EQ(list.insert(0, 10), 0);
+    EXPECT_EQ(list.insert(1, 30), 1);
+    EXPECT_EQ(list.insert(1, 20), 1);
+    EXPECT_THROW(list.insert(4, 99), std::out_of_range);
+    EXPECT_THROW(list.insert(-1, 99), std::out_of_range);
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.at(0), 10);
     EXPECT_EQ(list.at(1), 20);
     EXPECT_EQ(list.at(2), 30);
-    EXPECT_TRUE(list.remove_from_array(0));
+    EXPECT_TRUE(list.remove(0));
     EXPECT_EQ(list.at(0), 20);
     EXPECT_THROW(list.at(2), std::out_of_range);
-}
-
-TEST(quad_mesher_input_model, frame_from_normal)
-{
-    // Foundation plan: normal +y gives first axis +x and second axis n x (1,0,0) = (0,0,-1).
-    zq_matrix_3 f = frame_from_normal({0.0, 2.0, 0.0});
-    EXPECT_NEAR(f.row[0].x, 1.0, 1e-15);
-    EXPECT_NEAR(f.row[1].z, -1.0, 1e-15);
-    EXPECT_NEAR(f.row[2].y, 1.0, 1e-15);
-    // A normal along x: n x (1,0,0) vanishes, so the second axis is n x (0,0,1) = (0,-1,0) and the
-    // first is second x n = (0,0,1).
-    f = frame_from_normal({1.0, 0.0, 0.0});
-    EXPECT_NEAR(f.row[1].y, -1.0, 1e-15);
-    EXPECT_NEAR(f.row[0].z, 1.0, 1e-15);
-    // Any normal: orthonormal and right handed (first x second = normal).
-    f = frame_from_normal({1.0, 2.0, 3.0});
-    zqPoint_R3 n = normalised({1.0, 2.0, 3.0});
-    EXPECT_NEAR(dot(f.row[0], f.row[1]), 0.0, 1e-15);
-    EXPECT_NEAR(length(f.row[0]), 1.0, 1e-15);
-    zqPoint_R3 c = cross(f.row[0], f.row[1]);
-    EXPECT_NEAR(length(c - n), 0.0, 1e-15);
 }
 
 TEST(quad_mesher_input_model, facet_of_a_sloped_rectangle)
@@ -70,12 +49,12 @@ TEST(quad_mesher_input_model, facet_of_a_sloped_rectangle)
     ASSERT_EQ(facet->isolated_points.count(), 1);
     EXPECT_EQ(facet->points.at(facet->isolated_points.at(0)).number, s);
     // Plane coordinates keep lengths: |bc| = sqrt(0 + 16 + 16).
-    zqPoint_R2 pb = facet->points.at(1).point(), pc = facet->points.at(2).point();
+    zqPoint_R2 pb = facet->points.at(1).as_point(), pc = facet->points.at(2).as_point();
     EXPECT_NEAR(length(pc - pb), std::sqrt(32.0), 1e-12);
     // Each edge knows its entry position and each corner its two edges.
     EXPECT_EQ(facet->edges.at(2).number, 2);
     EXPECT_EQ(facet->points.at(0).edges.count(), 2);
-    EXPECT_EQ(facet->edges.at(0).direction_from(&facet->points.at(1)).x, -(pb.x - facet->points.at(0).point().x));
+    EXPECT_EQ(facet->edges.at(0).vector_from(&facet->points.at(1)).x, -(pb.x - facet->points.at(0).as_point().x));
 }
 
 TEST(quad_mesher_input_model, shared_point_becomes_one_point_per_facet)
@@ -142,13 +121,13 @@ TEST(quad_mesher_input_model, polyline_points)
         line.edges.append(edge);
         EXPECT_EQ(line.point_count(), expected_points[i]) << i + 1 << " edges";
     }
-    EXPECT_EQ(line.point_at(4), nullptr);
-    EXPECT_EQ(point_in_loop({1.0, 0.5}, line), 1);
-    EXPECT_EQ(point_in_loop({3.0, 0.5}, line), 0);
-    EXPECT_EQ(point_in_loop({1.0, 0.0}, line), -1);
-    EXPECT_EQ(point_in_loop({2.0, 1.0}, line), -2);
-    EXPECT_TRUE(is_counter_clockwise(line));
-    EXPECT_DOUBLE_EQ(loop_area(line), 4.0);  // twice 2 x 1
+    EXPECT_EQ(line.point(4), nullptr);
+    EXPECT_EQ(point_in_polyline_by_angle({1.0, 0.5}, line), 1);
+    EXPECT_EQ(point_in_polyline_by_angle({3.0, 0.5}, line), 0);
+    EXPECT_EQ(point_in_polyline_by_angle({1.0, 0.0}, line), -1);
+    EXPECT_EQ(point_in_polyline_by_angle({2.0, 1.0}, line), -2);
+    EXPECT_TRUE(polyline_is_counterclockwise(line));
+    EXPECT_DOUBLE_EQ(polygon_double_area(line), 4.0);  // twice 2 x 1
 
     // An open line of two edges ends at the end of its last edge; reversed edges start at their
     // second point.
@@ -161,53 +140,14 @@ TEST(quad_mesher_input_model, polyline_points)
         edge.reversed = 1;
         open.edges.append(edge);
     }
-    EXPECT_EQ(static_cast<const qmsPoint_On_Facet*>(open.point_at(0))->number, 2);
-    EXPECT_EQ(static_cast<const qmsPoint_On_Facet*>(open.point_at(2))->number, 0);
-}
-
-TEST(quad_mesher_input_model, sector_and_segment_relations)
-{
-    EXPECT_EQ(sector_test({1, 1}, {1, 0}, {0, 1}), 0);
-    EXPECT_EQ(sector_test({1, -1}, {1, 0}, {0, 1}), 3);
-    EXPECT_EQ(sector_test({2, 0}, {1, 0}, {0, 1}), 1);
-    EXPECT_EQ(sector_test({0, 3}, {1, 0}, {0, 1}), 2);
-    // Reflex sector from north to east runs through west and south.
-    EXPECT_EQ(sector_test({-1, -1}, {0, 1}, {1, 0}), 0);
-
-    struct relation_case {
-        zqPoint_R2 a1, a2, b1, b2;
-        int32_t relation;
-    } cases[] = {
-        {{0, 0}, {2, 0}, {0, 1}, {2, 1}, segments_apart},
-        {{0, 0}, {2, 2}, {0, 2}, {2, 0}, segments_crossing},
-        {{0, 0}, {2, 0}, {1, 0}, {3, 0}, segments_overlapping},
-        {{0, 0}, {2, 0}, {0, 0}, {0, 2}, segments_meet_a1_b1},
-        {{0, 0}, {2, 0}, {2, 2}, {2, 0}, segments_meet_a2_b2},
-        {{0, 0}, {2, 0}, {0, 0}, {3, 0}, segments_overlapping},
-        {{0, 0}, {2, 0}, {1, 0}, {1, 2}, segments_touching},
-        {{0, 0}, {2, 0}, {2, 0}, {0, 0}, segments_same},
+    auto input_point_at = [&](const zqPoint_R2* at) {
+        for (const qmsPoint_On_Facet& p : facet->points.elements)
+            if (&p.as_point() == at)
+                return p.number;
+        return -1;
     };
-    for (const relation_case& c : cases) {
-        zqPoint_R2 at;
-        EXPECT_EQ(classify_segments(c.a1, c.a2, c.b1, c.b2, at), c.relation);
-    }
-    zqPoint_R2 at;
-    classify_segments({0, 0}, {2, 2}, {0, 2}, {2, 0}, at);
-    EXPECT_NEAR(at.x, 1.0, 1e-15);
-    EXPECT_NEAR(at.y, 1.0, 1e-15);
-}
-
-TEST(quad_mesher_input_model, plane_relations)
-{
-    zqPoint_R3 point, direction;
-    // y = 0 and x = 3 cross along the line x = 3, y = 0 running along z.
-    EXPECT_EQ(plane_relation({0, 1, 0}, {0, 0, 0}, {1, 0, 0}, {3, 5, 7}, point, direction, 1e-6), 3);
-    EXPECT_NEAR(point.x, 3.0, 1e-12);
-    EXPECT_NEAR(point.y, 0.0, 1e-12);
-    EXPECT_NEAR(std::fabs(direction.z), 1.0, 1e-12);
-    EXPECT_EQ(plane_relation({0, 1, 0}, {0, 0, 0}, {0, 2, 0}, {0, 1, 0}, point, direction, 1e-6), 0);
-    EXPECT_EQ(plane_relation({0, 1, 0}, {0, 0, 0}, {0, 2, 0}, {5, 0, 1}, point, direction, 1e-6), 1);
-    EXPECT_EQ(plane_relation({0, 1, 0}, {0, 0, 0}, {0, -1, 0}, {5, 0, 1}, point, direction, 1e-6), 2);
+    EXPECT_EQ(input_point_at(open.point(0)), 2);
+    EXPECT_EQ(input_point_at(open.point(2)), 0);
 }
 
 }  // namespace

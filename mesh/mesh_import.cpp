@@ -1,0 +1,182 @@
+#include "mesh/mesh_import.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/error_state.h"
+#include "app/message_pump.h"
+#include "mesh/fnd_mesh_state.h"
+#include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+#include "model/geometry_helpers.h"
+#include "model/mesh_plate_add.h"
+#include "model/point_finders.h"
+#include "platform/commctrl.h"
+#include "platform/message.h"
+#include "settings/settings_values.h"
+#include "units/unit_factors.h"
+
+namespace {
+
+constexpr int32_t material_type_concrete = 5;
+
+int32_t find_fnd_point(double z, double x, double tolerance)
+{
+    for (int32_t i = 0; i < fnd_point_count; ++i)
+        if (is_within_tol(fnd_points[i].z, z, tolerance) && is_within_tol(fnd_points[i].x, x, tolerance))
+            return i + 1;
+    return 0;
+}
+
+void show_status(const quadmesher_progress_record& progress, const char* text)
+{
+    if (progress.status_text)
+        SetWindowText(progress.status_text, text);
+}
+
+void start_bar(HWND bar, int32_t high)
+{
+    if (!bar)
+        return;
+    SendMessage(bar, PBM_SETRANGE, 0, MAKELPARAM(0, high));
+    SendMessage(bar, PBM_SETSTEP, 1, 0);
+    SendMessage(bar, PBM_SETPOS, 0, 0);
+}
+
+void step_bar(HWND bar)
+{
+    if (bar)
+        SendMessage(bar, PBM_STEPIT, 0, 0);
+}
+
+int32_t mesh_point_of_side(const quadmesher_output& mesh, const quadmesher_element_side& side)
+{
+    const quadmesher_output_edge& edge = mesh.edges[side.edge];
+    return side.direction == 1 ? edge.first_point : edge.second_point;
+}
+
+// A mesh from the mesher is trusted only after every reference in it has been checked, so that
+// a fault there can never write plates with corners taken from outside the tables.
+bool mesh_is_consistent(const quadmesher_output& mesh)
+{
+    if (mesh.point_count < 0 || mesh.edge_count < 0 || mesh.polygon_count < 0)
+        return false;
+    if ((mesh.point_count > 0 && !mesh.points) || (mesh.edge_count > 0 && !mesh.edges) ||
+        (mesh.polygon_count > 0 && !mesh.polygons))
+        return false;
+    for (int32_t e = 0; e < mesh.edge_count; ++e) {
+        const quadmesher_output_edge& edge = mesh.edges[e];
+        if (edge.first_point < 0 || edge.first_point >= mesh.point_count || edge.second_point < 0 ||
+            edge.second_point >= mesh.point_count)
+            return false;
+    }
+    for (int32_t p = 0; p < mesh.polygon_count; ++p) {
+        const quadmesher_output_polygon& polygon = mesh.polygons[p];
+        if (polygon.polygon < 0 || polygon.polygon >= fnd_slab_count || polygon.element_count < 0 ||
+            (polygon.element_count > 0 && !polygon.elements))
+            return false;
+        for (int32_t k = 0; k < polygon.element_count; ++k)
+            for (const quadmesher_element_side& side : polygon.elements[k].sides)
+                if (side.edge < 0 || side.edge >= mesh.edge_count)
+                    return false;
+    }
+    return true;
+}
+
+// Whether the mesh fits into the point and plate tables. The point count is an upper bound:
+// mesh points that match no existing point.
+bool mesh_fits(const quadmesher_output& mesh, double factor)
+{
+    int64_t plates = fnd_plate_count;
+    for (int32_t p = 0; p < mesh.polygon_count; ++p)
+        plates += mesh.polygons[p].element_count;
+    if (plates > fnd_plate_capacity)
+        return false;
+    if (static_cast<int64_t>(fnd_point_count) + mesh.point_count <= fnd_point_capacity)
+        return true;
+    int64_t points = fnd_point_count;
+    const double tolerance = mesh_point_tolerance / factor;
+    for (int32_t i = 0; i < mesh.point_count; ++i)
+        if (!find_fnd_point(mesh.points[i].z / factor, mesh.points[i].x / factor, tolerance))
+            ++points;
+    return points <= fnd_point_capacity;
+}
+
+// 1 when the user cancelled.
+int32_t create_joints(const quadmesher_output& mesh, const quadmesher_progress_record& progress, double factor,
+                      std::vector<int32_t>& number)
+{
+    show_status(progress, "Creating Joints...");
+    start_bar(progress.overall_bar, mesh.point_count / 10);
+    for (int32_t i = 0; i < mesh.point_count; ++i) {
+        if (i % 10 == 0) {
+            step_bar(progress.overall_bar);
+            if (pump_messages_check_cancel())
+                return 1;
+        }
+        int32_t added = 0;
+        number[i] = find_or_add_mesh_point(mesh.points[i].z / factor, mesh.points[i].x / factor, &added,
+                                           mesh_point_tolerance / factor);
+    }
+    return 0;
+}
+
+int32_t create_elements(const quadmesher_output& mesh, const quadmesher_progress_record& progress,
+                        const std::vector<int32_t>& number)
+{
+    show_status(progress, "Creating Elements...");
+    start_bar(progress.overall_bar, mesh.polygon_count / 3 + 1);
+    const double zeros[2] = {0.0, 0.0};
+    const int32_t releases[4] = {0, 0, 0, 0};
+    for (int32_t p = 0; p < mesh.polygon_count; ++p) {
+        if (p % 3 == 0) {
+            step_bar(progress.overall_bar);
+            if (pump_messages_check_cancel())
+                return 1;
+        }
+        const quadmesher_output_polygon& polygon = mesh.polygons[p];
+        const fnd_slab& slab = fnd_slabs[polygon.polygon];
+        for (int32_t k = 0; k < polygon.element_count; ++k) {
+            int32_t corners[4];
+            for (int32_t c = 0; c < 4; ++c)
+                corners[c] = number[mesh_point_of_side(mesh, polygon.elements[k].sides[c])];
+            add_mesh_plate(corners, material_type_concrete, slab.material, slab.thickness, zeros[0], zeros[1], 0, 0,
+                           releases, program_settings.plateprefix, polygon.polygon + 1);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int32_t find_or_add_mesh_point(double z, double x, int32_t* added, double tolerance)
+{
+    *added = 0;
+    if (const int32_t found = find_fnd_point(z, x, tolerance))
+        return found;
+    const int32_t point = add_joint(0, x, 0.0, z, program_settings.fnd_jointprefix, 0);
+    if (point < 1)
+        return -1;
+    fnd_points[point - 1].point_kind = fnd_point_kind_generated;
+    fnd_node_count = fnd_point_count;
+    *added = 1;
+    return point;
+}
+
+int32_t import_fnd_mesh(const quadmesher_output& mesh, const quadmesher_progress_record& progress)
+{
+    const double factor = units_factors[0];
+    if (!mesh_is_consistent(mesh)) {
+        error_id = 2250;
+        return mesh_import_inconsistent;
+    }
+    if (!mesh_fits(mesh, factor))
+        return mesh_import_too_large;
+    std::vector<int32_t> number(static_cast<size_t>(mesh.point_count), 0);
+    if (create_joints(mesh, progress, factor, number))
+        return mesh_import_done;
+    if (create_elements(mesh, progress, number))
+        return mesh_import_done;
+    fnd_mesh_built = 1;
+    return mesh_import_done;
+}

@@ -1,0 +1,104 @@
+#include "mesh/quad_mesher_entry.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "mesh/qmf3_driver.h"
+#include "mesh/quad_mesher_input_checks.h"
+#include "mesh/quad_mesher_progress.h"
+#include "mesh/quad_mesher_refine.h"
+
+namespace {
+
+double seconds_now()
+{
+    using clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+}
+
+// Closes the progress interface whichever way the run ends.
+struct progress_scope {
+    HWND bars[2];
+    progress_scope(const quadmesher_progress_record* progress, int32_t (*cancel_poll)())
+        : bars{progress ? progress->overall_bar : nullptr, progress ? progress->stage_bar : nullptr}
+    {
+        mesher_progress_init(bars, cancel_poll);
+    }
+    ~progress_scope() { mesher_progress_close(); }
+};
+
+int32_t run_stages(const quadmesher_param* param, const quadmesher_input* geometry, quadmesher_output* mesh,
+                   quadmesher_error* error)
+{
+    int32_t r = 0;
+    try {
+        r = mesher_check_input(geometry, param, error);
+    } catch (...) {
+        return quadmesher_check_exception;
+    }
+    if (r)
+        return r;
+    if (error && error->err_code)
+        return error->err_code;
+
+    quadmesher_output first_mesh;
+    init_quadmesher_output(first_mesh);
+    try {
+        r = qmf3_quadmesher(param, geometry, &first_mesh, error);
+    } catch (...) {
+        free_quadmesher_output(first_mesh);
+        return quadmesher_mesh_exception;
+    }
+    if (r) {
+        free_quadmesher_output(first_mesh);
+        return r;
+    }
+
+    try {
+        r = mesher_refine(geometry, &first_mesh, mesh, param);
+    } catch (...) {
+        free_quadmesher_output(first_mesh);
+        return quadmesher_refine_exception;
+    }
+    free_quadmesher_output(first_mesh);
+    if (r == 101)
+        return quadmesher_cancelled;
+    return r;
+}
+
+void log_final_mesh(std::FILE* log, const quadmesher_output& mesh, double seconds)
+{
+    std::fprintf(log, "\n\nFINAL MESH AFTER REFINEMENT:\n number of points = %d\n number of edges = %d"
+                      "\n number of polygons = %d",
+                 mesh.point_count, mesh.edge_count, mesh.polygon_count);
+    int32_t total = 0;
+    for (int32_t p = 0; p < mesh.polygon_count; ++p)
+        total += mesh.polygons[p].element_count;
+    std::fprintf(log, "\n total number of elements = %d", total);
+    std::fprintf(log, "\n number of elements on each polygon:");
+    for (int32_t p = 0; p < mesh.polygon_count; ++p)
+        std::fprintf(log, "\n   id = %d \tnelements = %d", p, mesh.polygons[p].element_count);
+    std::fprintf(log, "\n\n TOTAL TIME OF QUADMESHER = %.2f", seconds);
+    std::fflush(log);
+}
+
+}  // namespace
+
+int32_t quadmesher_run(const quadmesher_param* param, const quadmesher_input* geometry, quadmesher_output* mesh,
+                       const quadmesher_progress_record* progress, int32_t (*cancel_poll)(),
+                       quadmesher_error* error)
+{
+    if (error)
+        error->err_code = 0;
+    const double start = seconds_now();
+    int32_t r = 0;
+    {
+        progress_scope scope(progress, cancel_poll);
+        r = run_stages(param, geometry, mesh, error);
+    }
+    if (r)
+        return r;
+    if (param && param->print_level >= 1 && param->log_stream)
+        log_final_mesh(param->log_stream, *mesh, seconds_now() - start);
+    return 0;
+}

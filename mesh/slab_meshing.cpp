@@ -1,0 +1,75 @@
+#include "mesh/slab_meshing.h"
+
+#include "app/error_state.h"
+#include "app/message_pump.h"
+#include "app/product_variant.h"
+#include "mesh/mesh_import.h"
+#include "mesh/mesher_errors.h"
+#include "mesh/quad_mesher_entry.h"
+#include "mesh/slab_boundary_check.h"
+#include "mesh/slab_mesher_input.h"
+#include "model/fnd_tables.h"
+#include "settings/fnd_mesh_settings.h"
+#include "units/unit_factors.h"
+
+int32_t quad_mesher_option = 1;
+HWND slab_mesh_progress_bar = nullptr;
+HWND slab_mesh_status_line = nullptr;
+
+namespace {
+
+constexpr int32_t region_mesher_failed = 4;
+
+// 2 at the first slab whose boundary crosses itself, else 0.
+int32_t check_slab_boundaries()
+{
+    for (int32_t i = 0; i < fnd_slab_count; ++i)
+        if (check_slab_boundary(i, 0))
+            return 2;
+    return 0;
+}
+
+}  // namespace
+
+int32_t mesh_fnd_slabs()
+{
+    quadmesher_param param;
+    init_quadmesher_param(param, fnd_mesh_size * units_factors[1]);
+    quadmesher_input geometry;
+    build_slab_mesher_input(geometry);
+    if (error_id != 0) {
+        free_slab_mesher_input(geometry);
+        return -1;
+    }
+    if (slab_mesh_status_line)
+        SetWindowText(slab_mesh_status_line, "Dividing Slabs...");
+    const quadmesher_progress_record progress{slab_mesh_progress_bar, slab_mesh_progress_bar, slab_mesh_status_line};
+    quadmesher_output mesh;
+    init_quadmesher_output(mesh);
+    quadmesher_error error;
+    init_quadmesher_error(error);
+    const int32_t result = quadmesher_run(&param, &geometry, &mesh, &progress, pump_messages_check_cancel, &error);
+    int32_t outcome = 0;
+    if (result != 0) {
+        mesher_report_error(product_variant, result, &geometry, &error);
+        outcome = -1;
+    } else {
+        const int32_t imported = import_fnd_mesh(mesh, progress);
+        outcome = imported == mesh_import_inconsistent ? -1 : imported;
+    }
+    free_slab_mesher_input(geometry);
+    free_quadmesher_output(mesh);
+    return outcome;
+}
+
+int32_t mesh_slabs(int32_t, const int32_t*, int32_t, const int32_t*, int32_t, const int32_t*)
+{
+    if (product_variant == 3) {
+        if (const int32_t crossed = check_slab_boundaries())
+            return crossed;
+        if (quad_mesher_option)
+            return mesh_fnd_slabs();
+    }
+    // The region mesher is not part of this build: the slabs stay unmeshed.
+    return region_mesher_failed;
+}

@@ -1,0 +1,59 @@
+#include "sparse_solver/sparse_context.h"
+
+#include "sparse_solver/spooles_api.h"
+
+#include <cstdlib>
+
+spx_context* spx_create(int32_t kind, int32_t equation_count, int32_t element_count)
+{
+    if (equation_count < 0 || element_count < 0)
+        return nullptr;
+    auto* context = static_cast<spx_context*>(std::calloc(1, sizeof(spx_context)));
+    if (!context)
+        return nullptr;
+    context->kind = kind;
+    context->equation_count = equation_count;
+    context->element_count = element_count;
+    context->storage_mode = spx_mode_automatic;
+    return context;
+}
+
+// Releases the library objects, the factor before the manager that holds its blocks.
+void spx_release_library_objects(spx_context* context)
+{
+    if (context->front_matrix)
+        FrontMtx_free(context->front_matrix);
+    if (context->block_manager)
+        SubMtxManager_free(context->block_manager);
+    if (context->symbolic_factorization)
+        IVL_free(context->symbolic_factorization);
+    if (context->front_tree)
+        ETree_free(context->front_tree);
+    if (context->old_to_new)
+        IV_free(context->old_to_new);
+    if (context->new_to_old)
+        IV_free(context->new_to_old);
+    if (context->input_matrix)
+        InpMtx_free(context->input_matrix);
+    context->front_matrix = nullptr;
+    context->block_manager = nullptr;
+    context->symbolic_factorization = nullptr;
+    context->front_tree = nullptr;
+    context->old_to_new = nullptr;
+    context->new_to_old = nullptr;
+    context->input_matrix = nullptr;
+}
+
+int32_t spx_free(spx_context* context)
+{
+    if (!context)
+        return 0;
+    spx_release_library_objects(context);
+    std::free(context->diagonal_address);
+    std::free(context->profile_values);
+    std::free(context->row_start);
+    std::free(context->column_index);
+    std::free(context->values);
+    std::free(context);
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "sparse_solver/sparse_factor.h"
+
+#include "app/alloc_failure.h"
+#include "app/error_state.h"
+#include "app/message_pump.h"
+#include "sparse_solver/solver_progress.h"
+#include "sparse_solver/spooles_api.h"
+
+namespace {
+
+constexpr int32_t progress_start = 100;
+constexpr int32_t progress_analyzing = 101;
+constexpr int32_t progress_factorizing = 102;
+constexpr int32_t progress_cancel_poll = -1;
+constexpr int32_t sparse_solver_failed_error = 2202;
+
+}  // namespace
+
+int32_t sparse_factor_pinning(spx_context* context, std::vector<int32_t>& pinned)
+{
+    pinned.clear();
+    if (!context)
+        return spx_failed;
+    int32_t n = context->equation_count;
+    std::vector<int32_t> list(n > 0 ? n : 1);
+    solver_progress(progress_start, n);
+    if (solver_progress(progress_analyzing, 100))
+        return spx_failed;
+    int32_t status = spx_analyze(context, nullptr, 0, 0, nullptr);
+    if (status < 0)
+        return status;
+    if (solver_progress(0, progress_cancel_poll))
+        return spx_failed;
+    solver_progress(progress_factorizing, 2 * n);
+    int32_t count = 0;
+    status = spx_factorize(context, 0.0, nullptr, 1, count, list.data(), 0, nullptr);
+    if (status < 0)
+        return status;
+    if (solver_progress(0, progress_cancel_poll))
+        return spx_failed;
+    const int* new_to_old = IV_entries(context->new_to_old);
+    for (int32_t i = 0; i < count; ++i)
+        pinned.push_back(new_to_old[list[i]]);
+    return spx_ok;
+}
+
+void report_sparse_failure(int32_t status)
+{
+    if (status >= 0 || cancel_requested)
+        return;
+    if (status == spx_out_of_memory)
+        alloc_failure_exit("sparse solver");
+    error_id = sparse_solver_failed_error;
+}

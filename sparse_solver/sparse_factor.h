@@ -1,0 +1,17 @@
+// The analyse-and-factorize step of the static solutions.
+#pragma once
+
+#include "sparse_solver/sparse_context.h"
+
+#include <cstdint>
+#include <vector>
+
+// Orders and factorizes the context for a static solution (ordering variant 0, no messages),
+// reporting the stages to the solution dialog. Singular equations are pinned, so the factor is
+// usable; `pinned` receives their numbers in the caller's numbering, in the order found. Returns
+// 0, or the status of the failing step (-1 also when the user cancelled).
+int32_t sparse_factor_pinning(spx_context* context, std::vector<int32_t>& pinned);
+
+// Turns a failed status into the error state: out of memory ends the program through the memory
+// error, a cancel keeps the cancel error, anything else becomes "Sparse solver has failed".
+void report_sparse_failure(int32_t status);

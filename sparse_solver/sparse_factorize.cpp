@@ -1,0 +1,145 @@
+// Numeric LDL^T factorization of an analysed sparse context, with zero pivots optionally pinned.
+#include "sparse_solver/sparse_context.h"
+#include "sparse_solver/solver_progress.h"
+#include "sparse_solver/sparse_input_matrix.h"
+#include "sparse_solver/spooles_api.h"
+#include "sparse_solver/spooles_hooks.h"
+
+#include <new>
+#include <vector>
+
+namespace {
+
+// The stiffness a pinned equation receives, times the largest magnitude of its row.
+constexpr double pin_stiffness = 1.0e20;
+constexpr double pivot_threshold = 100.0;
+
+int32_t open_scratch_files(spx_context* context)
+{
+    FILE** files[] = {&context->factor_file, &context->lower_block_file, &context->upper_block_file};
+    for (FILE** file : files) {
+        if (!*file)
+            *file = std::tmpfile();
+        if (!*file)
+            return spx_no_scratch_files;
+    }
+    return spx_ok;
+}
+
+void new_front_matrix(spx_context* context, bool pivoting, int32_t level, FILE* stream)
+{
+    if (context->front_matrix)
+        FrontMtx_free(context->front_matrix);
+    if (context->block_manager)
+        SubMtxManager_free(context->block_manager);
+    context->block_manager = SubMtxManager_new();
+    SubMtxManager_init(context->block_manager, NO_LOCK, 0);
+    context->front_matrix = FrontMtx_new();
+    FrontMtx_init(context->front_matrix, context->front_tree, context->symbolic_factorization, SPOOLES_REAL,
+                  SPOOLES_SYMMETRIC, FRONTMTX_DENSE_FRONTS, pivoting ? SPOOLES_PIVOTING : SPOOLES_NO_PIVOTING,
+                  NO_LOCK, 0, nullptr, context->block_manager, level, stream);
+}
+
+// One numeric factorization of the context's matrix with the given equations pinned. With
+// `detect` the library replaces every exactly zero pivot by 1 and records its equation, which
+// the caller then pins; the factor of such a pass is not used.
+int32_t factor_once(spx_context* context, double shift, const double* diagonal, const std::vector<int32_t>& pinned,
+                    bool detect, std::vector<int32_t>& found, int32_t level, FILE* stream)
+{
+    new_front_matrix(context, shift != 0.0, level, stream);
+    if (context->input_matrix)
+        InpMtx_free(context->input_matrix);
+    context->input_matrix = spx_chevron_matrix(context, shift, diagonal, pinned.data(), int32_t(pinned.size()),
+                                               pin_stiffness);
+    PatchAndGoInfo* patch = nullptr;
+    if (detect) {
+        patch = PatchAndGoInfo_new();
+        PatchAndGoInfo_init(patch, 1, 0.0, 0.0, 1, 0);
+        context->front_matrix->patchinfo = patch;
+    }
+    ChvManager* chevrons = ChvManager_new();
+    ChvManager_init(chevrons, NO_LOCK, 1);
+    double cpus[10] = {};
+    int stats[10] = {};
+    int error = -1;
+    Chv* unfactored = FrontMtx_factorInpMtx(context->front_matrix, context->input_matrix, pivot_threshold, 0.0,
+                                            chevrons, &error, cpus, stats, level, stream);
+    ChvManager_free(chevrons);
+    context->front_matrix->patchinfo = nullptr;
+    if (patch && patch->fudgeIV) {
+        const int* ids = IV_entries(patch->fudgeIV);
+        found.assign(ids, ids + IV_size(patch->fudgeIV));
+    }
+    if (patch)
+        PatchAndGoInfo_free(patch);
+    if (unfactored) {
+        if (level > 0)
+            spx_print(stream, "\n\n matrix found to be singular\n");
+        return spx_failed;
+    }
+    if (error >= 0) {
+        if (level > 0)
+            spx_print(stream, "\n\n error encountered at front %d", error);
+        return spx_failed;
+    }
+    return spx_ok;
+}
+
+int32_t factorize_sparse(spx_context* context, double shift, const double* diagonal, int32_t flags,
+                         int32_t& singular_count, int32_t* singular_list, int32_t level, FILE* stream)
+{
+    if (!context->front_tree || !context->symbolic_factorization || !context->values)
+        return spx_failed;
+    if (context->storage_mode == spx_mode_paged && open_scratch_files(context) != spx_ok)
+        return spx_no_scratch_files;
+    bool pinning = (flags & 1) != 0;
+    if (pinning)
+        singular_count = 0;
+    std::vector<int32_t> pinned, found;
+    // Pinning one equation can leave another exactly singular, so detect until a pass is clean;
+    // every pass pins at least one more equation.
+    for (int32_t pass = 0; pass <= context->equation_count; ++pass) {
+        found.clear();
+        int32_t status = factor_once(context, shift, diagonal, pinned, pinning, found, level, stream);
+        if (solver_progress(0, context->equation_count))
+            return spx_failed;
+        if (status != spx_ok)
+            return status;
+        if (found.empty())
+            break;
+        for (int32_t equation : found) {
+            if (level > 1)
+                spx_print(stream, "\n Singularity was handled at equation %d, factoring again", equation);
+            pinned.push_back(equation);
+        }
+    }
+    if (pinning) {
+        singular_count = int32_t(pinned.size());
+        for (size_t i = 0; singular_list && i < pinned.size(); ++i)
+            singular_list[i] = pinned[i];
+    }
+    FrontMtx_postProcess(context->front_matrix, level, stream);
+    return solver_progress(0, 2 * context->equation_count) ? spx_failed : spx_ok;
+}
+
+}  // namespace
+
+int32_t spx_factorize(spx_context* context, double shift, const double* diagonal, int32_t singular_flags,
+                      int32_t& singular_count, int32_t* singular_list, int32_t message_level,
+                      FILE* message_stream)
+{
+    if (!context)
+        return spx_failed;
+    if (context->kind != spx_sparse_kind)
+        return spx_failed;  // profile storage factorizes through the skyline kernels
+    try {
+        return factorize_sparse(context, shift, diagonal, singular_flags, singular_count, singular_list,
+                                message_level, message_stream);
+    } catch (const spx_exception& failure) {
+        std::fprintf(stderr, "exception in spx_factorize(), errcode = %d\n", failure.code);
+        return -failure.code;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "exception in spx_factorize(), errcode = %d\n", 99);
+        return spx_out_of_memory;
+    }
+}
