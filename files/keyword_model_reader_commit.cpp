@@ -5,10 +5,12 @@
 
 #include "app/new_model.h"
 #include "app/product_variant.h"
+#include "connections/steel_ry_factor.h"
 #include "files/keyword_model_reader_stage.h"
 #include "files/read_log.h"
 #include "model/load_lists.h"
 #include "settings/global_params.h"
+#include "settings/hr_steel_default_ratio.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
 
@@ -231,6 +233,12 @@ void commit_materials(const keyword_stage& stage)
     if (stage.has_materials) {
         copy_table(stage.general, mat_gen_data, mat_gen_count);
         copy_table(stage.hr_steel, mat_hrstl_data, mat_hrstl_count);
+        // Files before 9.1 did not store Ry and Rt: both follow from the yield stress.
+        if (stage.version < 9.1 - 1e-7)
+            for (int32_t i = 0; i < mat_hrstl_count; ++i) {
+                mat_hrstl_data[i].ry = steel_ry_factor(i);
+                mat_hrstl_data[i].rt = hr_steel_default_ratio(i);
+            }
         copy_table(stage.cf_steel, mat_cfstl_data, mat_cfstl_count);
         copy_table(stage.aluminum, mat_alum_data, mat_alum_count);
         copy_table(stage.wood, mat_nds_data, mat_nds_count);

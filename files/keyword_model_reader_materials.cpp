@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int32_t stored_label = label_size - 1;
+constexpr int32_t unset_marker = -98765;
 
 // Densities at or below 115 pcf (in kips per cubic inch) are lightweight concrete.
 constexpr double lightweight_density_kci = 6.655092592592593e-05;
@@ -201,9 +202,11 @@ int32_t read_set_family(const char* text, keyword_stage& stage, int32_t family, 
                                         {width_of(stage, 5), stored_label, set.design_list},
                                         {width_of(stage, 6), stored_label, set.shape}};
         ok = read_labelled_fields(&cursor, labels, 3, f.tag, row + 1, scan_section_set, &set);
-        // A material the file does not have falls back to the family's first.
-        if (ok && (set.ints_after_family[2] < 0 || set.ints_after_family[2] > materials - 1))
-            set.ints_after_family[2] = 0;
+        // A material the file does not have falls back to the family's first; an exchange file's
+        // "unset" marker stays for the merge.
+        int32_t& material = set.ints_after_family[2];
+        if (ok && material != unset_marker && (material < 0 || material > materials - 1))
+            material = 0;
     }
     free_text_image(block);
     return ok;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "mesh/quad_mesher_progress.h"
 #include "mesh/quad_mesher_records.h"
 #include "platform/windows.h"
 
@@ -12,11 +13,7 @@ constexpr double mesh_point_tolerance = 1e-6;
 
 // The solution dialog's controls the meshing reports on: overall and stage progress bars (the
 // foundation program gives the same bar twice) and the status line. Any may be 0.
-struct quadmesher_progress_record {
-    HWND overall_bar;
-    HWND stage_bar;
-    HWND status_text;
-};
+using quadmesher_progress_record = mesher_progress_window;
 
 // Number (from 1) of the first foundation point whose Z and X both lie within `tolerance` of the
 // given ones (*added = 0); else a new point there of kind 4 labelled from the point prefix

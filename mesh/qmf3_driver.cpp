@@ -14,26 +14,11 @@ namespace {
 // The core's share of the run: one stage of units on the progress interface, when there is one.
 constexpr int32_t core_stage_units = 5;
 
-bool progress_begin(int32_t units)
-{
-    zqProgress_Interface* progress = mesher_progress();
-    if (!progress)
-        return false;
-    progress->start_stage(quadmesher_stage_ranges[stage_first_mesh], units);
-    return progress->step(0) != 0;
-}
+bool progress_begin(int32_t units) { return mesher_progress()->begin_stage(units) != 0; }
 
-bool progress_step()
-{
-    zqProgress_Interface* progress = mesher_progress();
-    return progress && progress->step(1) != 0;
-}
+bool progress_step() { return mesher_progress()->step(1) != 0; }
 
-bool progress_complete()
-{
-    zqProgress_Interface* progress = mesher_progress();
-    return progress && progress->complete_stage() != 0;
-}
+bool progress_complete() { return mesher_progress()->complete_stage() != 0; }
 
 [[noreturn]] void terminated()
 {

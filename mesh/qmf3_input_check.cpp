@@ -45,11 +45,6 @@ void copy_placement_record(const zq_qms_check_place_polygons& record, quadmesher
     }
 }
 
-bool cancelled_at(int32_t (zqProgress_Interface::*poll)(int32_t), int32_t k)
-{
-    zqProgress_Interface* progress = mesher_progress();
-    return progress && (progress->*poll)(k) != 0;
-}
 
 // Runs the checks and fills the error record; 1 when the checks were cancelled.
 int32_t run_and_report(const quadmesher_input* input, const quadmesher_param* parameters, quadmesher_error* error)
@@ -59,7 +54,8 @@ int32_t run_and_report(const quadmesher_input* input, const quadmesher_param* pa
     check_input_data(input, parameters, checks);
     if (checks.status == check_cancelled)
         return check_cancelled;
-    mesher_check_fill_error(checks, *error);
+    if (error)
+        mesher_check_fill_error(checks, *error);
     if (mesher_log_level >= 1)
         mesher_log("\n\nCheck iput data.\tTime = %8.4f\n", static_cast<double>(std::clock() - start) / 1000.0);
     return 0;
@@ -96,9 +92,7 @@ int32_t mesher_check_input(const quadmesher_input* input, const quadmesher_param
 {
     mesher_log_stream = parameters ? parameters->log_stream : nullptr;
     mesher_log_level = parameters ? parameters->print_level : 0;
-    if (zqProgress_Interface* progress = mesher_progress())
-        progress->start_stage(quadmesher_stage_ranges[stage_check_input], stage_units);
-    if (cancelled_at(&zqProgress_Interface::step, 0))
+    if (mesher_progress()->begin_stage(stage_units) != 0)
         return check_cancelled;
     try {
         int32_t result = run_and_report(input, parameters, error);
@@ -109,8 +103,7 @@ int32_t mesher_check_input(const quadmesher_input* input, const quadmesher_param
     } catch (...) {
         return check_unexpected_error;
     }
-    zqProgress_Interface* progress = mesher_progress();
-    if (progress && progress->complete_stage() != 0)
+    if (mesher_progress()->complete_stage() != 0)
         return check_cancelled;
     return 0;
 }

@@ -40,71 +40,74 @@ private:
     int32_t reported_ = 0;
 };
 
-template <typename T>
-void size_pool(zq_object_pool<T>& pool, int32_t count, int32_t limit)
+// Reserves the blocks the conversion will take, up to a limit, and grows later by half as many.
+void size_pool(zqMesher& mesher, void (zqMesher::*reserve)(int32_t), void (zqMesher::*set_chunk)(int32_t),
+               int32_t count, int32_t limit)
 {
     int32_t initial = std::min(count, limit);
-    pool.set_size(initial);
-    pool.set_growth(std::max(initial / 2, 20));
+    (mesher.*set_chunk)(std::max(initial / 2, 20));
+    (mesher.*reserve)(initial);
 }
 
-zqFacetVertex* facet_vertex_of(zqMesher& mesher, zqFacet& facet, zqVertex* vertex)
+zqVertex* facet_vertex_of(zqFacet& facet, zqMesherVertex* vertex)
 {
     if (!vertex->facet_vertex) {
-        zqFacetVertex* fv = mesher.new_facet_vertex();
-        fv->vertex = vertex;
-        zqPoint_R3 local = zq_matrix_3::apply(facet.frame, vertex->position);
-        fv->plane_point = {local.x, local.y};
-        facet.vertices.push_back(fv);
+        zqVertex* fv = new_vertex(vertex, &facet);
+        fv->as_point();
+        facet.facet_mesher.vertices->add(fv);
         vertex->facet_vertex = fv;
     }
     return vertex->facet_vertex;
 }
 
-zqEdge* facet_edge_of(zqMesher& mesher, zqFacet& facet, zqSegment* segment, int32_t side_value)
+zqEdge* facet_edge_of(zqFacet& facet, zqMesherSegment* segment, int32_t side_value)
 {
     if (!segment->facet_edge) {
-        zqEdge* edge = mesher.new_edge();
-        edge->segment = segment;
-        edge->ends[0] = facet_vertex_of(mesher, facet, segment->ends[0]);
-        edge->ends[1] = facet_vertex_of(mesher, facet, segment->ends[1]);
-        edge->side_value = side_value;
-        facet.edges.push_back(edge);
+        zqVertexSegment ends;
+        ends.set(facet_vertex_of(facet, segment->ends[0]), facet_vertex_of(facet, segment->ends[1]));
+        zqEdge* edge = new_edge(segment, &facet, false);
+        edge->set_value(ends);
+        edge->bind_mesher_segment();
+        edge->source_id = side_value;
+        ends.start->edges.insert_sorted(edge);
+        ends.end->edges.insert_sorted(edge);
+        facet.facet_mesher.edges->add(edge);
         segment->facet_edge = edge;
     }
     return segment->facet_edge;
 }
 
-void add_cells(zqMesher& mesher, zqFacet& facet, const quadmesher_output_polygon& polygon,
-               const std::vector<zqSegment*>& segment_of, conversion_progress& progress)
+void add_cells(zqFacet& facet, const quadmesher_output_polygon& polygon,
+               const std::vector<zqMesherSegment*>& segment_of, conversion_progress& progress)
 {
     for (int32_t e = 0; e < polygon.element_count; ++e) {
         const quadmesher_element& element = polygon.elements[e];
-        zqCell* cell = mesher.new_cell();
-        cell->number = element.number;
+        zqPolyLine* cell = new_polyline(zqArrayEdgeOrient(), false);
+        cell->source_id = element.number;
         for (const quadmesher_element_side& side : element.sides) {
-            zqEdge* edge = facet_edge_of(mesher, facet, segment_of.at(static_cast<size_t>(side.edge)), side.value);
-            zqEdgeOrient& oriented = cell->sides[cell->side_count++];
-            oriented.edge = edge;
-            oriented.reversed = side.direction != 1;
-            (oriented.reversed ? edge->right : edge->left) = cell;
+            zqEdge* edge = facet_edge_of(facet, segment_of.at(static_cast<size_t>(side.edge)), side.value);
+            int32_t reversed = side.direction != 1 ? 1 : 0;
+            cell->append_edge(edge, reversed);
+            (reversed ? edge->right_cell : edge->left_cell) = cell;
         }
-        facet.cells.push_back(cell);
+        facet.facet_mesher.cells->add(cell);
         progress.item_done();
     }
-    for (zqEdge* edge : facet.edges) {
-        if (edge->segment->line < 0)
-            edge->side_class = 3;
-        else if (edge->left && edge->right)
-            edge->side_class = 2;
+    zqListEdge& edges = *facet.facet_mesher.edges;
+    for (zqEdge* edge = edges.first_edge(); edge; edge = edges.next_edge()) {
+        if (edge->mesher_segment->source_id < 0)
+            edge->boundary_kind = 3;
+        else if (edge->left_cell && edge->right_cell)
+            edge->boundary_kind = 2;
         else
-            edge->side_class = edge->left ? 0 : 1;
+            edge->boundary_kind = edge->left_cell ? 0 : 1;
     }
     // The links are per facet: a segment on a facet boundary gets another edge in the next facet.
-    for (zqEdge* edge : facet.edges)
-        edge->segment->facet_edge = nullptr;
-    for (zqFacetVertex* vertex : facet.vertices)
-        vertex->vertex->facet_vertex = nullptr;
+    for (zqEdge* edge = edges.first_edge(); edge; edge = edges.next_edge())
+        edge->mesher_segment->facet_edge = nullptr;
+    zqListVertex& vertices = *facet.facet_mesher.vertices;
+    for (zqVertex* vertex = vertices.first(); vertex; vertex = vertices.next())
+        vertex->mesher_vertex()->facet_vertex = nullptr;
 }
 
 template <typename T>
@@ -128,20 +131,21 @@ void convert_qms3_to_zq(const quadmesher_input* input, const quadmesher_output* 
     conversion_progress progress(show_progress, mesh->point_count + mesh->edge_count + element_total);
 
     mesher.reset();
-    size_pool(mesher.vertex_pool, mesh->point_count, 744);
-    size_pool(mesher.facet_vertex_pool, mesh->point_count, 744);
-    size_pool(mesher.segment_pool, mesh->edge_count, 1424);
-    size_pool(mesher.edge_pool, mesh->edge_count, 1260);
-    size_pool(mesher.cell_pool, static_cast<int32_t>(std::min<int64_t>(element_total, INT32_MAX)), 744);
+    const int32_t cells = static_cast<int32_t>(std::min<int64_t>(element_total, INT32_MAX));
+    size_pool(mesher, &zqMesher::reserve_mesher_vertices, &zqMesher::set_mesher_vertex_chunk, mesh->point_count, 744);
+    size_pool(mesher, &zqMesher::reserve_vertices, &zqMesher::set_vertex_chunk, mesh->point_count, 744);
+    size_pool(mesher, &zqMesher::reserve_mesher_segments, &zqMesher::set_mesher_segment_chunk, mesh->edge_count, 1424);
+    size_pool(mesher, &zqMesher::reserve_edges, &zqMesher::set_edge_chunk, mesh->edge_count, 1260);
+    size_pool(mesher, &zqMesher::reserve_polylines, &zqMesher::set_polyline_chunk, cells, 744);
 
-    std::vector<zqVertex*> vertex_of;
-    std::vector<zqSegment*> segment_of;
+    std::vector<zqMesherVertex*> vertex_of;
+    std::vector<zqMesherSegment*> segment_of;
     allocate_map(vertex_of, mesh->point_count);
     allocate_map(segment_of, mesh->edge_count);
 
     for (int32_t i = 0; i < mesh->point_count; ++i) {
         const quadmesher_point& p = mesh->points[i];
-        zqVertex* vertex = mesher.new_vertex();
+        zqMesherVertex* vertex = mesher.new_vertex();
         vertex_of.at(static_cast<size_t>(p.index)) = vertex;
         vertex->position = {p.x, p.y, p.z};
         vertex->state = p.kind < 0 ? 0 : 2;
@@ -152,20 +156,22 @@ void convert_qms3_to_zq(const quadmesher_input* input, const quadmesher_output* 
     }
     for (int32_t i = 0; i < mesh->edge_count; ++i) {
         const quadmesher_output_edge& e = mesh->edges[i];
-        zqSegment* segment = mesher.new_segment();
+        zqMesherSegment* segment = mesher.new_segment();
         segment_of.at(static_cast<size_t>(e.index)) = segment;
         segment->ends[0] = vertex_of.at(static_cast<size_t>(e.first_point));
         segment->ends[1] = vertex_of.at(static_cast<size_t>(e.second_point));
         if (!segment->ends[0] || !segment->ends[1])
             throw std::out_of_range("convert_qms3_to_zq: edge end");
+        for (zqMesherVertex* end : segment->ends)
+            end->segments.push_back(segment);
         if (e.line >= 0) {
             if (e.line >= input->edge_count)
                 throw std::out_of_range("convert_qms3_to_zq: input edge");
-            for (zqVertex* end : segment->ends)
+            for (zqMesherVertex* end : segment->ends)
                 if (end->state == 0)
                     end->state = 1;
             segment->size = input->edges[e.line].size;
-            segment->line = e.line;
+            segment->source_id = e.line;
         }
         mesher.add_segment(segment);
         progress.item_done();
@@ -177,7 +183,7 @@ void convert_qms3_to_zq(const quadmesher_input* input, const quadmesher_output* 
         const quadmesher_polygon& source = input->polygons[polygon.polygon];
         zqFacet* facet = mesher.add_facet(polygon.polygon, {source.normal.x, source.normal.y, source.normal.z},
                                           {source.origin.x, source.origin.y, source.origin.z});
-        add_cells(mesher, *facet, polygon, segment_of, progress);
+        add_cells(*facet, polygon, segment_of, progress);
     }
 }
 
@@ -216,14 +222,14 @@ void convert_zq_to_qms3(zqMesher& mesher, quadmesher_output* mesh, bool show_pro
 {
     int64_t cells = 0;
     for (const auto& facet : mesher.facets)
-        cells += static_cast<int64_t>(facet->cells.size());
+        cells += facet->facet_mesher.cells->count();
     conversion_progress progress(show_progress, static_cast<int64_t>(mesher.vertices.size()) +
                                                     static_cast<int64_t>(mesher.segments.size()) + cells);
     allocate_geomdata_out(mesh, static_cast<int32_t>(mesher.vertices.size()),
                           static_cast<int32_t>(mesher.segments.size()), static_cast<int32_t>(mesher.facets.size()),
                           nullptr);
     for (int32_t i = 0; i < mesh->point_count; ++i) {
-        zqVertex* vertex = mesher.vertices[static_cast<size_t>(i)];
+        zqMesherVertex* vertex = mesher.vertices[static_cast<size_t>(i)];
         quadmesher_point& p = mesh->points[i];
         p.index = i;
         p.x = vertex->position.x;
@@ -235,20 +241,21 @@ void convert_zq_to_qms3(zqMesher& mesher, quadmesher_output* mesh, bool show_pro
         progress.item_done();
     }
     for (int32_t i = 0; i < mesh->edge_count; ++i) {
-        zqSegment* segment = mesher.segments[static_cast<size_t>(i)];
+        zqMesherSegment* segment = mesher.segments[static_cast<size_t>(i)];
         quadmesher_output_edge& e = mesh->edges[i];
         e.index = i;
         e.first_point = segment->ends[0]->index;
         e.second_point = segment->ends[1]->index;
-        e.line = segment->line;
+        e.line = segment->source_id;
         segment->index = i;
         progress.item_done();
     }
     for (int32_t p = 0; p < mesh->polygon_count; ++p) {
-        const zqFacet& facet = *mesher.facets[static_cast<size_t>(p)];
+        zqFacet& facet = *mesher.facets[static_cast<size_t>(p)];
+        zqListPolyLine& cells_of = *facet.facet_mesher.cells;
         quadmesher_output_polygon& polygon = mesh->polygons[p];
-        int32_t count = static_cast<int32_t>(facet.cells.size());
-        polygon.polygon = facet.polygon;
+        int32_t count = cells_of.count();
+        polygon.polygon = facet.id;
         if (count > 0) {
             polygon.elements = static_cast<quadmesher_element*>(std::calloc(static_cast<size_t>(count), sizeof(quadmesher_element)));
             if (!polygon.elements) {
@@ -257,18 +264,20 @@ void convert_zq_to_qms3(zqMesher& mesher, quadmesher_output* mesh, bool show_pro
             }
         }
         polygon.element_count = count;
-        for (int32_t c = 0; c < count; ++c) {
-            const zqCell& cell = *facet.cells[static_cast<size_t>(c)];
-            if (cell.side_count != 4) {
+        cells_of.first();
+        for (int32_t c = 0; c < count; ++c, cells_of.next()) {
+            const zqPolyLine& cell = *cells_of.current();
+            if (cell.edges().count() != 4) {
                 free_quadmesher_output(*mesh);
                 throw std::logic_error("convert_zq_to_qms3: a cell without four sides");
             }
             quadmesher_element& element = polygon.elements[c];
-            element.number = cell.number;
+            element.number = cell.source_id;
             for (int32_t s = 0; s < 4; ++s) {
-                element.sides[s].edge = cell.sides[s].edge->segment->index;
-                element.sides[s].direction = cell.sides[s].reversed ? -1 : 1;
-                element.sides[s].value = cell.sides[s].edge->side_value;
+                const zqEdgeOrient& side = cell.edge_at(s);
+                element.sides[s].edge = side.edge->mesher_segment->index;
+                element.sides[s].direction = side.reversed ? -1 : 1;
+                element.sides[s].value = side.edge->source_id;
             }
             progress.item_done();
         }

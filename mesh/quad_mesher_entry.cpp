@@ -16,15 +16,14 @@ double seconds_now()
     return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
 }
 
-// Closes the progress interface whichever way the run ends.
+// Ends the run's stage list whichever way the run ends: the caller's controls may be gone once it
+// returns, so the interface must not keep pointing at them.
 struct progress_scope {
-    HWND bars[2];
-    progress_scope(const quadmesher_progress_record* progress, int32_t (*cancel_poll)())
-        : bars{progress ? progress->overall_bar : nullptr, progress ? progress->stage_bar : nullptr}
+    progress_scope(const quadmesher_param* param, const mesher_progress_window* window, int32_t (*cancel_poll)())
     {
-        mesher_progress_init(bars, cancel_poll);
+        mesher_progress()->mesher_progress_stages(param, 0, 100, window, cancel_poll);
     }
-    ~progress_scope() { mesher_progress_close(); }
+    ~progress_scope() { mesher_progress()->finish(); }
 };
 
 int32_t run_stages(const quadmesher_param* param, const quadmesher_input* geometry, quadmesher_output* mesh,
@@ -93,7 +92,7 @@ int32_t quadmesher_run(const quadmesher_param* param, const quadmesher_input* ge
     const double start = seconds_now();
     int32_t r = 0;
     {
-        progress_scope scope(progress, cancel_poll);
+        progress_scope scope(param, progress, cancel_poll);
         r = run_stages(param, geometry, mesh, error);
     }
     if (r)

@@ -2,89 +2,218 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "platform/commctrl.h"
 
-const int32_t quadmesher_stage_ranges[quadmesher_stage_count][2] = {
-    {0, 10}, {10, 50}, {50, 60}, {60, 90}, {90, 100},
-};
+zqProgress_Interface* mesher_progress_ref = nullptr;
 
 namespace {
-std::unique_ptr<zqProgress_Interface> current_progress;
+
 constexpr int32_t check_cancelled_status = 1;
+
+alignas(zqProgress_Interface) unsigned char progress_storage[sizeof(zqProgress_Interface)];
+zqProgress_Interface* progress_instance = nullptr;
+bool progress_destroyed = false;  // never set: the interface outlives every caller
+
+void mesher_progress_exit()
+{
+    if (progress_instance)
+        progress_instance->~zqProgress_Interface();
+}
+
+// Runs during static initialisation so that the interface exists before any mesher runs.
+zqProgress_Interface* bind_mesher_progress()
+{
+    if (!progress_instance) {
+        if (progress_destroyed)
+            mesher_singleton_error();
+        mesher_progress_init();
+    }
+    mesher_progress_ref = progress_instance;
+    return mesher_progress_ref;
+}
+
+zqProgress_Interface* const bound_progress = bind_mesher_progress();
+
+void send(HWND control, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (control)
+        SendMessage(control, message, wparam, lparam);
+}
+
 }  // namespace
 
-int32_t zqProgress_Interface::report(int32_t overall, int32_t stage)
+void mesher_singleton_error() { throw std::runtime_error("[Singelton error] - Dead reference detected!\n"); }
+
+zqProgress_Interface* mesher_progress_init()
 {
-    int32_t answer = callback ? callback() : 0;
-    HWND overall_bar = bars ? bars[0] : nullptr;
-    HWND stage_bar = bars ? bars[1] : nullptr;
-    if (stage_bar)
-        SendMessage(stage_bar, PBM_SETPOS, static_cast<WPARAM>(stage), 0);
-    if (overall_bar && overall_bar != stage_bar)
-        SendMessage(overall_bar, PBM_SETPOS, static_cast<WPARAM>(overall), 0);
+    if (!progress_instance) {
+        zqProgress_Interface* made = ::new (progress_storage) zqProgress_Interface();
+        std::atexit(mesher_progress_exit);
+        progress_instance = made;
+    }
+    return progress_instance;
+}
+
+int32_t zqProgress_Interface::map(int32_t percent) const
+{
+    return range_start + (range_end - range_start) * percent / 100;
+}
+
+int32_t zqProgress_Interface::report(int32_t overall, int32_t units)
+{
+    int32_t answer = cancel_callback ? cancel_callback() : 0;
+    if (window) {
+        send(window->stage_bar, PBM_SETPOS, static_cast<WPARAM>(units), 0);
+        if (window->overall_bar != window->stage_bar)
+            send(window->overall_bar, PBM_SETPOS, static_cast<WPARAM>(overall), 0);
+    }
     return answer;
 }
 
-void zqProgress_Interface::start_stage(const int32_t* range, int32_t units)
+void zqProgress_Interface::append_stage(const char* text, int32_t span, int32_t& total)
 {
-    stage_range = range;
-    stage_units = units;
-    units_done = 0;
-    stage_percent = range ? range[0] : 0;
+    int2 stage{};
+    stage.from = total;
+    stage.to = total + span;
+    std::strncpy(stage.text, text, sizeof stage.text - 1);
+    stages.push_back(stage);
+    total += span;
 }
 
-int32_t zqProgress_Interface::report_current()
+void zqProgress_Interface::build_stage_list(const quadmesher_param* param)
 {
-    return report(overall_low + (overall_high - overall_low) * stage_percent / 100, units_done);
-}
+    stages.list_remove_all();
+    const int32_t method = param ? param->method : 0;
+    const int32_t smoothing = param ? param->smoothing_iterations : 0;
+    const int32_t clean_up = param ? param->clean_up : 0;
+    const int32_t subdivision = param ? param->subdivision_mode : -1;
+    const bool meshing = method >= 1 && method <= 3;
+    const bool refining = smoothing > 0 || clean_up == 1 || subdivision == 2;
 
-int32_t zqProgress_Interface::step(int32_t k)
-{
-    if (!enabled)
-        return 0;
-    units_done += k;
-    if (stage_range && stage_units > 0) {
-        int32_t from = stage_range[0], to = stage_range[1];
-        int64_t percent = from + static_cast<int64_t>(units_done) * (to - from) / stage_units;
-        if (percent >= stage_percent && percent <= to)
-            stage_percent = static_cast<int32_t>(percent);
+    int32_t total = 0;
+    append_stage("Check input data...", 6, total);
+    if (meshing) {
+        append_stage("Prepearing data for meshing...", 1, total);
+        append_stage("Boundary sizing...", 8, total);
+        append_stage("Meshing...", 25, total);
     }
-    return report_current();
+    if (refining)
+        append_stage("Prepearing mesh for refinement...", 8, total);
+    if (clean_up == 1)
+        append_stage("Clean up...", 20, total);
+    if (smoothing > 0)
+        append_stage("Smoothing...", 20, total);
+    if (subdivision == 0 || subdivision == 1)
+        append_stage("Check output mesh...", 4, total);
+    if (refining)
+        append_stage("Finalizing...", 8, total);
+
+    if (total == 100)
+        return;
+    const double scale = 100.0 / total;
+    for (int2* stage = stages.first(); stage; stage = stages.next()) {
+        stage->from = static_cast<int32_t>(stage->from * scale);
+        stage->to = static_cast<int32_t>(stage->to * scale);
+    }
 }
 
-int32_t zqProgress_Interface::set_position(int32_t n)
+int32_t zqProgress_Interface::mesher_progress_stages(const quadmesher_param* param, int32_t start, int32_t end,
+                                                     const mesher_progress_window* progress_window,
+                                                     int32_t (*callback)())
 {
-    if (!enabled)
+    build_stage_list(param);
+    stages.current = stages.head;
+    if (start >= 0 && end > start) {
+        range_start = start;
+        range_end = end;
+    } else {
+        range_start = 0;
+        range_end = 100;
+    }
+    window = progress_window;
+    cancel_callback = callback;
+    position = range_start;
+    active = 1;
+    current_stage = nullptr;
+    stage_units = 0;
+    units_done = 0;
+    if (window && window->overall_bar) {
+        SendMessage(window->overall_bar, PBM_SETRANGE32, static_cast<WPARAM>(range_start),
+                    static_cast<LPARAM>(range_end));
+        SendMessage(window->overall_bar, PBM_SETPOS, static_cast<WPARAM>(range_start), 0);
+    }
+    return 0;
+}
+
+int32_t zqProgress_Interface::begin_stage(int32_t units)
+{
+    if (!active)
         return 0;
-    return step(std::max(n - units_done, 0));
+    stage_units = units;
+    units_done = 1;
+    const int2* stage = current_stage ? stages.next() : stages.first();
+    if (!stage) {
+        // The list is used up: from here on nothing is reported and nothing is asked.
+        active = 0;
+        current_stage = nullptr;
+        return 0;
+    }
+    current_stage = stage;
+    if (window) {
+        send(window->status_text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(stage->text));
+        send(window->stage_bar, PBM_SETRANGE32, 0, static_cast<LPARAM>(units));
+        send(window->stage_bar, PBM_SETPOS, 1, 0);
+    }
+    position = stage->from;
+    return report(map(stage->from), units_done);
+}
+
+int32_t zqProgress_Interface::step(int32_t n)
+{
+    if (!active)
+        return 0;
+    units_done += n;
+    // Before the first stage there is no span to move in: a step is only a cancel poll.
+    if (current_stage && stage_units > 0) {
+        const int32_t from = current_stage->from, to = current_stage->to;
+        const int64_t p = from + static_cast<int64_t>(units_done) * (to - from) / stage_units;
+        if (p >= position && p <= to)
+            position = static_cast<int32_t>(p);
+    }
+    return report(map(position), units_done);
+}
+
+int32_t zqProgress_Interface::set_position(int32_t u)
+{
+    if (!active)
+        return 0;
+    return step(std::max(0, u - units_done));
 }
 
 int32_t zqProgress_Interface::complete_stage()
 {
-    if (!enabled)
+    if (!active)
         return 0;
     units_done = stage_units;
-    if (stage_range)
-        stage_percent = stage_range[1];
-    return report_current();
+    if (current_stage)
+        position = current_stage->to;
+    return report(map(position), stage_units);
 }
 
-zqProgress_Interface* mesher_progress_init(const HWND* bars, int32_t (*cancel_poll)())
+int32_t zqProgress_Interface::finish()
 {
-    current_progress = std::make_unique<zqProgress_Interface>();
-    current_progress->bars = bars;
-    current_progress->callback = cancel_poll;
-    current_progress->enabled = 1;
-    current_progress->overall_low = 0;
-    current_progress->overall_high = 100;
-    return current_progress.get();
+    stages.list_remove_all();
+    current_stage = nullptr;
+    position = 0;
+    active = 0;
+    window = nullptr;
+    return 0;
 }
-
-zqProgress_Interface* mesher_progress() { return current_progress.get(); }
-
-void mesher_progress_close() { current_progress.reset(); }
 
 void qms_check_progress::begin_stage(int32_t new_span)
 {
@@ -109,9 +238,8 @@ void qms_check_progress::step(int64_t k)
 
 void qms_check_progress::end_stage() { move_to(base + span); }
 
-void qms_check_progress::move_to(int32_t position)
+void qms_check_progress::move_to(int32_t percent)
 {
-    zqProgress_Interface* progress = mesher_progress();
-    if (progress && progress->set_position(position))
+    if (mesher_progress()->set_position(percent))
         throw check_cancelled_status;
 }

@@ -1,57 +1,76 @@
-// The one progress interface through which every stage of the quad mesher reports progress on the
-// solution dialog's bars and learns that the user cancelled.
+// The one progress interface of the quad mesher: the run's list of stages with their share of the
+// solution dialog's bar, the bars and status text it moves, and the caller's cancel poll that it asks
+// at every step.
 #pragma once
 
 #include <cstdint>
 
+#include "mesh/quad_mesher_records.h"
+#include "mesh/zq_list.h"
 #include "platform/windows.h"
 
+// One stage of a run: its span in percent of the whole run and its status text.
+struct int2 {
+    int32_t from;
+    int32_t to;
+    char text[1024];
+};
+
+// The caller's controls; any may be null. The foundation program gives the same bar twice.
+struct mesher_progress_window {
+    HWND overall_bar;
+    HWND stage_bar;
+    HWND status_text;
+};
+
+// Every operation answers non-zero when the user asked to stop. While inactive (before a stage list
+// is built, after the last stage or finish) every operation answers 0 without asking the callback.
 class zqProgress_Interface {
 public:
+    zqProgress_Interface() = default;
     virtual ~zqProgress_Interface() = default;
+    zqProgress_Interface(const zqProgress_Interface&) = delete;
+    zqProgress_Interface& operator=(const zqProgress_Interface&) = delete;
 
-    // Asks the cancel poll (its answer is the result), then moves the stage bar to stage and the
-    // overall bar, when it is another window, to overall.
-    virtual int32_t report(int32_t overall, int32_t stage);
+    // Asks the callback, then moves the stage bar to units and the overall bar, when it is another
+    // control, to overall.
+    virtual int32_t report(int32_t overall, int32_t units);
 
-    // Starts a stage over the percent range (from, to) of the whole run with units of work.
-    void start_stage(const int32_t* range, int32_t units);
-    // Adds k units of work; nonzero when the user cancelled. Disabled: always 0.
-    int32_t step(int32_t k);
-    int32_t set_position(int32_t n);
+    // Builds the stage list of one run from the parameters (null: the input check alone) over the
+    // overall range [start, end] (0..100 unless start >= 0 and end > start).
+    int32_t mesher_progress_stages(const quadmesher_param* param, int32_t start, int32_t end,
+                                   const mesher_progress_window* progress_window, int32_t (*callback)());
+    // Takes the next stage of the list, whatever the caller means by it.
+    int32_t begin_stage(int32_t units);
+    // step(0) is the plain cancel poll; the position never goes back nor past the stage's end.
+    int32_t step(int32_t n);
+    int32_t set_position(int32_t u);
     int32_t complete_stage();
+    int32_t finish();
 
-    const int32_t* stage_range = nullptr;
-    int32_t overall_low = 0;
-    int32_t overall_high = 100;
-    int32_t stage_percent = 0;
+    List<int2> stages;
+    const int2* current_stage = nullptr;
+    int32_t range_start = 0;
+    int32_t range_end = 100;
+    int32_t position = 0;
     int32_t stage_units = 0;
     int32_t units_done = 0;
-    int32_t enabled = 0;
-    const HWND* bars = nullptr;  // overall bar, stage bar; either may be 0
-    int32_t (*callback)() = nullptr;
+    int32_t active = 0;
+    const mesher_progress_window* window = nullptr;
+    int32_t (*cancel_callback)() = nullptr;
 
 private:
-    int32_t report_current();
+    int32_t map(int32_t percent) const;
+    void append_stage(const char* text, int32_t span, int32_t& total);
+    void build_stage_list(const quadmesher_param* param);
 };
 
-// The mesher's stages and their percent ranges of one run.
-enum quadmesher_stage : int32_t {
-    stage_check_input,
-    stage_first_mesh,
-    stage_convert_to_refinement,
-    stage_refinement,
-    stage_convert_from_refinement,
-    quadmesher_stage_count,
-};
-extern const int32_t quadmesher_stage_ranges[quadmesher_stage_count][2];
-
-// Creates the single interface over the caller's two bars (overall, stage; the array must outlive
-// the run) and cancel poll, enabled, with the overall range 0 to 100.
-zqProgress_Interface* mesher_progress_init(const HWND* bars, int32_t (*cancel_poll)());
-// The interface of the current run; null outside a run.
-zqProgress_Interface* mesher_progress();
-void mesher_progress_close();
+// Constructs the single interface on first use; later calls only return it again.
+zqProgress_Interface* mesher_progress_init();
+// The program-wide interface every mesher stage reports through; set during static initialisation.
+extern zqProgress_Interface* mesher_progress_ref;
+inline zqProgress_Interface* mesher_progress() { return mesher_progress_ref; }
+[[noreturn]] void mesher_singleton_error();
 
 // Progress of one check stage as a share of the input check's own 0 to 100.
 // Step counts grow with the square of the edge count, so they are 64-bit.

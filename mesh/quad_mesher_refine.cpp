@@ -20,10 +20,10 @@ void timed(const char* title, Work work)
     mesher_log("%s Time = %.3f s\n", title, seconds.count());
 }
 
-void start_stage(quadmesher_stage stage)
+void check_cancel(int32_t answer)
 {
-    if (zqProgress_Interface* progress = mesher_progress())
-        progress->start_stage(quadmesher_stage_ranges[stage], 100);
+    if (answer != 0)
+        throw_mesher_status(mesher_cancelled_status);
 }
 
 }  // namespace
@@ -35,15 +35,16 @@ int32_t mesher_refine(const quadmesher_input* input, quadmesher_output* first_me
     zq_dynamic_array<int32_t> actions;
     try {
         build_action_list(parameters, mesher, actions);
-        start_stage(stage_convert_to_refinement);
+        check_cancel(mesher_progress()->begin_stage(100));
         timed("Convertor qms3 to zq.", [&] { convert_qms3_to_zq(input, first_mesh, mesher, true); });
         free_quadmesher_output(*first_mesh);
-        start_stage(stage_refinement);
+        check_cancel(mesher_progress()->complete_stage());
         int32_t status = mesher.run_actions(actions);
         if (status != 0)
             return status == mesher_cancelled_status ? 1 : status;
-        start_stage(stage_convert_from_refinement);
+        check_cancel(mesher_progress()->begin_stage(100));
         timed("Convertor zq to qms3.", [&] { convert_zq_to_qms3(mesher, mesh, true); });
+        check_cancel(mesher_progress()->complete_stage());
     } catch (int32_t status) {
         return status == mesher_cancelled_status ? 1 : status;
     } catch (const std::bad_alloc&) {

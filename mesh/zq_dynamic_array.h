@@ -1,5 +1,6 @@
 // The growable array behind every list of the quad mesher. Insertion and removal are virtual
-// with veto hooks so that a list class can refuse an element; no list of ours refuses.
+// with veto hooks so that a list class can refuse an element (a unique pointer array refuses a
+// pointer it already holds).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@ public:
         return index;
     }
 
+    // A bad index is the caller's fault; it throws rather than reading past the elements.
     virtual bool remove(int32_t index)
     {
         if (!can_remove(index))

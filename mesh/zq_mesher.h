@@ -12,7 +12,13 @@
 #include "mesh/quad_mesher_records.h"
 #include "mesh/zq_dynamic_array.h"
 #include "mesh/zq_geometry.h"
+#include "mesh/zq_memory_manager.h"
+#include "mesh/zq_mesh_edge.h"
+#include "mesh/zq_mesh_vertex.h"
 #include "mesh/zq_point_interfaces.h"
+#include "mesh/zq_polyline.h"
+#include "mesh/zq_facet.h"
+#include "mesh/zq_refine_params.h"
 
 // An allocation that failed, with the text the mesher reports.
 class mesher_alloc_failure : public std::bad_alloc {
@@ -24,129 +30,79 @@ private:
     const char* text_;
 };
 
-struct zqFacet;
-class zqFacetVertex;
-class zqEdge;
-struct zqCell;
+struct zqMesherSegment;
 
-struct zqVertex {
+// Spatial vertex shared by the facets that meet at it.
+struct zqMesherVertex {
+    const zqPoint_R3& as_point() const { return position; }
+    // Takes its point from the given facet vertex.
+    void set_point_source(const zqVertex* source);
+    bool is_hard() const { return state != 0; }
+    zqVertex* facet_vertex_on(const zqFacet* facet) const;
+    zqMesherSegment* segment_to(const zqMesherVertex* other) const;
+
     zqPoint_R3 position;
     int32_t state = 0;  // 0 free, 1 on an input edge, 2 fixed by its kind
     double size = 0.0;
     int32_t kind = 0;
-    int32_t index = -1;                     // position written by the back conversion
-    zqFacetVertex* facet_vertex = nullptr;  // while one facet is being built
+    int32_t index = -1;                // position written by the back conversion
+    zqVertex* facet_vertex = nullptr;  // while one facet is being built
+    std::vector<zqMesherSegment*> segments;
 };
 
-struct zqSegment {
-    zqVertex* ends[2] = {nullptr, nullptr};
+struct zqMesherSegment {
+    bool is_hard() const { return facet_edges.size() >= 2 || source_id >= 0; }
+    double length() const;
+    void set_length(double x) { cached_length = x, length_dirty = false; }
+    void add_facet_edge(zqEdge* edge);
+    void remove_facet_edge(zqEdge* edge);
+
+    zqMesherVertex* ends[2] = {nullptr, nullptr};
     double size = 0.0;
-    int32_t line = -1;  // input edge it lies on
+    int32_t source_id = -1;  // input edge it lies on
     int32_t index = -1;
+    double cached_length = 0.0;
+    bool length_dirty = true;
     zqEdge* facet_edge = nullptr;  // while one facet is being built
+    std::vector<zqEdge*> facet_edges;
 };
 
-class zqFacetVertex : public CPoint_R2_Intf {
-public:
-    const zqPoint_R2& as_point() const override { return plane_point; }
-    void set(double x, double y) override { plane_point = {x, y}; }
-    bool coincides(const CPoint_R2_Intf& other) const override { return plane_point.coincides(other); }
-
-    zqVertex* vertex = nullptr;
-    zqPoint_R2 plane_point;
-};
-
-class zqEdge : public CSegment_R2_Intf {
-public:
-    const CPoint_R2_Intf* start_point() const override { return ends[0]; }
-    const CPoint_R2_Intf* end_point() const override { return ends[1]; }
-
-    zqSegment* segment = nullptr;
-    zqFacetVertex* ends[2] = {nullptr, nullptr};
-    int32_t side_value = 0;
-    zqCell* left = nullptr;
-    zqCell* right = nullptr;
-    int32_t side_class = -1;  // 0 left cell only, 1 right only, 2 both, 3 not on an input edge
-};
-
-class zqEdgeOrient : public COrientSegment_R2_Intf {
-public:
-    const CPoint_R2_Intf* start_point() const override { return edge->start_point(); }
-    const CPoint_R2_Intf* end_point() const override { return edge->end_point(); }
-    zqEdge* edge = nullptr;
-};
-
-struct zqCell {
-    zqEdgeOrient sides[4];
-    int32_t side_count = 0;
-    int32_t number = -1;
-};
-
-struct zqFacet {
-    int32_t polygon = -1;
-    zqPoint_R3 normal;
-    zqPoint_R3 origin;
-    zq_matrix_3 frame;
-    std::vector<zqFacetVertex*> vertices;
-    std::vector<zqEdge*> edges;
-    std::vector<zqCell*> cells;
-};
-
-template <typename T>
-class zq_object_pool {
-public:
-    void set_size(int32_t n) { size = n; }
-    void set_growth(int32_t n) { growth = n; }
-    T* take()
-    {
-        storage.emplace_back();
-        return &storage.back();
-    }
-    void reset() { storage.clear(); }
-
-    int32_t size = 0;
-    int32_t growth = 0;
-
-private:
-    std::deque<T> storage;
-};
-
-enum zqMesherAction_Type : int32_t {
-    action_empty = 0,
-    action_smooth = 1,
-    action_subdivision = 2,
-    action_clean_up = 3,
-    action_statistic = 4,
-    action_valuation = 5,
-    action_subdivision_if = 6,
-    action_choice = 7,
-    action_exit = 8,
-};
-// The name the mesher logs; "" for an unknown code.
-const char* mesher_action_name(int32_t action);
 
 class zqMesher {
 public:
     void reset();
-    zqVertex* new_vertex() { return vertex_pool.take(); }
-    zqFacetVertex* new_facet_vertex() { return facet_vertex_pool.take(); }
-    zqSegment* new_segment() { return segment_pool.take(); }
-    zqEdge* new_edge() { return edge_pool.take(); }
-    zqCell* new_cell() { return cell_pool.take(); }
-    void add_vertex(zqVertex* vertex) { vertices.push_back(vertex); }
-    void add_segment(zqSegment* segment) { segments.push_back(segment); }
+    // The entity pools live while some mesher holds the memory manager.
+    zqMesher() { mesher_memory->acquire(); }
+    ~zqMesher()
+    {
+        reset();
+        mesher_memory->release();
+    }
+    zqMesher(const zqMesher&) = delete;
+    zqMesher& operator=(const zqMesher&) = delete;
+    // Spatial vertices and segments come from the memory manager; reset hands them back.
+    zqMesherVertex* new_vertex() { return mesher_memory->create_mesher_vertex(zqPoint_R3()); }
+    zqMesherSegment* new_segment() { return mesher_memory->create_mesher_segment(zqSegment_R3()); }
+    // Pool sizing of the memory manager for the entities about to be made.
+    void reserve_vertices(int32_t n) { mesher_memory->reserve_vertices(n); }
+    void set_vertex_chunk(int32_t n) { mesher_memory->set_vertex_chunk(n); }
+    void reserve_edges(int32_t n) { mesher_memory->reserve_edges(n); }
+    void set_edge_chunk(int32_t n) { mesher_memory->set_edge_chunk(n); }
+    void reserve_polylines(int32_t n) { mesher_memory->reserve_polylines(n); }
+    void set_polyline_chunk(int32_t n) { mesher_memory->set_polyline_chunk(n); }
+    void reserve_mesher_vertices(int32_t n) { mesher_memory->reserve_mesher_vertices(n); }
+    void set_mesher_vertex_chunk(int32_t n) { mesher_memory->set_mesher_vertex_chunk(n); }
+    void reserve_mesher_segments(int32_t n) { mesher_memory->reserve_mesher_segments(n); }
+    void set_mesher_segment_chunk(int32_t n) { mesher_memory->set_mesher_segment_chunk(n); }
+    void add_vertex(zqMesherVertex* vertex) { vertices.push_back(vertex); }
+    void add_segment(zqMesherSegment* segment) { segments.push_back(segment); }
     zqFacet* add_facet(int32_t polygon, const zqPoint_R3& normal, const zqPoint_R3& origin);
     void set_parameters(const quadmesher_param* param) { parameters = param; }
     // Runs the actions in order; 0, or the status of a failed action.
     int32_t run_actions(const zq_dynamic_array<int32_t>& actions);
 
-    zq_object_pool<zqVertex> vertex_pool;
-    zq_object_pool<zqFacetVertex> facet_vertex_pool;
-    zq_object_pool<zqSegment> segment_pool;
-    zq_object_pool<zqEdge> edge_pool;
-    zq_object_pool<zqCell> cell_pool;
-    std::vector<zqVertex*> vertices;
-    std::vector<zqSegment*> segments;
+    std::vector<zqMesherVertex*> vertices;
+    std::vector<zqMesherSegment*> segments;
     std::vector<std::unique_ptr<zqFacet>> facets;
     const quadmesher_param* parameters = nullptr;
 };

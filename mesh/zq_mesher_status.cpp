@@ -2,11 +2,11 @@
 
 #include "mesh/quad_mesher_progress.h"
 
-void mesher_check_cancel()
+int32_t mesher_check_cancel()
 {
-    zqProgress_Interface* progress = mesher_progress();
-    if (progress && progress->step(0))
+    if (mesher_progress()->step(0))
         throw_mesher_status(mesher_cancelled_status);
+    return 0;
 }
 
 void throw_mesher_status(int32_t code) { throw code; }

@@ -7,5 +7,5 @@
 constexpr int32_t mesher_cancelled_status = 101;
 
 // Steps the progress interface by 0 units; throws mesher_cancelled_status when the user cancelled.
-void mesher_check_cancel();
+int32_t mesher_check_cancel();
 [[noreturn]] void throw_mesher_status(int32_t code);

@@ -56,30 +56,24 @@ BOOL CALLBACK mark_solid_selected_cb(HWND window, LPARAM row)
     return mark_in(&view_record::solid_selection, window, row);
 }
 
-// The views keep no flags for retaining walls, slabs, soil regions and strips yet: the view is
-// only made current, as for the other kinds.
-BOOL CALLBACK mark_retaining_wall_selected_cb(HWND window, LPARAM)
+BOOL CALLBACK mark_retaining_wall_selected_cb(HWND window, LPARAM row)
 {
-    model_view_of(window);
-    return TRUE;
+    return mark_in(&view_record::fndretainwallselect, window, row);
 }
 
-BOOL CALLBACK mark_fnd_slab_selected_cb(HWND window, LPARAM)
+BOOL CALLBACK mark_fnd_slab_selected_cb(HWND window, LPARAM row)
 {
-    model_view_of(window);
-    return TRUE;
+    return mark_in(&view_record::slab_select, window, row);
 }
 
-BOOL CALLBACK mark_soil_region_selected_cb(HWND window, LPARAM)
+BOOL CALLBACK mark_soil_region_selected_cb(HWND window, LPARAM row)
 {
-    model_view_of(window);
-    return TRUE;
+    return mark_in(&view_record::soilregion_select, window, row);
 }
 
-BOOL CALLBACK mark_design_strip_selected_cb(HWND window, LPARAM)
+BOOL CALLBACK mark_design_strip_selected_cb(HWND window, LPARAM row)
 {
-    model_view_of(window);
-    return TRUE;
+    return mark_in(&view_record::designstrip_select, window, row);
 }
 
 BOOL CALLBACK insert_beam_select_slot_cb(HWND window, LPARAM row)

@@ -20,7 +20,11 @@ uint8_t* flags_of(view_record& view, int32_t table)
     case view_flags_points: return view.joint_selection;
     case view_flags_beams: return view.member_selection;
     case view_flags_plates: return view.plate_selection;
-    default: return nullptr;  // the views keep no flags for these yet
+    case view_flags_slabs: return view.slab_select;
+    case view_flags_retaining_walls: return view.fndretainwallselect;
+    case view_flags_soil_regions: return view.soilregion_select;
+    case view_flags_strips: return view.designstrip_select;
+    default: return nullptr;
     }
 }
 

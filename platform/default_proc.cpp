@@ -267,8 +267,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
         return 0;
     case WM_SYSKEYDOWN:
         plat_x11_menu_key(window, message, wparam);
-        if (wparam == VK_F4)
-            SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        // Alt+F4 closes the window the user sees, not the child that happens to have the
+        // focus; F4 alone arrives here too while no window has the focus.
+        if (wparam == VK_F4 && (lparam & (1 << 29)))
+            SendMessage(GetAncestor(window, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYUP:

@@ -24,6 +24,7 @@ struct dialog_record {
     HWND focus_saved = nullptr;
     int default_id = 0;
     HWND owner_disabled = nullptr;  // the owner a modal loop disabled, enabled again by EndDialog
+    bool active_at_end = false;     // the dialog had the activation when EndDialog hid it
     std::string name;
 };
 
@@ -387,6 +388,27 @@ bool modal_finished(void* context)
     return false;
 }
 
+// Once a modal dialog is gone the keyboard belongs to its owner again, so that the next key
+// reaches the program without a click: the owner is active when the dialog had the activation,
+// and the focus goes back where it was before the dialog (or to the owner) unless the owner's
+// own activation handling put it somewhere inside the owner.
+void give_keyboard_back(HWND owner, HWND focus_before, bool dialog_was_active)
+{
+    if (!owner || !IsWindow(owner) || !IsWindowEnabled(owner) || !IsWindowVisible(owner) || IsIconic(owner))
+        return;
+    HWND active = GetActiveWindow();
+    if (active != owner && !(dialog_was_active && !active))
+        return;
+    if (active != owner)
+        SetActiveWindow(owner);
+    HWND focus = GetFocus();
+    if (GetActiveWindow() != owner || (focus && (focus == owner || IsChild(owner, focus))))
+        return;
+    bool can_return = focus_before && IsChild(owner, focus_before) && IsWindowVisible(focus_before) &&
+                      IsWindowEnabled(focus_before);
+    SetFocus(can_return ? focus_before : owner);
+}
+
 bool modal_pre_translate(MSG* msg, void* context)
 {
     auto* state = static_cast<modal_state*>(context);
@@ -482,6 +504,7 @@ INT_PTR plat_run_modal_dialog(HWND dialog, HWND owner, bool (*pre_translate)(HWN
     dialog_record* record = record_of(dialog);
     if (!record)
         return -1;
+    HWND focus_before = GetFocus();
     // As on the platform: the owner is disabled before the dialog shows, and enabled again
     // before the dialog goes (by EndDialog), so that activation returns to it.
     if (owner && IsWindowEnabled(owner) && !record->ended) {
@@ -500,14 +523,17 @@ INT_PTR plat_run_modal_dialog(HWND dialog, HWND owner, bool (*pre_translate)(HWN
     plat_modal_loop(params);
     INT_PTR result = 0;
     HWND disabled = nullptr;
+    bool was_active = false;
     if ((record = record_of(dialog))) {
         result = record->ended ? record->result : 0;
         disabled = record->owner_disabled;
+        was_active = record->active_at_end || GetActiveWindow() == dialog;
     }
     if (disabled && IsWindow(disabled) && !IsWindowEnabled(disabled))
         EnableWindow(disabled, TRUE);
     if (IsWindow(dialog))
         DestroyWindow(dialog);
+    give_keyboard_back(owner, focus_before, was_active);
     return result;
 }
 
@@ -565,6 +591,8 @@ BOOL EndDialog(HWND dialog, INT_PTR result)
         plat_set_last_error(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
+    if (!record->ended)
+        record->active_at_end = GetActiveWindow() == dialog;
     record->ended = true;
     record->result = result;
     // The owner comes back before the dialog hides, so that activation returns to it.

@@ -4,6 +4,7 @@
 #include "platform/frame_text.h"
 #include "platform/gdi.h"
 #include "platform/internal/bridge.h"
+#include "platform/internal/menu_internal.h"
 #include "platform/internal/window_internal.h"
 #include "platform/menu.h"
 #include "platform/testing_core.h"
@@ -64,7 +65,7 @@ std::vector<RECT> lay_out_bar(HMENU menu, const RECT& bar)
     int x = bar.left;
     int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
-        UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+        UINT state = plat_menu_item_flags(menu, i);
         int width = 0;
         if (state & MF_BITMAP)
             width = bitmap_item_width;
@@ -124,7 +125,7 @@ void draw_bitmap_item(HDC dc, const RECT& r)
 
 void draw_bar_item(HDC dc, HMENU menu, int position, RECT r, bool hot)
 {
-    UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    UINT state = plat_menu_item_flags(menu, position);
     if (state & MF_BITMAP) {
         draw_bitmap_item(dc, r);
         return;

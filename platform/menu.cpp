@@ -533,6 +533,14 @@ HMENU make_system_menu(HWND window)
 
 } // namespace
 
+UINT plat_menu_item_flags(HMENU menu, int position)
+{
+    UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    if (state != static_cast<UINT>(-1) && (state & MF_POPUP))
+        state &= 0xFF;
+    return state;
+}
+
 HWND plat_system_menu_owner(HMENU menu)
 {
     for (const auto& [window, system_menu] : system_menus())

@@ -77,7 +77,7 @@ std::vector<popup_item> read_items(HMENU menu)
     int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
         popup_item item{};
-        item.state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+        item.state = plat_menu_item_flags(menu, i);
         item.id = GetMenuItemID(menu, i);
         item.submenu = GetSubMenu(menu, i);
         char buffer[256] = {};
@@ -311,7 +311,7 @@ void open_bar_item(tracker& t, int position, bool with_popup)
     t.bar_item = position;
     plat_menu_bar_set_hot(t.owner, position);
     HMENU popup = GetSubMenu(t.bar, position);
-    UINT state = GetMenuState(t.bar, static_cast<UINT>(position), MF_BYPOSITION);
+    UINT state = plat_menu_item_flags(t.bar, position);
     notify(t, WM_MENUSELECT, MAKEWPARAM(position, (state & (MF_GRAYED | MF_DISABLED)) | MF_HILITE | (popup ? MF_POPUP : 0)),
            reinterpret_cast<LPARAM>(t.bar));
     if (!with_popup || !popup || !enabled(state))

@@ -154,7 +154,9 @@ int32_t spx_analyze(spx_context* context, double* vector, int32_t ordering_varia
     if (context->kind != spx_sparse_kind)
         return spx_ok;
     try {
-        return analyze_sparse(context, vector, ordering_variant, message_level, message_stream);
+        // The library writes to its stream whenever the level is positive, null or not.
+        int32_t level = message_stream ? message_level : 0;
+        return analyze_sparse(context, vector, ordering_variant, level, message_stream);
     } catch (const spx_exception& failure) {
         std::fprintf(stderr, "exception in spx_analyze(), errcode = %d\n", failure.code);
         return -failure.code;

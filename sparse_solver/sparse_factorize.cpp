@@ -10,7 +10,7 @@
 
 namespace {
 
-// The stiffness a pinned equation receives, times the largest magnitude of its row.
+// The diagonal a pinned equation receives: it holds the equation at zero.
 constexpr double pin_stiffness = 1.0e20;
 constexpr double pivot_threshold = 100.0;
 
@@ -109,7 +109,8 @@ int32_t factorize_sparse(spx_context* context, double shift, const double* diago
             break;
         for (int32_t equation : found) {
             if (level > 1)
-                spx_print(stream, "\n Singularity was handled at equation %d, factoring again", equation);
+                spx_print(stream, "\n Singularity was handled on front %d, try to factor it again",
+                          ETree_vtxToFront(context->front_tree)[equation]);
             pinned.push_back(equation);
         }
     }
@@ -133,8 +134,10 @@ int32_t spx_factorize(spx_context* context, double shift, const double* diagonal
     if (context->kind != spx_sparse_kind)
         return spx_failed;  // profile storage factorizes through the skyline kernels
     try {
-        return factorize_sparse(context, shift, diagonal, singular_flags, singular_count, singular_list,
-                                message_level, message_stream);
+        // The library writes to its stream whenever the level is positive, null or not.
+        int32_t level = message_stream ? message_level : 0;
+        return factorize_sparse(context, shift, diagonal, singular_flags, singular_count, singular_list, level,
+                                message_stream);
     } catch (const spx_exception& failure) {
         std::fprintf(stderr, "exception in spx_factorize(), errcode = %d\n", failure.code);
         return -failure.code;

@@ -52,7 +52,9 @@ int32_t spx_solve(spx_context* context, double* rhs, int32_t rhs_count, int32_t 
     if (!context || context->kind != spx_sparse_kind)
         return spx_failed;  // profile storage solves through the skyline kernels
     try {
-        return solve_sparse(context, rhs, rhs_count, restore_order, message_level, message_stream);
+        // The library writes to its stream whenever the level is positive, null or not.
+        int32_t level = message_stream ? message_level : 0;
+        return solve_sparse(context, rhs, rhs_count, restore_order, level, message_stream);
     } catch (const spx_exception& failure) {
         std::fprintf(stderr, "exception in spx_solve(), errcode = %d\n", failure.code);
         return -failure.code;

@@ -16,6 +16,11 @@ struct plat_menu_step {
 // item itself). False when `id` is not in `menu` or its sub-menus.
 bool plat_menu_path(HMENU menu, UINT id, std::vector<plat_menu_step>& path);
 
+// An item's flags as GetMenuState gives them, without the item count that fills the high byte
+// for an item that opens a sub-menu (a count of 8 reads as MF_SEPARATOR); 0xFFFFFFFF when the
+// item does not exist.
+UINT plat_menu_item_flags(HMENU menu, int position);
+
 // The system menu's owner when `menu` is some window's system menu, else null.
 HWND plat_system_menu_owner(HMENU menu);
 

@@ -422,6 +422,25 @@ TEST_F(KeywordModelReader, LightweightConcreteOfOlderFilesGetsItsLambda)
     }
 }
 
+// Files before 9.1 did not store Ry and Rt: 50 ksi gives Ry 1.1 and Rt 1.2, 36 ksi 1.5 and 1.2.
+TEST_F(KeywordModelReader, OlderFilesTakeRyAndRtFromTheYieldStress)
+{
+    product_variant_guard variant(2);
+    const std::string text = replaced(portal, "0.000284 50.0 -1 1.1 65.0 1.1", "0.000284 50.0 -1 9.0 65.0 9.0");
+    struct {
+        const char* version;
+        double ry_50, rt_50, ry_36, rt_36;
+    } cases[] = {{"9.0;", 1.1, 1.2, 1.5, 1.2}, {"9.1;", 9.0, 9.0, 1.5, 1.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        ASSERT_EQ(read(put("steel.tlr", replaced(text, "11.0;", c.version))), 0) << log_text();
+        EXPECT_DOUBLE_EQ(mat_hrstl_data[0].ry, c.ry_50);
+        EXPECT_DOUBLE_EQ(mat_hrstl_data[0].rt, c.rt_50);
+        EXPECT_DOUBLE_EQ(mat_hrstl_data[1].ry, c.ry_36);
+        EXPECT_DOUBLE_EQ(mat_hrstl_data[1].rt, c.rt_36);
+    }
+}
+
 // Subsections are read in the writer's order: one that is missing ends the reading of the later
 // ones, except wood.
 TEST_F(KeywordModelReader, AMissingMaterialSubsectionEndsTheLaterOnes)

@@ -62,16 +62,15 @@ TEST(qmf3_driver, null_argument_touches_nothing)
     EXPECT_EQ(f.error.err_code, 77);
 }
 
-TEST(qmf3_driver, stops_at_the_first_failing_stage_and_frees_everything)
+TEST(qmf3_driver, runs_every_stage_in_order_and_frees_everything)
 {
-    // Parsing succeeds; the next stage is not available yet and ends the run.
     run_fixture f;
     captured_log log;
     f.param.log_stream = log.file;
     f.param.print_level = 2;
     int64_t held = qmf3_blocks_held;
-    EXPECT_EQ(f.run(), -10002);
-    EXPECT_EQ(f.error.err_code, -10002);
+    EXPECT_EQ(f.run(), 0);
+    EXPECT_EQ(f.error.err_code, 0);
     EXPECT_EQ(qmf3_blocks_held, held);
     std::string text = log.text();
     size_t start = text.find(" START QUADMESHER ");
@@ -86,7 +85,6 @@ TEST(qmf3_driver, stops_at_the_first_failing_stage_and_frees_everything)
     EXPECT_NE(text.find("number of points = 4 \n number of edges = 4\n number of polygons = 1"), std::string::npos);
     EXPECT_NE(text.find("\n   id = 0 \tnedges = 4"), std::string::npos);
     EXPECT_NE(text.find("polygon 0 consists of 1 boundaries, 4 edges, 4 points"), std::string::npos);
-    EXPECT_EQ(text.find("OUTPUT MESH"), std::string::npos);
 }
 
 TEST(qmf3_driver, log_levels)
@@ -130,10 +128,10 @@ TEST(qmf3_driver, cancel_after_parsing_ends_with_status_1)
     f.param.log_stream = log.file;
     f.param.print_level = 1;
     cancel_calls = 0;
-    mesher_progress_init(nullptr, cancel_after_first_poll);
+    mesher_progress()->mesher_progress_stages(nullptr, 0, 100, nullptr, cancel_after_first_poll);
     int64_t held = qmf3_blocks_held;
     int32_t status = f.run();
-    mesher_progress_close();
+    mesher_progress()->finish();
     EXPECT_EQ(status, 1);
     EXPECT_EQ(f.error.err_code, 1);
     EXPECT_EQ(cancel_calls, 2);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "mesh/qmf3_input.h"
@@ -228,6 +230,26 @@ TEST(qmf3_subregions, inner_line_keeps_both_of_its_sides_in_the_ring)
     EXPECT_NEAR(ring_area(s), 100.0, 1e-9);
 }
 
+TEST(qmf3_subregions, outline_touching_itself_is_one_ring_through_the_joint_twice)
+{
+    // two triangles meeting at (5, 5): the joint is kept as a connection vertex
+    qmf3_test_input in;
+    int a = in.point(0, 0), b = in.point(10, 0), joint = in.point(5, 5), c = in.point(10, 10), d = in.point(0, 10);
+    std::vector<int> edges = in.loop({a, b, joint});
+    for (int e : in.loop({joint, c, d}))
+        edges.push_back(e);
+    in.polygon(edges);
+    ringed r(in);
+    ASSERT_EQ(r.status, 0);
+    qmf3_subregion* s = r.ring(0);
+    EXPECT_EQ(qmf3_check_subregion(s), 1);
+    EXPECT_EQ(s->numberofvertices, 6);
+    EXPECT_EQ(visits(s, 5, 5), 2);
+    EXPECT_NEAR(ring_area(s), 25.0 + 25.0, 1e-9);
+    ASSERT_NE(r.mesher.polygons[0].stickvertexlist, nullptr);
+    EXPECT_EQ(r.mesher.polygons[0].stickvertexlist->type, qmf3_vertex_connection);
+}
+
 // Slab A [0, 10] x [0, 10] and slab B [0, 10] x [-5, 0] share the edge (0, 0)-(10, 0).
 struct two_slabs {
     qmf3_test_input in;
@@ -289,6 +311,56 @@ TEST(qmf3_subregions, bridge_vertex_on_a_shared_edge_is_put_on_the_other_slab_to
             EXPECT_EQ(v->ownerid, t.shared);
         }
     }
+}
+
+// Slab A has a spike from its bottom edge up to (5, 3) and a hole [4, 6] x [4, 6] that slab B
+// fills. The spike's tip is nearest to the middle of the hole's bottom edge, which B shares.
+TEST(qmf3_subregions, bridge_foot_on_a_filled_hole_is_put_on_the_filling_slab_too)
+{
+    qmf3_test_input in;
+    int p0 = in.point(0, 0), p1 = in.point(4.9, 0), tip = in.point(5, 3), p2 = in.point(5.1, 0);
+    int p3 = in.point(10, 0), p4 = in.point(10, 10), p5 = in.point(0, 10);
+    std::vector<int> slab_a = in.loop({p0, p1, tip, p2, p3, p4, p5});
+    size_t outline_edges = slab_a.size();
+    add_hole(in, slab_a, 4, 4, 6, 6);
+    in.polygon(slab_a);
+    std::vector<int> slab_b(slab_a.begin() + static_cast<long>(outline_edges), slab_a.end());
+    in.polygon(slab_b);
+    for (auto& entry : in.entries[1])
+        entry.kind = entry_second_to_first;
+    std::FILE* log = std::tmpfile();
+    ASSERT_NE(log, nullptr);
+    ringed r(in, 1.0, false);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(common_entries(r.mesher), 8);
+    mesher_log_stream = log;
+    mesher_log_level = 3;
+    try {
+        qmf3_merge_subregions(r.mesher);
+    } catch (int s) {
+        r.status = s;
+    }
+    mesher_log_level = 0;
+    mesher_log_stream = nullptr;
+    ASSERT_EQ(r.status, 0);
+    qmf3_subregion* a = r.ring(0);
+    qmf3_subregion* b = r.ring(1);
+    EXPECT_EQ(qmf3_check_subregion(a), 1);
+    EXPECT_EQ(qmf3_check_subregion(b), 1);
+    EXPECT_EQ(qmf3_common_edges_check(r.mesher), 1);
+    EXPECT_NEAR(ring_area(a), 100.0 - 0.3 - 4.0, 1e-9);  // the spike's notch is 0.2 x 3 / 2
+    EXPECT_NEAR(ring_area(b), 4.0, 1e-9);
+    EXPECT_EQ(visits(a, 5, 4), 2);
+    EXPECT_EQ(visits(a, 5, 3), 2);
+    EXPECT_EQ(b->numberofvertices, 5);
+    EXPECT_EQ(visits(b, 5, 4), 1);
+
+    std::rewind(log);
+    char text[4096] = {};
+    size_t read = std::fread(text, 1, sizeof text - 1, log);
+    std::fclose(log);
+    ASSERT_GT(read, 0u);
+    EXPECT_NE(std::string(text).find("Start 'qmf3_merge_subregions()' routine."), std::string::npos);
 }
 
 TEST(qmf3_subregions, local_feature_size_of_a_corner_is_its_shorter_edge)

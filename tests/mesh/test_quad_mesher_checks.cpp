@@ -318,9 +318,9 @@ int32_t always_cancel() { return 1; }
 TEST(quad_mesher_checks, cancel_ends_the_check)
 {
     mesher_geometry g = slab_with_hole();
-    mesher_progress_init(nullptr, always_cancel);
+    mesher_progress()->mesher_progress_stages(nullptr, 0, 100, nullptr, always_cancel);
     check_outcome outcome = run_check(g);
-    mesher_progress_close();
+    mesher_progress()->finish();
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.returned, 1);
     EXPECT_EQ(outcome.word(0), 0);  // a cancel leaves the error record as it was

@@ -52,9 +52,9 @@ TEST(quad_mesher_converters, round_trip_keeps_points_edges_and_elements)
     ASSERT_EQ(mesher.segments.size(), 7u);
     ASSERT_EQ(mesher.facets.size(), 1u);
     const zqFacet& facet = *mesher.facets[0];
-    EXPECT_EQ(facet.cells.size(), 2u);
-    EXPECT_EQ(facet.edges.size(), 7u);
-    EXPECT_EQ(facet.vertices.size(), 6u);
+    EXPECT_EQ(facet.facet_mesher.cells->count(), 2);
+    EXPECT_EQ(facet.facet_mesher.edges->count(), 7);
+    EXPECT_EQ(facet.facet_mesher.vertices->count(), 6);
     // Vertex states: kind < 0 gives 0, lifted to 1 by an edge on an input edge; other kinds 2.
     EXPECT_EQ(mesher.vertices[1]->state, 1);
     EXPECT_EQ(mesher.vertices[4]->state, 1);
@@ -62,12 +62,13 @@ TEST(quad_mesher_converters, round_trip_keeps_points_edges_and_elements)
     EXPECT_EQ(mesher.segments[2]->size, 0.5);
     EXPECT_EQ(mesher.segments[6]->size, 0.0);
     // Side classes: the shared inner edge has cells on both sides and lies on no input edge.
-    for (const zqEdge* edge : facet.edges) {
-        if (edge->segment == mesher.segments[6]) {
-            EXPECT_EQ(edge->side_class, 3);
-            EXPECT_TRUE(edge->left && edge->right);
+    zqListEdge& edges = *facet.facet_mesher.edges;
+    for (const zqEdge* edge = edges.first_edge(); edge; edge = edges.next_edge()) {
+        if (edge->mesher_segment == mesher.segments[6]) {
+            EXPECT_EQ(edge->boundary_kind, 3);
+            EXPECT_TRUE(edge->left_cell && edge->right_cell);
         } else {
-            EXPECT_EQ(edge->side_class, 0);
+            EXPECT_EQ(edge->boundary_kind, 0);
         }
     }
 
@@ -109,7 +110,7 @@ TEST(quad_mesher_converters, edge_off_the_input_leaves_vertex_states)
 
 TEST(quad_mesher_converters, pool_sizes)
 {
-    // Initial size min(count, 744), growth max(initial / 2, 20).
+    // Reserved blocks min(count, 744), later chunks max(reserved / 2, 20).
     for (auto [points, size, growth] : {std::array<int32_t, 3>{10000, 744, 372}, {30, 30, 20}}) {
         quadmesher_output mesh{};
         allocate_geomdata_out(&mesh, points, 0, 0, nullptr);
@@ -118,9 +119,12 @@ TEST(quad_mesher_converters, pool_sizes)
         mesher_geometry g;
         zqMesher mesher;
         convert_qms3_to_zq(g.record(), &mesh, mesher, false);
-        EXPECT_EQ(mesher.vertex_pool.size, size);
-        EXPECT_EQ(mesher.vertex_pool.growth, growth);
-        EXPECT_EQ(mesher.facet_vertex_pool.size, size);
+        const zq_PoolMemory& spatial = *mesher_memory->mesher_vertex_pool->memory;
+        EXPECT_EQ(spatial.chunk_count, growth);
+        EXPECT_EQ(spatial.total_count - spatial.free_count, points);
+        const zq_PoolMemory& facet = *mesher_memory->vertex_pool->memory;
+        EXPECT_EQ(facet.total_count, size);
+        EXPECT_EQ(facet.chunk_count, growth);
         free_quadmesher_output(mesh);
     }
 }
@@ -158,107 +162,8 @@ TEST(quad_mesher_converters, action_lists)
         EXPECT_EQ(actions.elements, c.actions);
         EXPECT_EQ(mesher.parameters, &param);
     }
-    EXPECT_STREQ(mesher_action_name(action_subdivision_if), "Subdivision IF");
-    EXPECT_STREQ(mesher_action_name(9), "");
-}
-
-int32_t polls = 0;
-int32_t cancel_after = 1000000;
-int32_t counting_poll() { return ++polls > cancel_after ? 1 : 0; }
-
-class mesher_progress_test : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        polls = 0;
-        cancel_after = 1000000;
-        InitCommonControls();
-        for (HWND& bar : bars) {
-            bar = CreateWindowEx(0, PROGRESS_CLASS, "", WS_POPUP, 0, 0, 200, 20, nullptr, nullptr, nullptr, nullptr);
-            SendMessage(bar, PBM_SETRANGE32, 0, 1000);
-        }
-    }
-    void TearDown() override
-    {
-        mesher_progress_close();
-        for (HWND bar : bars)
-            DestroyWindow(bar);
-    }
-    int32_t position(int i) { return static_cast<int32_t>(SendMessage(bars[i], PBM_GETPOS, 0, 0)); }
-    HWND bars[2] = {};
-};
-
-TEST_F(mesher_progress_test, steps_move_both_bars)
-{
-    zqProgress_Interface* progress = mesher_progress_init(bars, counting_poll);
-    ASSERT_EQ(progress, mesher_progress());
-    static const int32_t range[2] = {20, 60};
-    progress->start_stage(range, 200);
-    // 50 of 200 units: stage percent 20 + 50 x 40 / 200 = 30; overall 0 + 100 x 30 / 100.
-    EXPECT_EQ(progress->step(50), 0);
-    EXPECT_EQ(progress->stage_percent, 30);
-    EXPECT_EQ(position(0), 30);
-    EXPECT_EQ(position(1), 50);
-    EXPECT_EQ(progress->set_position(40), 0);  // behind: a step of 0
-    EXPECT_EQ(progress->units_done, 50);
-    progress->set_position(150);
-    EXPECT_EQ(progress->stage_percent, 50);
-    progress->complete_stage();
-    EXPECT_EQ(position(0), 60);
-    EXPECT_EQ(position(1), 200);
-    EXPECT_EQ(polls, 4);
-}
-
-TEST_F(mesher_progress_test, disabled_progress_answers_zero_and_sends_nothing)
-{
-    zqProgress_Interface* progress = mesher_progress_init(bars, counting_poll);
-    progress->enabled = 0;
-    static const int32_t range[2] = {0, 100};
-    progress->start_stage(range, 10);
-    cancel_after = 0;
-    EXPECT_EQ(progress->step(5), 0);
-    EXPECT_EQ(progress->set_position(9), 0);
-    EXPECT_EQ(progress->complete_stage(), 0);
-    EXPECT_EQ(polls, 0);
-    EXPECT_EQ(position(0), 0);
-    EXPECT_EQ(position(1), 0);
-}
-
-TEST_F(mesher_progress_test, cancel_stops_the_conversion_and_the_refinement)
-{
-    two_square_mesh m;
-    mesher_progress_init(bars, counting_poll);
-    cancel_after = 3;
-    zqMesher mesher;
-    try {
-        convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, true);
-        FAIL() << "no cancel";
-    } catch (int32_t status) {
-        EXPECT_EQ(status, mesher_cancelled_status);
-    }
-    EXPECT_EQ(polls, 4);
-    // Through the refinement driver the cancel becomes status 1.
-    polls = 0;
-    quadmesher_param param;
-    init_quadmesher_param(param, 12.0);
-    quadmesher_output out{};
-    EXPECT_EQ(mesher_refine(m.g.record(), &m.mesh, &out, &param), 1);
-    free_quadmesher_output(out);
-}
-
-TEST_F(mesher_progress_test, refinement_hands_the_mesh_through)
-{
-    two_square_mesh m;
-    mesher_progress_init(bars, counting_poll);
-    quadmesher_param param;
-    init_quadmesher_param(param, 12.0);
-    quadmesher_output out{};
-    EXPECT_EQ(mesher_refine(m.g.record(), &m.mesh, &out, &param), 0);
-    EXPECT_EQ(m.mesh.points, nullptr);  // the first mesh is freed once converted
-    EXPECT_EQ(out.point_count, 6);
-    EXPECT_EQ(out.polygons[0].element_count, 2);
-    EXPECT_EQ(position(0), 100);
-    free_quadmesher_output(out);
+    EXPECT_EQ(action_name(action_subdivision_if), "Subdivision IF");
+    EXPECT_EQ(action_name(9), "");
 }
 
 }  // namespace

@@ -319,14 +319,14 @@ int32_t cancel_now() { return 1; }
 TEST(ZqListMove, CancelDuringMoveAllLeavesBothListsLinkedAsTheyWere)
 {
     two_lists t;
-    mesher_progress_init(nullptr, cancel_now);
+    mesher_progress()->mesher_progress_stages(nullptr, 0, 100, nullptr, cancel_now);
     try {
         list_move_all(t.from, t.to);
         ADD_FAILURE() << "no cancel";
     } catch (int32_t status) {
         EXPECT_EQ(status, mesher_cancelled_status);
     }
-    mesher_progress_close();
+    mesher_progress()->finish();
     EXPECT_EQ(walk(t.from), (std::vector<char>{'a', 'b', 'c'}));
     EXPECT_EQ(walk(t.to), (std::vector<char>{'d', 'e'}));
     expect_ring(t.from, 3);

@@ -144,6 +144,11 @@ TEST_F(CompanionWriteBack, the_first_linked_column_passes_the_member_to_its_whol
     EXPECT_DOUBLE_EQ(above.design_values[1], -3.0);
     EXPECT_EQ(floor_solution_state, 0);
     EXPECT_EQ(floor_design_lists_changed, 1);  // "None" became "Columns"
+
+    below.design_values[0] = 5.0;  // a given value the member no longer has
+    update_floor_model_from_members();
+    EXPECT_DOUBLE_EQ(below.design_values[0], -1.0);
+    EXPECT_EQ(floor_solution_state, 2);
 }
 
 TEST_F(CompanionWriteBack, slab_polygon_values_return_to_the_slabs_of_floors_in_use)

@@ -1,7 +1,8 @@
 // The program itself on a private Xvfb: its frame shows with its menu bar and status bar text,
-// the start dialog is a window of its own over it, Ctrl+N reaches the frame's New command, and
-// the window manager's close request ends the program with exit code 0. Skipped without Xvfb,
-// xdotool or the built program.
+// the start dialog is a window of its own over it, once it closes Ctrl+N reaches the frame's New
+// command with nothing clicked, Alt+F opens the File menu whose Exit ends the program, and Alt+F4
+// or the window manager's close request end it with exit code 0. Skipped without Xvfb, xdotool
+// or the built program.
 #include "test_system_support.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,20 @@ protected:
         return false;
     }
 
+    // Waits until the display's keyboard focus is on `window`.
+    bool keyboard_on(Window window)
+    {
+        for (int i = 0; i < 100; ++i) {
+            Window focus = 0;
+            int revert = 0;
+            XGetInputFocus(display, &focus, &revert);
+            if (focus == window)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     // A key pressed and released, sent to `window` as the server would.
     void press(Window window, KeySym key)
     {
@@ -237,6 +252,18 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return -1;
+    }
+
+    // Starts the program and closes its start dialog with Escape; the frame, or 0.
+    Window frame_without_start_dialog()
+    {
+        start_program();
+        Window frame = find_window("Grundo - [", "VexaMainWin");
+        Window start = frame ? find_window(start_dialog_title) : 0;
+        if (!start)
+            return 0;
+        press(start, XK_Escape);
+        return gone(start_dialog_title) ? frame : 0;
     }
 
     std::string program;
@@ -274,8 +301,9 @@ TEST_F(X11DisplayProgramFrame, TheFrameShowsTakesCtrlNAndClosesOnTheCloseRequest
     press(start, XK_Escape);
     EXPECT_TRUE(gone(start_dialog_title)) << "Escape did not close the start dialog";
 
-    // Keys go to the window with the focus: a click on the frame's empty middle gives it back.
-    xdotool("mousemove 640 500 click 1 sleep 0.3 key ctrl+n");
+    // The frame has the keyboard again as soon as the dialog is gone: nothing is clicked.
+    EXPECT_TRUE(keyboard_on(frame)) << "the keyboard did not go back to the frame";
+    xdotool("key ctrl+n");
     Window again = find_window(start_dialog_title, nullptr, 10000);
     EXPECT_NE(again, 0u) << "Ctrl+N did not start a new model";
     EXPECT_EQ(window_title(frame), "Grundo - [" + untitled + "]");
@@ -294,6 +322,41 @@ TEST_F(X11DisplayProgramFrame, TheFrameShowsTakesCtrlNAndClosesOnTheCloseRequest
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, frame, False, NoEventMask, &e);
     XFlush(display);
+    EXPECT_EQ(exit_code(), 0);
+}
+
+// The bar's first item is File: its title is drawn, Alt+F opens it as a popup window of its
+// own, and a click on its last item, Exit, ends the program.
+TEST_F(X11DisplayProgramFrame, AltFOpensTheFileMenuAndItsExitEndsTheProgram)
+{
+    Window frame = frame_without_start_dialog();
+    ASSERT_NE(frame, 0u) << "the frame or its start dialog never showed";
+    XWindowAttributes a{};
+    ASSERT_TRUE(XGetWindowAttributes(display, frame, &a));
+    // "File" sits in the bar's first 40 pixels; the empty titles after it take 12 each.
+    EXPECT_TRUE(band_has_text(a.x + 4, a.y + 4 + 19 + 2, 40, 15)) << "no File title on the menu bar";
+
+    xdotool("key alt+f");
+    Window popup = find_window("", "#32768", 10000);
+    ASSERT_NE(popup, 0u) << "Alt+F opened no menu";
+    XWindowAttributes p{};
+    ASSERT_TRUE(XGetWindowAttributes(display, popup, &p));
+    // Its items are 18 pixels high inside a 2-pixel border: New, Open, ... and Exit last.
+    EXPECT_GT(p.height, 10 * 18);
+    EXPECT_LT(p.y, a.y + 4 + 19 + 19 + 4) << "the menu opened away from the bar";
+    // New opens selected (light text on the highlight); Open below it is dark text.
+    EXPECT_TRUE(band_has_text(p.x + 2, p.y + 2 + 18, p.width - 4, 18)) << "no Open item in the File menu";
+    int exit_x = p.x + 24, exit_y = p.y + p.height - 2 - 9;
+    xdotool("mousemove " + std::to_string(exit_x) + " " + std::to_string(exit_y) + " sleep 0.2 click 1");
+    EXPECT_EQ(exit_code(), 0);
+}
+
+// Alt+F4 closes the frame although the keyboard is in a child of it (the MDI client).
+TEST_F(X11DisplayProgramFrame, AltF4EndsTheProgram)
+{
+    Window frame = frame_without_start_dialog();
+    ASSERT_NE(frame, 0u) << "the frame or its start dialog never showed";
+    xdotool("key alt+F4");
     EXPECT_EQ(exit_code(), 0);
 }
 

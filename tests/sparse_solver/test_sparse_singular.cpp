@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -117,5 +119,27 @@ TEST(SparseSingular, PinnedEquationsMapBackThroughTheOrdering)
     std::sort(outcome.pinned.begin(), outcome.pinned.end());
     EXPECT_EQ(outcome.pinned[0], hole);
     EXPECT_TRUE(outcome.pinned[1] == 26 || outcome.pinned[1] == 27);
+    spx_free(context);
+}
+
+// A positive message level without a stream stays silent; with a stream, a singular matrix
+// without pinning is reported there.
+TEST(SparseSingular, MessagesGoOnlyToAGivenStream)
+{
+    std::vector<test_element> elements = {spring(0, 1, 1.0)};
+    spx_context* context = assembled_context(2, elements);
+    ASSERT_EQ(spx_analyze(context, nullptr, 0, 3, nullptr), 0);
+    int32_t count = 0;
+    EXPECT_EQ(spx_factorize(context, 0.0, nullptr, 0, count, nullptr, 3, nullptr), -1);
+    FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(spx_factorize(context, 0.0, nullptr, 0, count, nullptr, 1, stream), -1);
+    std::rewind(stream);
+    char text[4096] = {};
+    size_t length = std::fread(text, 1, sizeof text - 1, stream);
+    std::fclose(stream);
+    std::string written(text, length);
+    EXPECT_TRUE(written.find("matrix found to be singular") != std::string::npos ||
+                written.find("error encountered at front") != std::string::npos);
     spx_free(context);
 }

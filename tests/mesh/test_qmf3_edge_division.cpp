@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "mesh/qmf3_edge_division.h"
+#include "mesh/qmf3_geometry.h"
+#include "mesh/qmf3_input.h"
+#include "mesh/qmf3_sizing.h"
+#include "mesh/qmf3_stages.h"
+#include "mesh/quad_mesher_log.h"
+#include "test_qmf3_fixtures.h"
+
+namespace {
+
+// Parses an input and builds its rings, edge sizes and angles.
+struct prepared {
+    qmf3_mesher mesher{};
+    quadmesher_param param{};
+    quadmesher_output output{};
+    int32_t status = 0;
+
+    prepared(qmf3_test_input& in, double meshsize)
+    {
+        init_quadmesher_param(param, meshsize);
+        param.gradient = 1.2;
+        mesher_log_level = 0;
+        mesher_log_stream = nullptr;
+        qmf3_mesher_init(mesher);
+        const quadmesher_input* input = in.record();
+        try {
+            qmf3_parse_input(mesher, &param, input, &output);
+            qmf3_make_single_connected_subregions(mesher, input);
+            qmf3_make_common_edges_list(mesher, input);
+            qmf3_merge_subregions(mesher);
+            qmf3_assign_edge_sizes(mesher, input);
+            qmf3_compute_angles(mesher);
+        } catch (int s) {
+            status = s;
+        }
+    }
+    ~prepared()
+    {
+        qmf3_meshsize_free(mesher);
+        qmf3_mesher_deinit(mesher);
+    }
+    qmf3_subregion* ring(int polygon) { return mesher.polygons[polygon].subregion; }
+};
+
+std::vector<qmf3_vertex*> ring_of(const qmf3_subregion* s)
+{
+    std::vector<qmf3_vertex*> list;
+    qmf3_vertex* v = s->first;
+    for (int i = 0; i < s->numberofvertices; ++i, v = v->next)
+        list.push_back(v);
+    return list;
+}
+
+qmf3_vertex* vertex_at(const qmf3_subregion* s, double x, double y)
+{
+    for (qmf3_vertex* v : ring_of(s))
+        if (std::fabs(v->point->point->x - x) < 1e-9 && std::fabs(v->point->point->y - y) < 1e-9)
+            return v;
+    return nullptr;
+}
+
+void rectangle(qmf3_test_input& in, double x0, double x1, double height)
+{
+    int a = in.point(x0, 0), b = in.point(x1, 0), c = in.point(x1, height), d = in.point(x0, height);
+    in.polygon(in.loop({a, b, c, d}));
+}
+
+int32_t status_of(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (int s) {
+        return s;
+    }
+    return 0;
+}
+
+struct estimate_case {
+    double length, h1, h2;
+    int32_t checkparity;
+    double ne;
+    int32_t n;
+};
+
+TEST(qmf3_edge_division, estimate_integrates_one_over_size_and_fixes_the_parity)
+{
+    const estimate_case cases[] = {
+        {10.0, 1.0, 1.0, 1, 10.0, 10},  // d = floor(10 - eps) = 9, made even
+        {10.0, 1.0, 1.0, 0, 10.0, 9},
+        {10.0, 1.0, 3.0, 1, 10.0 * std::log(3.0) / 2.0, 6},  // L ln(h2/h1) / (h2 - h1)
+        {1.0, 2.0, 2.0, 1, 0.5, 2},                           // never fewer than two when even
+        {1.0, 2.0, 2.0, 0, 0.5, 1},
+    };
+    for (const estimate_case& c : cases) {
+        SCOPED_TRACE(c.h2 + c.checkparity + c.length);
+        qmf3_test_input in;
+        rectangle(in, 0.0, c.length, 10.0);
+        prepared r(in, 5.0);
+        ASSERT_EQ(r.status, 0);
+        qmf3_vertex* a = vertex_at(r.ring(0), 0, 0);
+        a->point->point->size = c.h1;
+        a->next->point->point->size = c.h2;
+        double ne = 0.0;
+        int32_t n = 0;
+        qmf3_estimate_divided_edge(a, a->next, c.checkparity, &ne, &n);
+        EXPECT_NEAR(ne, c.ne, 1e-12);
+        EXPECT_EQ(n, c.n);
+    }
+}
+
+TEST(qmf3_edge_division, nodes_follow_a_linearly_growing_size)
+{
+    qmf3_test_input in;
+    rectangle(in, 0.0, 10.0, 10.0);
+    prepared r(in, 5.0);
+    ASSERT_EQ(r.status, 0);
+    qmf3_vertex* a = vertex_at(r.ring(0), 0, 0);
+    qmf3_vertex* b = a->next;
+    a->point->point->size = 1.0;
+    b->point->point->size = 3.0;
+    EXPECT_EQ(qmf3_divide_edge(r.mesher, a, b, 1, -1), 6);
+    EXPECT_EQ(r.ring(0)->numberofvertices, 4 + 5);
+    EXPECT_EQ(a->marker, qmf3_marker_divided);
+    // h(x) = 1 + x/5, and the integral of 1/h, 5 ln h, is the same between nodes: h_k = 3^(k/6).
+    qmf3_vertex* v = a->next;
+    for (int k = 1; k <= 5; ++k, v = v->next) {
+        double h = std::pow(3.0, k / 6.0);
+        EXPECT_EQ(v->type, qmf3_vertex_division_node);
+        EXPECT_EQ(v->marker, qmf3_marker_divided);
+        EXPECT_EQ(v->point->point->tag, -1);
+        EXPECT_NEAR(v->point->point->x, 5.0 * (h - 1.0), 1e-9);
+        EXPECT_NEAR(v->point->point->y, 0.0, 1e-9);
+        EXPECT_NEAR(v->point->point->size, h, 1e-9);
+    }
+    EXPECT_EQ(v, b);
+}
+
+TEST(qmf3_edge_division, uniform_edge_with_odd_parity_gets_nine_equal_segments)
+{
+    qmf3_test_input in;
+    rectangle(in, 0.0, 10.0, 10.0);
+    prepared r(in, 5.0);
+    ASSERT_EQ(r.status, 0);
+    qmf3_vertex* a = vertex_at(r.ring(0), 0, 0);
+    qmf3_vertex* b = a->next;
+    a->point->point->size = 1.0;
+    b->point->point->size = 1.0;
+    EXPECT_EQ(qmf3_divide_edge(r.mesher, a, b, 0, 7), 9);
+    int k = 1;
+    for (qmf3_vertex* v = a->next; v != b; v = v->next, ++k) {
+        EXPECT_NEAR(v->point->point->x, k * 10.0 / 9.0, 1e-9);
+        EXPECT_EQ(v->point->point->tag, 7);
+    }
+    EXPECT_EQ(k, 9);
+}
+
+TEST(qmf3_edge_division, carriers_are_added_where_growth_from_both_ends_meets_and_removed_when_needless)
+{
+    qmf3_test_input in;
+    rectangle(in, 0.0, 10.0, 10.0);
+    prepared r(in, 5.0);
+    ASSERT_EQ(r.status, 0);
+    qmf3_vertex* a = vertex_at(r.ring(0), 0, 0);
+    qmf3_vertex* b = a->next;
+    a->point->point->size = 0.5;
+    b->point->point->size = 0.5;
+    qmf3_check_additional_vertices(r.mesher, a, b, 1, 2);
+    // K = (0.5 + 0.5 + 10/6) / 2 at s1 = (K - 0.5) / (1/6) = 5 from a.
+    ASSERT_EQ(a->next->next, b);
+    qmf3_vertex* k = a->next;
+    EXPECT_EQ(k->type, qmf3_vertex_added_by_sizing);
+    EXPECT_NEAR(k->point->point->size, (1.0 + 10.0 / 6.0) / 2.0, 1e-12);
+    EXPECT_NEAR(k->point->point->x, 5.0, 1e-9);
+    EXPECT_EQ(r.ring(0)->numberofvertices, 5);
+
+    // A carrier at the full size limits nothing and goes back to its pool.
+    k->point->point->size = 5.0;
+    int32_t live = r.mesher.pools[qmf3_pool_vertices].live_items;
+    qmf3_check_additional_vertices(r.mesher, a, b, 0, 2);
+    EXPECT_EQ(a->next, b);
+    EXPECT_EQ(r.ring(0)->numberofvertices, 4);
+    EXPECT_EQ(r.mesher.pools[qmf3_pool_vertices].live_items, live - 1);
+}
+
+TEST(qmf3_edge_division, shared_edge_is_synchronised_and_carries_the_same_nodes_in_both_polygons)
+{
+    qmf3_test_input in;
+    int p0 = in.point(0, 0), p1 = in.point(10, 0), p2 = in.point(10, 10), p3 = in.point(0, 10);
+    int p4 = in.point(20, 0), p5 = in.point(20, 10);
+    in.points[p5].size = 0.5;
+    int shared = in.edge(p1, p2);
+    in.polygon({in.edge(p0, p1), shared, in.edge(p2, p3), in.edge(p3, p0)});
+    in.polygon({in.edge(p1, p4), in.edge(p4, p5), in.edge(p5, p2), shared});
+    in.entries[1][3].kind = entry_second_to_first;
+    prepared r(in, 5.0);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_NE(r.mesher.commonedges, nullptr);
+    ASSERT_EQ(status_of([&] { qmf3_meshsize(r.mesher); }), 0);
+
+    // The small size at (20, 10) reaches (10, 10) as 0.5 + 10/6 in the second polygon; the first
+    // polygon takes it over and grows it on to (0, 10): 0.5 + 20/6.
+    EXPECT_NEAR(vertex_at(r.ring(0), 0, 10)->size, 0.5 + 20.0 / 6.0, 1e-9);
+
+    std::vector<qmf3_point*> left, right;
+    for (qmf3_vertex* v = vertex_at(r.ring(0), 10, 0)->next; v->type == qmf3_vertex_division_node; v = v->next)
+        left.push_back(v->point->point);
+    for (qmf3_vertex* v = vertex_at(r.ring(1), 10, 10)->next; v->type == qmf3_vertex_division_node; v = v->next)
+        right.push_back(v->point->point);
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(left.size() % 2, 1u);  // an even number of segments
+    ASSERT_EQ(left.size(), right.size());
+    for (size_t k = 0; k < left.size(); ++k)
+        EXPECT_EQ(left[k], right[right.size() - 1 - k]);  // one set of points, run the other way
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(qmf3_check_subregion(r.ring(p)), 1);
+        for (qmf3_vertex* v : ring_of(r.ring(p)))
+            EXPECT_EQ(v->type & qmf3_vertex_added_by_sizing, 0);
+    }
+}
+
+TEST(qmf3_edge_division, mismatched_inputs_are_refused)
+{
+    qmf3_test_input in;
+    rectangle(in, 0.0, 10.0, 10.0);
+    prepared r(in, 5.0);
+    ASSERT_EQ(r.status, 0);
+    qmf3_vertex* a = vertex_at(r.ring(0), 0, 0);
+    qmf3_vertex* b = a->next;
+    qmf3_vertex* c = b->next;
+    qmf3_vertex *n1 = nullptr, *n2 = nullptr;
+    EXPECT_EQ(status_of([&] { qmf3_meshsize_merge_edges(r.mesher, a, b, b, c); }), -10002);
+    EXPECT_EQ(status_of([&] { qmf3_meshsize_common_edge(r.mesher, a, nullptr, &n1, &n2, 1); }), -10002);
+    EXPECT_EQ(status_of([&] { qmf3_meshsize_common_edge(r.mesher, a, b, &n1, &n2, 1); }), -10002);
+}
+
+}  // namespace
