@@ -1,6 +1,7 @@
-// Where the solution commands hand over to the solvers. The solution dialogs of the foundation,
-// floor and frame programs are not part of this build yet, so each entry tells the user plainly
-// that the model cannot be solved and leaves the model and its results as they are.
+// Where the solution commands hand over to the solvers. The foundation solution opens its
+// solution dialog; the solution dialogs of the floor and frame programs are not part of this
+// build yet, so their entries tell the user plainly that the model cannot be solved and leave the
+// model and its results as they are.
 #pragma once
 
 #include "platform/windows.h"
@@ -21,7 +22,8 @@ enum solution_entry_kind : int32_t {
 extern const char* const solution_unavailable_text;
 
 // Runs the solution of `kind` as its progress dialog would; returns 1 when it produced results.
-// Here: a message box owned by `owner` saying the model cannot be solved yet; returns 0.
+// The foundation solution runs SOLVEDLG over `owner`; the others show a message box owned by
+// `owner` saying the model cannot be solved yet and return 0.
 int32_t run_solution_entry(HWND owner, int32_t kind);
 
 // The default subgrade modulus of the Global Parameters. The model store does not keep it yet

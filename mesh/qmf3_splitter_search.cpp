@@ -422,7 +422,8 @@ void qmf3_find_splitter_line(qmf3_mesher& mesher, qmf3_subregion* s, qmf3_vertex
     if (k.diameter <= 0.0)
         fail("\n Error of input subregion in 'qmf3_check_subregion()'.");
     bool small = nprime < small_mode_limit;
-    if (!k.pass(small) && !(small || k.pass(true)))
+    // A failed wide search retries in small mode; a failed small-mode search has no retry.
+    if (!k.pass(small) && (small || !k.pass(true)))
         fail("\n Can't find visible pairs!\n SubregID = %d, number of vertices = %d", s->id, s->numberofvertices);
     if (mesher_log_level > 1)
         log_best(k);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "mesh/quad_mesher_progress.h"
@@ -51,30 +52,37 @@ void size_pool(zqMesher& mesher, void (zqMesher::*reserve)(int32_t), void (zqMes
 
 zqVertex* facet_vertex_of(zqFacet& facet, zqMesherVertex* vertex)
 {
-    if (!vertex->facet_vertex) {
-        zqVertex* fv = new_vertex(vertex, &facet);
-        fv->as_point();
-        facet.facet_mesher.vertices->add(fv);
-        vertex->facet_vertex = fv;
-    }
-    return vertex->facet_vertex;
+    if (zqVertex* found = vertex->facet_vertex_on(&facet))
+        return found;
+    zqVertex* fv = new_vertex(vertex, &facet);
+    fv->as_point();
+    facet.facet_mesher.vertices->add(fv);
+    return fv;
+}
+
+zqEdge* facet_edge_on(const zqMesherSegment* segment, const zqFacet& facet)
+{
+    for (int32_t i = 0; i < segment->facet_edge_count(); ++i)
+        if (segment->facet_edge_at(i)->facet == &facet)
+            return segment->facet_edge_at(i);
+    return nullptr;
 }
 
 zqEdge* facet_edge_of(zqFacet& facet, zqMesherSegment* segment, int32_t side_value)
 {
-    if (!segment->facet_edge) {
+    zqEdge* edge = facet_edge_on(segment, facet);
+    if (!edge) {
         zqVertexSegment ends;
-        ends.set(facet_vertex_of(facet, segment->ends[0]), facet_vertex_of(facet, segment->ends[1]));
-        zqEdge* edge = new_edge(segment, &facet, false);
+        ends.set(facet_vertex_of(facet, segment->first_vertex()), facet_vertex_of(facet, segment->second_vertex()));
+        edge = new_edge(segment, &facet, false);
         edge->set_value(ends);
         edge->bind_mesher_segment();
         edge->source_id = side_value;
         ends.start->edges.insert_sorted(edge);
         ends.end->edges.insert_sorted(edge);
         facet.facet_mesher.edges->add(edge);
-        segment->facet_edge = edge;
     }
-    return segment->facet_edge;
+    return edge;
 }
 
 void add_cells(zqFacet& facet, const quadmesher_output_polygon& polygon,
@@ -102,12 +110,6 @@ void add_cells(zqFacet& facet, const quadmesher_output_polygon& polygon,
         else
             edge->boundary_kind = edge->left_cell ? 0 : 1;
     }
-    // The links are per facet: a segment on a facet boundary gets another edge in the next facet.
-    for (zqEdge* edge = edges.first_edge(); edge; edge = edges.next_edge())
-        edge->mesher_segment->facet_edge = nullptr;
-    zqListVertex& vertices = *facet.facet_mesher.vertices;
-    for (zqVertex* vertex = vertices.first(); vertex; vertex = vertices.next())
-        vertex->mesher_vertex()->facet_vertex = nullptr;
 }
 
 template <typename T>
@@ -134,8 +136,8 @@ void convert_qms3_to_zq(const quadmesher_input* input, const quadmesher_output* 
     const int32_t cells = static_cast<int32_t>(std::min<int64_t>(element_total, INT32_MAX));
     size_pool(mesher, &zqMesher::reserve_mesher_vertices, &zqMesher::set_mesher_vertex_chunk, mesh->point_count, 744);
     size_pool(mesher, &zqMesher::reserve_vertices, &zqMesher::set_vertex_chunk, mesh->point_count, 744);
-    size_pool(mesher, &zqMesher::reserve_mesher_segments, &zqMesher::set_mesher_segment_chunk, mesh->edge_count, 1424);
-    size_pool(mesher, &zqMesher::reserve_edges, &zqMesher::set_edge_chunk, mesh->edge_count, 1260);
+    size_pool(mesher, &zqMesher::reserve_mesher_segments, &zqMesher::set_mesher_segment_chunk, mesh->edge_count, 1260);
+    size_pool(mesher, &zqMesher::reserve_edges, &zqMesher::set_edge_chunk, mesh->edge_count, 1424);
     size_pool(mesher, &zqMesher::reserve_polylines, &zqMesher::set_polyline_chunk, cells, 744);
 
     std::vector<zqMesherVertex*> vertex_of;
@@ -147,10 +149,10 @@ void convert_qms3_to_zq(const quadmesher_input* input, const quadmesher_output* 
         const quadmesher_point& p = mesh->points[i];
         zqMesherVertex* vertex = mesher.new_vertex();
         vertex_of.at(static_cast<size_t>(p.index)) = vertex;
-        vertex->position = {p.x, p.y, p.z};
-        vertex->state = p.kind < 0 ? 0 : 2;
+        vertex->set(p.x, p.y, p.z);
+        vertex->source_kind = p.kind < 0 ? 0 : 2;
         vertex->size = p.size;
-        vertex->kind = p.kind;
+        vertex->source_id = p.kind;
         mesher.add_vertex(vertex);
         progress.item_done();
     }
@@ -158,18 +160,17 @@ void convert_qms3_to_zq(const quadmesher_input* input, const quadmesher_output* 
         const quadmesher_output_edge& e = mesh->edges[i];
         zqMesherSegment* segment = mesher.new_segment();
         segment_of.at(static_cast<size_t>(e.index)) = segment;
-        segment->ends[0] = vertex_of.at(static_cast<size_t>(e.first_point));
-        segment->ends[1] = vertex_of.at(static_cast<size_t>(e.second_point));
-        if (!segment->ends[0] || !segment->ends[1])
+        zqMesherVertex* first = vertex_of.at(static_cast<size_t>(e.first_point));
+        zqMesherVertex* second = vertex_of.at(static_cast<size_t>(e.second_point));
+        if (!first || !second)
             throw std::out_of_range("convert_qms3_to_zq: edge end");
-        for (zqMesherVertex* end : segment->ends)
-            end->segments.push_back(segment);
+        segment->set_ends(first, second);
         if (e.line >= 0) {
             if (e.line >= input->edge_count)
                 throw std::out_of_range("convert_qms3_to_zq: input edge");
-            for (zqMesherVertex* end : segment->ends)
-                if (end->state == 0)
-                    end->state = 1;
+            for (zqMesherVertex* end : {first, second})
+                if (end->source_kind == 0)
+                    end->source_kind = 1;
             segment->size = input->edges[e.line].size;
             segment->source_id = e.line;
         }
@@ -228,26 +229,29 @@ void convert_zq_to_qms3(zqMesher& mesher, quadmesher_output* mesh, bool show_pro
     allocate_geomdata_out(mesh, static_cast<int32_t>(mesher.vertices.size()),
                           static_cast<int32_t>(mesher.segments.size()), static_cast<int32_t>(mesher.facets.size()),
                           nullptr);
+    // Output numbers of the spatial vertices and segments, in list order.
+    std::unordered_map<const void*, int32_t> number_of;
     for (int32_t i = 0; i < mesh->point_count; ++i) {
         zqMesherVertex* vertex = mesher.vertices[static_cast<size_t>(i)];
         quadmesher_point& p = mesh->points[i];
         p.index = i;
-        p.x = vertex->position.x;
-        p.y = vertex->position.y;
-        p.z = vertex->position.z;
+        const zqPoint_R3& at = vertex->as_point();
+        p.x = at.x;
+        p.y = at.y;
+        p.z = at.z;
         p.size = vertex->size;
-        p.kind = vertex->kind;
-        vertex->index = i;
+        p.kind = vertex->source_id;
+        number_of[vertex] = i;
         progress.item_done();
     }
     for (int32_t i = 0; i < mesh->edge_count; ++i) {
         zqMesherSegment* segment = mesher.segments[static_cast<size_t>(i)];
         quadmesher_output_edge& e = mesh->edges[i];
         e.index = i;
-        e.first_point = segment->ends[0]->index;
-        e.second_point = segment->ends[1]->index;
+        e.first_point = number_of.at(segment->first_vertex());
+        e.second_point = number_of.at(segment->second_vertex());
         e.line = segment->source_id;
-        segment->index = i;
+        number_of[segment] = i;
         progress.item_done();
     }
     for (int32_t p = 0; p < mesh->polygon_count; ++p) {
@@ -275,7 +279,7 @@ void convert_zq_to_qms3(zqMesher& mesher, quadmesher_output* mesh, bool show_pro
             element.number = cell.source_id;
             for (int32_t s = 0; s < 4; ++s) {
                 const zqEdgeOrient& side = cell.edge_at(s);
-                element.sides[s].edge = side.edge->mesher_segment->index;
+                element.sides[s].edge = number_of.at(side.edge->mesher_segment);
                 element.sides[s].direction = side.reversed ? -1 : 1;
                 element.sides[s].value = side.edge->source_id;
             }

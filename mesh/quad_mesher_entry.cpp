@@ -7,6 +7,7 @@
 #include "mesh/quad_mesher_input_checks.h"
 #include "mesh/quad_mesher_progress.h"
 #include "mesh/quad_mesher_refine.h"
+#include "mesh/zq_polyline.h"
 
 namespace {
 
@@ -81,6 +82,36 @@ void log_final_mesh(std::FILE* log, const quadmesher_output& mesh, double second
     std::fflush(log);
 }
 
+// The statistics' status is not used: a failure only leaves the counts at zero.
+void log_final_statistics(std::FILE* log, const quadmesher_param& param, const quadmesher_input* geometry,
+                          const quadmesher_output& mesh)
+{
+    t_quality_limits limits;
+    limits.x = param.big_ratio;
+    limits.y = param.small_angle;
+    limits.z = param.big_angle;
+    t_mesher_quality quality;
+    mesher_final_statistics(geometry, &mesh, limits, quality);
+    t_facet_quality sum;
+    for (const t_facet_quality& q : quality.elements) {
+        sum.vertex_count += q.vertex_count;
+        sum.edge_count += q.edge_count;
+        sum.cell_count += q.cell_count;
+        sum.good += q.good;
+        sum.degeneration += q.degeneration;
+        sum.non_convex += q.non_convex;
+        sum.small_angle += q.small_angle;
+        sum.big_angle += q.big_angle;
+        sum.big_ratio += q.big_ratio;
+    }
+    std::fprintf(log, "\n\n MESH Statistics:\n number of vertices = %d\n number of edges = %d\n number of cells = %d",
+                 sum.vertex_count, sum.edge_count, sum.cell_count);
+    std::fprintf(log, "\n\t good = %d\n\t degeneration = %d\n\t non_convex = %d\n\t small angle = %d"
+                      "\n\t big angle = %d\n\t big ratio = %d",
+                 sum.good, sum.degeneration, sum.non_convex, sum.small_angle, sum.big_angle, sum.big_ratio);
+    std::fflush(log);
+}
+
 }  // namespace
 
 int32_t quadmesher_run(const quadmesher_param* param, const quadmesher_input* geometry, quadmesher_output* mesh,
@@ -99,5 +130,7 @@ int32_t quadmesher_run(const quadmesher_param* param, const quadmesher_input* ge
         return r;
     if (param && param->print_level >= 1 && param->log_stream)
         log_final_mesh(param->log_stream, *mesh, seconds_now() - start);
+    if (param && param->print_level >= 2 && param->log_stream)
+        log_final_statistics(param->log_stream, *param, geometry, *mesh);
     return 0;
 }

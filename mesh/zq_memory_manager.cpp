@@ -36,44 +36,11 @@ zqMesher_Memory_Manager* bind_mesher_memory()
 
 zqMesher_Memory_Manager* const bound_memory = bind_mesher_memory();
 
-// The spatial entities take part in numbering, unlinking and the facet-vertex bookkeeping as far
-// as their class offers it; each step is skipped for a class that does not have it.
 template <typename T>
 void number(T* object, int32_t& counter)
 {
-    if constexpr (requires { object->id = counter; })
-        object->id = counter;
+    object->id = counter;
     ++counter;
-}
-
-template <typename T>
-void unlink_from_list(T* object)
-{
-    if constexpr (requires { object->unlink(); })
-        object->unlink();
-}
-
-template <typename T, typename V>
-void assign_value(T* object, const V& value)
-{
-    if constexpr (requires { object->set_value(value); })
-        object->set_value(value);
-    else if constexpr (requires { object->position = value; })
-        object->position = value;
-}
-
-template <typename M, typename V>
-void add_facet_vertex(M* mesher_vertex, V* vertex)
-{
-    if constexpr (requires { mesher_vertex->add_facet_vertex(vertex); })
-        mesher_vertex->add_facet_vertex(vertex);
-}
-
-template <typename M, typename V>
-void remove_facet_vertex(M* mesher_vertex, V* vertex)
-{
-    if constexpr (requires { mesher_vertex->remove_facet_vertex(vertex); })
-        mesher_vertex->remove_facet_vertex(vertex);
 }
 
 template <typename T>
@@ -96,7 +63,7 @@ void unmake(zqPool_ObjectLocal<T>* pool, uint8_t use_pool, T* object)
 {
     if (!object)
         return;
-    unlink_from_list(object);
+    object->unlink();
     if (!use_pool) {
         delete object;
         return;
@@ -188,7 +155,7 @@ zqVertex* zqMesher_Memory_Manager::create_vertex(zqMesherVertex* mesher_vertex, 
     vertex->value = mesher_vertex;
     vertex->facet = facet;
     if (mesher_vertex)
-        add_facet_vertex(mesher_vertex, vertex);
+        mesher_vertex->add_facet_vertex(vertex);
     return vertex;
 }
 
@@ -211,21 +178,21 @@ zqPolyLine* zqMesher_Memory_Manager::create_polyline(const zqArrayEdgeOrient& ed
 zqMesherVertex* zqMesher_Memory_Manager::create_mesher_vertex(const zqPoint_R3& point)
 {
     zqMesherVertex* mesher_vertex = make(mesher_vertex_pool, use_mesher_vertex_pool, next_mesher_vertex_id);
-    assign_value(mesher_vertex, point);
+    mesher_vertex->set_value(point);
     return mesher_vertex;
 }
 
 zqMesherSegment* zqMesher_Memory_Manager::create_mesher_segment(const zqSegment_R3& segment)
 {
     zqMesherSegment* mesher_segment = make(mesher_segment_pool, use_mesher_segment_pool, next_mesher_segment_id);
-    assign_value(mesher_segment, segment);
+    mesher_segment->set_value(segment);
     return mesher_segment;
 }
 
 void zqMesher_Memory_Manager::delete_vertex(zqVertex* vertex)
 {
     if (vertex && vertex->value)
-        remove_facet_vertex(vertex->value, vertex);
+        vertex->value->remove_facet_vertex(vertex);
     unmake(vertex_pool, use_vertex_pool, vertex);
 }
 

@@ -1,6 +1,8 @@
 #include "mesh/zq_memory_manager_edits.h"
 
+#include "mesh/zq_facet.h"
 #include "mesh/zq_mesh_edge.h"
+#include "mesh/zq_mesh_entity_creation.h"
 #include "mesh/zq_mesh_vertex.h"
 #include "mesh/zq_polyline.h"
 
@@ -93,4 +95,72 @@ void zqOperation_ListObject_Baza::clear()
     polylines.clear();
     // A cursor left on an entry that is gone would read past the end.
     mesher_vertices.cursor = mesher_segments.cursor = vertices.cursor = edges.cursor = polylines.cursor = -1;
+}
+
+void commit_created(const zqOperation_ListCreateObject& record, zqFacetMesher& facet_mesh,
+                    zqListMesherVertex& mesher_vertices, zqListMesherSegment& mesher_segments)
+{
+    for (zqVertex* v : record.vertices.elements) {
+        if (v->mesher_vertex())
+            mesher_list_add_vertex(mesher_vertices, v->mesher_vertex());
+        facet_mesh.vertices->add(v);
+    }
+    for (zqEdge* e : record.edges.elements) {
+        link_edge_at_vertices(e);
+        if (zqMesherSegment* s = e->mesher_segment) {
+            register_segment_at_ends(s);
+            mesher_list_add_segment(mesher_segments, s);
+        }
+        facet_mesh.edges->add(e);
+    }
+    for (zqPolyLine* p : record.polylines.elements) {
+        link_cell_edges(p);
+        facet_mesh.cells->add(p);
+    }
+}
+
+namespace {
+
+zqFacetMesher* facet_mesher_of(zqFacet* facet) { return facet ? &facet->facet_mesher : nullptr; }
+
+zqFacet* facet_of_cell(zqPolyLine* p)
+{
+    const zqArrayEdgeOrient& sides = p->edges();
+    return sides.count() > 0 && sides.at(0).edge ? sides.at(0).edge->facet : nullptr;
+}
+
+}  // namespace
+
+void discard_destroyed(const zqOperation_ListDestroyObject& record, zqListMesherVertex& mesher_vertices,
+                       zqListMesherSegment& mesher_segments)
+{
+    // A list's count is only right when what leaves it was in it.
+    for (zqPolyLine* p : record.polylines.elements) {
+        zqFacetMesher* fm = facet_mesher_of(facet_of_cell(p));
+        if (fm && p->in_list)
+            fm->cells->remove(p);
+        delete_polyline(p, true);
+    }
+    for (zqEdge* e : record.edges.elements) {
+        zqFacetMesher* fm = facet_mesher_of(e->facet);
+        if (fm && e->in_list)
+            fm->edges->remove(e);
+        delete_edge(e, true);
+    }
+    for (zqVertex* v : record.vertices.elements) {
+        zqFacetMesher* fm = facet_mesher_of(v->facet);
+        if (fm && v->in_list)
+            fm->vertices->remove(v);
+        delete_vertex(v);
+    }
+    for (zqMesherSegment* s : record.mesher_segments.elements)
+        if (s->facet_edge_count() == 0) {
+            mesher_list_remove_segment(mesher_segments, s);
+            mesher_segment_delete(s, true);
+        }
+    for (zqMesherVertex* v : record.mesher_vertices.elements)
+        if (v->facet_vertex_count() == 0) {
+            mesher_list_remove_vertex(mesher_vertices, v);
+            mesher_vertex_delete(v);
+        }
 }

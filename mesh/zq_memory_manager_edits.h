@@ -7,12 +7,13 @@
 
 #include "mesh/zq_containers.h"
 #include "mesh/zq_list.h"
+#include "mesh/zq_mesher_segment.h"
+#include "mesh/zq_mesher_vertex.h"
 
 class zqEdge;
 class zqPolyLine;
 class zqVertex;
-struct zqMesherVertex;
-struct zqMesherSegment;
+class zqFacetMesher;
 
 // Puts the edge into the counter-clockwise incident edges of both its ends.
 void link_edge_at_vertices(zqEdge* edge);
@@ -49,8 +50,8 @@ public:
     // Empties the five arrays and keeps their storage for the next edit.
     void clear();
 
-    zqPtrArrayUnique<zqMesherVertex> mesher_vertices;
-    zqPtrArrayUnique<zqMesherSegment> mesher_segments;
+    ArrayPtrUniqueMesherVertex mesher_vertices;
+    ArrayPtrUniqueMesherSegment mesher_segments;
     ArrayPtrUniqueVertex vertices;
     ArrayPtrUniqueEdge edges;
     ArrayPtrUniquePolyLine polylines;
@@ -60,3 +61,26 @@ public:
 class zqOperation_ListCreateObject : public zqOperation_ListObject_Baza {};
 // What an edit takes out once it has succeeded.
 class zqOperation_ListDestroyObject : public zqOperation_ListObject_Baza {};
+
+// Links what an edit made into the facet and into the mesher's lists: vertices (with their mesher
+// vertices), then edges (with their mesher segments), then cells. Mesher objects come in through
+// the facet objects that use them.
+void commit_created(const zqOperation_ListCreateObject& record, zqFacetMesher& facet_mesh,
+                    zqListMesherVertex& mesher_vertices, zqListMesherSegment& mesher_segments);
+// Deletes what an edit took out: cells, edges and facet vertices leave their facets' lists first;
+// mesher segments and vertices go only when no facet uses them any more.
+void discard_destroyed(const zqOperation_ListDestroyObject& record, zqListMesherVertex& mesher_vertices,
+                       zqListMesherSegment& mesher_segments);
+
+// The same for a mesher holding the two lists as vertices and segments.
+template <typename FacetMesher>
+void commit_created(const zqOperation_ListCreateObject& record, FacetMesher& facet_mesh)
+{
+    auto& mesher = *facet_mesh.facet->get_mesher();
+    commit_created(record, facet_mesh, mesher.vertices, mesher.segments);
+}
+template <typename Mesher>
+void discard_destroyed(const zqOperation_ListDestroyObject& record, Mesher& mesher)
+{
+    discard_destroyed(record, mesher.vertices, mesher.segments);
+}

@@ -22,12 +22,7 @@ zqMesherSegment* segment_between(zqMesherVertex* a, zqMesherVertex* b)
 {
     if (zqMesherSegment* found = a->segment_to(b))
         return found;
-    zqMesherSegment* made = mesher_memory->create_mesher_segment(zqSegment_R3(&a->position, &b->position));
-    made->ends[0] = a;
-    made->ends[1] = b;
-    a->segments.push_back(made);
-    b->segments.push_back(made);
-    return made;
+    return mesher_segment_between(a, b, true);
 }
 
 }  // namespace
@@ -52,8 +47,8 @@ zqEdge* new_edge(zqMesherSegment* segment, zqFacet* facet, bool register_edge)
 {
     zqVertexSegment ends;
     if (segment) {
-        ends.start = segment->ends[0] ? segment->ends[0]->facet_vertex_on(facet) : nullptr;
-        ends.end = segment->ends[1] ? segment->ends[1]->facet_vertex_on(facet) : nullptr;
+        ends.start = segment->first_vertex() ? segment->first_vertex()->facet_vertex_on(facet) : nullptr;
+        ends.end = segment->second_vertex() ? segment->second_vertex()->facet_vertex_on(facet) : nullptr;
     }
     // Looked up before the new edge joins its vertices.
     int32_t source_id = ends.start && ends.end ? common_source_id(ends.start, ends.end) : -1;

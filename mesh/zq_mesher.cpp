@@ -2,6 +2,7 @@
 
 #include "mesh/quad_mesher_log.h"
 #include "mesh/quad_mesher_progress.h"
+#include "mesh/zq_mesh_entity_creation.h"
 #include "mesh/zq_mesher_status.h"
 
 void zqMesher::reset()
@@ -24,68 +25,63 @@ zqFacet* zqMesher::add_facet(int32_t polygon, const zqPoint_R3& normal, const zq
     return facets.back().get();
 }
 
-int32_t zqMesher::run_actions(const zq_dynamic_array<int32_t>& actions)
+void zqMesher::remove_segment(zqMesherSegment* segment)
 {
-    // The smoothing and subdivision actions keep the mesh as it is until the refinement is built;
-    // every action is still logged and polls for cancellation.
-    for (int32_t action : actions.elements) {
-        // Every action opens the next stage of the run's progress list.
-        if (mesher_progress()->begin_stage(100))
-            throw_mesher_status(mesher_cancelled_status);
-        mesher_log("Action: %s.\n", action_name(action).c_str());
-        if (action == action_exit)
-            break;
-    }
-    return 0;
-}
-
-void zqMesherVertex::set_point_source(const zqVertex* source)
-{
-    source->global_point(position);
-    for (zqMesherSegment* segment : segments)
-        segment->length_dirty = true;
-    if (facet_vertex && facet_vertex != source)
-        facet_vertex->local_valid = 0;
-    if (source)
-        source->invalidate_cells();
-}
-
-zqVertex* zqMesherVertex::facet_vertex_on(const zqFacet* facet) const
-{
-    return facet_vertex && facet_vertex->facet == facet ? facet_vertex : nullptr;
-}
-
-zqMesherSegment* zqMesherVertex::segment_to(const zqMesherVertex* other) const
-{
-    for (zqMesherSegment* segment : segments)
-        if ((segment->ends[0] == this && segment->ends[1] == other) ||
-            (segment->ends[1] == this && segment->ends[0] == other))
-            return segment;
-    return nullptr;
-}
-
-double zqMesherSegment::length() const
-{
-    if (!length_dirty)
-        return cached_length;
-    if (!ends[0] || !ends[1])
-        return 0.0;
-    return zqPoint_R3::length(ends[1]->position - ends[0]->position);
-}
-
-void zqMesherSegment::add_facet_edge(zqEdge* edge)
-{
-    for (zqEdge* e : facet_edges)
-        if (e == edge)
-            return;
-    facet_edges.push_back(edge);
-}
-
-void zqMesherSegment::remove_facet_edge(zqEdge* edge)
-{
-    for (size_t i = 0; i < facet_edges.size(); ++i)
-        if (facet_edges[i] == edge) {
-            facet_edges.erase(facet_edges.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = 0; i < segments.size(); ++i)
+        if (segments[i] == segment) {
+            segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
+}
+
+void zqMesher::delete_mesher_vertex(zqMesherVertex* vertex)
+{
+    // Deleting a facet vertex takes it out of the spatial vertex's list.
+    for (int32_t n = vertex->facet_vertex_count(); n > 0; n = vertex->facet_vertex_count()) {
+        zqVertex* v = vertex->facet_vertex_at(0);
+        if (v->facet && v->in_list)
+            v->facet->facet_mesher.vertices->remove(v);
+        delete_vertex(v);
+        if (vertex->facet_vertex_count() >= n)
+            break;
+    }
+    for (size_t i = 0; i < vertices.size(); ++i)
+        if (vertices[i] == vertex) {
+            vertices.erase(vertices.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    mesher_vertex_delete(vertex);
+}
+
+void zqMesher::delete_mesher_segment(zqMesherSegment* segment)
+{
+    // Deleting a facet edge takes it out of the segment's list.
+    for (int32_t n = segment->facet_edge_count(); n > 0; n = segment->facet_edge_count()) {
+        zqEdge* e = segment->facet_edge_at(0);
+        if (e->facet && e->in_list)
+            e->facet->facet_mesher.edges->remove(e);
+        delete_edge(e, true);
+        if (segment->facet_edge_count() >= n)
+            break;
+    }
+    remove_segment(segment);
+    mesher_segment_delete(segment, true);
+}
+
+void zqMesher::delete_cell(zqPolyLine* cell)
+{
+    if (cell->edges().count() < 1)
+        throw_entity_index_error();
+    zqFacet* facet = cell->edge_at(0).edge->facet;
+    if (facet && cell->in_list)
+        facet->facet_mesher.cells->remove(cell);
+    delete_polyline(cell, true);
+}
+
+int32_t zqMesher::cell_count() const
+{
+    int32_t n = 0;
+    for (const auto& facet : facets)
+        n += facet->facet_mesher.cells->count();
+    return n;
 }

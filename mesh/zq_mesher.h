@@ -15,10 +15,13 @@
 #include "mesh/zq_memory_manager.h"
 #include "mesh/zq_mesh_edge.h"
 #include "mesh/zq_mesh_vertex.h"
+#include "mesh/zq_mesher_segment.h"
+#include "mesh/zq_mesher_vertex.h"
 #include "mesh/zq_point_interfaces.h"
 #include "mesh/zq_polyline.h"
 #include "mesh/zq_facet.h"
 #include "mesh/zq_refine_params.h"
+#include "mesh/zq_refine_mesher_quality.h"
 
 // An allocation that failed, with the text the mesher reports.
 class mesher_alloc_failure : public std::bad_alloc {
@@ -29,44 +32,6 @@ public:
 private:
     const char* text_;
 };
-
-struct zqMesherSegment;
-
-// Spatial vertex shared by the facets that meet at it.
-struct zqMesherVertex {
-    const zqPoint_R3& as_point() const { return position; }
-    // Takes its point from the given facet vertex.
-    void set_point_source(const zqVertex* source);
-    bool is_hard() const { return state != 0; }
-    zqVertex* facet_vertex_on(const zqFacet* facet) const;
-    zqMesherSegment* segment_to(const zqMesherVertex* other) const;
-
-    zqPoint_R3 position;
-    int32_t state = 0;  // 0 free, 1 on an input edge, 2 fixed by its kind
-    double size = 0.0;
-    int32_t kind = 0;
-    int32_t index = -1;                // position written by the back conversion
-    zqVertex* facet_vertex = nullptr;  // while one facet is being built
-    std::vector<zqMesherSegment*> segments;
-};
-
-struct zqMesherSegment {
-    bool is_hard() const { return facet_edges.size() >= 2 || source_id >= 0; }
-    double length() const;
-    void set_length(double x) { cached_length = x, length_dirty = false; }
-    void add_facet_edge(zqEdge* edge);
-    void remove_facet_edge(zqEdge* edge);
-
-    zqMesherVertex* ends[2] = {nullptr, nullptr};
-    double size = 0.0;
-    int32_t source_id = -1;  // input edge it lies on
-    int32_t index = -1;
-    double cached_length = 0.0;
-    bool length_dirty = true;
-    zqEdge* facet_edge = nullptr;  // while one facet is being built
-    std::vector<zqEdge*> facet_edges;
-};
-
 
 class zqMesher {
 public:
@@ -96,13 +61,26 @@ public:
     void set_mesher_segment_chunk(int32_t n) { mesher_memory->set_mesher_segment_chunk(n); }
     void add_vertex(zqMesherVertex* vertex) { vertices.push_back(vertex); }
     void add_segment(zqMesherSegment* segment) { segments.push_back(segment); }
+    // Takes the segment out of the list; it stays allocated.
+    void remove_segment(zqMesherSegment* segment);
     zqFacet* add_facet(int32_t polygon, const zqPoint_R3& normal, const zqPoint_R3& origin);
     void set_parameters(const quadmesher_param* param) { parameters = param; }
-    // Runs the actions in order; 0, or the status of a failed action.
-    int32_t run_actions(const zq_dynamic_array<int32_t>& actions);
+    // Sum of the facets' cell counts.
+    int32_t cell_count() const;
+    // Removes the spatial vertex with its facet vertices, the segment with its facet edges, or
+    // the cell (which must have an edge) from its facet; each is deleted.
+    void delete_mesher_vertex(zqMesherVertex* vertex);
+    void delete_mesher_segment(zqMesherSegment* segment);
+    void delete_cell(zqPolyLine* cell);
+    // Most blocks the conversion reserves up front, by pool.
+    static constexpr int32_t vertex_reserve_cap() { return 744; }
+    static constexpr int32_t edge_reserve_cap() { return 1424; }
+    static constexpr int32_t segment_reserve_cap() { return 1260; }
 
     std::vector<zqMesherVertex*> vertices;
     std::vector<zqMesherSegment*> segments;
     std::vector<std::unique_ptr<zqFacet>> facets;
     const quadmesher_param* parameters = nullptr;
+    t_mesher_quality quality;  // per facet, from the last statistics run
+    t_facet_quality totals;
 };

@@ -21,6 +21,7 @@ grundo_compile_resources(${CMAKE_BINARY_DIR}/program_resources.cpp register_prog
   ${CMAKE_SOURCE_DIR}/resources/bitmaps.rsc
   ${CMAKE_SOURCE_DIR}/resources/menus.rsc
   ${CMAKE_SOURCE_DIR}/resources/progress.rsc
+  ${CMAKE_SOURCE_DIR}/resources/solution.rsc
   ${CMAKE_SOURCE_DIR}/resources/toolbars.rsc
   ${CMAKE_SOURCE_DIR}/resources/frame_dialogs.rsc
   ${CMAKE_SOURCE_DIR}/resources/switching.rsc

@@ -1,5 +1,6 @@
 #include "sparse_solver/sparse_context.h"
 
+#include "sparse_solver/out_of_core.h"
 #include "sparse_solver/spooles_api.h"
 
 #include <cstdlib>
@@ -48,6 +49,7 @@ int32_t spx_free(spx_context* context)
 {
     if (!context)
         return 0;
+    ooc_release(context);   // the paged factor's scratch files
     spx_release_library_objects(context);
     std::free(context->diagonal_address);
     std::free(context->profile_values);

@@ -1,10 +1,14 @@
 // Numeric LDL^T factorization of an analysed sparse context, with zero pivots optionally pinned.
 #include "sparse_solver/sparse_context.h"
+#include "sparse_solver/out_of_core.h"
+#include "sparse_solver/skyline_active_column.h"
+#include "sparse_solver/skyline_neighbours.h"
 #include "sparse_solver/solver_progress.h"
 #include "sparse_solver/sparse_input_matrix.h"
 #include "sparse_solver/spooles_api.h"
 #include "sparse_solver/spooles_hooks.h"
 
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -13,18 +17,6 @@ namespace {
 // The diagonal a pinned equation receives: it holds the equation at zero.
 constexpr double pin_stiffness = 1.0e20;
 constexpr double pivot_threshold = 100.0;
-
-int32_t open_scratch_files(spx_context* context)
-{
-    FILE** files[] = {&context->factor_file, &context->lower_block_file, &context->upper_block_file};
-    for (FILE** file : files) {
-        if (!*file)
-            *file = std::tmpfile();
-        if (!*file)
-            return spx_no_scratch_files;
-    }
-    return spx_ok;
-}
 
 void new_front_matrix(spx_context* context, bool pivoting, int32_t level, FILE* stream)
 {
@@ -85,12 +77,57 @@ int32_t factor_once(spx_context* context, double shift, const double* diagonal, 
     return spx_ok;
 }
 
+// Profile storage in the diagonal-first layout factorizes through the skyline kernel; a shifted
+// matrix may have negative pivots.
+int32_t factorize_profile(spx_context* context, double shift, const double* diagonal)
+{
+    if (!context->diagonal_address || !context->profile_values)
+        return spx_failed;
+    int32_t n = context->equation_count;
+    if (shift > 0.0 && diagonal)
+        for (int32_t i = 0; i < n; ++i)
+            context->profile_values[context->diagonal_address[i] - 1] -= shift * diagonal[i];
+    int32_t allow_negative = shift != 0.0 ? 1 : 0;
+    return skyline_factor(context->profile_values, context->diagonal_address, n, allow_negative) < 0 ? spx_failed
+                                                                                                      : spx_ok;
+}
+
+// The library only catches pivots that are exactly zero; a structure that floats on springs
+// such as 0.1 and 0.3 leaves a rounding residue instead. Like the skyline solver, a pivot counts
+// as zero below the zero tolerance relative to the diagonal it came from; the equations listed
+// in `found` (new numbering) are then pinned and the matrix factored again.
+void find_small_pivots(const spx_context* context, double shift, const double* diagonal,
+                       std::vector<int32_t>& found)
+{
+    FrontMtx* factor = context->front_matrix;
+    int32_t fronts = FrontMtx_nfront(factor);
+    for (int32_t front = 0; front < fronts; ++front) {
+        SubMtx* pivots = FrontMtx_diagMtx(factor, front);
+        int32_t internal = FrontMtx_frontSize(factor, front);
+        if (!pivots || internal <= 0 || !SUBMTX_IS_DIAGONAL(pivots))
+            continue;  // 2 x 2 pivot blocks come only from a shifted, pivoted factor
+        int column_count = 0, pivot_count = 0;
+        int* columns = nullptr;
+        double* d = nullptr;
+        FrontMtx_columnIndices(factor, front, &column_count, &columns);
+        SubMtx_diagonalInfo(pivots, &pivot_count, &d);
+        for (int32_t k = 0; k < internal && k < pivot_count && k < column_count; ++k) {
+            int32_t equation = columns[k];
+            double original = context->values[context->row_start[equation]];
+            if (shift > 0.0 && diagonal)
+                original -= shift * diagonal[equation];
+            if (std::fabs(d[k]) < zero_tolerance * std::fabs(original))
+                found.push_back(equation);
+        }
+    }
+}
+
 int32_t factorize_sparse(spx_context* context, double shift, const double* diagonal, int32_t flags,
                          int32_t& singular_count, int32_t* singular_list, int32_t level, FILE* stream)
 {
     if (!context->front_tree || !context->symbolic_factorization || !context->values)
         return spx_failed;
-    if (context->storage_mode == spx_mode_paged && open_scratch_files(context) != spx_ok)
+    if (context->storage_mode == spx_mode_paged && ooc_open_scratch_files(context) != spx_ok)
         return spx_no_scratch_files;
     bool pinning = (flags & 1) != 0;
     if (pinning)
@@ -105,6 +142,8 @@ int32_t factorize_sparse(spx_context* context, double shift, const double* diago
             return spx_failed;
         if (status != spx_ok)
             return status;
+        if (pinning && found.empty())
+            find_small_pivots(context, shift, diagonal, found);
         if (found.empty())
             break;
         for (int32_t equation : found) {
@@ -120,6 +159,11 @@ int32_t factorize_sparse(spx_context* context, double shift, const double* diago
             singular_list[i] = pinned[i];
     }
     FrontMtx_postProcess(context->front_matrix, level, stream);
+    if (context->storage_mode == spx_mode_paged) {
+        int32_t paged = ooc_page_out_factor(context);
+        if (paged != spx_ok)
+            return paged;
+    }
     return solver_progress(0, 2 * context->equation_count) ? spx_failed : spx_ok;
 }
 
@@ -131,8 +175,10 @@ int32_t spx_factorize(spx_context* context, double shift, const double* diagonal
 {
     if (!context)
         return spx_failed;
+    if (context->kind == spx_profile_kind)
+        return factorize_profile(context, shift, diagonal);
     if (context->kind != spx_sparse_kind)
-        return spx_failed;  // profile storage factorizes through the skyline kernels
+        return spx_failed;
     try {
         // The library writes to its stream whenever the level is positive, null or not.
         int32_t level = message_stream ? message_level : 0;

@@ -1,6 +1,8 @@
 // Substitution with a factorized sparse context, the inertia of the factor and a condition
 // estimate.
 #include "sparse_solver/sparse_context.h"
+#include "sparse_solver/skyline_active_column.h"
+#include "sparse_solver/out_of_core.h"
 #include "sparse_solver/spooles_api.h"
 #include "sparse_solver/spooles_hooks.h"
 
@@ -19,6 +21,18 @@ DenseMtx* dense_matrix(int32_t n, int32_t columns)
     return matrix;
 }
 
+// Profile storage: each right-hand side in turn through the factorized profile.
+int32_t solve_profile(spx_context* context, double* rhs, int32_t count)
+{
+    int32_t n = context->equation_count;
+    if (!context->diagonal_address || !context->profile_values || !rhs || count < 0)
+        return spx_failed;
+    for (int32_t k = 0; k < count; ++k)
+        skyline_reduce_back(context->profile_values, rhs + size_t(k) * size_t(n > 0 ? n : 0),
+                            context->diagonal_address, n);
+    return spx_ok;
+}
+
 int32_t solve_sparse(spx_context* context, double* rhs, int32_t count, int32_t restore, int32_t level, FILE* stream)
 {
     int32_t n = context->equation_count;
@@ -30,7 +44,16 @@ int32_t solve_sparse(spx_context* context, double* rhs, int32_t count, int32_t r
     DenseMtx* solution = dense_matrix(n, count);
     std::memcpy(DenseMtx_entries(given), rhs, sizeof(double) * size_t(n) * size_t(count));
     double cpus[10] = {};
-    FrontMtx_solve(context->front_matrix, solution, given, context->block_manager, cpus, level, stream);
+    if (ooc_factor_is_paged(context)) {
+        int32_t status = ooc_solve(context, solution, given);
+        if (status != spx_ok) {
+            DenseMtx_free(given);
+            DenseMtx_free(solution);
+            return status;
+        }
+    } else {
+        FrontMtx_solve(context->front_matrix, solution, given, context->block_manager, cpus, level, stream);
+    }
     const double* x = DenseMtx_entries(solution);
     const int* new_to_old = IV_entries(context->new_to_old);
     for (int32_t k = 0; k < count; ++k) {
@@ -49,8 +72,12 @@ int32_t solve_sparse(spx_context* context, double* rhs, int32_t count, int32_t r
 int32_t spx_solve(spx_context* context, double* rhs, int32_t rhs_count, int32_t restore_order,
                   int32_t message_level, FILE* message_stream)
 {
-    if (!context || context->kind != spx_sparse_kind)
-        return spx_failed;  // profile storage solves through the skyline kernels
+    if (!context)
+        return spx_failed;
+    if (context->kind == spx_profile_kind)
+        return solve_profile(context, rhs, rhs_count);
+    if (context->kind != spx_sparse_kind)
+        return spx_failed;
     try {
         // The library writes to its stream whenever the level is positive, null or not.
         int32_t level = message_stream ? message_level : 0;

@@ -153,14 +153,15 @@ TEST_F(SolutionCommands, FoundationSolveShowsTheRefusalWithItsCaption)
     EXPECT_EQ(plat_message_box_log()[1].flags & MB_ICONERROR, (UINT)MB_ICONERROR);
 }
 
-TEST_F(SolutionCommands, FoundationSolveReachesTheSolutionEntryAndChangesNothing)
+TEST_F(SolutionCommands, FoundationSolveOpensTheSolutionDialog)
 {
     make_solvable_foundation();
-    plat_answer_message_box(plat_box_answer{IDOK, plat_box_key::none, "cannot solve the model", "", false});
+    plat_when_dialog("SOLVEDLG", [](HWND) {});   // the dialog runs its chain on its own
+    // The slab has no outline yet: meshing refuses it and the chain ends there.
+    plat_answer_message_box(plat_box_answer{IDOK, plat_box_key::none, "intersecting boundary", "", false});
     EXPECT_EQ(command(197), 1);
-    EXPECT_EQ(plat_message_box_log().size(), 1u);
-    EXPECT_EQ(fnd_results_available, 0);
-    EXPECT_EQ(model_saved, 1);
+    ASSERT_FALSE(plat_dialog_log().empty());
+    EXPECT_EQ(plat_dialog_log()[0].name, "SOLVEDLG");
     EXPECT_EQ(fnd_slab_count, 1);
 }
 

@@ -249,7 +249,7 @@ TEST_F(mesher_progress_test, cancel_during_refinement_ends_it_with_status_1)
     mesher_progress()->mesher_progress_stages(&param, 0, 100, &window, counting_poll);
     cancel_after = 2;
     quadmesher_output out{};
-    EXPECT_EQ(mesher_refine(m.g.record(), &m.mesh, &out, &param), 1);
+    EXPECT_EQ(mesher_refine(m.g.record(), &m.mesh, &out, &param), mesher_cancelled_status);
     free_quadmesher_output(out);
 }
 

@@ -55,10 +55,10 @@ TEST(quad_mesher_converters, round_trip_keeps_points_edges_and_elements)
     EXPECT_EQ(facet.facet_mesher.cells->count(), 2);
     EXPECT_EQ(facet.facet_mesher.edges->count(), 7);
     EXPECT_EQ(facet.facet_mesher.vertices->count(), 6);
-    // Vertex states: kind < 0 gives 0, lifted to 1 by an edge on an input edge; other kinds 2.
-    EXPECT_EQ(mesher.vertices[1]->state, 1);
-    EXPECT_EQ(mesher.vertices[4]->state, 1);
-    EXPECT_EQ(mesher.vertices[0]->state, 2);
+    // Source kinds: kind < 0 gives 0, lifted to 1 by an edge on an input edge; other kinds 2.
+    EXPECT_EQ(mesher.vertices[1]->source_kind, 1);
+    EXPECT_EQ(mesher.vertices[4]->source_kind, 1);
+    EXPECT_EQ(mesher.vertices[0]->source_kind, 2);
     EXPECT_EQ(mesher.segments[2]->size, 0.5);
     EXPECT_EQ(mesher.segments[6]->size, 0.0);
     // Side classes: the shared inner edge has cells on both sides and lies on no input edge.
@@ -105,7 +105,7 @@ TEST(quad_mesher_converters, edge_off_the_input_leaves_vertex_states)
     m.mesh.edges[1].line = -1;
     zqMesher mesher;
     convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false);
-    EXPECT_EQ(mesher.vertices[1]->state, 0);
+    EXPECT_EQ(mesher.vertices[1]->source_kind, 0);
 }
 
 TEST(quad_mesher_converters, pool_sizes)

@@ -150,12 +150,12 @@ TEST(zq_containers, polyline_array_walks_edge_arrays)
 TEST(zq_containers, facet_vertex_list_membership_and_cursor)
 {
     zqMesher mesher;  // holds the memory manager
+    zqMesherVertex mv[3];  // outlives the facet, whose vertices leave it on deletion
     zqFacet facet(1, {0.0, 0.0, 1.0}, {0.0, 0.0, 0.0});
     zqListVertex& list = *facet.facet_mesher.vertices;
-    zqMesherVertex mv[3];
     zqVertex* v[3];
     for (int i = 0; i < 3; ++i) {
-        mv[i].position = {i * 1.0, 0.0, 0.0};
+        mv[i].set(i * 1.0, 0.0, 0.0);
         v[i] = new_vertex(&mv[i], &facet);
         list.add(v[i]);
     }
@@ -192,10 +192,10 @@ TEST(zq_containers, facet_vertex_list_membership_and_cursor)
 TEST(zq_containers, facet_edge_and_cell_lists)
 {
     zqMesher mesher;  // holds the memory manager
+    zqMesherVertex mv[2];  // outlives the facet, whose vertices leave it on deletion
     zqFacet facet(1, {0.0, 0.0, 1.0}, {0.0, 0.0, 0.0});
     zqFacetMesher& fm = facet.facet_mesher;
-    zqMesherVertex mv[2];
-    mv[1].position = {4.0, 0.0, 0.0};
+    mv[1].set(4.0, 0.0, 0.0);
     zqVertex* a = new_vertex(&mv[0], &facet);
     zqVertex* b = new_vertex(&mv[1], &facet);
     fm.vertices->add(a);

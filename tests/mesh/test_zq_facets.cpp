@@ -70,8 +70,8 @@ TEST(zq_facets, facet_mesher_owns_its_lists)
 
     // Vertices made through the list stand for their mesher vertex in the facet's plane.
     zqMesherVertex mv[2];
-    mv[0].position = {1.0, 2.0, 9.0};
-    mv[1].position = {3.0, 4.0, 0.5};
+    mv[0].set(1.0, 2.0, 9.0);
+    mv[1].set(3.0, 4.0, 0.5);
     for (zqMesherVertex& m : mv) {
         zqVertex* v = static_cast<zqVertex*>(fm.vertices->create_node(&m));
         EXPECT_EQ(fm.vertices->last_created, v);

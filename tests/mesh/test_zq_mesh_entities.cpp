@@ -56,6 +56,7 @@ struct entity_mesh {
         e->set_value(ends);
         zqMesherSegment& s = segments.at(edges.size());
         s.source_id = line;
+        s.in_list = 1;  // a listed segment keeps the length it was given
         s.set_length(length);
         e->mesher_segment = &s;
         e->source_id = line;
@@ -344,7 +345,7 @@ TEST(zq_mesh_entities, feature_edges_of_a_hard_vertex)
 {
     entity_mesh m;
     zqMesherVertex hard;
-    hard.state = 2;
+    hard.source_kind = 2;
     zqVertex* c = m.vertex(0, 0);
     c->set_value(&hard);
     zqVertex* east = m.vertex(1, 0);
@@ -388,7 +389,6 @@ TEST(zq_mesh_entities, made_through_the_memory_manager_and_linked)
     for (int32_t i = 0; i < 3; ++i) {
         m[i] = mesher_memory->create_mesher_vertex(zqPoint_R3(at[i][0], at[i][1], 0.0));
         v[i] = new_vertex(m[i], nullptr);
-        m[i]->facet_vertex = v[i];
         v[i]->set(at[i][0], at[i][1]);
         EXPECT_EQ(v[i]->mesher_vertex(), m[i]);
     }
@@ -399,7 +399,7 @@ TEST(zq_mesh_entities, made_through_the_memory_manager_and_linked)
     EXPECT_EQ(across->id, up->id + 1);
     ASSERT_NE(across->mesher_segment, nullptr);
     EXPECT_EQ(across->mesher_segment, m[0]->segment_to(m[1]));
-    EXPECT_EQ(across->mesher_segment->facet_edges.size(), 1u);
+    EXPECT_EQ(across->mesher_segment->facet_edge_count(), 1);
     EXPECT_EQ(across->start(), v[0]);
     EXPECT_EQ(across->source_id, -1);
     ASSERT_EQ(v[0]->edges.count(), 2);
@@ -407,7 +407,7 @@ TEST(zq_mesh_entities, made_through_the_memory_manager_and_linked)
     EXPECT_EQ(v[0]->edges.at(1), across) << "clockwise from edge 0 comes last";
     EXPECT_EQ(new_edge_between(m[1], m[0], nullptr, false)->mesher_segment, across->mesher_segment)
         << "the existing segment is found";
-    delete_edge(m[0]->segments.back()->facet_edges.back(), false);
+    delete_edge(m[0]->segments.back()->facet_edge_at(1), false);
 
     zqArrayEdgeOrient sides;
     sides.append(zqEdgeOrient(across, 0));
@@ -425,7 +425,7 @@ TEST(zq_mesh_entities, made_through_the_memory_manager_and_linked)
     EXPECT_EQ(v[1]->edges.count(), 0);
     EXPECT_EQ(chain->edges().count(), 1);
     EXPECT_EQ(chain->angles.count(), 1);
-    EXPECT_TRUE(segment->facet_edges.empty());
+    EXPECT_EQ(segment->facet_edge_count(), 0);
     zqEdge* again = new_edge(segment, nullptr, true);
     EXPECT_EQ(again, across);
     EXPECT_EQ(again->left_cell, nullptr);
@@ -442,10 +442,9 @@ TEST(zq_mesh_entities, made_through_the_memory_manager_and_linked)
     delete_edge(up, true);
     for (zqVertex* vertex : v)
         delete_vertex(vertex);
-    for (zqMesherVertex* spatial : m)
-        for (zqMesherSegment* s : spatial->segments)
-            if (s->ends[0] == spatial)
-                mesher_memory->delete_mesher_segment(s);
+    // Both segments end at m[0]; each leaves its ends' sets as it goes.
+    while (m[0]->segments.size() > 0)
+        mesher_memory->delete_mesher_segment(m[0]->segments.at(0));
     for (zqMesherVertex* spatial : m)
         mesher_memory->delete_mesher_vertex(spatial);
     mesher_memory->release();
@@ -456,12 +455,12 @@ TEST(zq_mesh_entities, plane_point_follows_the_spatial_point_and_back)
     zqFacet facet(0, zqPoint_R3(0, 0, 1), zqPoint_R3(0, 0, 0));
     square s;
     zqMesherVertex spatial;
-    spatial.position = {2.0, 3.0, 0.0};
+    spatial.set(2.0, 3.0, 0.0);
     zqVertex* v = s.v[2];
     v->set_value(&spatial);
     v->facet = &facet;
     v->local_valid = 0;
-    spatial.facet_vertex = v;
+    spatial.add_facet_vertex(v);
     EXPECT_NEAR(v->as_point().x, 2.0, 1e-12);
     EXPECT_NEAR(v->as_point().y, 3.0, 1e-12);
     EXPECT_EQ(v->local_valid, 1);
@@ -472,9 +471,9 @@ TEST(zq_mesh_entities, plane_point_follows_the_spatial_point_and_back)
     cell->angle(0);
     ASSERT_EQ(cell->angles_valid, 1);
     v->set(1.0, 1.0);
-    EXPECT_NEAR(spatial.position.x, 1.0, 1e-12);
-    EXPECT_NEAR(spatial.position.y, 1.0, 1e-12);
-    EXPECT_NEAR(spatial.position.z, 0.0, 1e-12);
+    EXPECT_NEAR(spatial.as_point().x, 1.0, 1e-12);
+    EXPECT_NEAR(spatial.as_point().y, 1.0, 1e-12);
+    EXPECT_NEAR(spatial.as_point().z, 0.0, 1e-12);
     EXPECT_EQ(cell->angles_valid, 0);
     EXPECT_NEAR(cell->angle(2), 90.0, 1e-9);
     v->set_value(nullptr);

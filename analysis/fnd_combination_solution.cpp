@@ -1,0 +1,203 @@
+#include "analysis/fnd_combination_solution.h"
+
+#include "analysis/fnd_solution_dialog.h"
+#include "analysis/fnd_solution_steps.h"
+#include "analysis/frame_solution_state.h"
+#include "app/alloc_failure.h"
+#include "app/error_state.h"
+#include "app/frame_pending.h"
+#include "app/main_frame.h"
+#include "app/message_pump.h"
+#include "app/warning_log.h"
+#include "model/fnd_definitions.h"
+#include "settings/fnd_iteration_limit.h"
+
+#include "platform/commctrl.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int32_t category_solution_mode = 0;
+int32_t spring_iteration_state = 0;
+int32_t lc_not_converged = 0;
+int32_t stiffness_factor_valid = 0;
+int32_t solver_kind = 1;
+
+fnd_cycle_steps fnd_cycle = default_fnd_cycle_steps();
+
+int32_t fnd_iteration_limit()
+{
+    return fnd_max_iterations < 1 ? 1 : fnd_max_iterations;
+}
+
+static void set_line(int id, const char* text)
+{
+    if (solve_dialog_window)
+        SetDlgItemText(solve_dialog_window, id, text);
+}
+
+// The lock log of an earlier iteration names equations of another node order.
+static void delete_lock_log()
+{
+    char path[model_path_size + 16];
+    std::snprintf(path, sizeof path, "%s", model_path);
+    char* dot = std::strrchr(path, '.');
+    char* slash = std::strrchr(path, '/');
+    char* back = std::strrchr(path, '\\');
+    if (dot && dot > slash && dot > back)
+        *dot = '\0';
+    std::strncat(path, "fnd_lock.log", sizeof path - std::strlen(path) - 1);
+    std::remove(path);
+}
+
+static void show_iteration(int32_t cycle)
+{
+    if (!spring_iteration_state || !status_bar)
+        return;
+    char text[40];
+    std::snprintf(text, sizeof text, "Solution Iteration %d", cycle);
+    SendMessage(status_bar, SB_SETTEXT, 2, (LPARAM)text);
+}
+
+static void warn_iteration_limit()
+{
+    char label[fnd_combination_label_size + 1] = {};
+    if (fnd_LC_data && current_combination >= 0 &&
+        (current_combination < fnd_LC_count || current_combination == category_solution_row))
+        std::memcpy(label, fnd_LC_data[current_combination].label, fnd_combination_label_size);
+    size_t n = std::strlen(label);
+    while (n > 0 && label[n - 1] == ' ')
+        label[--n] = '\0';
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "%s: Solution reached the maximum number of iterations(%d) specified in the Global Dialog", label,
+                  fnd_iteration_limit());
+    add_warning_message(text);
+    lc_not_converged = 1;
+}
+
+// One cycle up to the recovered displacements; false on an error.
+static bool run_cycle(int32_t cycle, double*& loads, double*& temp_vector)
+{
+    show_iteration(cycle);
+    fnd_cycle.order_and_number();
+    if (error_id > 0)
+        return false;
+    const int32_t n = fnd_cycle.equation_count();
+    fnd_cycle.prepare_storage();
+    if (error_id > 0)
+        return false;
+    fnd_cycle.assemble();
+    if (error_id > 0)
+        return false;
+    const size_t size = (size_t)n + 100;
+    std::free(loads);
+    loads = (double*)std::calloc(size, sizeof(double));
+    if (!loads)
+        alloc_failure_exit("load vector");
+    if (cycle == 1) {
+        std::free(temp_vector);
+        temp_vector = (double*)std::calloc(size, sizeof(double));
+        if (!temp_vector)
+            alloc_failure_exit("temp_vector");
+        fnd_cycle.calc_loads(loads);
+        if (error_id > 0)
+            return false;
+        std::memcpy(temp_vector, loads, size * sizeof(double));
+    } else {
+        std::memcpy(loads, temp_vector, size * sizeof(double));
+    }
+    fnd_cycle.stabilize_zero_diagonals();
+    if (error_id > 0)
+        return false;
+    const int32_t status = fnd_cycle.factor_and_solve(loads);
+    if (status == -99)
+        alloc_failure_exit("sparse solver");
+    if (status < 0 && error_id == 0 && !cancel_requested)
+        error_id = 2202;
+    if (error_id > 0 || status < 0)
+        return false;
+    fnd_cycle.recover_results(loads);
+    return error_id == 0;
+}
+
+void solve_fnd_combination()
+{
+    char text[64];
+    if (current_combination == category_solution_row)
+        std::snprintf(text, sizeof text, "Category Solution In Progress...");
+    else
+        std::snprintf(text, sizeof text, "Solution of Combination %d In Progress...", current_combination + 1);
+    set_line(solve_phase_line_id, text);
+    set_line(solve_step_line_id, "");
+    fnd_results_available = 0;
+    spring_iteration_state = 0;
+    int32_t cycle = 1;
+    double* loads = nullptr;
+    double* temp_vector = nullptr;
+    bool results = true;
+
+    fnd_cycle.assign_soil_springs();
+    stiffness_factor_valid = 0;
+    if (error_id == 0 && category_solution_mode)
+        fnd_cycle.set_beam_end_boundary_kind();
+    if (error_id == 0)
+        fnd_cycle.reset_iteration_flags();
+    if (error_id == 0 && spring_iteration_state) {
+        stiffness_factor_valid = 0;
+        delete_lock_log();
+    }
+    while (error_id == 0) {
+        if (!run_cycle(cycle, loads, temp_vector))
+            break;
+        if (spring_iteration_state != 2)
+            break;
+        ++cycle;
+        stiffness_factor_valid = 0;
+        if (cycle > fnd_iteration_limit()) {
+            if (category_solution_mode)
+                results = false;
+            else
+                warn_iteration_limit();
+            break;
+        }
+        fnd_cycle.release_matrix();
+        fnd_cycle.free_cycle_results();
+    }
+    if (error_id == 0 && results && !category_solution_mode) {
+        fnd_cycle.beam_results();
+        if (error_id == 0)
+            fnd_cycle.plate_results();
+        if (error_id == 0)
+            fnd_cycle.calc_soil_pressure();
+    }
+    if (!stiffness_factor_valid)
+        fnd_cycle.release_matrix();
+    if (error_id == 2192)
+        add_warning_message("Problem in Meshing. See Slabs \x96 Automatic Meshing");
+    std::free(temp_vector);
+    std::free(loads);
+}
+
+fnd_cycle_steps default_fnd_cycle_steps()
+{
+    fnd_cycle_steps s{};
+    s.assign_soil_springs = assign_soil_springs_pending;
+    s.set_beam_end_boundary_kind = set_beam_end_boundary_kind_pending;
+    s.reset_iteration_flags = reset_iteration_flags;
+    s.order_and_number = order_and_number_pending;
+    s.equation_count = equation_count_pending;
+    s.prepare_storage = prepare_storage_pending;
+    s.assemble = assemble_pending;
+    s.calc_loads = calc_loads_pending;
+    s.stabilize_zero_diagonals = stabilize_zero_diagonals_pending;
+    s.factor_and_solve = factor_and_solve_pending;
+    s.recover_results = recover_results_pending;
+    s.release_matrix = release_matrix_pending;
+    s.free_cycle_results = free_cycle_results_pending;
+    s.beam_results = beam_results_pending;
+    s.plate_results = plate_results_pending;
+    s.calc_soil_pressure = calc_soil_pressure_pending;
+    return s;
+}

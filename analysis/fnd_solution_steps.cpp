@@ -1,0 +1,49 @@
+#include "analysis/fnd_solution_steps.h"
+
+#include "analysis/fnd_combination_solution.h"
+#include "model/fnd_definitions.h"
+#include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+
+void merge_coincident_points() {}
+void cal_max_soil_prs_point_offset() {}
+void design_footings_after_solution() {}
+
+void assign_soil_springs_pending() {}
+void set_beam_end_boundary_kind_pending() {}
+void order_and_number_pending() {}
+int32_t equation_count_pending() { return 0; }
+void prepare_storage_pending() {}
+void assemble_pending() {}
+void calc_loads_pending(double*) {}
+void stabilize_zero_diagonals_pending() {}
+int32_t factor_and_solve_pending(double*) { return 0; }
+void recover_results_pending(const double*) { spring_iteration_state = 0; }
+void release_matrix_pending() {}
+void free_cycle_results_pending() {}
+void beam_results_pending() {}
+void plate_results_pending() {}
+void calc_soil_pressure_pending() {}
+
+static bool one_way(const boundary_record& record)
+{
+    for (int32_t code : record.codes)
+        if (code == boundary_compression_spring || code == boundary_tension_spring)
+            return true;
+    return false;
+}
+
+void reset_iteration_flags()
+{
+    spring_iteration_state = 0;
+    for (int32_t i = 0; fnd_boundary_codes && i < fnd_boundary_record_count; ++i) {
+        const boundary_record& record = fnd_boundary_codes[i];
+        const bool applies = record.joint == -99 || (record.joint >= 1 && record.joint <= fnd_point_count);
+        if (applies && one_way(record))
+            spring_iteration_state = 1;
+    }
+    // Definitions are numbered footings first, then piles, then pile caps.
+    for (int32_t i = 0; i < fnd_point_support_count; ++i)
+        if (fnd_point_supports[i].definition >= fnd_footing_def_count)
+            spring_iteration_state = 1;
+}

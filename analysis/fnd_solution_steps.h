@@ -1,0 +1,38 @@
+// Foundation analysis steps that the solution runs and that are not part of this build yet;
+// each does the least its callers need so that a solution runs through to its end.
+#pragma once
+
+#include <cstdint>
+
+// Merges points closer than the merge tolerance and snaps points onto slab outlines: leaves
+// the points as they are.
+void merge_coincident_points();
+
+// The governing soil-pressure points: none are computed.
+void cal_max_soil_prs_point_offset();
+
+// The Design Footings dialog: not opened yet.
+void design_footings_after_solution();
+
+// One solution cycle: no springs are assigned, no equations numbered (the model has none),
+// nothing is assembled or loaded, the solve of no equations succeeds and no spring changes state.
+void assign_soil_springs_pending();
+void set_beam_end_boundary_kind_pending();
+void order_and_number_pending();
+int32_t equation_count_pending();
+void prepare_storage_pending();
+void assemble_pending();
+void calc_loads_pending(double* loads);
+void stabilize_zero_diagonals_pending();
+int32_t factor_and_solve_pending(double* loads);
+void recover_results_pending(const double* displacements);
+void release_matrix_pending();
+void free_cycle_results_pending();
+void beam_results_pending();
+void plate_results_pending();
+void calc_soil_pressure_pending();
+
+// Sets spring_iteration_state to 1 when a boundary record of the all-points row or of an
+// existing point has a one-way spring (code 5 or 6), or when a point support carries a pile or
+// a pile cap; else 0.
+void reset_iteration_flags();
