@@ -1,6 +1,7 @@
 #include "analysis/fnd_combination_solution.h"
 
 #include "analysis/fnd_solution_dialog.h"
+#include "analysis/fnd_soil_springs.h"
 #include "analysis/fnd_solution_steps.h"
 #include "analysis/frame_solution_state.h"
 #include "app/alloc_failure.h"
@@ -183,11 +184,11 @@ void solve_fnd_combination()
 fnd_cycle_steps default_fnd_cycle_steps()
 {
     fnd_cycle_steps s{};
-    s.assign_soil_springs = assign_soil_springs_pending;
+    s.assign_soil_springs = assign_soil_springs;
     s.set_beam_end_boundary_kind = set_beam_end_boundary_kind_pending;
     s.reset_iteration_flags = reset_iteration_flags;
-    s.order_and_number = order_and_number_pending;
-    s.equation_count = equation_count_pending;
+    s.order_and_number = number_fnd_equations;
+    s.equation_count = fnd_equation_count;
     s.prepare_storage = prepare_storage_pending;
     s.assemble = assemble_pending;
     s.calc_loads = calc_loads_pending;

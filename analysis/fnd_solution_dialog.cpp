@@ -2,6 +2,7 @@
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_solution_dialog_chain.h"
+#include "sparse_solver/solver_progress.h"
 #include "app/autosave.h"
 #include "app/drawing_resources.h"
 #include "app/error_dialog.h"
@@ -42,6 +43,9 @@ static INT_PTR on_init(HWND dialog)
                                         client.right - 20, 20, dialog, nullptr, GetModuleHandle(nullptr), nullptr);
     SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, 10));
     SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
+    // The solvers report their stages and poll Cancel through this dialog and bar.
+    solver_progress_dialog = dialog;
+    solver_progress_bar = solve_progress_bar;
     SetFocus(GetDlgItem(dialog, IDCANCEL));
     cancel_requested = 0;
     remove_points_when_stopped = 0;
@@ -63,6 +67,8 @@ static void end_dialog(HWND dialog)
 {
     solve_dialog_window = nullptr;
     solve_progress_bar = nullptr;
+    solver_progress_dialog = nullptr;
+    solver_progress_bar = nullptr;
     EndDialog(dialog, 0);
 }
 

@@ -1,18 +1,29 @@
 #include "analysis/fnd_solution_steps.h"
 
 #include "analysis/fnd_combination_solution.h"
+#include "analysis/fnd_dof.h"
+#include "analysis/fnd_first_point.h"
+#include "app/error_state.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 
-void merge_coincident_points() {}
 void cal_max_soil_prs_point_offset() {}
 void design_footings_after_solution() {}
 
-void assign_soil_springs_pending() {}
 void set_beam_end_boundary_kind_pending() {}
-void order_and_number_pending() {}
-int32_t equation_count_pending() { return 0; }
+// The node order and the equation numbers; each step ends the routine on an error.
+void number_fnd_equations()
+{
+    find_first_supported_joint();
+    if (error_id)
+        return;
+    minimize_bandwidth();
+    if (error_id)
+        return;
+    set_fnd_dofs();
+}
+int32_t fnd_equation_count() { return fnd_num_equations; }
 void prepare_storage_pending() {}
 void assemble_pending() {}
 void calc_loads_pending(double*) {}

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// Merges points closer than the merge tolerance and snaps points onto slab outlines: leaves
-// the points as they are.
+// Merges every pair of points closer than the merge tolerance and snaps points onto slab
+// outlines (fnd_point_merge.h, where it is defined).
 void merge_coincident_points();
 
 // The governing soil-pressure points: none are computed.
@@ -16,10 +16,9 @@ void design_footings_after_solution();
 
 // One solution cycle: no springs are assigned, no equations numbered (the model has none),
 // nothing is assembled or loaded, the solve of no equations succeeds and no spring changes state.
-void assign_soil_springs_pending();
 void set_beam_end_boundary_kind_pending();
-void order_and_number_pending();
-int32_t equation_count_pending();
+void number_fnd_equations();
+int32_t fnd_equation_count();
 void prepare_storage_pending();
 void assemble_pending();
 void calc_loads_pending(double* loads);

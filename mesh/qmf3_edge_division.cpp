@@ -38,8 +38,8 @@ void set_size(qmf3_vertex* v, int32_t mode, double h)
 void remove_vertex(qmf3_mesher& mesher, qmf3_vertex* v, int32_t mode)
 {
     if (mesher_log_level > 2)
-        mesher_log("\n Remove vertex: (%d, %d, %d, %f, %f, %f, %f)", v->id, v->point->id, v->point->point->pointid,
-                   v->point->u, v->point->v, v->size, v->point->point->size);
+        mesher_log("\n Remove vertex: (%d, %d, %d, %f, %f, %f, %f)", v->id, v->point->id, qmf3_log_pointid(v),
+                   v->point->u, v->point->v, v->size, qmf3_log_pointsize(v));
     qmf3_vertex* copy = v->link && v->link != v ? v->link : nullptr;
     qmf3_unlink_vertex(v);
     if (copy)
@@ -76,8 +76,8 @@ void drop_between(qmf3_mesher& mesher, qmf3_vertex* a, qmf3_vertex* b, int32_t m
 void log_add(const qmf3_vertex* v)
 {
     if (mesher_log_level > 2)
-        mesher_log("\n Add new vertex: (%d, %d, %d, %f, %f, %f, %f)", v->id, v->point->id, v->point->point->pointid,
-                   v->point->u, v->point->v, v->size, v->point->point->size);
+        mesher_log("\n Add new vertex: (%d, %d, %d, %f, %f, %f, %f)", v->id, v->point->id, qmf3_log_pointid(v),
+                   v->point->u, v->point->v, v->size, qmf3_log_pointsize(v));
 }
 
 void drop_chain(qmf3_mesher& mesher, qmf3_vertex* v1, qmf3_vertex* v2, int32_t mode)
@@ -181,7 +181,10 @@ bool qmf3_twin_chain(qmf3_vertex* a, qmf3_vertex* b, qmf3_vertex** at_b, qmf3_ve
     qmf3_vertex* forward = a;
     int32_t limit = a->owner ? a->owner->numberofvertices + 1 : 1 << 20;
     for (int32_t step = 0; step <= limit; ++step) {
-        if (!qmf3_same_point(forward, back) || back == forward)
+        if (!qmf3_same_point(forward, back))
+            return false;
+        // The two sides meet in one record only at the tip of a slit to a lone point or line end.
+        if (back == forward && forward != b)
             return false;
         if (forward == b) {
             *at_b = back;
@@ -411,7 +414,7 @@ void log_chain(qmf3_vertex* v1, qmf3_vertex* v2, int32_t checkparity)
                checkparity);
     for (qmf3_vertex* a = v1;; a = a->next) {
         double d = a == v2 ? 0.0 : qmf3_dist3d(a->point->point, a->next->point->point);
-        mesher_log(" - (%d, %.6f, %.6f)", a->point->point->pointid, a->point->point->size, d);
+        mesher_log(" - (%d, %.6f, %.6f)", qmf3_log_pointid(a), qmf3_log_pointsize(a), d);
         if (a == v2)
             break;
     }
@@ -559,7 +562,7 @@ void dump_before_sizing(const qmf3_mesher& mesher)
         mesher_log("\n Polygon %d before sizing (point, size): ", i);
         const qmf3_vertex* v = s->first;
         for (int32_t k = 0; k < s->numberofvertices; ++k, v = v->next)
-            mesher_log(" -(%d, %.3f)", v->point->point->pointid, v->point->point->size);
+            mesher_log(" -(%d, %.3f)", qmf3_log_pointid(v), qmf3_log_pointsize(v));
     }
 }
 

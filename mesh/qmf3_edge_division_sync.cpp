@@ -22,8 +22,8 @@ bool is_add(const qmf3_vertex* v) { return (v->type & qmf3_vertex_added_by_sizin
 void remove_carrier(qmf3_vertex* v)
 {
     if (mesher_log_level > 2)
-        mesher_log("\n Remove vertex: (%d, %d, %d, %f, %f, %f, %f)", v->id, v->point->id, v->point->point->pointid,
-                   v->point->u, v->point->v, v->size, v->point->point->size);
+        mesher_log("\n Remove vertex: (%d, %d, %d, %f, %f, %f, %f)", v->id, v->point->id, qmf3_log_pointid(v),
+                   v->point->u, v->point->v, v->size, qmf3_log_pointsize(v));
     qmf3_vertex* copy = v->link && v->link != v ? v->link : nullptr;
     qmf3_unlink_vertex(v);
     if (copy)
@@ -81,7 +81,7 @@ qmf3_vertex* copy_across(qmf3_mesher& mesher, qmf3_vertex* from, qmf3_vertex* af
         x->marker = finer ? 1 : 0;
     }
     if (mesher_log_level > 2)
-        mesher_log("\nAdded new vertex: v = (%d, %d, %f, %f, %f)", copy->id, copy->point->point->pointid,
+        mesher_log("\nAdded new vertex: v = (%d, %d, %f, %f, %f)", copy->id, qmf3_log_pointid(copy),
                    copy->point->u, copy->point->v, copy->size);
     return copy;
 }
@@ -280,7 +280,7 @@ int32_t qmf3_meshsize_common_edges(qmf3_mesher& mesher)
         mesher_log("\n Polygon %d after 'qmf3_meshsize_common edges()' (point, size): ", i);
         const qmf3_vertex* v = s->first;
         for (int32_t k = 0; k < s->numberofvertices; ++k, v = v->next)
-            mesher_log(" - (%d, %.3f)", v->point->point->pointid, v->size);
+            mesher_log(" - (%d, %.3f)", qmf3_log_pointid(v), v->size);
     }
     return 1;
 }
@@ -305,10 +305,10 @@ int32_t qmf3_meshsize_common_edge(qmf3_mesher& mesher, qmf3_vertex* curver1, qmf
     if (mesher_log_level > 2)
         mesher_log("\n Unify two edges:\nv1 = (%d, %d, %d, %f, %f, %f), nextver1 = (%d, %d, %d, %f, %f, %f),\nv2 = "
                    "(%d, %d, %d, %f, %f, %f), nextver2 = (%d, %d, %d, %f, %f, %f)",
-                   curver1->id, curver1->type, curver1->point->point->pointid, curver1->point->u, curver1->point->v,
-                   curver1->size, q->id, q->type, q->point->point->pointid, q->point->u, q->point->v, q->size,
-                   curver2->id, curver2->type, curver2->point->point->pointid, curver2->point->u, curver2->point->v,
-                   curver2->size, r->id, r->type, r->point->point->pointid, r->point->u, r->point->v, r->size);
+                   curver1->id, curver1->type, qmf3_log_pointid(curver1), curver1->point->u, curver1->point->v,
+                   curver1->size, q->id, q->type, qmf3_log_pointid(q), q->point->u, q->point->v, q->size,
+                   curver2->id, curver2->type, qmf3_log_pointid(curver2), curver2->point->u, curver2->point->v,
+                   curver2->size, r->id, r->type, qmf3_log_pointid(r), r->point->u, r->point->v, r->size);
     int32_t result = equalise(curver1, curver2) ? 1 : 0;
     if (q->point->point == r->point->point) {
         result |= equalise(q, r) ? 1 : 0;

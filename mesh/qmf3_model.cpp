@@ -379,3 +379,13 @@ void qmf3_meshsize_free(qmf3_mesher& mesher)
         mesher.polygons[i].npairlists = 0;
     }
 }
+
+int32_t qmf3_log_pointid(const qmf3_vertex* v)
+{
+    return v && v->point && v->point->point ? v->point->point->pointid : -1;
+}
+
+double qmf3_log_pointsize(const qmf3_vertex* v)
+{
+    return v && v->point && v->point->point ? v->point->point->size : -1.0;
+}

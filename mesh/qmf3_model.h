@@ -226,6 +226,9 @@ void qmf3_free_vertex(qmf3_mesher& mesher, qmf3_vertex* vertex);
 // 1 when the ring of the subregion closes after exactly numberofvertices steps both ways and
 // every vertex belongs to it; -1 foreign vertex, -2 ring closes early, -3 ring does not close.
 int32_t qmf3_check_subregion(const qmf3_subregion* subregion);
+// Log values of a vertex's 3D point: -1 when there is none (a generated plane point may have none).
+int32_t qmf3_log_pointid(const qmf3_vertex* v);
+double qmf3_log_pointsize(const qmf3_vertex* v);
 // 1 when every common-edge entry can be walked along its ring carrying its input edge.
 int32_t qmf3_common_edges_check(const qmf3_mesher& mesher);
 // Stable insertion sort of keys ascending, moving items along; near-equal keys keep their order.

@@ -62,7 +62,7 @@ void dump_sizes(const qmf3_mesher& mesher, int32_t i, const char* routine)
         return;
     mesher_log("\n Polygon %d after '%s()' (point, size): ", i, routine);
     for (qmf3_vertex* v : ring_vertices(mesher.polygons[i].subregion))
-        mesher_log(" - (%d, %.3f)", v->point->point->pointid, v->size);
+        mesher_log(" - (%d, %.3f)", qmf3_log_pointid(v), v->size);
 }
 
 void lower_point_size(qmf3_point* p, double h) { p->size = p->size <= 0.0 ? h : std::min(p->size, h); }
@@ -216,7 +216,7 @@ qmf3_vertex* insert_foot(qmf3_mesher& mesher, qmf3_vertex* v, qmf3_vertex* f, co
         made->link->marker = 0;
     if (mesher_log_level > 2)
         mesher_log("\n Add vertex in 'qmf3_meshsize_vertex_edge()' routine: (%d, %d, %f, %f, %f, %f)", made->id,
-                   made->point->point->pointid, at.u, at.v, u, made->angle);
+                   qmf3_log_pointid(made), at.u, at.v, u, made->angle);
     (void)v;
     return made;
 }
@@ -511,7 +511,7 @@ qmf3_vertex* qmf3_meshsize_update_edge(qmf3_mesher& mesher, qmf3_vertex* a)
     qmf3_vertex* made = qmf3_add_size_vertex(mesher, a, a->point->u + r * (b->point->u - a->point->u),
                                              a->point->v + r * (b->point->v - a->point->v), t.size);
     if (mesher_log_level > 2)
-        mesher_log("\nAdded new vertex: (%d, %d, %f, %f, %f)", made->id, made->point->point->pointid, made->point->u,
+        mesher_log("\nAdded new vertex: (%d, %d, %f, %f, %f)", made->id, qmf3_log_pointid(made), made->point->u,
                    made->point->v, t.size);
     qmf3_meshsize_vertex_edges(mesher, made);
     return a;

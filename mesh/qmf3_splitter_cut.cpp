@@ -61,7 +61,7 @@ void log_ring(const char* head, const qmf3_subregion* s)
     mesher_log(head, s->id, s->numberofvertices);
     const qmf3_vertex* v = s->first;
     do {
-        mesher_log(" - %d", v->point->point->pointid);
+        mesher_log(" - %d", qmf3_log_pointid(v));
         v = v->next;
     } while (v != s->first);
 }

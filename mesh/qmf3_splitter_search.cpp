@@ -185,8 +185,8 @@ struct search {
         if (mesher_log_level > 2)
             mesher_log("\nconsidered pair: v1 = (%d, %d, %f, %f, %f), v2 = (%d, %d, %f, %f, %f),curSL = %.15f, "
                        "curSL1 = %.15f, curSL2 = %.15f, SL = %.15f",
-                       t->id, t->point->point->pointid, t->point->u, t->point->v, t->angle, e->id,
-                       e->point->point->pointid, e->point->u, e->point->v, e->angle, c.cost, c.cost1, c.cost2, best);
+                       t->id, qmf3_log_pointid(t), t->point->u, t->point->v, t->angle, e->id,
+                       qmf3_log_pointid(e), e->point->u, e->point->v, e->angle, c.cost, c.cost1, c.cost2, best);
         bool better = c.cost <= best - eps || c.cost1 <= best - eps || c.cost2 <= best - eps;
         if (!better || (!convex && qmf3_check_splitter(t, e)))
             return;
@@ -228,8 +228,8 @@ void log_best(const search& k)
     mesher_log("\nbest candidate for subid = %d, startver = %d, nvertices = %d, v1 = (%d, %.2f, %.2f, %.2f), v2 = "
                "(%d, %.2f, %.2f, %.2f),\n SL = %.15lf, q1 = %.15lf, q2 = %.15lf, q3 = %.15lf, q4 = %.15lf, q5 = "
                "%.15lf",
-               k.s->id, k.s->first->id, k.s->numberofvertices, a->point->point->pointid, a->point->u, a->point->v,
-               a->angle, b->point->point->pointid, b->point->u, b->point->v, b->angle, k.best, k.kept.q[0],
+               k.s->id, k.s->first->id, k.s->numberofvertices, qmf3_log_pointid(a), a->point->u, a->point->v,
+               a->angle, qmf3_log_pointid(b), b->point->u, b->point->v, b->angle, k.best, k.kept.q[0],
                k.kept.q[1], k.kept.q[2], k.kept.q[3], k.kept.q[4]);
 }
 

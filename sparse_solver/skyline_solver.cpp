@@ -44,7 +44,7 @@ void status_and_bar(const char* text, int32_t top)
     if (solver_progress_dialog)
         SetDlgItemText(solver_progress_dialog, solver_status_control, text);
     if (solver_progress_bar) {
-        SendMessage(solver_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, top));
+        SendMessage(solver_progress_bar, PBM_SETRANGE32, 0, LPARAM(top));
         SendMessage(solver_progress_bar, PBM_SETSTEP, 1, 0);
         SendMessage(solver_progress_bar, PBM_SETPOS, 0, 0);
     }

@@ -32,6 +32,7 @@ protected:
         script = cycle_script{};
         fnd_cycle = default_fnd_cycle_steps();
         fnd_cycle.reset_iteration_flags = [] { spring_iteration_state = script.first_state; };
+        fnd_cycle.order_and_number = [] {};   // three scripted equations, no model to number
         fnd_cycle.equation_count = [] { return (int32_t)3; };
         fnd_cycle.calc_loads = [](double* loads) {
             ++script.load_builds;

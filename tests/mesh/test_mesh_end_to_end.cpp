@@ -45,23 +45,41 @@ TEST_F(mesh_end_to_end, slab_layouts_mesh_into_sound_plates)
         expect_no_duplicate_points();
         expect_conforming_boundary();
         expect_inner_nodes_are_corners();
-        expect_edges_near_mesh_size(0.3, 2.0);
+        expect_edges_near_mesh_size(0.5, 1.5);
     }
 }
 
-// Points that must become nodes inside a slab (a restrained column, the ends of a beam) make the
-// splitter give up on the slit that joins them to the outline: the first mesh fails with -10002
-// and the model is left without plates.
-TEST_F(mesh_end_to_end, DISABLED_points_inside_a_slab_become_plate_corners)
+// Points that must become nodes inside a slab (restrained columns, the ends of a beam) are joined
+// to the outline by slits; each must end as a plate corner, wherever it stands. Near a point close
+// to the outline sizing grades the plates down to half the 9 in gap, and the closing templates and
+// smoothing fit the last loops with shorter sides still, so the lower bound there is looser.
+TEST_F(mesh_end_to_end, points_inside_a_slab_become_plate_corners)
 {
-    build_rectangle_with_inner_points();
-    ASSERT_EQ(mesh_model(), 0) << first_warning();
-    expect_plates_convex();
-    expect_areas_match_slabs();
-    expect_no_duplicate_points();
-    expect_conforming_boundary();
-    expect_inner_nodes_are_corners();
-    expect_edges_near_mesh_size(0.3, 2.0);
+    struct inner_case {
+        const char* name;
+        void (*build)();
+        double shortest;  // shortest plate edge allowed, in mesh sizes
+    };
+    const inner_case cases[] = {
+        {"column and beam", build_rectangle_with_inner_points, 0.4},
+        {"two columns", build_rectangle_with_two_columns, 0.4},
+        {"column near the outline", build_rectangle_with_column_near_edge, 0.15},
+    };
+    for (const inner_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_model();
+        c.build();
+        const int32_t user_points = fnd_point_count;
+        ASSERT_EQ(mesh_model(), 0) << first_warning();
+        ASSERT_GT(fnd_plate_count, 0);
+        expect_user_points_kept(user_points);
+        expect_plates_convex();
+        expect_areas_match_slabs();
+        expect_no_duplicate_points();
+        expect_conforming_boundary();
+        expect_inner_nodes_are_corners();
+        expect_edges_near_mesh_size(c.shortest, 1.5);
+    }
 }
 
 // The plan area of the rectangle worked by hand: 20 ft x 12 ft = 240 ft^2, and the plates of a
@@ -73,7 +91,7 @@ TEST_F(mesh_end_to_end, coarser_mesh_size_covers_the_same_area_with_longer_edges
     ASSERT_EQ(mesh_model(), 0) << first_warning();
     EXPECT_NEAR(total_plate_area(), 240.0, 1e-9 * 240.0);
     expect_plates_convex();
-    expect_edges_near_mesh_size(0.3, 2.0);
+    expect_edges_near_mesh_size(0.5, 1.5);
 }
 
 // Outlines the solution must refuse before any plate exists, each with the engineer's message.

@@ -91,6 +91,21 @@ protected:
         beam(point(12, 6), point(16, 6));
     }
 
+    // Two restrained columns on one grid line, far enough apart to mesh between them.
+    static void build_rectangle_with_two_columns()
+    {
+        build_rectangle();
+        support(point(5, 6), 1);
+        support(point(14, 6), 1);
+    }
+
+    // A restrained column 9 in inside the long edge: its slit is shorter than one plate.
+    static void build_rectangle_with_column_near_edge()
+    {
+        build_rectangle();
+        support(point(10, 0.75), 1);
+    }
+
     // ---------------------------------------------------------------------------------------
     // Geometry of the result
 

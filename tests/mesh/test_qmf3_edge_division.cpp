@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -240,3 +242,70 @@ TEST(qmf3_edge_division, mismatched_inputs_are_refused)
 }
 
 }  // namespace
+
+// A lone point inside is joined to the outline by a slit P -> Q -> P'. Dividing P -> Q must place
+// the same nodes on the way back, so the tip Q keeps its full turn of 2 pi between the two sides.
+TEST(qmf3_edge_division, slit_to_a_lone_point_is_divided_on_both_sides_with_shared_nodes)
+{
+    qmf3_test_input in;
+    int a = in.point(0, 0), b = in.point(10, 0), c = in.point(10, 10), d = in.point(0, 10);
+    std::vector<int> edges = in.loop({a, b, c, d});
+    int q = in.point(5, 2);
+    edges.push_back(in.edge(q, q));
+    in.polygon(edges);
+    prepared r(in, 5.0);
+    ASSERT_EQ(r.status, 0);
+    qmf3_vertex* tip = vertex_at(r.ring(0), 5, 2);
+    ASSERT_NE(tip, nullptr);
+    qmf3_vertex* foot = tip->prev;  // inserted on the bottom edge at (5, 0)
+    ASSERT_NEAR(foot->point->point->x, 5.0, 1e-9);
+    ASSERT_NEAR(foot->point->point->y, 0.0, 1e-9);
+    ASSERT_NE(foot->link, nullptr);
+    EXPECT_EQ(foot->link->prev, tip);
+
+    for (qmf3_vertex* v : {foot, tip})
+        v->point->point->size = 0.5;
+    // Length 2 with size 0.5: four segments, three nodes on each side.
+    EXPECT_EQ(qmf3_divide_edge(r.mesher, foot, tip, 1, -1), 8);
+    qmf3_vertex* out = foot->next;
+    qmf3_vertex* back = foot->link->prev;
+    for (int k = 1; k <= 3; ++k, out = out->next, back = back->prev) {
+        EXPECT_NEAR(out->point->point->y, 0.5 * k, 1e-9);
+        EXPECT_EQ(back->point, out->point) << "node " << k;
+        EXPECT_EQ(out->link, back);
+    }
+    EXPECT_EQ(out, tip);
+    EXPECT_EQ(back, tip);
+    EXPECT_EQ(tip->next->point, tip->prev->point);
+    EXPECT_DOUBLE_EQ(qmf3_angle(tip->point, tip->next->point, tip->prev->point), 2.0 * std::acos(-1.0));
+}
+
+// A vertex made during meshing may stand on a plane point without a 3D point; its log line
+// shows -1 for the point instead of reading through a null pointer.
+TEST(qmf3_edge_division, removal_log_of_a_vertex_without_a_3d_point_shows_minus_one)
+{
+    qmf3_test_ring ring({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}});
+    qmf3_polygon polygon{};
+    polygon.meshsize = 5.0;
+    polygon.gradient = 1.2;
+    ring.subregion.polygon = &polygon;
+    for (int i = 0; i < 5; ++i)
+        ring.at(i)->size = 1.0;
+    ring.at(1)->type = qmf3_vertex_added_by_sizing;
+    ring.at(1)->size = 5.0;  // the mesh size: a carrier that steers nothing
+
+    std::FILE* file = std::tmpfile();
+    mesher_log_stream = file;
+    mesher_log_level = 3;
+    qmf3_mesher mesher{};
+    qmf3_check_additional_vertices(mesher, ring.at(0), ring.at(2), 0, 1);
+    mesher_log_stream = nullptr;
+    mesher_log_level = 0;
+
+    EXPECT_EQ(ring.at(0)->next, ring.at(2));
+    std::rewind(file);
+    char text[2048] = {};
+    size_t n = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    EXPECT_NE(std::string(text, n).find("\n Remove vertex: (1, 1, -1,"), std::string::npos) << text;
+}

@@ -1,0 +1,171 @@
+// Boundary records of point supports and the stabilising springs of slabs, beams and walls.
+#include "test_fnd_boundary_fixture.h"
+
+#include "analysis/fnd_boundary_records.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FndBoundary : public fnd_boundary_test {};
+
+TEST_F(FndBoundary, RectangularFootingTakesItsOwnSecondMomentAboutEachAxis)
+{
+    // k = 2 under the footing; length L = mean(5, 7) = 6 along Z, width B = mean(3, 5) = 4.
+    soil_region(2.0, -10, -10, 10, 10);
+    footing_def& f = fnd_footing_defs[fnd_footing_def_count++];
+    init_footing(&f);
+    f.min_length = 5, f.max_length = 7, f.min_width = 3, f.max_width = 5;
+    const int32_t p = point(0, 0);
+    fnd_point_support& s = support(p, 0);
+    s.support_type = boundary_fixed;  // the footing replaces the user's condition
+    s.support_value = 99.0;
+    point_support_springs();
+
+    const boundary_record* r = record(p);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->footing, 0);
+    EXPECT_EQ(r->codes[0], boundary_reaction);
+    EXPECT_EQ(r->codes[2], boundary_reaction);
+    EXPECT_EQ(r->codes[4], boundary_reaction);
+    EXPECT_EQ(r->codes[1], boundary_spring);
+    EXPECT_DOUBLE_EQ(r->springs[1], 2.0 * 4 * 6);                // k B L
+    EXPECT_EQ(r->codes[3], boundary_spring);
+    EXPECT_DOUBLE_EQ(r->springs[3], 2.0 * 4 * 6 * 6 * 6 / 12);   // about X: k B L^3 / 12
+    EXPECT_EQ(r->codes[5], boundary_spring);
+    EXPECT_DOUBLE_EQ(r->springs[5], 2.0 * 6 * 4 * 4 * 4 / 12);   // about Z: k L B^3 / 12
+}
+
+TEST_F(FndBoundary, SquareFootingInFeetScalesByUnits)
+{
+    // Lengths in feet, modulus per cubic inch: a = 2 ft = 24 in, k = 0.1.
+    length_unit_factor = 12.0;
+    soil_region(0.1, -10, -10, 10, 10);
+    footing_def& f = fnd_footing_defs[fnd_footing_def_count++];
+    init_footing(&f);
+    f.min_length = f.max_length = f.min_width = f.max_width = 2.0;
+    support(point(0, 0), 0);
+    point_support_springs();
+    const boundary_record* r = record(fnd_point_count);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->springs[1], 0.1 * 24 * 24, 1e-9);
+    EXPECT_NEAR(r->springs[3], 0.1 * 24 * 24 * 24 * 24 / 12, 1e-6);  // k a^4 / 12
+    EXPECT_NEAR(r->springs[5], 0.1 * 24 * 24 * 24 * 24 / 12, 1e-6);
+}
+
+TEST_F(FndBoundary, PileAndPileCapSprings)
+{
+    // Definitions: no footings, pile 0, cap 0 of arrangement 2 (four piles of pile 0).
+    pile_def& pile = fnd_pile_defs[fnd_pile_def_count++];
+    init_pile(&pile);
+    pile.comp_stiffness = 300.0;
+    pile.shear_stiffness = 20.0;
+    pile_cap_def& cap = *init_pile_cap(&fnd_pilecap_defs[fnd_pilecap_def_count++]);
+    cap.pile_def = 0;
+    cap.pile_count = 2;
+    const int32_t a = point(0, 0), b = point(50, 0);
+    support(a, 0);
+    support(b, 1);
+    point_support_springs();
+
+    EXPECT_EQ(fnd_placed_pile_count, 1);
+    EXPECT_EQ(fnd_placed_pilecap_count, 1);
+    const boundary_record* p = record(a);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->codes[1], boundary_compression_spring);
+    EXPECT_DOUBLE_EQ(p->springs[1], 300.0);
+    EXPECT_EQ(p->codes[0], boundary_spring);
+    EXPECT_DOUBLE_EQ(p->springs[0], 20.0);
+    EXPECT_DOUBLE_EQ(p->springs[2], 20.0);
+    EXPECT_EQ(p->codes[4], boundary_spring);
+    EXPECT_DOUBLE_EQ(p->springs[4], 0.0);
+    EXPECT_DOUBLE_EQ(p->springs[3], 1e-7);
+
+    const boundary_record* c = record(b);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->footing, 1);
+    EXPECT_EQ(c->codes[1], boundary_compression_spring);
+    EXPECT_DOUBLE_EQ(c->springs[1], 4 * 300.0);
+    EXPECT_DOUBLE_EQ(c->springs[0], 4 * 20.0);
+    EXPECT_EQ(c->codes[4], boundary_reaction);
+    // All piles stand on the point: no lever arm, the floor value 1e-7.
+    EXPECT_DOUBLE_EQ(c->springs[3], 1e-7);
+    EXPECT_DOUBLE_EQ(c->springs[5], 1e-7);
+}
+
+TEST_F(FndBoundary, SupportWithoutDefinitionKeepsOnlyTheUserCondition)
+{
+    fnd_point_support& s = support(point(0, 0), -1);
+    s.support_type = boundary_spring;
+    s.support_value = 7.5;
+    point_support_springs();
+    const boundary_record* r = record(1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->codes[1], boundary_spring);
+    EXPECT_DOUBLE_EQ(r->springs[1], 7.5);
+    for (int axis : {0, 2, 3, 4, 5})
+        EXPECT_EQ(r->codes[axis], boundary_free) << axis;
+}
+
+TEST_F(FndBoundary, SlabOutlineGetsInPlaneSpringsAndKeepsUserCodes)
+{
+    fnd_slab& s = slab(0, 0, 10, 10);
+    fnd_point_support& user = support(s.points[0], -1);
+    user.support_type = boundary_fixed;
+    point_support_springs();
+    EXPECT_EQ(fnd_boundary_record_count, 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        const boundary_record* r = record(s.points[i]);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->codes[0], boundary_spring);
+        EXPECT_EQ(r->codes[2], boundary_spring);
+        EXPECT_DOUBLE_EQ(r->springs[0], 0.0001);
+        EXPECT_DOUBLE_EQ(r->springs[2], 0.0001);
+        EXPECT_EQ(r->codes[3], boundary_free);
+        EXPECT_EQ(r->codes[1], i == 0 ? boundary_fixed : boundary_free);
+    }
+}
+
+TEST_F(FndBoundary, FreeBeamEndsAreStabilisedButBeamsTouchingASlabAreNot)
+{
+    fnd_slab& s = slab(0, 0, 10, 10);
+    const int32_t a = point(20, 0), b = point(30, 0), c = point(40, 0);
+    beam(a, b);             // touches no slab
+    beam(s.points[1], c);   // one end on the slab
+    point_support_springs();
+    for (int32_t end : {a, b}) {
+        const boundary_record* r = record(end);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->codes[1], boundary_free);
+        EXPECT_EQ(r->codes[4], boundary_free);
+        for (int axis : {0, 2})
+            EXPECT_DOUBLE_EQ(r->springs[axis], 0.0001);
+        for (int axis : {3, 5})
+            EXPECT_DOUBLE_EQ(r->springs[axis], 1e-7);
+    }
+    EXPECT_EQ(record(c), nullptr);
+}
+
+TEST_F(FndBoundary, RetainingWallEndsAndRebuildFromNothing)
+{
+    const int32_t a = point(0, 0), b = point(10, 0);
+    fnd_retaining_wall& w = fnd_retainingwall_values[fnd_retaining_wall_count++];
+    w.start_point = a;
+    w.end_point = b;
+    // A record left from an earlier solution is dropped.
+    boundary_record& old = fnd_boundary_codes[fnd_boundary_record_count++];
+    init_boundary_record(&old);
+    old.joint = a;
+    old.codes[1] = boundary_compression_spring;
+    point_support_springs();
+    EXPECT_EQ(fnd_boundary_record_count, 2);
+    const boundary_record* r = record(a);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->codes[1], boundary_free);
+    EXPECT_EQ(r->codes[0], boundary_spring);
+    EXPECT_EQ(r->codes[3], boundary_spring);
+    EXPECT_EQ(r->codes[4], boundary_free);
+    ASSERT_NE(record(b), nullptr);
+}
+
+}  // namespace
