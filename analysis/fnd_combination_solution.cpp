@@ -1,8 +1,12 @@
 #include "analysis/fnd_combination_solution.h"
 
+#include "analysis/fnd_assembly.h"
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/fnd_soil_springs.h"
+#include "analysis/fnd_results_recovery.h"
+#include "analysis/fnd_results_recovery_beams.h"
 #include "analysis/fnd_solution_steps.h"
+#include "analysis/fnd_storage_and_solve.h"
 #include "analysis/frame_solution_state.h"
 #include "app/alloc_failure.h"
 #include "app/error_state.h"
@@ -105,6 +109,7 @@ static bool run_cycle(int32_t cycle, double*& loads, double*& temp_vector)
         fnd_cycle.calc_loads(loads);
         if (error_id > 0)
             return false;
+        record_fnd_applied_load(loads);   // balanced against the reactions once the springs settle
         std::memcpy(temp_vector, loads, size * sizeof(double));
     } else {
         std::memcpy(loads, temp_vector, size * sizeof(double));
@@ -189,15 +194,15 @@ fnd_cycle_steps default_fnd_cycle_steps()
     s.reset_iteration_flags = reset_iteration_flags;
     s.order_and_number = number_fnd_equations;
     s.equation_count = fnd_equation_count;
-    s.prepare_storage = prepare_storage_pending;
-    s.assemble = assemble_pending;
+    s.prepare_storage = prepare_fnd_storage;
+    s.assemble = assemble_stiffness_matrix;
     s.calc_loads = calc_loads_pending;
     s.stabilize_zero_diagonals = stabilize_zero_diagonals_pending;
-    s.factor_and_solve = factor_and_solve_pending;
-    s.recover_results = recover_results_pending;
+    s.factor_and_solve = factor_and_solve_fnd;
+    s.recover_results = recover_fnd_results;
     s.release_matrix = release_matrix_pending;
     s.free_cycle_results = free_cycle_results_pending;
-    s.beam_results = beam_results_pending;
+    s.beam_results = alloc_fnd_result_arrays;
     s.plate_results = plate_results_pending;
     s.calc_soil_pressure = calc_soil_pressure_pending;
     return s;

@@ -3,6 +3,7 @@
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_first_point.h"
+#include "analysis/fnd_point_loads.h"
 #include "app/error_state.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
@@ -24,15 +25,11 @@ void number_fnd_equations()
     set_fnd_dofs();
 }
 int32_t fnd_equation_count() { return fnd_num_equations; }
-void prepare_storage_pending() {}
-void assemble_pending() {}
-void calc_loads_pending(double*) {}
+// Only the point loads until the full load vector is built.
+void calc_loads_pending(double* loads) { calc_point_loads_into(loads); }
 void stabilize_zero_diagonals_pending() {}
-int32_t factor_and_solve_pending(double*) { return 0; }
-void recover_results_pending(const double*) { spring_iteration_state = 0; }
 void release_matrix_pending() {}
 void free_cycle_results_pending() {}
-void beam_results_pending() {}
 void plate_results_pending() {}
 void calc_soil_pressure_pending() {}
 

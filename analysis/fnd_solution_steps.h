@@ -19,15 +19,10 @@ void design_footings_after_solution();
 void set_beam_end_boundary_kind_pending();
 void number_fnd_equations();
 int32_t fnd_equation_count();
-void prepare_storage_pending();
-void assemble_pending();
 void calc_loads_pending(double* loads);
 void stabilize_zero_diagonals_pending();
-int32_t factor_and_solve_pending(double* loads);
-void recover_results_pending(const double* displacements);
 void release_matrix_pending();
 void free_cycle_results_pending();
-void beam_results_pending();
 void plate_results_pending();
 void calc_soil_pressure_pending();
 

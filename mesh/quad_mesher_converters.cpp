@@ -132,13 +132,18 @@ void convert_qms3_to_zq(const quadmesher_input* input, const quadmesher_output* 
         element_total += mesh->polygons[p].element_count;
     conversion_progress progress(show_progress, mesh->point_count + mesh->edge_count + element_total);
 
-    mesher.reset();
+    mesher.clear();
     const int32_t cells = static_cast<int32_t>(std::min<int64_t>(element_total, INT32_MAX));
-    size_pool(mesher, &zqMesher::reserve_mesher_vertices, &zqMesher::set_mesher_vertex_chunk, mesh->point_count, 744);
-    size_pool(mesher, &zqMesher::reserve_vertices, &zqMesher::set_vertex_chunk, mesh->point_count, 744);
-    size_pool(mesher, &zqMesher::reserve_mesher_segments, &zqMesher::set_mesher_segment_chunk, mesh->edge_count, 1260);
-    size_pool(mesher, &zqMesher::reserve_edges, &zqMesher::set_edge_chunk, mesh->edge_count, 1424);
-    size_pool(mesher, &zqMesher::reserve_polylines, &zqMesher::set_polyline_chunk, cells, 744);
+    size_pool(mesher, &zqMesher::reserve_mesher_vertices, &zqMesher::set_mesher_vertex_chunk, mesh->point_count,
+              zqMesher::vertex_reserve_cap());
+    size_pool(mesher, &zqMesher::reserve_vertices, &zqMesher::set_vertex_chunk, mesh->point_count,
+              zqMesher::vertex_reserve_cap());
+    size_pool(mesher, &zqMesher::reserve_mesher_segments, &zqMesher::set_mesher_segment_chunk, mesh->edge_count,
+              zqMesher::segment_reserve_cap());
+    size_pool(mesher, &zqMesher::reserve_edges, &zqMesher::set_edge_chunk, mesh->edge_count,
+              zqMesher::edge_reserve_cap());
+    size_pool(mesher, &zqMesher::reserve_polylines, &zqMesher::set_polyline_chunk, cells,
+              zqMesher::vertex_reserve_cap());
 
     std::vector<zqMesherVertex*> vertex_of;
     std::vector<zqMesherSegment*> segment_of;
@@ -147,18 +152,19 @@ void convert_qms3_to_zq(const quadmesher_input* input, const quadmesher_output* 
 
     for (int32_t i = 0; i < mesh->point_count; ++i) {
         const quadmesher_point& p = mesh->points[i];
-        zqMesherVertex* vertex = mesher.new_vertex();
+        zqMesherVertex* vertex = mesher_vertex_new_origin();
+        mesher_list_add_vertex(mesher.vertices, vertex);
         vertex_of.at(static_cast<size_t>(p.index)) = vertex;
         vertex->set(p.x, p.y, p.z);
         vertex->source_kind = p.kind < 0 ? 0 : 2;
         vertex->size = p.size;
         vertex->source_id = p.kind;
-        mesher.add_vertex(vertex);
         progress.item_done();
     }
     for (int32_t i = 0; i < mesh->edge_count; ++i) {
         const quadmesher_output_edge& e = mesh->edges[i];
-        zqMesherSegment* segment = mesher.new_segment();
+        zqMesherSegment* segment = mesher_segment_new_empty();
+        mesher_list_add_segment(mesher.segments, segment);
         segment_of.at(static_cast<size_t>(e.index)) = segment;
         zqMesherVertex* first = vertex_of.at(static_cast<size_t>(e.first_point));
         zqMesherVertex* second = vertex_of.at(static_cast<size_t>(e.second_point));
@@ -174,7 +180,6 @@ void convert_qms3_to_zq(const quadmesher_input* input, const quadmesher_output* 
             segment->size = input->edges[e.line].size;
             segment->source_id = e.line;
         }
-        mesher.add_segment(segment);
         progress.item_done();
     }
     for (int32_t p = 0; p < mesh->polygon_count; ++p) {
@@ -182,7 +187,7 @@ void convert_qms3_to_zq(const quadmesher_input* input, const quadmesher_output* 
         if (polygon.polygon < 0 || polygon.polygon >= input->polygon_count)
             throw std::out_of_range("convert_qms3_to_zq: polygon");
         const quadmesher_polygon& source = input->polygons[polygon.polygon];
-        zqFacet* facet = mesher.add_facet(polygon.polygon, {source.normal.x, source.normal.y, source.normal.z},
+        zqFacet* facet = mesher.new_facet(polygon.polygon, {source.normal.x, source.normal.y, source.normal.z},
                                           {source.origin.x, source.origin.y, source.origin.z});
         add_cells(*facet, polygon, segment_of, progress);
     }
@@ -222,17 +227,17 @@ void allocate_geomdata_out(quadmesher_output* mesh, int32_t points, int32_t edge
 void convert_zq_to_qms3(zqMesher& mesher, quadmesher_output* mesh, bool show_progress)
 {
     int64_t cells = 0;
-    for (const auto& facet : mesher.facets)
+    for (const zqFacet* facet : mesher.facets.elements)
         cells += facet->facet_mesher.cells->count();
-    conversion_progress progress(show_progress, static_cast<int64_t>(mesher.vertices.size()) +
-                                                    static_cast<int64_t>(mesher.segments.size()) + cells);
-    allocate_geomdata_out(mesh, static_cast<int32_t>(mesher.vertices.size()),
-                          static_cast<int32_t>(mesher.segments.size()), static_cast<int32_t>(mesher.facets.size()),
-                          nullptr);
+    const int32_t vertex_count = mesher.vertices.List<zqPoint_R3>::count;
+    const int32_t segment_count = mesher.segments.count;
+    conversion_progress progress(show_progress, int64_t{vertex_count} + segment_count + cells);
+    allocate_geomdata_out(mesh, vertex_count, segment_count, mesher.facets.count(), nullptr);
     // Output numbers of the spatial vertices and segments, in list order.
     std::unordered_map<const void*, int32_t> number_of;
-    for (int32_t i = 0; i < mesh->point_count; ++i) {
-        zqMesherVertex* vertex = mesher.vertices[static_cast<size_t>(i)];
+    ListNodeBase* vertex_link = mesher.vertices.head->next;
+    for (int32_t i = 0; i < mesh->point_count; ++i, vertex_link = vertex_link->next) {
+        zqMesherVertex* vertex = static_cast<zqMesherVertex*>(vertex_link);
         quadmesher_point& p = mesh->points[i];
         p.index = i;
         const zqPoint_R3& at = vertex->as_point();
@@ -244,8 +249,9 @@ void convert_zq_to_qms3(zqMesher& mesher, quadmesher_output* mesh, bool show_pro
         number_of[vertex] = i;
         progress.item_done();
     }
-    for (int32_t i = 0; i < mesh->edge_count; ++i) {
-        zqMesherSegment* segment = mesher.segments[static_cast<size_t>(i)];
+    ListNodeBase* segment_link = mesher.segments.head->next;
+    for (int32_t i = 0; i < mesh->edge_count; ++i, segment_link = segment_link->next) {
+        zqMesherSegment* segment = static_cast<zqMesherSegment*>(segment_link);
         quadmesher_output_edge& e = mesh->edges[i];
         e.index = i;
         e.first_point = number_of.at(segment->first_vertex());
@@ -255,7 +261,7 @@ void convert_zq_to_qms3(zqMesher& mesher, quadmesher_output* mesh, bool show_pro
         progress.item_done();
     }
     for (int32_t p = 0; p < mesh->polygon_count; ++p) {
-        zqFacet& facet = *mesher.facets[static_cast<size_t>(p)];
+        zqFacet& facet = *mesher.facets.at(p);
         zqListPolyLine& cells_of = *facet.facet_mesher.cells;
         quadmesher_output_polygon& polygon = mesh->polygons[p];
         int32_t count = cells_of.count();
@@ -288,9 +294,8 @@ void convert_zq_to_qms3(zqMesher& mesher, quadmesher_output* mesh, bool show_pro
     }
 }
 
-void build_action_list(const quadmesher_param* parameters, zqMesher& mesher, zq_dynamic_array<int32_t>& actions)
+void build_action_list(const quadmesher_param* parameters, zq_dynamic_array<int32_t>& actions)
 {
-    mesher.set_parameters(parameters);
     actions.clear();
     if (parameters->clean_up)
         actions.append(action_clean_up);

@@ -22,4 +22,4 @@ void convert_zq_to_qms3(zqMesher& mesher, quadmesher_output* mesh, bool show_pro
 void allocate_geomdata_out(quadmesher_output* mesh, int32_t points, int32_t edges, int32_t polygons,
                            const int32_t* element_counts);
 
-void build_action_list(const quadmesher_param* parameters, zqMesher& mesher, zq_dynamic_array<int32_t>& actions);
+void build_action_list(const quadmesher_param* parameters, zq_dynamic_array<int32_t>& actions);

@@ -17,11 +17,10 @@ constexpr int32_t refine_failed = -10003;
 
 }  // namespace
 
-void build_refine_actions(const quadmesher_param* parameters, refine_run& runner, zqMesher& mesher,
-                          zq_dynamic_array<int32_t>& actions)
+void build_refine_actions(const quadmesher_param* parameters, refine_run& runner, zq_dynamic_array<int32_t>& actions)
 {
     runner.param.set_input(parameters);
-    build_action_list(parameters, mesher, actions);
+    build_action_list(parameters, actions);
     mesher_check_cancel();
 }
 
@@ -35,7 +34,7 @@ int32_t mesher_refine(const quadmesher_input* input, quadmesher_output* first_me
         if (mesher_progress()->begin_stage(100))
             return 1;
         double start = refine_clock_seconds();
-        build_refine_actions(parameters, runner, mesher, actions);
+        build_refine_actions(parameters, runner, actions);
         convert_qms3_to_zq(input, first_mesh, mesher, true);
         free_quadmesher_output(*first_mesh);
         refine_log("\n\nConvertor qms3 to zq.\tTime = %8.4f", refine_clock_seconds() - start);

@@ -20,8 +20,7 @@ int32_t mesher_refine(const quadmesher_input* input, quadmesher_output* first_me
                       const quadmesher_param* parameters);
 
 // Applies the parameter record to the runner and fills the action list; throws 101 on cancel.
-void build_refine_actions(const quadmesher_param* parameters, refine_run& runner, zqMesher& mesher,
-                          zq_dynamic_array<int32_t>& actions);
+void build_refine_actions(const quadmesher_param* parameters, refine_run& runner, zq_dynamic_array<int32_t>& actions);
 
 // Per-facet counts of the finished mesh against limits (big aspect ratio, small angle, big angle).
 // 0, or -10005 when memory runs out, -10003 for any other error.

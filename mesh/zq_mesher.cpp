@@ -1,37 +1,69 @@
 #include "mesh/zq_mesher.h"
 
+#include <memory>
+
 #include "mesh/quad_mesher_log.h"
 #include "mesh/quad_mesher_progress.h"
 #include "mesh/zq_mesh_entity_creation.h"
 #include "mesh/zq_mesher_status.h"
 
-void zqMesher::reset()
+namespace {
+
+// A pool whose blocks are all free gives its memory back.
+template <typename T>
+void release_if_idle(zqPool_ObjectLocal<T>* pool)
+{
+    if (pool)
+        pool->memory->free_if_idle();
+}
+
+}  // namespace
+
+void zqMesher::construct(const qmsInput_Object* input_model)
+{
+    totals = t_facet_quality();
+    vertices.mesher = this;
+    segments.mesher = this;
+    mesher_memory->acquire();
+    input = input_model;
+}
+
+void zqMesher::destroy()
+{
+    free_quadmesher_output(output);
+    clear();
+    mesher_memory->release();
+}
+
+void zqMesher::clear()
 {
     // Facet edges leave their segments as they go, so the facets go first.
+    for (zqFacet* facet : facets.elements)
+        delete facet;
     facets.clear();
-    for (zqMesherSegment* segment : segments)
-        mesher_memory->delete_mesher_segment(segment);
-    segments.clear();
-    for (zqMesherVertex* vertex : vertices)
-        mesher_memory->delete_mesher_vertex(vertex);
-    vertices.clear();
+    while (segments.count > 0) {
+        zqListMesherSegment::node_type* node = zqListMesherSegment::node_at(segments.head->next);
+        segments.current = segments.head;
+        --segments.count;
+        segments.destroy_node(node);
+    }
+    release_if_idle(mesher_memory->mesher_segment_pool);
+    using vertex_list = List<zqPoint_R3>;
+    while (vertices.vertex_list::count > 0) {
+        zqListMesherVertex::node_type* node = zqListMesherVertex::node_at(vertices.head->next);
+        vertices.current = vertices.head;
+        --vertices.vertex_list::count;
+        vertices.destroy_node(node);
+    }
+    release_if_idle(mesher_memory->mesher_vertex_pool);
 }
 
-zqFacet* zqMesher::add_facet(int32_t polygon, const zqPoint_R3& normal, const zqPoint_R3& origin)
+zqFacet* zqMesher::new_facet(int32_t id, const zqPoint_R3& normal, const zqPoint_R3& plane_point)
 {
-    auto facet = std::make_unique<zqFacet>(polygon, normal, origin);
+    auto facet = std::make_unique<zqFacet>(id, normal, plane_point);
     facet->mesher = this;
-    facets.push_back(std::move(facet));
-    return facets.back().get();
-}
-
-void zqMesher::remove_segment(zqMesherSegment* segment)
-{
-    for (size_t i = 0; i < segments.size(); ++i)
-        if (segments[i] == segment) {
-            segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
+    facets.append(facet.get());
+    return facet.release();
 }
 
 void zqMesher::delete_mesher_vertex(zqMesherVertex* vertex)
@@ -45,11 +77,7 @@ void zqMesher::delete_mesher_vertex(zqMesherVertex* vertex)
         if (vertex->facet_vertex_count() >= n)
             break;
     }
-    for (size_t i = 0; i < vertices.size(); ++i)
-        if (vertices[i] == vertex) {
-            vertices.erase(vertices.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
+    mesher_list_remove_vertex(vertices, vertex);
     mesher_vertex_delete(vertex);
 }
 
@@ -64,7 +92,7 @@ void zqMesher::delete_mesher_segment(zqMesherSegment* segment)
         if (segment->facet_edge_count() >= n)
             break;
     }
-    remove_segment(segment);
+    mesher_list_remove_segment(segments, segment);
     mesher_segment_delete(segment, true);
 }
 
@@ -81,7 +109,7 @@ void zqMesher::delete_cell(zqPolyLine* cell)
 int32_t zqMesher::cell_count() const
 {
     int32_t n = 0;
-    for (const auto& facet : facets)
+    for (const zqFacet* facet : facets.elements)
         n += facet->facet_mesher.cells->count();
     return n;
 }

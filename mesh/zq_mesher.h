@@ -4,10 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <new>
-#include <vector>
 
 #include "mesh/quad_mesher_records.h"
 #include "mesh/zq_dynamic_array.h"
@@ -20,6 +17,7 @@
 #include "mesh/zq_point_interfaces.h"
 #include "mesh/zq_polyline.h"
 #include "mesh/zq_facet.h"
+#include "mesh/zq_containers.h"
 #include "mesh/zq_refine_params.h"
 #include "mesh/zq_refine_mesher_quality.h"
 
@@ -33,21 +31,18 @@ private:
     const char* text_;
 };
 
+class qmsInput_Object;
+
 class zqMesher {
 public:
-    void reset();
-    // The entity pools live while some mesher holds the memory manager.
-    zqMesher() { mesher_memory->acquire(); }
-    ~zqMesher()
-    {
-        reset();
-        mesher_memory->release();
-    }
+    explicit zqMesher(const qmsInput_Object* input_model = nullptr) { construct(input_model); }
+    virtual ~zqMesher() { destroy(); }
     zqMesher(const zqMesher&) = delete;
     zqMesher& operator=(const zqMesher&) = delete;
-    // Spatial vertices and segments come from the memory manager; reset hands them back.
-    zqMesherVertex* new_vertex() { return mesher_memory->create_mesher_vertex(zqPoint_R3()); }
-    zqMesherSegment* new_segment() { return mesher_memory->create_mesher_segment(zqSegment_R3()); }
+
+    // Deletes every facet, segment and vertex; pools whose blocks are all free give their memory back.
+    void clear();
+    zqFacet* new_facet(int32_t id, const zqPoint_R3& normal, const zqPoint_R3& plane_point);
     // Pool sizing of the memory manager for the entities about to be made.
     void reserve_vertices(int32_t n) { mesher_memory->reserve_vertices(n); }
     void set_vertex_chunk(int32_t n) { mesher_memory->set_vertex_chunk(n); }
@@ -59,12 +54,6 @@ public:
     void set_mesher_vertex_chunk(int32_t n) { mesher_memory->set_mesher_vertex_chunk(n); }
     void reserve_mesher_segments(int32_t n) { mesher_memory->reserve_mesher_segments(n); }
     void set_mesher_segment_chunk(int32_t n) { mesher_memory->set_mesher_segment_chunk(n); }
-    void add_vertex(zqMesherVertex* vertex) { vertices.push_back(vertex); }
-    void add_segment(zqMesherSegment* segment) { segments.push_back(segment); }
-    // Takes the segment out of the list; it stays allocated.
-    void remove_segment(zqMesherSegment* segment);
-    zqFacet* add_facet(int32_t polygon, const zqPoint_R3& normal, const zqPoint_R3& origin);
-    void set_parameters(const quadmesher_param* param) { parameters = param; }
     // Sum of the facets' cell counts.
     int32_t cell_count() const;
     // Removes the spatial vertex with its facet vertices, the segment with its facet edges, or
@@ -77,10 +66,16 @@ public:
     static constexpr int32_t edge_reserve_cap() { return 1424; }
     static constexpr int32_t segment_reserve_cap() { return 1260; }
 
-    std::vector<zqMesherVertex*> vertices;
-    std::vector<zqMesherSegment*> segments;
-    std::vector<std::unique_ptr<zqFacet>> facets;
-    const quadmesher_param* parameters = nullptr;
+    const qmsInput_Object* input = nullptr;  // not owned
+    quadmesher_output output{};
     t_mesher_quality quality;  // per facet, from the last statistics run
     t_facet_quality totals;
+    ArrayPtrFacet facets;  // owned
+    zqListMesherVertex vertices;
+    zqListMesherSegment segments;
+
+private:
+    // The entity pools live while some mesher holds the memory manager.
+    void construct(const qmsInput_Object* input_model);
+    void destroy();
 };

@@ -219,9 +219,9 @@ int32_t mesher_statistics(zqMesher& mesher, const t_quality_limits& limits, t_me
 {
     quality.clear();
     mesher.totals = t_facet_quality();
-    for (auto& facet : mesher.facets) {
+    for (zqFacet* facet : mesher.facets.elements) {
         t_facet_quality& record = facet->facet_mesher.statistics;
-        facet_statistics(facet.get(), limits, record);
+        facet_statistics(facet, limits, record);
         quality.append(record);
         add_counts(mesher.totals, record);
     }

@@ -23,36 +23,6 @@ bool has_straight_corner(zqPolyLine* cell)
     return false;
 }
 
-// Takes the destroyed cells out of their facet and deletes them with their edge links.
-void discard_destroyed(zqOperation_ListDestroyObject& destroy, zqFacetMesher& fm)
-{
-    for (zqPolyLine* cell : destroy.polylines.elements) {
-        fm.cells->remove(cell);
-        delete_polyline(cell, true);
-    }
-    destroy.clear();
-}
-
-// Links everything the edit made into the mesh in one go.
-void commit_created(zqOperation_ListCreateObject& create, zqFacetMesher& fm, zqMesher& mesher)
-{
-    for (zqMesherVertex* v : create.mesher_vertices.elements)
-        mesher.add_vertex(v);
-    // New segments are already known at their ends.
-    for (zqMesherSegment* s : create.mesher_segments.elements)
-        mesher.add_segment(s);
-    for (zqVertex* v : create.vertices.elements)
-        fm.vertices->add(v);
-    for (zqEdge* e : create.edges.elements) {
-        link_edge_at_vertices(e);
-        fm.edges->add(e);
-    }
-    for (zqPolyLine* cell : create.polylines.elements) {
-        link_cell_edges(cell);
-        fm.cells->add(cell);
-    }
-}
-
 // Hands back what a failed edit made; nothing of it was linked in.
 void drop_created(zqOperation_ListCreateObject& create)
 {
@@ -110,9 +80,8 @@ int32_t split_cell_by_diagonal(zqPolyLine* cell, zqVertex* a, zqVertex* c, zqOpe
         drop_created(create);
         return status;
     }
-    zqMesher& mesher = *facet->mesher;
-    discard_destroyed(destroy, facet->facet_mesher);
-    commit_created(create, facet->facet_mesher, mesher);
+    discard_destroyed(destroy, *facet->mesher);
+    commit_created(create, facet->facet_mesher);
     return 0;
 }
 
@@ -149,14 +118,34 @@ void split_straight_cells(zqFacet* facet, action_log& log)
     set_cell_marks(cells, 0);
 }
 
+void set_segment_marks(zqListMesherSegment& segments, int32_t value)
+{
+    for (ListNodeBase* link = segments.head->next; link != segments.head; link = link->next)
+        static_cast<zqMesherSegment*>(link)->mark = value;
+}
+
 void halve_all_segments(zqMesher& mesher, action_log& log)
 {
-    // The halves join the end of the list; only the segments there before the pass are split.
-    std::vector<zqMesherSegment*> pending(mesher.segments.begin(), mesher.segments.end());
-    for (zqMesherSegment* segment : pending) {
-        split_segment_at(mesher, segment, 0.5, nullptr);
+    // The halves join the end of the list marked; only the segments there before the pass are split.
+    zqListMesherSegment& segments = mesher.segments;
+    set_segment_marks(segments, 0);
+    while (segments.count > 0) {
+        zqMesherSegment* segment = static_cast<zqMesherSegment*>(segments.head->next);
+        if (segment->mark)
+            break;
+        zqMesherSegment* halves[2] = {nullptr, nullptr};
+        if (split_segment_at(mesher, segment, 0.5, halves) == 0) {
+            halves[0]->mark = 1;
+            halves[1]->mark = 1;
+        } else {
+            // A segment that cannot be split moves behind the others so the walk still ends.
+            segment->mark = 1;
+            mesher_list_remove_segment(segments, segment);
+            mesher_list_add_segment(segments, segment);
+        }
         log.step(1);
     }
+    set_segment_marks(segments, 0);
 }
 
 int32_t fan_cell(const zqPoint_R2& centre, zqPolyLine* cell, const std::vector<zqVertex*>& ring,
@@ -215,8 +204,8 @@ int32_t split_cell_at_centre(zqPolyLine* cell, zqOperation_ListCreateObject& cre
         drop_created(create);
         return status;
     }
-    discard_destroyed(destroy, facet->facet_mesher);
-    commit_created(create, facet->facet_mesher, *facet->mesher);
+    discard_destroyed(destroy, *facet->mesher);
+    commit_created(create, facet->facet_mesher);
     return 0;
 }
 
@@ -284,12 +273,12 @@ int32_t split_segment_at(zqMesher& mesher, zqMesherSegment* segment, double t, z
     zqMesherVertex* middle = mesher_vertex_new_on_segment(p, segment);
     zqMesherSegment* s1 = mesher_segment_like(segment, a, middle, true);
     zqMesherSegment* s2 = mesher_segment_like(segment, middle, b, true);
-    mesher.add_vertex(middle);
-    mesher.add_segment(s1);
-    mesher.add_segment(s2);
+    mesher_list_add_vertex(mesher.vertices, middle);
+    mesher_list_add_segment(mesher.segments, s1);
+    mesher_list_add_segment(mesher.segments, s2);
     while (segment->facet_edge_count() > 0)
         replace_facet_edge(segment->facet_edge_at(0), s1, s2, middle);
-    mesher.remove_segment(segment);
+    mesher_list_remove_segment(mesher.segments, segment);
     mesher_segment_delete(segment, true);
     if (halves) {
         halves[0] = s1;
@@ -300,7 +289,7 @@ int32_t split_segment_at(zqMesher& mesher, zqMesherSegment* segment, double t, z
 
 bool has_straight_angle_cell(zqMesher& mesher)
 {
-    for (auto& facet : mesher.facets) {
+    for (zqFacet* facet : mesher.facets.elements) {
         zqListPolyLine& cells = *facet->facet_mesher.cells;
         for (zqPolyLine* cell = cells.first(); cell; cell = cells.next()) {
             mesher_check_cancel();
@@ -313,13 +302,13 @@ bool has_straight_angle_cell(zqMesher& mesher)
 
 int32_t mesher_subdivision(zqMesher& mesher, refine_run&, action_log& log)
 {
-    log.total = static_cast<int32_t>(mesher.segments.size()) + 2 * mesher.cell_count();
+    log.total = mesher.segments.count + 2 * mesher.cell_count();
     log.check_cancel();
-    for (auto& facet : mesher.facets)
-        split_straight_cells(facet.get(), log);
+    for (zqFacet* facet : mesher.facets.elements)
+        split_straight_cells(facet, log);
     log.check_cancel();
     halve_all_segments(mesher, log);
-    for (auto& facet : mesher.facets)
-        split_cells_at_centre(facet.get(), log);
+    for (zqFacet* facet : mesher.facets.elements)
+        split_cells_at_centre(facet, log);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"
+#include "analysis/frame_lock_log.h"
 #include "analysis/frame_solution_state.h"
 #include "app/error_state.h"
 #include "app/product_variant.h"
@@ -66,7 +67,9 @@ void skyline_report_lock(void* floor_context, int32_t floor, int32_t equation)
 {
     (void)floor_context;
     (void)floor;
-    // The frame and floor programs' lock logs come with their solutions.
+    // The floor program's lock log comes with its solution.
     if (product_variant == 3)
         report_fnd_instability(equation);
+    else if (product_variant == 1 || product_variant == 2)
+        log_locked_equation(equation);
 }

@@ -3,7 +3,11 @@
 #include "app/alloc_failure.h"
 #include "app/error_state.h"
 #include "app/message_pump.h"
+#include "analysis/frame_lock_log.h"
+#include "app/product_variant.h"
+#include "sparse_solver/skyline_locks.h"
 #include "sparse_solver/solver_progress.h"
+#include "sparse_solver/solver_storage.h"
 #include "sparse_solver/spooles_api.h"
 
 namespace {
@@ -13,6 +17,9 @@ constexpr int32_t progress_analyzing = 101;
 constexpr int32_t progress_factorizing = 102;
 constexpr int32_t progress_cancel_poll = -1;
 constexpr int32_t sparse_solver_failed_error = 2202;
+constexpr int32_t frame_2d_variant = 1;
+constexpr int32_t frame_3d_variant = 2;
+constexpr int32_t foundation_variant = 3;
 
 }  // namespace
 
@@ -51,4 +58,18 @@ void report_sparse_failure(int32_t status)
     if (status == spx_out_of_memory)
         alloc_failure_exit("sparse solver");
     error_id = sparse_solver_failed_error;
+}
+
+void sparse_factor()
+{
+    std::vector<int32_t> pinned;
+    const int32_t status = sparse_factor_pinning(sparse_matrix, pinned);
+    // The pinned equations keep the factor usable; each is still an instability to report.
+    for (int32_t equation : pinned) {
+        if (product_variant == foundation_variant)
+            report_fnd_instability(equation + 1);
+        else if (product_variant == frame_2d_variant || product_variant == frame_3d_variant)
+            log_locked_equation(equation + 1);
+    }
+    report_sparse_failure(status);
 }

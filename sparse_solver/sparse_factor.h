@@ -12,6 +12,12 @@
 // 0, or the status of the failing step (-1 also when the user cancelled).
 int32_t sparse_factor_pinning(spx_context* context, std::vector<int32_t>& pinned);
 
+// The static solutions' analyse-and-factorize step on sparse_matrix. Each pinned equation is
+// reported: the foundation program (outside the category solutions) sets error 2216 and warns per
+// point owning it, the frame programs log it. A failure sets the error state as
+// report_sparse_failure does.
+void sparse_factor();
+
 // Turns a failed status into the error state: out of memory ends the program through the memory
 // error, a cancel keeps the cancel error, anything else becomes "Sparse solver has failed".
 void report_sparse_failure(int32_t status);

@@ -13,6 +13,23 @@
 
 namespace {
 
+// The mesher's lists in order, for looking up what the conversion made.
+zqMesherVertex* vertex_at(zqMesher& mesher, int32_t i)
+{
+    ListNodeBase* link = mesher.vertices.head->next;
+    while (i-- > 0)
+        link = link->next;
+    return static_cast<zqMesherVertex*>(link);
+}
+zqMesherSegment* segment_at(zqMesher& mesher, int32_t i)
+{
+    ListNodeBase* link = mesher.segments.head->next;
+    while (i-- > 0)
+        link = link->next;
+    return static_cast<zqMesherSegment*>(link);
+}
+int32_t vertex_count(const zqMesher& mesher) { return mesher.vertices.List<zqPoint_R3>::count; }
+
 // A 2 x 1 rectangle (input edges 0 to 3) meshed as two unit squares:
 //   3 --- 4 --- 5
 //   |  0  |  1  |
@@ -48,23 +65,23 @@ TEST(quad_mesher_converters, round_trip_keeps_points_edges_and_elements)
     two_square_mesh m;
     zqMesher mesher;
     convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false);
-    ASSERT_EQ(mesher.vertices.size(), 6u);
-    ASSERT_EQ(mesher.segments.size(), 7u);
-    ASSERT_EQ(mesher.facets.size(), 1u);
-    const zqFacet& facet = *mesher.facets[0];
+    ASSERT_EQ(vertex_count(mesher), 6);
+    ASSERT_EQ(mesher.segments.count, 7);
+    ASSERT_EQ(mesher.facets.count(), 1);
+    const zqFacet& facet = *mesher.facets.at(0);
     EXPECT_EQ(facet.facet_mesher.cells->count(), 2);
     EXPECT_EQ(facet.facet_mesher.edges->count(), 7);
     EXPECT_EQ(facet.facet_mesher.vertices->count(), 6);
     // Source kinds: kind < 0 gives 0, lifted to 1 by an edge on an input edge; other kinds 2.
-    EXPECT_EQ(mesher.vertices[1]->source_kind, 1);
-    EXPECT_EQ(mesher.vertices[4]->source_kind, 1);
-    EXPECT_EQ(mesher.vertices[0]->source_kind, 2);
-    EXPECT_EQ(mesher.segments[2]->size, 0.5);
-    EXPECT_EQ(mesher.segments[6]->size, 0.0);
+    EXPECT_EQ(vertex_at(mesher, 1)->source_kind, 1);
+    EXPECT_EQ(vertex_at(mesher, 4)->source_kind, 1);
+    EXPECT_EQ(vertex_at(mesher, 0)->source_kind, 2);
+    EXPECT_EQ(segment_at(mesher, 2)->size, 0.5);
+    EXPECT_EQ(segment_at(mesher, 6)->size, 0.0);
     // Side classes: the shared inner edge has cells on both sides and lies on no input edge.
     zqListEdge& edges = *facet.facet_mesher.edges;
     for (const zqEdge* edge = edges.first_edge(); edge; edge = edges.next_edge()) {
-        if (edge->mesher_segment == mesher.segments[6]) {
+        if (edge->mesher_segment == segment_at(mesher, 6)) {
             EXPECT_EQ(edge->boundary_kind, 3);
             EXPECT_TRUE(edge->left_cell && edge->right_cell);
         } else {
@@ -105,7 +122,7 @@ TEST(quad_mesher_converters, edge_off_the_input_leaves_vertex_states)
     m.mesh.edges[1].line = -1;
     zqMesher mesher;
     convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false);
-    EXPECT_EQ(mesher.vertices[1]->source_kind, 0);
+    EXPECT_EQ(vertex_at(mesher, 1)->source_kind, 0);
 }
 
 TEST(quad_mesher_converters, pool_sizes)
@@ -155,12 +172,10 @@ TEST(quad_mesher_converters, action_lists)
         init_quadmesher_param(param, 12.0);
         param.clean_up = c.clean_up;
         param.subdivision_mode = c.subdivision_mode;
-        zqMesher mesher;
         zq_dynamic_array<int32_t> actions;
         actions.append(action_exit);
-        build_action_list(&param, mesher, actions);
+        build_action_list(&param, actions);
         EXPECT_EQ(actions.elements, c.actions);
-        EXPECT_EQ(mesher.parameters, &param);
     }
     EXPECT_EQ(action_name(action_subdivision_if), "Subdivision IF");
     EXPECT_EQ(action_name(9), "");

@@ -93,7 +93,7 @@ TEST(zq_facets, facet_mesher_owns_its_lists)
 TEST(zq_facets, mesher_adds_facets_it_owns)
 {
     zqMesher mesher;
-    zqFacet* facet = mesher.add_facet(6, {0.0, 0.0, 2.0}, {0.0, 0.0, 1.0});
+    zqFacet* facet = mesher.new_facet(6, {0.0, 0.0, 2.0}, {0.0, 0.0, 1.0});
     EXPECT_EQ(facet->id, 6);
     EXPECT_EQ(facet->get_mesher(), &mesher);
     EXPECT_DOUBLE_EQ(facet->plane_offset, 1.0);

@@ -21,6 +21,23 @@
 
 // Allocation failure on demand: after the armed number of allocations every further one fails.
 namespace {
+
+// The mesher's lists in order, for looking up what the conversion made.
+zqMesherVertex* vertex_at(zqMesher& mesher, int32_t i)
+{
+    ListNodeBase* link = mesher.vertices.head->next;
+    while (i-- > 0)
+        link = link->next;
+    return static_cast<zqMesherVertex*>(link);
+}
+zqMesherSegment* segment_at(zqMesher& mesher, int32_t i)
+{
+    ListNodeBase* link = mesher.segments.head->next;
+    while (i-- > 0)
+        link = link->next;
+    return static_cast<zqMesherSegment*>(link);
+}
+int32_t vertex_count(const zqMesher& mesher) { return mesher.vertices.List<zqPoint_R3>::count; }
 long allocations_left = -1;
 }
 
@@ -249,10 +266,9 @@ TEST_F(refine_mesher_test, action_list_follows_clean_up_switch_and_subdivision_m
     };
     for (const row& r : rows) {
         quadmesher_param param = refine_param(r.clean_up, r.mode);
-        zqMesher mesher;
         refine_run runner;
         zq_dynamic_array<int32_t> actions;
-        build_refine_actions(&param, runner, mesher, actions);
+        build_refine_actions(&param, runner, actions);
         EXPECT_EQ(actions.elements, r.actions) << r.clean_up << " " << r.mode;
         EXPECT_EQ(runner.param.smooth.limits.y, 40.0);
     }
@@ -333,9 +349,30 @@ TEST_F(refine_mesher_test, split_segment_at_an_end_changes_nothing)
     zqMesher mesher;
     convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false);
     for (double t : {0.0, 1.0, 5e-9})
-        EXPECT_EQ(split_segment_at(mesher, mesher.segments[0], t, nullptr), -1);
-    EXPECT_EQ(mesher.segments.size(), 7u);
-    EXPECT_EQ(mesher.vertices.size(), 6u);
+        EXPECT_EQ(split_segment_at(mesher, segment_at(mesher, 0), t, nullptr), -1);
+    EXPECT_EQ(mesher.segments.count, 7);
+    EXPECT_EQ(vertex_count(mesher), 6);
+}
+
+TEST_F(refine_mesher_test, clear_empties_the_mesher_and_frees_idle_vertex_and_segment_pools)
+{
+    first_mesh m;
+    two_squares(m);
+    zqMesher mesher;
+    EXPECT_EQ(mesher.vertices.mesher, &mesher);
+    EXPECT_EQ(mesher.segments.mesher, &mesher);
+    convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false);
+    convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false);  // the second starts from an empty mesher
+    EXPECT_EQ(mesher.facets.count(), 1);
+    EXPECT_EQ(vertex_count(mesher), 6);
+    EXPECT_EQ(mesher.segments.count, 7);
+    mesher.clear();
+    EXPECT_EQ(mesher.facets.count(), 0);
+    EXPECT_EQ(vertex_count(mesher), 0);
+    EXPECT_EQ(mesher.segments.count, 0);
+    EXPECT_EQ(mesher.cell_count(), 0);
+    EXPECT_EQ(mesher_memory->mesher_segment_pool->memory->total_count, 0);
+    EXPECT_EQ(mesher_memory->mesher_vertex_pool->memory->total_count, 0);
 }
 
 TEST_F(refine_mesher_test, deleting_a_cell_its_outer_sides_and_corners_leaves_the_other_square)
@@ -344,10 +381,10 @@ TEST_F(refine_mesher_test, deleting_a_cell_its_outer_sides_and_corners_leaves_th
     two_squares(m);
     zqMesher mesher;
     convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false);
-    zqFacetMesher& fm = mesher.facets[0]->facet_mesher;
-    zqMesherSegment* shared = mesher.segments[6];
-    zqMesherSegment* outer[] = {mesher.segments[0], mesher.segments[4], mesher.segments[5]};
-    zqMesherVertex* corners_gone[] = {mesher.vertices[0], mesher.vertices[3]};
+    zqFacetMesher& fm = mesher.facets.at(0)->facet_mesher;
+    zqMesherSegment* shared = segment_at(mesher, 6);
+    zqMesherSegment* outer[] = {segment_at(mesher, 0), segment_at(mesher, 4), segment_at(mesher, 5)};
+    zqMesherVertex* corners_gone[] = {vertex_at(mesher, 0), vertex_at(mesher, 3)};
     zqPolyLine* first = fm.cells->first();
     mesher.delete_cell(first);
     for (zqMesherSegment* s : outer)
@@ -357,8 +394,8 @@ TEST_F(refine_mesher_test, deleting_a_cell_its_outer_sides_and_corners_leaves_th
     EXPECT_EQ(mesher.cell_count(), 1);
     EXPECT_EQ(fm.edges->count(), 4);
     EXPECT_EQ(fm.vertices->count(), 4);
-    EXPECT_EQ(mesher.segments.size(), 4u);
-    EXPECT_EQ(mesher.vertices.size(), 4u);
+    EXPECT_EQ(mesher.segments.count, 4);
+    EXPECT_EQ(vertex_count(mesher), 4);
     ASSERT_EQ(shared->facet_edge_count(), 1);
     zqEdge* inner = shared->facet_edge_at(0);
     EXPECT_EQ(inner->left_cell, nullptr);
@@ -380,9 +417,9 @@ TEST_F(refine_mesher_test, final_statistics_count_cells_and_a_lone_vertex_in_the
 
     zqMesher mesher;
     convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false);
-    zqFacet* facet = mesher.facets[0].get();
+    zqFacet* facet = mesher.facets.at(0);
     zqVertex* lone = new_vertex_at(zqPoint_R2(0.5, 0.5), facet);
-    mesher.add_vertex(lone->mesher_vertex());
+    mesher_list_add_vertex(mesher.vertices, lone->mesher_vertex());
     facet->facet_mesher.vertices->add(lone);
     t_facet_quality q;
     facet_statistics(facet, limits, q);

@@ -1,0 +1,71 @@
+#include "analysis/fnd_storage_and_solve.h"
+
+#include "analysis/fnd_combination_solution.h"
+#include "analysis/fnd_dof.h"
+#include "app/error_state.h"
+#include "app/message_pump.h"
+#include "platform/commctrl.h"
+#include "platform/dialog.h"
+#include "sparse_solver/skyline_solver.h"
+#include "sparse_solver/solver_progress.h"
+#include "sparse_solver/solver_storage.h"
+#include "sparse_solver/sparse_allocation.h"
+#include "sparse_solver/sparse_factor.h"
+#include "sparse_solver/spooles_api.h"
+
+#include <vector>
+
+namespace {
+
+void show_back_substitution(int32_t n)
+{
+    if (solver_progress_dialog)
+        SetDlgItemText(solver_progress_dialog, solver_status_control, "Back Substitute...");
+    if (solver_progress_bar) {
+        SendMessage(solver_progress_bar, PBM_SETRANGE32, 0, LPARAM(n / 3));
+        SendMessage(solver_progress_bar, PBM_SETSTEP, 1, 0);
+        SendMessage(solver_progress_bar, PBM_SETPOS, 0, 0);
+    }
+}
+
+int32_t sparse_factor_and_solve(double* loads)
+{
+    sparse_factor();
+    if (error_id > 0 || cancel_requested || !sparse_matrix || !sparse_matrix->old_to_new)
+        return 0;
+    const int32_t n = fnd_num_equations;
+    // The factor numbers the equations in its own order; the solve hands them back in ours.
+    const int* old_to_new = IV_entries(sparse_matrix->old_to_new);
+    std::vector<double> permuted(n > 0 ? n : 1);
+    for (int32_t i = 0; i < n; ++i)
+        permuted[old_to_new[i]] = loads[i];
+    for (int32_t i = 0; i < n; ++i)
+        loads[i] = permuted[i];
+    show_back_substitution(n);
+    return spx_solve(sparse_matrix, loads, 1, 1, 0, nullptr);
+}
+
+}  // namespace
+
+void prepare_fnd_storage()
+{
+    if (solver_kind == 0) {
+        calc_column_heights();
+        return;
+    }
+    allocate_sparse_stiffness_fnd(0);
+    if (error_id > 0)
+        return;
+    allocate_sparse_stiffness_fnd(2);
+}
+
+int32_t factor_and_solve_fnd(double* loads)
+{
+    if (solver_kind != 0)
+        return sparse_factor_and_solve(loads);
+    decompose_stiffness();
+    if (error_id > 0 || cancel_requested)
+        return 0;
+    back_substitute(fnd_num_equations, skyline_column_pointers, skyline_matrix, loads);
+    return 0;
+}

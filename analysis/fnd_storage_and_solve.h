@@ -1,0 +1,14 @@
+// The storage and the factor-and-solve steps of one foundation solution cycle, for either
+// equation solver (solver_kind 0 skyline, 1 sparse).
+#pragma once
+
+#include <cstdint>
+
+// Skyline: the column heights and running sums. Sparse: a new sparse_matrix with its structure.
+// Failures through error_id.
+void prepare_fnd_storage();
+
+// Factors the assembled stiffness and solves `loads` (fnd_num_equations values) in place into
+// the displacements. Returns 0, or the negative status of the sparse solve; other failures and
+// instabilities through error_id.
+int32_t factor_and_solve_fnd(double* loads);
