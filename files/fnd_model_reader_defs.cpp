@@ -15,20 +15,6 @@ struct section_owner {
     ~section_owner() { free_text_image(text); }
 };
 
-using field_filler = void (*)(record_fields& f, void* row);
-
-struct fill_context {
-    void* row;
-    field_filler fill;
-};
-
-int32_t scan_with_filler(const char* text, void* context)
-{
-    auto* c = static_cast<fill_context*>(context);
-    record_fields f(text);
-    c->fill(f, c->row);
-    return f.converted;
-}
 
 // Reads a counted section of labelled records into rows, each reset by init first. Returns 1
 // when the section was present.

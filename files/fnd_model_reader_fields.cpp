@@ -183,3 +183,11 @@ void report_read_limit(const char* section_tag, int32_t dropped)
         error_id = 1324;
     read_limit_reported = 1;
 }
+
+int32_t scan_with_filler(const char* text, void* context)
+{
+    auto* c = static_cast<fill_context*>(context);
+    record_fields f(text);
+    c->fill(f, c->row);
+    return f.converted;
+}

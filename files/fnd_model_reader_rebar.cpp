@@ -36,19 +36,6 @@ bool same_name(const char* a, const char* b)
     return trimmed_lower(a) == trimmed_lower(b);
 }
 
-using field_filler = void (*)(record_fields& f, void* row);
-struct fill_context {
-    void* row;
-    field_filler fill;
-};
-
-int32_t scan_with_filler(const char* text, void* context)
-{
-    auto* c = static_cast<fill_context*>(context);
-    record_fields f(text);
-    c->fill(f, c->row);
-    return f.converted;
-}
 
 void fill_beam_layout(record_fields& f, void* row)
 {

@@ -110,6 +110,15 @@ struct record_fields {
     int32_t quoted(char* destination, int32_t width);
 };
 
+// A scan of a labelled record's fields into one row, for read_label_record: the context is a
+// fill_context naming the row and the filler.
+using field_filler = void (*)(record_fields& f, void* row);
+struct fill_context {
+    void* row;
+    field_filler fill;
+};
+int32_t scan_with_filler(const char* text, void* context);
+
 // 1 when a double quote lies among the first `fields` fields from `from`, within the record.
 int32_t quote_among_fields(char* from, int32_t fields, const char* record_end);
 
