@@ -96,8 +96,7 @@ int32_t factorize_profile(spx_context* context, double shift, const double* diag
 // such as 0.1 and 0.3 leaves a rounding residue instead. Like the skyline solver, a pivot counts
 // as zero below the zero tolerance relative to the diagonal it came from; the equations listed
 // in `found` (new numbering) are then pinned and the matrix factored again.
-void find_small_pivots(const spx_context* context, double shift, const double* diagonal,
-                       std::vector<int32_t>& found)
+void find_small_pivots(const spx_context* context, std::vector<int32_t>& found)
 {
     FrontMtx* factor = context->front_matrix;
     int32_t fronts = FrontMtx_nfront(factor);
@@ -111,13 +110,12 @@ void find_small_pivots(const spx_context* context, double shift, const double* d
         double* d = nullptr;
         FrontMtx_columnIndices(factor, front, &column_count, &columns);
         SubMtx_diagonalInfo(pivots, &pivot_count, &d);
+        // The same absolute test as the skyline solver: a pivot measured against its own
+        // diagonal would flag soft but sound equations (a slab held in plane only by its
+        // stabilising springs) as unstable.
         for (int32_t k = 0; k < internal && k < pivot_count && k < column_count; ++k) {
-            int32_t equation = columns[k];
-            double original = context->values[context->row_start[equation]];
-            if (shift > 0.0 && diagonal)
-                original -= shift * diagonal[equation];
-            if (std::fabs(d[k]) < zero_tolerance * std::fabs(original))
-                found.push_back(equation);
+            if (std::fabs(d[k]) < zero_tolerance)
+                found.push_back(columns[k]);
         }
     }
 }
@@ -143,7 +141,7 @@ int32_t factorize_sparse(spx_context* context, double shift, const double* diago
         if (status != spx_ok)
             return status;
         if (pinning && found.empty())
-            find_small_pivots(context, shift, diagonal, found);
+            find_small_pivots(context, found);
         if (found.empty())
             break;
         for (int32_t equation : found) {
