@@ -25,7 +25,8 @@
 namespace {
 
 const std::string fixtures = TEST_FIXTURES;
-const std::string pump_house = fixtures + "/pump_house.fnd";
+// Each test opens its own copy: an opened model is locked, and the source tree stays untouched.
+std::string pump_house;
 
 std::vector<std::pair<HWND, WPARAM>> child_commands;
 
@@ -64,6 +65,9 @@ protected:
     {
         char name[] = "/tmp/framecommands-XXXXXX";
         folder = mkdtemp(name) ? name : "";
+        std::filesystem::create_directory(folder + "/models");
+        pump_house = folder + "/models/pump_house.fnd";
+        std::filesystem::copy_file(fixtures + "/pump_house.fnd", pump_house);
         register_program_resources();
         plat_set_screen_size(1280, 1024);
         screen_width = 1280;
@@ -172,7 +176,7 @@ TEST_F(FrameCommands, OpenReadsTheChosenFileAndTakesItsFolder)
     command(101);
     EXPECT_EQ(std::string(model_path), pump_house);
     EXPECT_EQ(title(), "Grundo - [" + pump_house + "]");
-    EXPECT_EQ(std::string(model_folder), fixtures + "/");
+    EXPECT_EQ(std::string(model_folder), folder + "/models/");
     EXPECT_EQ(model_saved, 1);
     const plat_common_dialog_record& asked = plat_common_dialog_log().at(0);
     EXPECT_EQ(asked.filters, (std::vector<std::string>{"Grundo Data Files", "*.fnd"}));
