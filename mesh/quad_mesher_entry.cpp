@@ -93,17 +93,8 @@ void log_final_statistics(std::FILE* log, const quadmesher_param& param, const q
     t_mesher_quality quality;
     mesher_final_statistics(geometry, &mesh, limits, quality);
     t_facet_quality sum;
-    for (const t_facet_quality& q : quality.elements) {
-        sum.vertex_count += q.vertex_count;
-        sum.edge_count += q.edge_count;
-        sum.cell_count += q.cell_count;
-        sum.good += q.good;
-        sum.degeneration += q.degeneration;
-        sum.non_convex += q.non_convex;
-        sum.small_angle += q.small_angle;
-        sum.big_angle += q.big_angle;
-        sum.big_ratio += q.big_ratio;
-    }
+    for (const t_facet_quality& q : quality.elements)
+        sum.add(q);
     std::fprintf(log, "\n\n MESH Statistics:\n number of vertices = %d\n number of edges = %d\n number of cells = %d",
                  sum.vertex_count, sum.edge_count, sum.cell_count);
     std::fprintf(log, "\n\t good = %d\n\t degeneration = %d\n\t non_convex = %d\n\t small angle = %d"

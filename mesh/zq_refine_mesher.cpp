@@ -168,23 +168,6 @@ void count_valence(int32_t edges, int32_t counters[10])
     ++counters[edges >= 1 && edges <= 9 ? edges - 1 : 9];
 }
 
-void add_counts(t_facet_quality& sum, const t_facet_quality& q)
-{
-    sum.vertex_count += q.vertex_count;
-    sum.edge_count += q.edge_count;
-    sum.cell_count += q.cell_count;
-    sum.good += q.good;
-    sum.degeneration += q.degeneration;
-    sum.non_convex += q.non_convex;
-    sum.small_angle += q.small_angle;
-    sum.big_angle += q.big_angle;
-    sum.big_ratio += q.big_ratio;
-    for (int32_t k = 0; k < 10; ++k) {
-        sum.hard_valence[k] += q.hard_valence[k];
-        sum.free_valence[k] += q.free_valence[k];
-    }
-}
-
 }  // namespace
 
 int32_t facet_statistics(zqFacet* facet, const t_quality_limits& limits, t_facet_quality& out)
@@ -223,7 +206,7 @@ int32_t mesher_statistics(zqMesher& mesher, const t_quality_limits& limits, t_me
         t_facet_quality& record = facet->facet_mesher.statistics;
         facet_statistics(facet, limits, record);
         quality.append(record);
-        add_counts(mesher.totals, record);
+        mesher.totals.add(record);
     }
     return 0;
 }
