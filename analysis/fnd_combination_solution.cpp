@@ -1,11 +1,13 @@
 #include "analysis/fnd_combination_solution.h"
 
 #include "analysis/fnd_assembly.h"
+#include "analysis/fnd_load_vector.h"
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/fnd_soil_springs.h"
 #include "analysis/fnd_results_recovery.h"
 #include "analysis/fnd_results_recovery_beams.h"
 #include "analysis/fnd_solution_steps.h"
+#include "analysis/fnd_soil_pressure.h"
 #include "analysis/fnd_storage_and_solve.h"
 #include "analysis/frame_solution_state.h"
 #include "app/alloc_failure.h"
@@ -16,6 +18,7 @@
 #include "app/warning_log.h"
 #include "model/fnd_definitions.h"
 #include "settings/fnd_iteration_limit.h"
+#include "sparse_solver/plate_results.h"
 
 #include "platform/commctrl.h"
 
@@ -196,14 +199,14 @@ fnd_cycle_steps default_fnd_cycle_steps()
     s.equation_count = fnd_equation_count;
     s.prepare_storage = prepare_fnd_storage;
     s.assemble = assemble_stiffness_matrix;
-    s.calc_loads = calc_loads_pending;
+    s.calc_loads = calc_loads_into;
     s.stabilize_zero_diagonals = stabilize_zero_diagonals_pending;
     s.factor_and_solve = factor_and_solve_fnd;
     s.recover_results = recover_fnd_results;
     s.release_matrix = release_matrix_pending;
     s.free_cycle_results = free_cycle_results_pending;
     s.beam_results = alloc_fnd_result_arrays;
-    s.plate_results = plate_results_pending;
-    s.calc_soil_pressure = calc_soil_pressure_pending;
+    s.plate_results = plate_results;
+    s.calc_soil_pressure = calc_soil_pressure;
     return s;
 }

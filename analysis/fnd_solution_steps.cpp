@@ -9,7 +9,6 @@
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 
-void cal_max_soil_prs_point_offset() {}
 void design_footings_after_solution() {}
 
 void set_beam_end_boundary_kind_pending() {}
@@ -25,13 +24,9 @@ void number_fnd_equations()
     set_fnd_dofs();
 }
 int32_t fnd_equation_count() { return fnd_num_equations; }
-// Only the point loads until the full load vector is built.
-void calc_loads_pending(double* loads) { calc_point_loads_into(loads); }
 void stabilize_zero_diagonals_pending() {}
 void release_matrix_pending() {}
 void free_cycle_results_pending() {}
-void plate_results_pending() {}
-void calc_soil_pressure_pending() {}
 
 static bool one_way(const boundary_record& record)
 {

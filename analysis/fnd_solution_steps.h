@@ -8,8 +8,8 @@
 // outlines (fnd_point_merge.h, where it is defined).
 void merge_coincident_points();
 
-// The governing soil-pressure points: none are computed.
-void cal_max_soil_prs_point_offset();
+// The governing soil-pressure points (fnd_soil_pressure.h, where it is defined).
+#include "analysis/fnd_soil_pressure.h"
 
 // The Design Footings dialog: not opened yet.
 void design_footings_after_solution();
@@ -19,12 +19,9 @@ void design_footings_after_solution();
 void set_beam_end_boundary_kind_pending();
 void number_fnd_equations();
 int32_t fnd_equation_count();
-void calc_loads_pending(double* loads);
 void stabilize_zero_diagonals_pending();
 void release_matrix_pending();
 void free_cycle_results_pending();
-void plate_results_pending();
-void calc_soil_pressure_pending();
 
 // Sets spring_iteration_state to 1 when a boundary record of the all-points row or of an
 // existing point has a one-way spring (code 5 or 6), or when a point support carries a pile or

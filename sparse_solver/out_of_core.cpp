@@ -32,6 +32,22 @@ struct ooc_owned_files {
 std::map<const spx_context*, ooc_store> stores;
 std::map<const spx_context*, ooc_owned_files> owned_files;
 
+// Paging of the fronts during one factorization: the three factor blocks of each front (D, U_JJ,
+// U_JN), where they lie in the factor file and whether they are in memory.
+constexpr int32_t ooc_in_memory = 1;
+constexpr int32_t ooc_on_file = 2;
+
+struct ooc_front_pages {
+    std::vector<int32_t> state;
+    std::vector<int64_t> offset[3], size[3];
+    std::vector<std::vector<int32_t>> users;  // later fronts that the front updates, ascending
+    int64_t end_offset = 0;
+    int64_t bytes_in_memory = 0;
+    ooc_paging_counts counts{};
+};
+
+std::map<const spx_context*, ooc_front_pages> front_pages;
+
 std::string scratch_root()
 {
     const char* root = std::getenv("TMPDIR");
@@ -67,7 +83,7 @@ bool write_block(FILE* file, SubMtx* block, int64_t offset, int64_t size)
 }
 
 // Reads one block back; null when the file is short, unreadable or holds another block.
-SubMtx* read_block(FILE* file, SubMtxManager* manager, const ooc_block_record& record)
+SubMtx* read_block(FILE* file, SubMtxManager* manager, const ooc_block_record& record, bool check_ids = true)
 {
     if (record.size <= 0 || record.size > INT32_MAX || fseeko(file, off_t(record.offset), SEEK_SET) != 0)
         return nullptr;
@@ -77,7 +93,8 @@ SubMtx* read_block(FILE* file, SubMtxManager* manager, const ooc_block_record& r
         return nullptr;
     }
     SubMtx_initFromBuffer(block);
-    if (SubMtx_nbytesInUse(block) != record.size || block->rowid != record.front || block->colid != record.target) {
+    if (SubMtx_nbytesInUse(block) != record.size ||
+        (check_ids && (block->rowid != record.front || block->colid != record.target))) {
         SubMtxManager_releaseObject(manager, block);
         return nullptr;
     }
@@ -239,7 +256,175 @@ int32_t backward_sweep(spx_context* context, const ooc_store& store, std::vector
     return spx_ok;
 }
 
+SubMtx** front_block(FrontMtx* factor, int32_t front, int32_t which)
+{
+    SubMtx** slots[3] = {factor->p_mtxDJJ, factor->p_mtxUJJ, factor->p_mtxUJN};
+    return &slots[which][front];
+}
+
+ooc_front_pages* paging_of(const spx_context* context)
+{
+    auto found = front_pages.find(context);
+    return found == front_pages.end() ? nullptr : &found->second;
+}
+
+// The fronts that own the outside indices of each front: the fronts it updates, by symbol.
+std::vector<std::vector<int32_t>> front_users(FrontMtx* factor)
+{
+    std::vector<std::vector<int32_t>> users(size_t(factor->nfront));
+    const int* owner = ETree_vtxToFront(factor->frontETree);
+    for (int32_t front = 0; front < factor->nfront; ++front) {
+        int count = 0;
+        int* indices = nullptr;
+        IVL_listAndSize(factor->symbfacIVL, front, &count, &indices);
+        std::vector<int32_t>& list = users[size_t(front)];
+        for (int i = 0; i < count; ++i)
+            if (owner[indices[i]] > front)
+                list.push_back(owner[indices[i]]);
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
+    return users;
+}
+
+void page_out(ooc_front_pages& pages, FrontMtx* factor, int32_t front)
+{
+    for (int32_t which = 0; which < 3; ++which) {
+        SubMtx** slot = front_block(factor, front, which);
+        if (*slot)
+            SubMtxManager_releaseObject(factor->manager, *slot);
+        *slot = nullptr;
+    }
+    pages.bytes_in_memory -= pages.size[0][size_t(front)] + pages.size[1][size_t(front)] +
+                             pages.size[2][size_t(front)];
+    pages.state[size_t(front)] &= ~ooc_in_memory;
+    ++pages.counts.fronts_paged_out;
+}
+
+bool page_in(ooc_front_pages& pages, spx_context* context, int32_t front)
+{
+    FrontMtx* factor = context->front_matrix;
+    for (int32_t which = 0; which < 3; ++which) {
+        int64_t size = pages.size[which][size_t(front)];
+        if (size <= 0)
+            continue;
+        ooc_block_record record{front, front, pages.offset[which][size_t(front)], size};
+        SubMtx* block = read_block(context->factor_file, factor->manager, record, false);
+        if (!block)
+            return false;
+        *front_block(factor, front, which) = block;
+        pages.bytes_in_memory += size;
+    }
+    pages.state[size_t(front)] |= ooc_in_memory;
+    pages.counts.peak_bytes_in_memory = std::max(pages.counts.peak_bytes_in_memory, pages.bytes_in_memory);
+    ++pages.counts.fronts_paged_in;
+    return true;
+}
+
+// Frees memory after `front` is factored: fronts no later front needs go first, then those
+// needed latest, until the blocks in memory are at three quarters of the budget.
+void make_room(ooc_front_pages& pages, FrontMtx* factor, int32_t front, int64_t budget)
+{
+    struct candidate {
+        int32_t front;
+        int32_t distance;
+    };
+    std::vector<candidate> order;
+    for (int32_t i = 0; i <= front; ++i) {
+        if (!(pages.state[size_t(i)] & ooc_in_memory))
+            continue;
+        const std::vector<int32_t>& users = pages.users[size_t(i)];
+        auto next = std::upper_bound(users.begin(), users.end(), front);
+        int32_t distance = next == users.end() ? INT32_MAX : *next - front;
+        order.push_back({i, distance});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const candidate& a, const candidate& b) { return a.distance > b.distance; });
+    for (const candidate& c : order) {
+        if (pages.bytes_in_memory * 4 <= budget * 3)
+            break;
+        page_out(pages, factor, c.front);
+    }
+}
+
 }  // namespace
+
+void ooc_factor_begin(spx_context* context)
+{
+    front_pages.erase(context);
+    if (context->storage_mode != spx_mode_paged || !context->front_matrix)
+        return;
+    FrontMtx* factor = context->front_matrix;
+    ooc_front_pages& pages = front_pages[context];
+    size_t count = size_t(std::max(factor->nfront, 0));
+    pages.state.assign(count, 0);
+    for (int32_t which = 0; which < 3; ++which) {
+        pages.offset[which].assign(count, 0);
+        pages.size[which].assign(count, 0);
+    }
+    pages.users = front_users(factor);
+}
+
+int32_t ooc_before_front(spx_context* context, int32_t, const IP* updaters)
+{
+    ooc_front_pages* pages = paging_of(context);
+    if (!pages)
+        return spx_ok;
+    for (const IP* ip = updaters; ip; ip = ip->next)
+        if (pages->state[size_t(ip->val)] == ooc_on_file && !page_in(*pages, context, ip->val))
+            return spx_no_scratch_files;
+    return spx_ok;
+}
+
+int32_t ooc_after_front(spx_context* context, int32_t front)
+{
+    ooc_front_pages* pages = paging_of(context);
+    if (!pages)
+        return spx_ok;
+    FrontMtx* factor = context->front_matrix;
+    for (int32_t which = 0; which < 3; ++which) {
+        SubMtx* block = *front_block(factor, front, which);
+        int64_t size = block ? SubMtx_nbytesInUse(block) : 0;
+        pages->offset[which][size_t(front)] = pages->end_offset;
+        pages->size[which][size_t(front)] = size;
+        if (size > 0 && !write_block(context->factor_file, block, pages->end_offset, size))
+            return spx_no_scratch_files;
+        pages->end_offset += size;
+        pages->bytes_in_memory += size;
+    }
+    pages->state[size_t(front)] = ooc_in_memory | ooc_on_file;
+    ++pages->counts.fronts_written;
+    pages->counts.bytes_written = pages->end_offset;
+    pages->counts.peak_bytes_in_memory = std::max(pages->counts.peak_bytes_in_memory, pages->bytes_in_memory);
+    if (pages->bytes_in_memory > int64_t(context->memory_budget))
+        make_room(*pages, factor, front, int64_t(context->memory_budget));
+    return spx_ok;
+}
+
+int32_t ooc_factor_end(spx_context* context)
+{
+    ooc_front_pages* pages = paging_of(context);
+    if (!pages)
+        return spx_ok;
+    if (std::fflush(context->factor_file) != 0)
+        return spx_no_scratch_files;
+    // The library splits every front in one call, so the whole factor is in memory for it.
+    ooc_paging_counts during = pages->counts;
+    for (int32_t front = 0; front < int32_t(pages->state.size()); ++front) {
+        if (pages->state[size_t(front)] == ooc_on_file && !page_in(*pages, context, front))
+            return spx_no_scratch_files;
+    }
+    pages->counts.fronts_read_for_split = pages->counts.fronts_paged_in - during.fronts_paged_in;
+    pages->counts.fronts_paged_in = during.fronts_paged_in;
+    pages->counts.peak_bytes_in_memory = during.peak_bytes_in_memory;
+    return spx_ok;
+}
+
+ooc_paging_counts ooc_factor_paging(const spx_context* context)
+{
+    auto found = front_pages.find(context);
+    return found == front_pages.end() ? ooc_paging_counts{} : found->second.counts;
+}
 
 int32_t ooc_open_scratch_files(spx_context* context)
 {
@@ -319,6 +504,7 @@ int32_t ooc_solve(spx_context* context, DenseMtx* solution, DenseMtx* given)
 void ooc_release(spx_context* context)
 {
     stores.erase(context);
+    front_pages.erase(context);
     auto owned = owned_files.find(context);
     if (owned == owned_files.end())
         return;

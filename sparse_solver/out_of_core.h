@@ -1,7 +1,8 @@
-// Paged storage of a sparse factor: once the factor is split into its blocks, every block but the
-// diagonal ones goes to two scratch files and leaves memory; the solve reads each block back for
-// its sweep and releases it right after use. SPOOLES offers no per-front hook in its serial
-// factorization, so the paging happens after the whole factorization, front by front.
+// Paged storage of a sparse factor. During the factorization each front's blocks go to the factor
+// file as soon as the front is factored, and fronts leave memory whenever the blocks in memory
+// pass the budget; a front that a later front needs for its update is read back first. Once the
+// factor is split into its blocks, every block but the diagonal ones goes to the two block files
+// and leaves memory; the solve reads each block back for its sweep and releases it after use.
 #pragma once
 
 #include "sparse_solver/sparse_context.h"
@@ -22,6 +23,32 @@ struct ooc_block_record {
 // Opens every missing scratch file of the context in a private temporary folder that is removed
 // at once, so the files vanish when closed, even after a crash. spx_no_scratch_files on failure.
 int32_t ooc_open_scratch_files(spx_context* context);
+
+typedef struct _IP IP;
+
+// Paging during the factorization; all do nothing unless the context's storage mode is paged.
+// Those with a status give spx_no_scratch_files when the factor file fails a write or a read.
+// Starts a factorization: no front factored, nothing in memory, factor file from offset 0.
+void ooc_factor_begin(spx_context* context);
+// Before `front` is visited: reads back every front of its update list (`updaters`, the library's
+// list of earlier fronts that update it) that was paged out.
+int32_t ooc_before_front(spx_context* context, int32_t front, const IP* updaters);
+// After `front` is factored: its blocks are copied to the factor file at the next offset, then
+// fronts leave memory while the bytes in memory pass the budget.
+int32_t ooc_after_front(spx_context* context, int32_t front);
+// Before the split: every paged-out front is read back (the library splits all fronts in one call).
+int32_t ooc_factor_end(spx_context* context);
+
+// What the factorization's paging did, for checks.
+struct ooc_paging_counts {
+    int64_t fronts_written;
+    int64_t fronts_paged_out;
+    int64_t fronts_paged_in;        // read back for the update of a later front
+    int64_t fronts_read_for_split;  // read back at the end, for the split
+    int64_t bytes_written;          // factor file size
+    int64_t peak_bytes_in_memory;   // while the fronts were being factored
+};
+ooc_paging_counts ooc_factor_paging(const spx_context* context);
 
 // Writes the split upper blocks of the factorized context to the scratch files and releases
 // them from memory. spx_ok, or spx_no_scratch_files when a write fails (the factor is then

@@ -3,6 +3,7 @@
 #include "sparse_solver/solver_progress.h"
 #include "sparse_solver/sparse_input_matrix.h"
 #include "sparse_solver/spooles_api.h"
+#include "sparse_solver/spooles_exit_guard.h"
 #include "sparse_solver/spooles_hooks.h"
 
 #include <algorithm>
@@ -122,25 +123,33 @@ int32_t analyze_sparse(spx_context* context, double* vector, int32_t variant, in
         if (status != spx_ok)
             return status;
     }
-    Graph* graph = adjacency_graph(context->input_matrix, n);
-    ETree* tree = order(graph, context->storage_mode, variant, n, level, stream);
+    Graph* graph = nullptr;
+    ETree* tree = nullptr;
+    spooles_guarded([&] {
+        graph = adjacency_graph(context->input_matrix, n);
+        tree = order(graph, context->storage_mode, variant, n, level, stream);
+    });
     context->front_tree = tree;
     if (solver_progress(0, 99)) {
         Graph_free(graph);
         return spx_failed;
     }
     choose_storage_mode(context);
-    context->old_to_new = ETree_oldToNewVtxPerm(tree);
-    context->new_to_old = ETree_newToOldVtxPerm(tree);
+    spooles_guarded([&] {
+        context->old_to_new = ETree_oldToNewVtxPerm(tree);
+        context->new_to_old = ETree_newToOldVtxPerm(tree);
+        ETree_permuteVertices(tree, context->old_to_new);
+    });
     const int* old_to_new = IV_entries(context->old_to_new);
-    ETree_permuteVertices(tree, context->old_to_new);
     permute_rows(context, old_to_new);
     if (vector)
         permute_vector(vector, old_to_new, n);
     InpMtx_free(context->input_matrix);
     context->input_matrix = spx_chevron_matrix(context, 0.0, nullptr);
-    context->symbolic_factorization = SymbFac_initFromInpMtx(tree, context->input_matrix);
-    Graph_free(graph);
+    spooles_guarded([&] {
+        context->symbolic_factorization = SymbFac_initFromInpMtx(tree, context->input_matrix);
+        Graph_free(graph);
+    });
     return solver_progress(0, 100) ? spx_failed : spx_ok;
 }
 

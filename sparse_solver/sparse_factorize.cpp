@@ -4,8 +4,10 @@
 #include "sparse_solver/skyline_active_column.h"
 #include "sparse_solver/skyline_neighbours.h"
 #include "sparse_solver/solver_progress.h"
+#include "sparse_solver/sparse_front_loop.h"
 #include "sparse_solver/sparse_input_matrix.h"
 #include "sparse_solver/spooles_api.h"
+#include "sparse_solver/spooles_exit_guard.h"
 #include "sparse_solver/spooles_hooks.h"
 
 #include <cmath>
@@ -20,16 +22,19 @@ constexpr double pivot_threshold = 100.0;
 
 void new_front_matrix(spx_context* context, bool pivoting, int32_t level, FILE* stream)
 {
-    if (context->front_matrix)
-        FrontMtx_free(context->front_matrix);
-    if (context->block_manager)
-        SubMtxManager_free(context->block_manager);
-    context->block_manager = SubMtxManager_new();
-    SubMtxManager_init(context->block_manager, NO_LOCK, 0);
-    context->front_matrix = FrontMtx_new();
-    FrontMtx_init(context->front_matrix, context->front_tree, context->symbolic_factorization, SPOOLES_REAL,
-                  SPOOLES_SYMMETRIC, FRONTMTX_DENSE_FRONTS, pivoting ? SPOOLES_PIVOTING : SPOOLES_NO_PIVOTING,
-                  NO_LOCK, 0, nullptr, context->block_manager, level, stream);
+    spooles_guarded([&] {
+        if (context->front_matrix)
+            FrontMtx_free(context->front_matrix);
+        context->front_matrix = nullptr;
+        if (context->block_manager)
+            SubMtxManager_free(context->block_manager);
+        context->block_manager = SubMtxManager_new();
+        SubMtxManager_init(context->block_manager, NO_LOCK, 0);
+        context->front_matrix = FrontMtx_new();
+        FrontMtx_init(context->front_matrix, context->front_tree, context->symbolic_factorization, SPOOLES_REAL,
+                      SPOOLES_SYMMETRIC, FRONTMTX_DENSE_FRONTS, pivoting ? SPOOLES_PIVOTING : SPOOLES_NO_PIVOTING,
+                      NO_LOCK, 0, nullptr, context->block_manager, level, stream);
+    });
 }
 
 // One numeric factorization of the context's matrix with the given equations pinned. With
@@ -51,11 +56,20 @@ int32_t factor_once(spx_context* context, double shift, const double* diagonal, 
     }
     ChvManager* chevrons = ChvManager_new();
     ChvManager_init(chevrons, NO_LOCK, 1);
-    double cpus[10] = {};
-    int stats[10] = {};
-    int error = -1;
-    Chv* unfactored = FrontMtx_factorInpMtx(context->front_matrix, context->input_matrix, pivot_threshold, 0.0,
-                                            chevrons, &error, cpus, stats, level, stream);
+    spx_front_loop_result loop{nullptr, -1, false, spx_ok};
+    try {
+        loop = spx_factor_fronts(context, context->input_matrix, pivot_threshold, chevrons, level, stream);
+    } catch (...) {
+        context->front_matrix->patchinfo = nullptr;
+        if (patch)
+            PatchAndGoInfo_free(patch);
+        ChvManager_free(chevrons);
+        throw;
+    }
+    Chv* unfactored = loop.unfactored;
+    int error = loop.error_front;
+    if (unfactored)
+        ChvManager_releaseListOfObjects(chevrons, unfactored);
     ChvManager_free(chevrons);
     context->front_matrix->patchinfo = nullptr;
     if (patch && patch->fudgeIV) {
@@ -64,6 +78,10 @@ int32_t factor_once(spx_context* context, double shift, const double* diagonal, 
     }
     if (patch)
         PatchAndGoInfo_free(patch);
+    if (loop.cancelled)
+        return spx_failed;
+    if (loop.paging_status != spx_ok)
+        return loop.paging_status;
     if (unfactored) {
         if (level > 0)
             spx_print(stream, "\n\n matrix found to be singular\n");
@@ -156,7 +174,10 @@ int32_t factorize_sparse(spx_context* context, double shift, const double* diago
         for (size_t i = 0; singular_list && i < pinned.size(); ++i)
             singular_list[i] = pinned[i];
     }
-    FrontMtx_postProcess(context->front_matrix, level, stream);
+    int32_t paged_back = ooc_factor_end(context);
+    if (paged_back != spx_ok)
+        return paged_back;
+    spooles_guarded([&] { FrontMtx_postProcess(context->front_matrix, level, stream); });
     if (context->storage_mode == spx_mode_paged) {
         int32_t paged = ooc_page_out_factor(context);
         if (paged != spx_ok)

@@ -1,6 +1,7 @@
 #include "sparse_solver/sparse_input_matrix.h"
 
 #include "sparse_solver/spooles_api.h"
+#include "sparse_solver/spooles_exit_guard.h"
 
 #include <vector>
 
@@ -22,10 +23,13 @@ InpMtx* spx_chevron_matrix(const spx_context* context, double shift, const doubl
         if (j >= 0 && j < n && context->row_start[j] < context->row_start[j + 1])
             values[context->row_start[j]] = pin_value;
     }
-    InpMtx* matrix = InpMtx_new();
-    InpMtx_init(matrix, INPMTX_BY_ROWS, SPOOLES_REAL, entries, n);
-    InpMtx_inputRealTriples(matrix, entries, rows.data(), context->column_index, values.data());
-    InpMtx_changeCoordType(matrix, INPMTX_BY_CHEVRONS);
-    InpMtx_changeStorageMode(matrix, INPMTX_BY_VECTORS);
+    InpMtx* matrix = nullptr;
+    spooles_guarded([&] {
+        matrix = InpMtx_new();
+        InpMtx_init(matrix, INPMTX_BY_ROWS, SPOOLES_REAL, entries, n);
+        InpMtx_inputRealTriples(matrix, entries, rows.data(), context->column_index, values.data());
+        InpMtx_changeCoordType(matrix, INPMTX_BY_CHEVRONS);
+        InpMtx_changeStorageMode(matrix, INPMTX_BY_VECTORS);
+    });
     return matrix;
 }

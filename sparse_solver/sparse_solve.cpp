@@ -4,6 +4,7 @@
 #include "sparse_solver/skyline_active_column.h"
 #include "sparse_solver/out_of_core.h"
 #include "sparse_solver/spooles_api.h"
+#include "sparse_solver/spooles_exit_guard.h"
 #include "sparse_solver/spooles_hooks.h"
 
 #include <cmath>
@@ -51,8 +52,13 @@ int32_t solve_sparse(spx_context* context, double* rhs, int32_t count, int32_t r
             DenseMtx_free(solution);
             return status;
         }
-    } else {
-        FrontMtx_solve(context->front_matrix, solution, given, context->block_manager, cpus, level, stream);
+    } else if (spooles_guarded_status([&] {
+                   FrontMtx_solve(context->front_matrix, solution, given, context->block_manager, cpus, level,
+                                  stream);
+               }) != 0) {
+        DenseMtx_free(given);
+        DenseMtx_free(solution);
+        spx_raise(1);
     }
     const double* x = DenseMtx_entries(solution);
     const int* new_to_old = IV_entries(context->new_to_old);
@@ -108,7 +114,7 @@ int32_t spx_negative_number(spx_context* context, int32_t& count)
         return spx_ok;
     try {
         int negative = 0, zero = 0, positive = 0;
-        FrontMtx_inertia(context->front_matrix, &negative, &zero, &positive);
+        spooles_guarded([&] { FrontMtx_inertia(context->front_matrix, &negative, &zero, &positive); });
         count = negative;
     } catch (const spx_exception& failure) {
         std::fprintf(stderr, "exception in spx_negative_number(), errcode = %d\n", failure.code);

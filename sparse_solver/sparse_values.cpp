@@ -1,6 +1,7 @@
 // Value assembly into the compressed rows, and the library input matrix built from them.
 #include "sparse_solver/sparse_context.h"
 #include "sparse_solver/spooles_api.h"
+#include "sparse_solver/spooles_exit_guard.h"
 #include "sparse_solver/spooles_hooks.h"
 
 #include <cstdlib>
@@ -114,11 +115,16 @@ int32_t spx_setup(spx_context* context)
         for (int32_t r = 0; r < n; ++r)
             for (int32_t i = context->row_start[r]; i < context->row_start[r + 1]; ++i)
                 rows[i] = r;
-        InpMtx* matrix = InpMtx_new();
-        InpMtx_init(matrix, INPMTX_BY_ROWS, SPOOLES_REAL, entries, n);
-        InpMtx_inputRealTriples(matrix, entries, rows, context->column_index, context->values);
-        InpMtx_changeStorageMode(matrix, INPMTX_BY_VECTORS);
+        InpMtx* matrix = nullptr;
+        int32_t status = spooles_guarded_status([&] {
+            matrix = InpMtx_new();
+            InpMtx_init(matrix, INPMTX_BY_ROWS, SPOOLES_REAL, entries, n);
+            InpMtx_inputRealTriples(matrix, entries, rows, context->column_index, context->values);
+            InpMtx_changeStorageMode(matrix, INPMTX_BY_VECTORS);
+        });
         std::free(rows);
+        if (status != 0)
+            spx_raise(1);
         context->input_matrix = matrix;
     } catch (const spx_exception& failure) {
         std::fprintf(stderr, "exception in spx_setup(), errcode = %d\n", failure.code);

@@ -127,8 +127,9 @@ protected:
         return run_solution_entry(nullptr, solution_entry_foundation);
     }
     const fnd_combination_results& lc() const { return fnd_results.combinations.at(0); }
-    // Vertical deflection (up positive) of point `number`.
-    double deflection(int32_t number) const { return lc().deflections.at((size_t)number - 1).values[1]; }
+    // Vertical deflection (up positive) of point `number`; the stored results keep it downward
+    // positive once the soil pressures are computed.
+    double deflection(int32_t number) const { return -lc().deflections.at((size_t)number - 1).values[1]; }
     double total_reaction() const
     {
         for (const reaction_result& r : lc().reactions)
@@ -186,23 +187,52 @@ TEST_F(ClosedForm, StripUnderMidLengthLoadDeflectsAsBeamOnElasticFoundation)
 
 // Westergaard, interior load on a large thin plate on a Winkler foundation:
 //   w0 = P / (8 sqrt(k D)),  D = E' t^3 / (12 (1 - nu^2)),  l = (D / k)^(1/4).
-// E 3000 ksi, nu 0.15, t 4 in, k 0.01 kci: D = 16,120 k-in, l = 35.6 in; a 300 in square is
-// 8.4 l across, and the 6 in plates are 0.17 l. The plates' transverse shear, absent from the
-// thin-plate formula, adds about P ln(l / h) / (2 pi kappa G' t) = 0.8 % under a node load.
-// Disabled: the plate deflects 8.6 % more than w0 (7.2 % at 12 in plates, 7.8 % at 10 in), growing
-// with refinement about five times faster than that shear term; the run also takes about 2 min.
-TEST_F(ClosedForm, DISABLED_LargePlateUnderInteriorLoadDeflectsAsWestergaard)
+// E 3000 ksi, nu 0.15, t 4 in, k 0.01 kci: D = 16,120 k-in, l = 35.6 in; a 440 in square is
+// 12.4 l across (at 8.4 l its free edges still add about 1.3 %), the 10 in plates are 0.28 l.
+// The formula assumes springs that pull as well as push; under a point load alone a weightless
+// plate lifts beyond about 2.6 l once the compression-only soil lets go, and deflects some 6 %
+// more. A uniform pressure q, given as node loads in the same shares as the springs' tributary
+// areas, settles the free plate by exactly q/k without bending it; at q/k = w0/10 every spring
+// stays in compression, so the point load's share of the centre deflection is w - q/k.
+// Transverse shear, absent from the thin-plate formula, adds about 1 % under the node load, and
+// the 10 in mesh is still slightly stiff in bending; the two nearly cancel (+0.3 % in all).
+TEST_F(ClosedForm, LargePlateUnderInteriorLoadDeflectsAsWestergaard)
 {
-    const double e = 3000, nu = 0.15, t = 4, k = 0.01, p = 10, side = 300;
-    fnd_mesh_size = 6.0;
+    const double e = 3000, nu = 0.15, t = 4, k = 0.01, p = 10, side = 440, h = 10;
+    fnd_mesh_size = h;
     mat_on_soil(side, side, t, e, nu, k);
-    const int32_t loaded = point_load(side / 2, side / 2, p);
-    ASSERT_EQ(solve(), 1) << warnings();
     const double d = plate_modulus_factor * e * t * t * t / (12 * (1 - nu * nu));
     const double expected = p / (8 * std::sqrt(k * d));
-    const double w = -deflection(loaded);
+    const double q = 0.1 * expected * k;
+    const int32_t cells = static_cast<int32_t>(side / h + 0.5);
+    for (int32_t i = 0; i <= cells; ++i)
+        for (int32_t j = 0; j <= cells; ++j) {
+            const double share =
+                (i == 0 || i == cells ? 0.5 : 1.0) * (j == 0 || j == cells ? 0.5 : 1.0);
+            point_load(i * h, j * h, q * h * h * share);
+        }
+    point_load(side / 2, side / 2, p);
+    ASSERT_EQ(solve(), 1) << warnings();
+    // The load points fall on mesh nodes and merge with them: find the centre node again.
+    int32_t loaded = 0;
+    for (int32_t i = 0; i < fnd_point_count && loaded == 0; ++i)
+        if (std::fabs(fnd_points[i].z - side / 2) < 1e-6 &&
+            std::fabs(fnd_points[i].x - side / 2) < 1e-6)
+            loaded = i + 1;
+    ASSERT_GT(loaded, 0);
+    EXPECT_EQ(lc_not_converged, 0);
+    // Every spring under the slab still presses (lifted ones would carry exactly nothing).
+    for (const reaction_result& r : lc().reactions) {
+        if (r.item == reaction_total_number || r.item < 1)
+            continue;
+        const fnd_point& at = fnd_points[r.item - 1];
+        if (at.z >= 0 && at.z <= side && at.x >= 0 && at.x <= side) {
+            EXPECT_GT(r.values[1], 0.0) << "point " << r.item << " lifted";
+        }
+    }
+    const double w = -deflection(loaded) - q / k;
     EXPECT_NEAR(w, expected, 0.02 * expected) << "error " << 100 * (w - expected) / expected << " %";
-    EXPECT_NEAR(total_reaction(), p, 1e-6 * p);
+    EXPECT_NEAR(total_reaction(), p + q * side * side, 1e-6 * p);
 }
 
 // A stiff mat loaded near one edge, well outside the kern (e = 50 in > L / 6 = 20 in): the far

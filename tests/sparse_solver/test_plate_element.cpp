@@ -501,4 +501,124 @@ TEST_F(PlateElement, ReleasedLoadsAreCondensed)
     EXPECT_NEAR(eliminated[0], 1.0 - k01 / k11 * -0.4, 1e-12);
 }
 
+// Strain energy d^T K d of the distorted patch above under constant bending fields w = (a X^2 +
+// b Z^2 + c X Z) / 2 with Kirchhoff rotations: the transverse shear vanishes at the tying points,
+// so 2U = D A (kx^2 + ky^2 + 2 nu kx ky + (1 - nu) / 2 kxy^2) with kx = a, ky = b and the
+// engineering twist kxy = 2 w,XZ = c, D = E' t^3 / (12 (1 - nu^2)), A = 4. The pure twist case
+// pins the size of the twisting term D (1 - nu) / 2, not only its balance.
+TEST_F(PlateElement, ConstantCurvatureAndTwistEnergies)
+{
+    const double nu = 0.2, t = 0.2, d = 0.985 * E * t * t * t / (12 * (1 - nu * nu));
+    const double xs[3][3][2] = {{{0, 0}, {1.0, 0}, {2, 0}},
+                                {{0, 1.1}, {1.15, 0.9}, {2, 1.2}},
+                                {{0, 2}, {0.85, 2}, {2, 2}}};
+    int32_t id[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            id[i][j] = point(xs[i][j][0], xs[i][j][1]);
+    std::vector<int32_t> plates;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            plates.push_back(plate(id[i + 1][j], id[i + 1][j + 1], id[i][j + 1], id[i][j], t));
+    const std::vector<double> big = assemble(plates);
+    ASSERT_EQ(error_id, 0);
+    const int32_t total = 6 * fnd_point_count;
+    struct field { double a, b, c; };
+    for (const field& f : {field{1e-3, 0, 0}, field{0, 1e-3, 0}, field{0, 0, 1e-3},
+                           field{1e-3, -2e-3, 3e-3}}) {
+        std::vector<double> u(total, 0.0);
+        for (int32_t p = 0; p < fnd_point_count; ++p) {
+            const double X = fnd_points[p].x, Z = fnd_points[p].z;
+            u[6 * p + 1] = (f.a * X * X + f.b * Z * Z + f.c * X * Z) / 2;
+            u[6 * p + 5] = f.a * X + f.c * Z / 2;
+            u[6 * p + 3] = -(f.b * Z + f.c * X / 2);
+        }
+        double energy = 0;
+        for (int32_t i = 0; i < total; ++i)
+            for (int32_t j = 0; j < total; ++j)
+                energy += u[i] * big[i * total + j] * u[j];
+        const double expected =
+            d * 4 * (f.a * f.a + f.b * f.b + 2 * nu * f.a * f.b + (1 - nu) / 2 * f.c * f.c);
+        EXPECT_NEAR(energy, expected, 1e-9 * expected) << f.a << " " << f.b << " " << f.c;
+    }
+}
+
+class PlateBending : public PlateElement {
+protected:
+    // Quarter of a simply supported square a x a (thickness t, nu = 0.3) in m x m elements over
+    // [0, a/2]^2. X = 0 and Z = 0 are supported edges (w and the rotation about the edge's
+    // normal fixed); X = a/2 and Z = a/2 are lines of symmetry (the slope across them fixed).
+    // Returns the centre deflection under a centre load p or a uniform pressure q (lumped).
+    double quarter_plate_centre(double a, double t, int32_t m, double p, double q)
+    {
+        material(0.3, E / 2.6);
+        const double h = a / 2 / m;
+        std::vector<int32_t> id((m + 1) * (m + 1));
+        for (int32_t i = 0; i <= m; ++i)
+            for (int32_t j = 0; j <= m; ++j)
+                id[i * (m + 1) + j] = point(h * j, h * i);
+        std::vector<int32_t> plates;
+        for (int32_t i = 0; i < m; ++i)
+            for (int32_t j = 0; j < m; ++j)
+                plates.push_back(plate(id[(i + 1) * (m + 1) + j], id[(i + 1) * (m + 1) + j + 1],
+                                       id[i * (m + 1) + j + 1], id[i * (m + 1) + j], t));
+        const std::vector<double> big = assemble(plates);
+        EXPECT_EQ(error_id, 0);
+        const int32_t total = 6 * fnd_point_count;
+        std::vector<int32_t> free;  // only w (Y), theta_X and theta_Z: membrane and drilling
+        std::vector<double> f;      // freedoms carry nothing in a flat plate
+        size_t centre = 0;
+        for (int32_t node = 0; node < fnd_point_count; ++node) {
+            const double X = fnd_points[node].x, Z = fnd_points[node].z;
+            const bool x0 = X < h / 2, z0 = Z < h / 2;
+            const bool xm = X > a / 2 - h / 2, zm = Z > a / 2 - h / 2;
+            if (!x0 && !z0) {
+                if (xm && zm)
+                    centre = free.size();
+                free.push_back(6 * node + 1);
+                const double share = (xm ? 0.5 : 1.0) * (zm ? 0.5 : 1.0);
+                f.push_back(-q * h * h * share - (xm && zm ? p / 4 : 0.0));
+            }
+            // theta_X = -w,Z vanishes along X = 0 and across Z = a/2; theta_Z = w,X along
+            // Z = 0 and across X = a/2.
+            if (!x0 && !zm) {
+                free.push_back(6 * node + 3);
+                f.push_back(0.0);
+            }
+            if (!z0 && !xm) {
+                free.push_back(6 * node + 5);
+                f.push_back(0.0);
+            }
+        }
+        const size_t n = free.size();
+        std::vector<double> k(n * n);
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = 0; j < n; ++j)
+                k[i * n + j] = big[free[i] * total + free[j]];
+        return -solve_dense(k, f)[centre];
+    }
+};
+
+// Simply supported square plate (Timoshenko, nu = 0.3): centre load w = 0.01160 P a^2 / D,
+// uniform load w = 0.00406 q a^4 / D, D = E' t^3 / (12 (1 - nu^2)). The plate is thin (a / t =
+// 100) so transverse shear adds nothing measurable; the error must shrink as the mesh is refined
+// and be within 0.5 % at 16 x 16 elements over the whole plate.
+TEST_F(PlateBending, SimplySupportedSquareConvergesToThinPlateCoefficients)
+{
+    const double a = 100, t = 1, nu = 0.3, d = 0.985 * E * t * t * t / (12 * (1 - nu * nu));
+    struct load_case { double p, q, coefficient; };
+    for (const load_case& c : {load_case{1.0, 0.0, 0.01160}, load_case{0.0, 1e-3, 0.00406}}) {
+        const double scale = c.p > 0 ? c.p * a * a / d : c.q * a * a * a * a / d;
+        const double expected = c.coefficient * scale;
+        double error[2];
+        for (int32_t pass = 0; pass < 2; ++pass) {
+            fnd_point_count = fnd_plate_count = 0;
+            const double w = quarter_plate_centre(a, t, pass == 0 ? 2 : 8, c.p, c.q);
+            error[pass] = std::fabs(w - expected) / expected;
+        }
+        EXPECT_LT(error[1], error[0]) << c.coefficient;
+        EXPECT_LT(error[1], 0.005) << c.coefficient;
+    }
+}
+
 }  // namespace
