@@ -17,18 +17,6 @@
 // The vector calc_loads owns; the cycle passes its own to calc_loads_into instead.
 static double* owned_load_vector = nullptr;
 
-void fnd_combination_factors(int32_t row, double factors[fnd_load_category_count])
-{
-    for (int32_t c = 0; c < fnd_load_category_count; ++c)
-        factors[c] = 0.0;
-    if (!fnd_LC_data || row < 0 || row >= fnd_combination_rows_allocated)
-        return;
-    const fnd_load_combination& lc = fnd_LC_data[row];
-    for (int32_t e = 0; e < fnd_combination_entries; ++e)
-        if (lc.categories[e] >= 0 && lc.categories[e] < fnd_load_category_count)
-            factors[lc.categories[e]] += lc.factors[e];
-}
-
 static void add_self_weight()
 {
     double factors[fnd_load_category_count];

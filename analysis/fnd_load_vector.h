@@ -3,11 +3,7 @@
 
 #include <cstdint>
 
-constexpr int32_t fnd_load_category_count = 65;
-
-// Factor of every load category in foundation combination `row` (from 0): each (category,
-// factor) pair of the row adds its factor to that category's slot; all 0 for a row out of range.
-void fnd_combination_factors(int32_t row, double factors[fnd_load_category_count]);
+#include "results/combination_factors.h"
 
 // Frees the previous vector of calc_loads and points load_vector at a new zeroed one of
 // fnd_num_equations + 100 doubles, then adds the combination's loads as calc_loads_into does.

@@ -14,6 +14,7 @@
 #include "model/frame_tables.h"
 #include "model/point_finders.h"
 #include "model/polygon_engine.h"
+#include "results/combination_factors.h"
 #include "units/unit_factors.h"
 
 #include "platform/commctrl.h"
@@ -27,7 +28,7 @@ double* load_vector = nullptr;
 
 namespace {
 
-constexpr int32_t category_count = 65;
+constexpr int32_t category_count = fnd_load_category_count;
 
 // The points a load reaches, each with its share of the force, and the lever of horizontal
 // forces above the mid-plane of what carries it.
@@ -37,20 +38,6 @@ struct load_spread {
     int32_t count;
     double lever;
 };
-
-// Factor of every load category in combination current_combination.
-void combination_category_factors(double factors[category_count])
-{
-    for (int32_t c = 0; c < category_count; ++c)
-        factors[c] = 0.0;
-    const int32_t row = current_combination;
-    if (!fnd_LC_data || row < 0 || row >= fnd_combination_rows_allocated)
-        return;
-    const fnd_load_combination& lc = fnd_LC_data[row];
-    for (int32_t e = 0; e < fnd_combination_entries; ++e)
-        if (lc.categories[e] >= 0 && lc.categories[e] < category_count && lc.factors[e] != 0.0)
-            factors[lc.categories[e]] += lc.factors[e];
-}
 
 double dimension_factor()
 {
@@ -305,7 +292,7 @@ void calc_point_loads()
         SendMessage(solve_progress_bar, PBM_SETPOS, 0, 0);
     }
     double factors[category_count];
-    combination_category_factors(factors);
+    fnd_combination_factors(current_combination, factors);
     std::vector<int32_t> list((size_t)fnd_point_count + 2);
     for (int32_t c = 0; c < category_count; ++c) {
         if (factors[c] == 0.0)

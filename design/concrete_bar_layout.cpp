@@ -6,9 +6,6 @@
 #include "app/alloc_failure.h"
 #include "units/unit_factors.h"
 
-rebar_size rebar_data[rebar_data_capacity] = {};
-int32_t rebar_data_count = 0;
-
 void round_bar_spacing(double length, double* rounded)
 {
     if (rounded == nullptr) return;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "design/bar_size_table.h"
+
 // One layer of a chain of bar layers used by the section capacity routines.
 struct bar_layer {
     double layer;     // layer number or position
@@ -12,18 +14,6 @@ struct bar_layer {
     double extra[2];
     bar_layer* next;
 };
-
-// One bar size of the running program's rebar set.
-struct rebar_size {
-    char name[41];
-    double diameter;
-    double area;
-};
-
-// The bar-size table, indexed from 0 by the bar size numbers of footings and design rules.
-constexpr int32_t rebar_data_capacity = 64;
-extern rebar_size rebar_data[rebar_data_capacity];
-extern int32_t rebar_data_count;
 
 // Rounds a bar spacing down in the dimension unit: to 10 mm, to whole centimetres, or to whole
 // inches (truncation toward zero).
