@@ -8,6 +8,7 @@
 #include "model/material_tables.h"
 #include "model/section_lookup.h"
 #include "model/table_basics.h"
+#include "sections/shape_props.h"
 #include "units/unit_factors.h"
 
 #include <algorithm>
@@ -42,21 +43,45 @@ bool valid_point(int32_t number) { return number >= 1 && number <= fnd_point_cou
 
 }  // namespace
 
+int32_t fnd_beam_section(int32_t row, section_props* section)
+{
+    *section = section_props{};
+    if (row < 0 || row >= fnd_beam_count)
+        return -1;
+    // The shape field is fixed width and need not be terminated.
+    char name[label_size + 1] = {};
+    std::memcpy(name, fnd_beams[row].shape, label_size);
+    int32_t type = -1, family = -1;
+    get_shape_props(name, &type, &family, section, 0.0);
+    if (type < 0)
+        *section = section_props{};
+    return type;
+}
+
 void rectangular_beam_props(int32_t row, fnd_beam_stiffness_props* props)
 {
     *props = {};
-    int32_t type = 0, material = 0, shape = 0;
     section_props section{};
-    get_member_section(nullptr, row, &type, &material, &shape, &section);
+    const int32_t shape = fnd_beam_section(row, &section);
+    if (shape < 0)
+        return;
+    const fnd_beam& beam = fnd_beams[row];
     double e = 0, g = 0, nu = 0;
-    if (type == material_concrete)
-        moduli_of(mat_conc_data, mat_conc_count, material, &e, &g, &nu);
-    else if (type == material_general)
-        moduli_of(mat_gen_data, mat_gen_count, material, &e, &g, &nu);
-    const double h = section.dimensions[0] * section_dimension_factor;
-    const double b = section.dimensions[1] * section_dimension_factor;
+    if (beam.material_type == material_concrete)
+        moduli_of(mat_conc_data, mat_conc_count, beam.material, &e, &g, &nu);
+    else if (beam.material_type == material_general)
+        moduli_of(mat_gen_data, mat_gen_count, beam.material, &e, &g, &nu);
     props->e = e * modulus_unit_factor;
     props->g = (g > 0 ? g : e / (2 * (1 + nu))) * modulus_unit_factor;
+    const double h = section.dimensions[0];
+    const double b = section.dimensions[1];
+    if (shape == shape_concrete_round) {
+        const double r2 = h * h / 4;
+        props->area = M_PI * r2;
+        props->iz = props->iy = M_PI * r2 * r2 / 4;
+        props->j = 2 * props->iz;
+        return;
+    }
     props->area = b * h;
     props->iz = b * h * h * h / 12;
     props->iy = h * b * b * b / 12;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct section_props;
+
 // Stiffness constants of a beam in kip-inch units.
 struct fnd_beam_stiffness_props {
     double e;     // elastic modulus
@@ -14,8 +16,13 @@ struct fnd_beam_stiffness_props {
     double j;     // torsion constant
 };
 
-// Constants of beam `row` (0-based): its material's moduli and a rectangular section from the
-// section's depth (dimension 0) and width (dimension 1). Tests may point it elsewhere.
+// The section of foundation beam `row` (0-based), named by its shape ("CRECT<depth>X<width>",
+// "CRND<diameter>"), in inches: area, dimensions[0] depth, dimensions[1] width. Returns the shape
+// type, negative (and a zeroed section) for a blank or unknown name or a row outside the table.
+int32_t fnd_beam_section(int32_t row, section_props* section);
+
+// Constants of beam `row` (0-based): its own material's moduli and the solid rectangle (or
+// circle) of its shape. Tests may point it elsewhere.
 extern void (*fnd_beam_stiffness_props_of)(int32_t row, fnd_beam_stiffness_props* props);
 void rectangular_beam_props(int32_t row, fnd_beam_stiffness_props* props);
 

@@ -1,6 +1,7 @@
 #include "analysis/fnd_combination_solution.h"
 
 #include "analysis/fnd_assembly.h"
+#include "analysis/fnd_cycle_steps.h"
 #include "analysis/fnd_load_vector.h"
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/fnd_soil_springs.h"
@@ -10,6 +11,7 @@
 #include "analysis/fnd_soil_pressure.h"
 #include "analysis/fnd_storage_and_solve.h"
 #include "analysis/frame_solution_state.h"
+#include "analysis/frame_zero_diagonals.h"
 #include "app/alloc_failure.h"
 #include "app/error_state.h"
 #include "app/frame_pending.h"
@@ -193,18 +195,18 @@ fnd_cycle_steps default_fnd_cycle_steps()
 {
     fnd_cycle_steps s{};
     s.assign_soil_springs = assign_soil_springs;
-    s.set_beam_end_boundary_kind = set_beam_end_boundary_kind_pending;
+    s.set_beam_end_boundary_kind = set_beam_end_boundary_kind;
     s.reset_iteration_flags = reset_iteration_flags;
     s.order_and_number = number_fnd_equations;
     s.equation_count = fnd_equation_count;
     s.prepare_storage = prepare_fnd_storage;
     s.assemble = assemble_stiffness_matrix;
     s.calc_loads = calc_loads_into;
-    s.stabilize_zero_diagonals = stabilize_zero_diagonals_pending;
+    s.stabilize_zero_diagonals = stabilize_zero_diagonals;
     s.factor_and_solve = factor_and_solve_fnd;
     s.recover_results = recover_fnd_results;
-    s.release_matrix = release_matrix_pending;
-    s.free_cycle_results = free_cycle_results_pending;
+    s.release_matrix = release_fnd_matrix;
+    s.free_cycle_results = free_fnd_cycle_results;
     s.beam_results = alloc_fnd_result_arrays;
     s.plate_results = plate_results;
     s.calc_soil_pressure = calc_soil_pressure;

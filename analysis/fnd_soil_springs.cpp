@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/fnd_assembly_beam.h"
 #include "analysis/fnd_boundary_records.h"
 #include "analysis/fnd_region_lookup.h"
 #include "analysis/fnd_solution_dialog.h"
@@ -333,9 +334,8 @@ void point_springs(const contact_areas& a)
 
 double beam_section_width(int32_t row)
 {
-    int32_t type = 0, material = 0, shape = 0;
     section_props section{};
-    get_member_section(nullptr, row, &type, &material, &shape, &section);
+    fnd_beam_section(row, &section);
     return section.dimensions[1];
 }
 

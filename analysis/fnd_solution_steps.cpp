@@ -11,7 +11,6 @@
 
 void design_footings_after_solution() {}
 
-void set_beam_end_boundary_kind_pending() {}
 // The node order and the equation numbers; each step ends the routine on an error.
 void number_fnd_equations()
 {
@@ -24,9 +23,6 @@ void number_fnd_equations()
     set_fnd_dofs();
 }
 int32_t fnd_equation_count() { return fnd_num_equations; }
-void stabilize_zero_diagonals_pending() {}
-void release_matrix_pending() {}
-void free_cycle_results_pending() {}
 
 static bool one_way(const boundary_record& record)
 {

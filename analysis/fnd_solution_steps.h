@@ -14,14 +14,9 @@ void merge_coincident_points();
 // The Design Footings dialog: not opened yet.
 void design_footings_after_solution();
 
-// One solution cycle: no springs are assigned, no equations numbered (the model has none),
-// nothing is assembled or loaded, the solve of no equations succeeds and no spring changes state.
-void set_beam_end_boundary_kind_pending();
+// The node order and the equation numbers of a solution cycle.
 void number_fnd_equations();
 int32_t fnd_equation_count();
-void stabilize_zero_diagonals_pending();
-void release_matrix_pending();
-void free_cycle_results_pending();
 
 // Sets spring_iteration_state to 1 when a boundary record of the all-points row or of an
 // existing point has a one-way spring (code 5 or 6), or when a point support carries a pile or

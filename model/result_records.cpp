@@ -595,15 +595,22 @@ void init_seismic_brace_result(seismic_brace_result* record)
 // ---------------------------------------------------------------------------------------------
 // Foundation results
 
+// Identification starts at "none", the per-combination corners at A and the overturning
+// factors at their cap; a category number of -1 marks a load table not yet built.
 void init_footing_result(footing_solution* record)
 {
     if (!cleared(record))
         return;
-    fill(record->header, -1);
-    for (footing_category_entry& entry : record->categories)
-        entry.combination = -1;
-    for (footing_closing_group& group : record->closing)
-        fill(group.combinations, -1);
+    record->support_index = -1;
+    record->footing_number = -1;
+    fill(record->max_bearing_corner, 1);
+    fill(record->osf_xx, 999.0);
+    fill(record->osf_zz, 999.0);
+    record->punching_comb = -1;
+    for (category_load& load : record->category_loads)
+        load.category = -1;
+    record->pedestal_governing_comb = -1;
+    record->pedestal_shear_comb = -1;
 }
 
 void init_pile_code_check(pile_code_check* record)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "design/footing_solution.h"
 #include "model/table_basics.h"
 
 constexpr int32_t result_state_empty = 2;
@@ -565,29 +566,9 @@ void init_seismic_brace_result(seismic_brace_result* record);
 // ---------------------------------------------------------------------------------------------
 // Foundation results
 
-constexpr int32_t footing_result_arrays = 26;
-constexpr int32_t footing_result_stations = 5000;
 constexpr int32_t fnd_category_groups = 65;
 
-struct footing_category_entry {
-    double value;
-    int32_t combination;  // -1
-    double block[4];
-};
-
-struct footing_closing_group {
-    int32_t combinations[2];  // -1
-    double values[4];
-};
-
-// One per footing; large, so it is kept on the heap.
-struct footing_solution {
-    int32_t header[2];  // -1
-    double per_combination[footing_result_arrays][footing_result_stations];
-    footing_category_entry categories[fnd_category_groups];
-    double stations[footing_result_stations];
-    footing_closing_group closing[3];
-};
+// footing_solution, one per designed footing, is declared in design/footing_solution.h.
 
 constexpr int32_t pile_cap_piles = 40;
 

@@ -1,6 +1,9 @@
 #include "settings/startup_loaders.h"
 
-void load_defaults(int32_t) {}
+#include "design/bar_size_table.h"
+
+// Of the defaults only the bar size table is built so far.
+void load_defaults(int32_t) { init_rebar_data(); }
 void read_saved_drawing_grids() {}
 void load_databases() {}
 void load_redesign_lists() {}

@@ -261,11 +261,15 @@ TEST_F(result_records, foundation_results)
 {
     auto footing = std::make_unique<footing_solution>();
     init_footing_result(footing.get());
-    EXPECT_EQ(-1, footing->header[0]);
-    EXPECT_EQ(-1, footing->header[1]);
-    EXPECT_EQ(0.0, footing->per_combination[25][4999]);
-    EXPECT_EQ(-1, footing->categories[64].combination);
-    EXPECT_EQ(-1, footing->closing[2].combinations[1]);
+    EXPECT_EQ(-1, footing->support_index);
+    EXPECT_EQ(-1, footing->footing_number);
+    EXPECT_EQ(0, footing->designed);
+    EXPECT_EQ(1, footing->max_bearing_corner[4999]);
+    EXPECT_EQ(999.0, footing->osf_zz[4999]);
+    EXPECT_EQ(0.0, footing->vr_zz[4999]);
+    EXPECT_EQ(-1, footing->category_loads[64].category);
+    EXPECT_EQ(0.0, footing->combination_loads[4999].m2);
+    EXPECT_EQ(-1, footing->pedestal_governing_comb);
 
     auto cap = std::make_unique<pile_cap_result>();
     init_pile_cap_result(cap.get());
