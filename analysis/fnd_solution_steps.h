@@ -11,7 +11,7 @@ void merge_coincident_points();
 // The governing soil-pressure points (fnd_soil_pressure.h, where it is defined).
 #include "analysis/fnd_soil_pressure.h"
 
-// The Design Footings dialog: not opened yet.
+// The Design Footings dialog, over the solution dialog.
 void design_footings_after_solution();
 
 // The node order and the equation numbers of a solution cycle.

@@ -2,6 +2,7 @@
 // through the program's own Solve with its stages timed, runs the equation solvers side by side on
 // the first assembled stiffness, and writes a text table and a PNG plot. Every measured step runs
 // in a child process of its own so that its peak memory is its own.
+#include "bench/bench_calculix.h"
 #include "bench/bench_matrix.h"
 #include "bench/bench_models.h"
 #include "bench/bench_plot.h"
@@ -61,7 +62,8 @@ std::string fmt(double v)
 int solve_child(const std::string& model, double mesh_size, const std::string& base)
 {
     bench_matrix matrix;
-    bench_solve_report r = run_timed_solve(model, mesh_size, 1, &matrix);
+    bench_ccx_capture ccx;
+    bench_solve_report r = run_timed_solve(model, mesh_size, 1, &matrix, &ccx);
     bench_record rec;
     rec["solved"] = std::to_string(r.solved);
     rec["open_s"] = fmt(r.open_seconds);
@@ -80,6 +82,10 @@ int solve_child(const std::string& model, double mesh_size, const std::string& b
     }
     rec["warnings"] = r.warnings;
     write_bench_record(rec, base + ".solve.txt");
+    // The same mesh as a CalculiX deck, written after the Solve is timed.
+    bench_record deck;
+    deck["deck"] = write_calculix_deck(ccx, base, deck) ? "1" : "0";
+    write_bench_record(deck, base + ".ccx.deck.txt");
     if (matrix.n > 0 && !save_bench_matrix(matrix, base + ".matrix"))
         return 2;
     return r.solved ? 0 : 1;
@@ -203,6 +209,7 @@ int main(int argc, char** argv)
                 r.solvers.push_back(s);
             }
             compare_solutions(base, r);
+            r.calculix = read_bench_record(base + ".calculix.txt");
             results.push_back(r);
             continue;
         }
@@ -239,6 +246,15 @@ int main(int argc, char** argv)
                         s.record["note"].c_str());
         }
         compare_solutions(base, r);
+        r.calculix = read_bench_record(base + ".ccx.deck.txt");
+        if (r.calculix["deck"] == "1") {
+            run_calculix(base, o.child_seconds, r.calculix);
+            std::printf("   CalculiX %s s, max diff %s (load points), note: %s\n", r.calculix["seconds"].c_str(),
+                        r.calculix["max_diff_load"].c_str(), r.calculix["note"].c_str());
+        } else {
+            r.calculix["note"] = "no deck written";
+        }
+        write_bench_record(r.calculix, base + ".calculix.txt");
         results.push_back(r);
         // The table so far, so that a long run leaves its results as it goes.
         write_bench_table(results, o.out + "/bench_table.txt");

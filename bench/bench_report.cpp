@@ -59,6 +59,7 @@ const measure measures[] = {
          return a < 0 || f < 0 ? -1.0 : a + f;
      }},
     {"skyline factor", RGB(255, 128, 0), [](const bench_size_result& r) { return solver_number(r, "skyline", "factor_s"); }},
+    {"CalculiX whole run", RGB(160, 82, 45), [](const bench_size_result& r) { return record_number(r.calculix, "seconds"); }},
 };
 
 std::vector<double> column(const std::vector<bench_size_result>& results, double (*value)(const bench_size_result&))
@@ -120,6 +121,45 @@ void solver_table(std::ostream& out, const std::vector<bench_size_result>& resul
         }
 }
 
+// One linear solution of ours, what ccx does once: the per-cycle stages over all cycles plus the
+// load vector of one combination. Negative when the Solve left no stage times.
+double one_cycle_seconds(const bench_size_result& r)
+{
+    double cycles = 0, per_cycle = 0;
+    for (int i = 1; i <= 3; ++i)
+        cycles += std::max(0.0, record_number(r.solve, "lc" + std::to_string(i) + "_cycles"));
+    for (const char* k : {"number", "storage", "assemble", "factor+solve", "recover"})
+        per_cycle += std::max(0.0, record_number(r.solve, std::string("stage ") + k));
+    const double combinations = record_number(r.solve, "combinations");
+    const double loads = record_number(r.solve, "stage loads");
+    if (cycles <= 0 || combinations <= 0 || loads < 0)
+        return -1;
+    return per_cycle / cycles + loads / combinations;
+}
+
+void calculix_table(std::ostream& out, const std::vector<bench_size_result>& results)
+{
+    out << "\nCalculiX (ccx) on the same mesh: LC1's first cycle (every spring pressing), S4/S3 shells on SPRING1\n"
+           "supports, the program's assembled loads; deflection differences over our largest deflection;\n"
+           "cycle s: one linear solution of ours (per-cycle stages over all cycles, plus one load vector)\n";
+    out << "model                    nodes     S4     S3 springs  ccx s  cycle s  Solve s  LC1 s   our max w   ccx max w"
+           "  max@loads  rms@loads   max@all   rms@all  note\n";
+    for (const auto& r : results) {
+        const bench_record& c = r.calculix;
+        auto num = [&](const char* k, const char* f = "%.0f") { return cell(record_number(c, k), f); };
+        char line[512];
+        std::snprintf(line, sizeof line, "%-22s %7s %6s %6s %7s %6s %8s %8s %6s %11s %11s %10s %10s %9s %9s  %s\n",
+                      r.spec.name, num("ccx_nodes").c_str(), num("ccx_s4").c_str(), num("ccx_s3").c_str(),
+                      num("ccx_springs").c_str(), num("seconds", "%.2f").c_str(),
+                      cell(one_cycle_seconds(r), "%.2f").c_str(), cell(record_number(r.solve, "whole_s"), "%.2f").c_str(),
+                      cell(record_number(r.solve, "lc1_s"), "%.2f").c_str(), num("ours_max_w", "%.5f").c_str(),
+                      num("ccx_max_w", "%.5f").c_str(), num("max_diff_load", "%.1e").c_str(),
+                      num("rms_diff_load", "%.1e").c_str(), num("max_diff_all", "%.1e").c_str(),
+                      num("rms_diff_all", "%.1e").c_str(), c.count("note") ? c.at("note").c_str() : "");
+        out << line;
+    }
+}
+
 void growth_lines(std::ostream& out, const std::vector<bench_size_result>& results)
 {
     out << "\nGrowth with model size (least-squares exponent p of time ~ points^p)\n";
@@ -155,10 +195,17 @@ void target_lines(std::ostream& out, const std::vector<bench_size_result>& resul
     const std::vector<double> x = points_of(results);
     std::string above;
     for (const measure& m : measures)
-        if (growth_exponent(x, column(results, m.value)) > 1.5)
+        if (std::string(m.name).rfind("CalculiX", 0) != 0 && growth_exponent(x, column(results, m.value)) > 1.5)
             above += std::string(above.empty() ? "" : ", ") + m.name;
     out << "  no stage above n^1.5: " << (above.empty() ? "met" : "not met (" + above + ")") << '\n';
-    out << "  whole Solve faster than CalculiX on the same mesh: not measured (no CalculiX deck yet)\n";
+    const double whole = record_number(big.solve, "whole_s"), ccx = record_number(big.calculix, "seconds");
+    out << "  whole Solve faster than CalculiX on the same mesh: Solve " << cell(whole, "%.2f") << " s (all "
+        << "combinations) vs ccx " << cell(ccx, "%.2f") << " s (one linear case)";
+    if (whole > 0 && ccx > 0)
+        out << " -> " << (whole < ccx ? "met" : "not met");
+    else
+        out << " -> not measured";
+    out << "; one linear solution of ours " << cell(one_cycle_seconds(big), "%.2f") << " s\n";
 }
 
 }  // namespace
@@ -214,6 +261,7 @@ bool write_bench_table(const std::vector<bench_size_result>& results, const std:
     out << "Load average when written: " << one << " (1 min), " << five << " (5 min)\n\n";
     stage_table(out, results);
     solver_table(out, results);
+    calculix_table(out, results);
     growth_lines(out, results);
     target_lines(out, results);
     std::ofstream file(path);

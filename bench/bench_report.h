@@ -20,6 +20,7 @@ struct bench_size_result {
     bench_record solve;
     double solve_peak_mb = 0;
     std::vector<bench_solver_result> solvers;
+    bench_record calculix;   // ccx on the same mesh (bench_calculix.h)
 };
 
 // Fills each solver's max_difference against CHOLMOD's solution (or SPOOLES v0's without it).

@@ -1,5 +1,7 @@
 #include "bench/bench_stages.h"
 
+#include "bench/bench_calculix.h"
+
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_solution_dialog_chain.h"
@@ -40,6 +42,7 @@ bench_stage_time times[stage_count];
 fnd_cycle_steps real_cycle;
 fnd_solution_steps real_chain;
 bench_matrix* capture_target = nullptr;
+bench_ccx_capture* ccx_target = nullptr;
 bool captured = false;
 int32_t cycles_in_combination = 0;
 bench_solve_report* report = nullptr;
@@ -86,8 +89,16 @@ void w_loads(double* loads) { timed t(stage_loads); real_cycle.calc_loads(loads)
 int32_t w_factor(double* loads)
 {
     capture_matrix(loads);
-    timed t(stage_factor_solve);
-    return real_cycle.factor_and_solve(loads);
+    if (ccx_target)
+        ccx_capture_system(*ccx_target, loads);
+    int32_t status;
+    {
+        timed t(stage_factor_solve);
+        status = real_cycle.factor_and_solve(loads);
+    }
+    if (ccx_target && status == 0)
+        ccx_capture_solution(*ccx_target, loads);
+    return status;
 }
 void w_recover(const double* d) { timed t(stage_recover); real_cycle.recover_results(d); }
 void w_plate_results() { timed t(stage_plate_results); real_cycle.plate_results(); }
@@ -145,7 +156,8 @@ std::string warning_text()
 
 }  // namespace
 
-bench_solve_report run_timed_solve(const std::string& model_path, double mesh_size, int32_t solver, bench_matrix* capture)
+bench_solve_report run_timed_solve(const std::string& model_path, double mesh_size, int32_t solver, bench_matrix* capture,
+                                   bench_ccx_capture* ccx)
 {
     bench_solve_report result;
     plat_test_session session;
@@ -164,6 +176,7 @@ bench_solve_report run_timed_solve(const std::string& model_path, double mesh_si
     plat_set_failure_handler(note_platform_failure);
     capture_target = capture;
     captured = false;
+    ccx_target = ccx;
 
     double start = now();
     if (!open_fnd_model_file(model_path.c_str(), 0)) {
@@ -189,6 +202,7 @@ bench_solve_report run_timed_solve(const std::string& model_path, double mesh_si
         result.warnings += "error " + std::to_string(error_id);
     report = nullptr;
     capture_target = nullptr;
+    ccx_target = nullptr;
     return result;
 }
 

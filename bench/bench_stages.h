@@ -29,8 +29,11 @@ struct bench_solve_report {
 
 // Opens the model file through the program's opener and runs its Solve at the mesh size given
 // with the stages timed, the equation solver `solver` (solver_kind) chosen. When `capture` is given, the first combination's first
-// assembled stiffness and load vector are copied into it (sparse solver only).
-bench_solve_report run_timed_solve(const std::string& model_path, double mesh_size, int32_t solver, bench_matrix* capture);
+// assembled stiffness and load vector are copied into it (sparse solver only). When `ccx` is
+// given, the first cycle's equations, springs, loads and solution are taken for the CalculiX deck.
+struct bench_ccx_capture;
+bench_solve_report run_timed_solve(const std::string& model_path, double mesh_size, int32_t solver, bench_matrix* capture,
+                                   bench_ccx_capture* ccx = nullptr);
 
 // The vertical deflection (up positive) of every point of combination `row` after the Solve.
 std::vector<double> solved_vertical_deflections(int32_t row);

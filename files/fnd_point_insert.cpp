@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/text_fields.h"
@@ -25,12 +26,82 @@ void renumber_points_from(int32_t point)
     for_each_fnd_point_reference([point](int32_t& reference) { raise_from(reference, point); });
 }
 
-bool point_label_used(const char* label, int32_t count)
+// The numbers n for which prefix + n names a point, as labels compare (trimmed, case ignored).
+// The search starts at the point count and finds a free number within as many steps as there
+// are points, so twice the capacity holds every number it can meet.
+struct taken_numbers {
+    int32_t runs_open = 0;
+    bool known = false;
+    std::string prefix;  // as given, cut to the width the label text takes
+    int32_t count = 0;   // the point count the numbers were read at
+    std::vector<uint8_t> taken;
+};
+
+taken_numbers numbers;
+
+char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The number a label carries after the prefix `stem` (already left-trimmed and folded), or 0
+// when the label is not the stem followed by a number written as "%d" writes it.
+int64_t number_after(const char* label, const std::string& stem)
 {
-    for (int32_t i = 0; i < count; ++i)
-        if (labels_equal(fnd_points[i].label, label))
-            return true;
-    return false;
+    while (*label == ' ')
+        ++label;
+    size_t length = std::strlen(label);
+    while (length > 0 && label[length - 1] == ' ')
+        --length;
+    if (length <= stem.size() || length - stem.size() > 10)
+        return 0;
+    for (size_t i = 0; i < stem.size(); ++i)
+        if (fold(label[i]) != stem[i])
+            return 0;
+    const char* digits = label + stem.size();
+    const size_t count = length - stem.size();
+    if (digits[0] < '1' || digits[0] > '9')
+        return 0;
+    int64_t value = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (digits[i] < '0' || digits[i] > '9')
+            return 0;
+        value = value * 10 + (digits[i] - '0');
+    }
+    return value;
+}
+
+void read_taken_numbers(const std::string& prefix, int32_t count)
+{
+    std::string stem;
+    size_t start = 0;
+    while (start < prefix.size() && prefix[start] == ' ')
+        ++start;
+    for (size_t i = start; i < prefix.size(); ++i)
+        stem += fold(prefix[i]);
+    numbers.prefix = prefix;
+    numbers.count = count;
+    numbers.taken.assign(2 * static_cast<size_t>(fnd_point_capacity) + 2, 0);
+    for (int32_t i = 0; i < count; ++i) {
+        const int64_t n = number_after(fnd_points[i].label, stem);
+        if (n > 0 && n < static_cast<int64_t>(numbers.taken.size()))
+            numbers.taken[static_cast<size_t>(n)] = 1;
+    }
+    numbers.known = true;
+}
+
+// The first number from `count` (the point count before the insert, plus one) whose label no
+// point among the first `count` holds; `count` includes the new row, which holds no label yet.
+int32_t first_free_number(const char* prefix, int32_t count)
+{
+    char cut[32];
+    std::snprintf(cut, sizeof cut, "%.20s", prefix ? prefix : "");
+    if (numbers.runs_open == 0 || !numbers.known || numbers.prefix != cut || numbers.count != count - 1)
+        read_taken_numbers(cut, count);
+    int32_t number = count;
+    while (number < static_cast<int32_t>(numbers.taken.size()) && numbers.taken[static_cast<size_t>(number)])
+        ++number;
+    if (number < static_cast<int32_t>(numbers.taken.size()))
+        numbers.taken[static_cast<size_t>(number)] = 1;
+    numbers.count = count;
+    return number;
 }
 
 }  // namespace
@@ -51,14 +122,24 @@ int32_t insert_fnd_point(double z, double x, const char* prefix, int32_t row, in
     // The new row still holds no label, so labels are looked for among the others only.
     point.label[0] = '\0';
     char label[64];
-    for (int32_t number = 1;; ++number) {
-        std::snprintf(label, sizeof label, "%.20s%d", prefix ? prefix : "", number);
-        if (!point_label_used(label, *count))
-            break;
-    }
+    std::snprintf(label, sizeof label, "%.20s%d", prefix ? prefix : "", first_free_number(prefix, *count));
     set_padded_text(point.label, label, label_size - 1);
     model_saved = 0;
     return row;
+}
+
+fnd_point_insert_run::fnd_point_insert_run()
+{
+    if (numbers.runs_open++ == 0)
+        numbers.known = false;
+}
+
+fnd_point_insert_run::~fnd_point_insert_run()
+{
+    if (--numbers.runs_open == 0) {
+        numbers.known = false;
+        numbers.taken = std::vector<uint8_t>();
+    }
 }
 
 void clear_generated_points()

@@ -1,10 +1,13 @@
 #include "mesh/mesh_import.h"
 
+#include <cfloat>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "app/error_state.h"
 #include "app/message_pump.h"
+#include "files/fnd_point_insert.h"
 #include "mesh/fnd_mesh_state.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -26,6 +29,90 @@ int32_t find_fnd_point(double z, double x, double tolerance)
         if (is_within_tol(fnd_points[i].z, z, tolerance) && is_within_tol(fnd_points[i].x, x, tolerance))
             return i + 1;
     return 0;
+}
+
+// The foundation points in square cells of twice the tolerance, so that a look-up reads only
+// the cells the tolerance square touches. It answers as find_fnd_point does (the first point in
+// table order), so the points found and their numbers are those of the plain search.
+class point_cells {
+public:
+    explicit point_cells(double tolerance)
+        : tolerance_(tolerance), size_(2.0 * tolerance), usable_(std::isfinite(size_) && size_ > 0.0)
+    {
+        for (int32_t i = 0; usable_ && i < fnd_point_count; ++i)
+            add(i);
+    }
+
+    // Number (from 1) of the first point within the tolerance of (z, x), else 0.
+    int32_t find(double z, double x) const
+    {
+        // The cells read reach past the tolerance, so that rounding of the sums in the
+        // tolerance test can never put a matching point in a cell left unread.
+        const double z_reach = 2.0 * tolerance_ + 4.0 * DBL_EPSILON * std::fabs(z);
+        const double x_reach = 2.0 * tolerance_ + 4.0 * DBL_EPSILON * std::fabs(x);
+        int64_t z_low, z_high, x_low, x_high;
+        if (!usable_ || !cell_of(z - z_reach, z_low) || !cell_of(z + z_reach, z_high) ||
+            !cell_of(x - x_reach, x_low) || !cell_of(x + x_reach, x_high) || z_high - z_low > 4 ||
+            x_high - x_low > 4)
+            return find_fnd_point(z, x, tolerance_);
+        int32_t first = -1;
+        auto consider = [&](int32_t i) {
+            if ((first < 0 || i < first) && is_within_tol(fnd_points[i].z, z, tolerance_) &&
+                is_within_tol(fnd_points[i].x, x, tolerance_))
+                first = i;
+        };
+        for (int64_t cz = z_low; cz <= z_high; ++cz)
+            for (int64_t cx = x_low; cx <= x_high; ++cx) {
+                const auto cell = cells_.find(key(cz, cx));
+                if (cell != cells_.end())
+                    for (int32_t i : cell->second)
+                        consider(i);
+            }
+        for (int32_t i : far_)
+            consider(i);
+        return first + 1;
+    }
+
+    // Row `i` of the point table joins the cells.
+    void add(int32_t i)
+    {
+        int64_t cz, cx;
+        if (cell_of(fnd_points[i].z, cz) && cell_of(fnd_points[i].x, cx))
+            cells_[key(cz, cx)].push_back(i);
+        else
+            far_.push_back(i);  // beyond the cells' reach: always read
+    }
+
+private:
+    bool cell_of(double v, int64_t& cell) const
+    {
+        const double c = std::floor(v / size_);
+        if (!(std::fabs(c) < 1e15))
+            return false;
+        cell = static_cast<int64_t>(c);
+        return true;
+    }
+    static uint64_t key(int64_t cz, int64_t cx)
+    {
+        return (static_cast<uint64_t>(cz) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(cx);
+    }
+
+    double tolerance_;
+    double size_;
+    bool usable_;
+    std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
+    std::vector<int32_t> far_;
+};
+
+// A new generated point at (z, x); its number from 1, or -1 when the table is full.
+int32_t add_mesh_point(double z, double x)
+{
+    const int32_t point = add_joint(0, x, 0.0, z, program_settings.fnd_jointprefix, 0);
+    if (point < 1)
+        return -1;
+    fnd_points[point - 1].point_kind = fnd_point_kind_generated;
+    fnd_node_count = fnd_point_count;
+    return point;
 }
 
 void show_status(const quadmesher_progress_record& progress, const char* text)
@@ -108,15 +195,24 @@ int32_t create_joints(const quadmesher_output& mesh, const quadmesher_progress_r
 {
     show_status(progress, "Creating Joints...");
     start_bar(progress.overall_bar, mesh.point_count / 10);
+    // Only this loop adds points meanwhile, so the labels taken need reading once.
+    fnd_point_insert_run run;
+    point_cells cells(mesh_point_tolerance / factor);
     for (int32_t i = 0; i < mesh.point_count; ++i) {
         if (i % 10 == 0) {
             step_bar(progress.overall_bar);
             if (pump_messages_check_cancel())
                 return 1;
         }
-        int32_t added = 0;
-        number[i] = find_or_add_mesh_point(mesh.points[i].z / factor, mesh.points[i].x / factor, &added,
-                                           mesh_point_tolerance / factor);
+        const double z = mesh.points[i].z / factor;
+        const double x = mesh.points[i].x / factor;
+        if (const int32_t found = cells.find(z, x)) {
+            number[i] = found;
+            continue;
+        }
+        number[i] = add_mesh_point(z, x);
+        if (number[i] > 0)
+            cells.add(number[i] - 1);
     }
     return 0;
 }
@@ -154,11 +250,9 @@ int32_t find_or_add_mesh_point(double z, double x, int32_t* added, double tolera
     *added = 0;
     if (const int32_t found = find_fnd_point(z, x, tolerance))
         return found;
-    const int32_t point = add_joint(0, x, 0.0, z, program_settings.fnd_jointprefix, 0);
+    const int32_t point = add_mesh_point(z, x);
     if (point < 1)
         return -1;
-    fnd_points[point - 1].point_kind = fnd_point_kind_generated;
-    fnd_node_count = fnd_point_count;
     *added = 1;
     return point;
 }

@@ -24,12 +24,73 @@ int clamp_to_range(const progress_record& bar, int position)
     return position;
 }
 
+// Where the paint puts the bar: the inner area, its direction and the filled length.
+struct bar_layout {
+    RECT inner;
+    bool vertical;
+    bool smooth;
+    int length;
+    int block;
+    int filled;
+};
+
+bar_layout layout_of(HWND window, const progress_record& bar)
+{
+    bar_layout layout{};
+    GetClientRect(window, &layout.inner);
+    // The sunken edge takes one pixel each side and a gap of one more lies inside it.
+    InflateRect(&layout.inner, -2, -2);
+    const LONG style = GetWindowLong(window, GWL_STYLE);
+    layout.vertical = (style & PBS_VERTICAL) != 0;
+    layout.smooth = (style & PBS_SMOOTH) != 0;
+    const RECT& inner = layout.inner;
+    layout.length = layout.vertical ? inner.bottom - inner.top : inner.right - inner.left;
+    const int span = bar.high - bar.low;
+    layout.filled =
+        span > 0 ? static_cast<int>(static_cast<long long>(bar.position - bar.low) * layout.length / span) : 0;
+    const int thickness = layout.vertical ? inner.right - inner.left : inner.bottom - inner.top;
+    layout.block = layout.smooth ? layout.length : (thickness * 2 / 3 > 2 ? thickness * 2 / 3 : 2);
+    return layout;
+}
+
+// Where the drawn bar ends, in pixels from its start: the filled length of a smooth bar, else
+// the end of the last block begun.
+int drawn_end(const bar_layout& layout)
+{
+    if (layout.filled <= 0)
+        return 0;
+    if (layout.smooth)
+        return layout.filled;
+    const int pitch = layout.block + 2;
+    const int blocks = (layout.filled + pitch - 1) / pitch;
+    const int end = (blocks - 1) * pitch + layout.block;
+    return end < layout.length ? end : layout.length;
+}
+
+// Only the stretch of the bar between the old and the new end changes. A long run of small
+// steps (a mesh import steps once per ten points, a factorization once per front) would
+// otherwise repaint the whole bar at every step, or for nothing at all.
+void invalidate_change(HWND window, const bar_layout& layout, int before, int after)
+{
+    if (before == after)
+        return;
+    const int low = before < after ? before : after;
+    const int high = before < after ? after : before;
+    const RECT& inner = layout.inner;
+    RECT strip = layout.vertical ? RECT{inner.left, inner.bottom - high, inner.right, inner.bottom - low}
+                                 : RECT{inner.left + low, inner.top, inner.left + high, inner.bottom};
+    InvalidateRect(window, &strip, FALSE);
+}
+
 LRESULT move_to(HWND window, progress_record& bar, int position)
 {
-    int previous = bar.position;
+    const int previous = bar.position;
+    const int before = drawn_end(layout_of(window, bar));
     bar.position = clamp_to_range(bar, position);
-    if (bar.position != previous)
-        InvalidateRect(window, nullptr, FALSE);
+    if (bar.position != previous) {
+        const bar_layout layout = layout_of(window, bar);
+        invalidate_change(window, layout, before, drawn_end(layout));
+    }
     return previous;
 }
 
@@ -37,7 +98,6 @@ LRESULT move_to(HWND window, progress_record& bar, int position)
 // negative step, at the maximum).
 LRESULT step_it(HWND window, progress_record& bar)
 {
-    int previous = bar.position;
     int next = bar.position + bar.step;
     if (bar.low < bar.high) {
         if (next > bar.high)
@@ -45,19 +105,18 @@ LRESULT step_it(HWND window, progress_record& bar)
         else if (next < bar.low)
             next = bar.high;
     }
-    bar.position = clamp_to_range(bar, next);
-    if (bar.position != previous)
-        InvalidateRect(window, nullptr, FALSE);
-    return previous;
+    return move_to(window, bar, next);
 }
 
 LRESULT set_range(HWND window, progress_record& bar, int low, int high)
 {
     LRESULT previous = MAKELONG(bar.low, bar.high);
+    const int before = drawn_end(layout_of(window, bar));
     bar.low = low;
     bar.high = high;
     bar.position = clamp_to_range(bar, bar.position);
-    InvalidateRect(window, nullptr, FALSE);
+    const bar_layout layout = layout_of(window, bar);
+    invalidate_change(window, layout, before, drawn_end(layout));
     return previous;
 }
 
@@ -90,23 +149,21 @@ void paint(HWND window, const progress_record& bar)
         cc_fill_face(dc, client);
     else
         cc_fill(dc, client, bar.background);
-    RECT inner = client;
-    DrawEdge(dc, &inner, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
-    InflateRect(&inner, -1, -1);
-    int span = bar.high - bar.low;
-    bool vertical = (GetWindowLong(window, GWL_STYLE) & PBS_VERTICAL) != 0;
-    int length = vertical ? inner.bottom - inner.top : inner.right - inner.left;
-    int filled = span > 0 ? static_cast<int>(static_cast<long long>(bar.position - bar.low) * length / span) : 0;
+    RECT edge = client;
+    DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+    const bar_layout layout = layout_of(window, bar);
+    const RECT& inner = layout.inner;
+    const int length = layout.length;
+    const int filled = layout.filled;
+    const bool smooth = layout.smooth;
+    const int block = layout.block;
     COLORREF colour = bar.bar_colour == CLR_DEFAULT ? GetSysColor(COLOR_HIGHLIGHT) : bar.bar_colour;
-    bool smooth = (GetWindowLong(window, GWL_STYLE) & PBS_SMOOTH) != 0;
-    int thickness = vertical ? inner.right - inner.left : inner.bottom - inner.top;
-    int block = smooth ? length : (thickness * 2 / 3 > 2 ? thickness * 2 / 3 : 2);
     for (int at = 0; at < filled; at += block + (smooth ? 0 : 2)) {
         int end = at + block < filled || !smooth ? at + block : filled;
         if (end > length)
             end = length;
-        RECT piece = vertical ? RECT{inner.left, inner.bottom - end, inner.right, inner.bottom - at}
-                              : RECT{inner.left + at, inner.top, inner.left + end, inner.bottom};
+        RECT piece = layout.vertical ? RECT{inner.left, inner.bottom - end, inner.right, inner.bottom - at}
+                                     : RECT{inner.left + at, inner.top, inner.left + end, inner.bottom};
         cc_fill(dc, piece, colour);
     }
     EndPaint(window, &paint_info);

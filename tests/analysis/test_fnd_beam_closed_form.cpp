@@ -18,6 +18,7 @@
 #include "model/table_basics.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
+#include "settings/fnd_mesh_settings.h"
 #include "sparse_solver/solver_storage.h"
 #include "settings/global_params.h"
 #include "units/unit_factors.h"
@@ -42,13 +43,14 @@ protected:
         clear_fnd_results_store();
         fnd_results_available = 0;
         lc_not_converged = 0;
-        // The beam points are laid out by hand, so the meshing step has nothing to divide; the
-        // program's own step does not mesh a model with beams but no slab yet.
-        fnd_solution.check_meshable = [] { fnd_mesh_built = 1; };
+        // A 20 in mesh cuts the 1120 in beam into 56 pieces, each ending on one of the points
+        // laid out by hand every 5 in, so the meshing step divides the beam without adding any.
+        fnd_mesh_size = 20.0;
     }
     void TearDown() override
     {
         fnd_solution = default_fnd_solution_steps();
+        fnd_mesh_size = default_fnd_mesh_size;
         clear_all_warning_logs();
         clear_fnd_results_store();
         fnd_results_available = 0;

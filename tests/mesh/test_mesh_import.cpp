@@ -1,6 +1,7 @@
 // Bringing a finished mesh into the foundation model: points of kind 4, plates with their slab,
 // corners from the element sides, and refusal of meshes that do not fit or do not hold together.
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "app/error_state.h"
@@ -196,6 +197,62 @@ TEST_F(mesh_import, cancel_stops_the_import_and_keeps_the_message)
     EXPECT_EQ(error_id, 2062);
     EXPECT_EQ(fnd_plate_count, 0);
     EXPECT_EQ(fnd_mesh_built, 0);
+}
+
+// Mesh points jittered around the grid by fractions of the tolerance, some near user points
+// (two of them both within reach of one mesh point, the later one nearer), some near one
+// another: the import must find and number exactly as the plain search in table order does.
+TEST_F(mesh_import, points_near_others_are_found_as_the_plain_search_finds_them)
+{
+    const double tol = mesh_point_tolerance / 12.0;  // feet
+    auto build = [&](grid_mesh& mesh) {
+        slab({{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+        point(5.0 + 0.9 * tol, 0.0, 0);   // within reach of the grid point (5, 0)...
+        point(5.0 + 0.1 * tol, 0.0, 0);   // ...and so is this later, nearer one
+        point(10.0, 5.0 - 1.6 * tol, 0);  // out of reach of (10, 5)
+        for (size_t k = 0; k < mesh.points.size(); ++k) {
+            const double dz = (static_cast<double>(k % 9) - 4.0) * 0.45 * tol;
+            const double dx = (static_cast<double>(k * 5 % 9) - 4.0) * 0.3 * tol;
+            mesh.points[k].z += 12.0 * dz;
+            mesh.points[k].x += 12.0 * dx;
+        }
+        mesh.points[1].z = 12.0 * 5.0;  // the grid point (5, 0) itself
+        mesh.points[1].x = 0.0;
+        mesh.points[8] = mesh.points[7];  // a mesh point on top of another
+        mesh.points[8].z += 12.0 * 0.7 * tol;
+        mesh.points[11] = mesh.points[10];  // and one just out of its reach
+        mesh.points[11].x += 12.0 * 1.3 * tol;
+    };
+
+    grid_mesh mesh(0, 0, 20, 10, 4, 2, 0);
+    build(mesh);
+    // The plain search, point by point through the public finder.
+    std::vector<int32_t> number;
+    for (const quadmesher_point& p : mesh.points) {
+        int32_t added = 0;
+        number.push_back(find_or_add_mesh_point(p.z / 12.0, p.x / 12.0, &added, tol));
+    }
+    std::vector<fnd_point> plain(fnd_points, fnd_points + fnd_point_count);
+    EXPECT_EQ(number[1], 5) << "the first of two points within reach, not the nearer";
+
+    restore_fnd_startup_state();
+    units_selection.lengths = 0;  // feet, as the fixture starts
+    refresh_unit_labels();
+    grid_mesh again(0, 0, 20, 10, 4, 2, 0);
+    build(again);
+    ASSERT_EQ(import_fnd_mesh(again.output, no_progress), mesh_import_done);
+    ASSERT_EQ(fnd_point_count, static_cast<int32_t>(plain.size()));
+    for (int32_t i = 0; i < fnd_point_count; ++i) {
+        EXPECT_EQ(std::memcmp(&fnd_points[i], &plain[static_cast<size_t>(i)], sizeof(fnd_point)), 0) << "point " << i + 1;
+    }
+    ASSERT_EQ(fnd_plate_count, static_cast<int32_t>(again.elements.size()));
+    for (int32_t k = 0; k < fnd_plate_count; ++k)
+        for (int32_t c = 0; c < 4; ++c) {
+            const quadmesher_element_side& side = again.elements[static_cast<size_t>(k)].sides[c];
+            const quadmesher_output_edge& edge = again.edges[static_cast<size_t>(side.edge)];
+            const int32_t corner = side.direction == 1 ? edge.first_point : edge.second_point;
+            EXPECT_EQ(fnd_plate_data[k].corners[c], number[static_cast<size_t>(corner)]) << "plate " << k + 1;
+        }
 }
 
 }  // namespace

@@ -85,4 +85,68 @@ TEST_F(Progress, PaintsTheBarUpToThePosition)
     EXPECT_EQ(plat_read_window_pixel(bar, 2 + 101, 10), GetSysColor(COLOR_BTNFACE));
 }
 
+// 200 pixels over a range of 1000: five units make a pixel. A step inside a pixel asks for no
+// paint; the step that reaches the next pixel does, and the bar then shows it.
+TEST_F(Progress, OnlyAStepThatChangesTheDrawnBarAsksForAPaint)
+{
+    send(PBM_SETRANGE32, 0, 1000);
+    send(PBM_SETSTEP, 1);
+    UpdateWindow(bar);
+    RECT dirty;
+    for (int k = 1; k <= 4; ++k) {
+        send(PBM_STEPIT);
+        EXPECT_FALSE(GetUpdateRect(bar, &dirty, FALSE)) << "position " << k;
+    }
+    send(PBM_STEPIT);
+    // Only the new pixel's column of the inner area (client less 2 each side) is to be painted.
+    ASSERT_TRUE(GetUpdateRect(bar, &dirty, FALSE));
+    EXPECT_EQ(dirty.left, 2);
+    EXPECT_EQ(dirty.right, 3);
+    EXPECT_EQ(dirty.top, 2);
+    EXPECT_EQ(dirty.bottom, 18);
+    UpdateWindow(bar);
+    EXPECT_EQ(plat_read_window_pixel(bar, 2, 10), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(plat_read_window_pixel(bar, 3, 10), GetSysColor(COLOR_BTNFACE));
+
+    // 503 units are 100.6 pixels: the paint after many quiet steps shows exactly 100.
+    for (int k = 5; k < 503; ++k)
+        send(PBM_STEPIT);
+    UpdateWindow(bar);
+    EXPECT_EQ(plat_read_window_pixel(bar, 2 + 99, 10), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(plat_read_window_pixel(bar, 2 + 100, 10), GetSysColor(COLOR_BTNFACE));
+
+    // Setting the same range again, or one that keeps the drawn length, changes nothing drawn.
+    send(PBM_SETRANGE32, 0, 1000);
+    EXPECT_FALSE(GetUpdateRect(bar, &dirty, FALSE));
+    send(PBM_SETRANGE32, 0, 1001);  // 503 * 200 / 1001 = 100.5: still 100 pixels
+    EXPECT_FALSE(GetUpdateRect(bar, &dirty, FALSE));
+    send(PBM_SETRANGE32, 0, 500);   // the bar is full
+    EXPECT_TRUE(GetUpdateRect(bar, &dirty, FALSE));
+    UpdateWindow(bar);
+    EXPECT_EQ(plat_read_window_pixel(bar, 2 + 199, 10), GetSysColor(COLOR_HIGHLIGHT));
+}
+
+// Blocks of a bar without PBS_SMOOTH: the inner height 16 gives blocks of 10 and a pitch of 12,
+// so the drawn bar changes only when a new block begins.
+TEST_F(Progress, BlocksAskForAPaintOnlyWhenANewBlockBegins)
+{
+    HWND blocks = CreateWindowEx(0, "MSCTLS_PROGRESS32", "", WS_CHILD | WS_VISIBLE, 10, 40, 204, 20, parent,
+                                 reinterpret_cast<HMENU>(6), nullptr, nullptr);
+    ASSERT_NE(blocks, nullptr);
+    SendMessage(blocks, PBM_SETRANGE32, 0, 200);
+    UpdateWindow(blocks);
+    RECT dirty;
+    SendMessage(blocks, PBM_SETPOS, 1, 0);  // the first block begins
+    EXPECT_TRUE(GetUpdateRect(blocks, &dirty, FALSE));
+    UpdateWindow(blocks);
+    SendMessage(blocks, PBM_SETPOS, 12, 0);  // still inside the first block's pitch
+    EXPECT_FALSE(GetUpdateRect(blocks, &dirty, FALSE));
+    SendMessage(blocks, PBM_SETPOS, 13, 0);  // the second block begins
+    EXPECT_TRUE(GetUpdateRect(blocks, &dirty, FALSE));
+    UpdateWindow(blocks);
+    EXPECT_EQ(plat_read_window_pixel(blocks, 2 + 12, 10), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(plat_read_window_pixel(blocks, 2 + 10, 10), GetSysColor(COLOR_BTNFACE));
+    DestroyWindow(blocks);
+}
+
 }  // namespace
