@@ -12,5 +12,4 @@ void pile_punching_check() {}
 void pile_cap_design() {}
 void pile_cap_overlap_check() {}
 void retaining_wall_design() {}
-void clear_conc_results() {}
 void design_pass_fnd_beams() {}

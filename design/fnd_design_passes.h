@@ -3,6 +3,8 @@
 // designs exist they find nothing to report and change nothing.
 #pragma once
 
+#include "design/conc_design_records.h"  // clear_conc_results, run before the combinations
+
 void slab_overlap_check();           // error 2190
 void check_support_footing_refs();   // error 2188
 void point_support_overlap_check();  // error 2288
@@ -17,5 +19,4 @@ void pile_cap_overlap_check();
 void retaining_wall_design();
 
 // Concrete design of the foundation beams.
-void clear_conc_results();
 void design_pass_fnd_beams();

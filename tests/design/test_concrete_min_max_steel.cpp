@@ -1,0 +1,167 @@
+// Minimum and maximum flexural steel of beam sections, checked against hand calculations.
+// Section: bw 12 in, d 20 in, h 24 in (bw d = 240 in^2), f'c 4,000 psi unless stated.
+#include <gtest/gtest.h>
+
+#include "app/product_variant.h"
+#include "design/concrete_code.h"
+#include "design/concrete_code_factors.h"
+#include "design/concrete_min_max_steel.h"
+#include "design/section_capacity.h"
+
+namespace {
+
+struct steel_limits {
+    double as_min, as_max, rho_min, rho_max;
+};
+
+class ConcreteMinMaxSteel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_code_ = concrete_code;
+        saved_kind_ = stress_block_kind;
+        saved_floor_ = floor_in_3d;
+        stress_block_kind = 250;
+        floor_in_3d = 0;
+    }
+    void TearDown() override
+    {
+        concrete_code = saved_code_;
+        stress_block_kind = saved_kind_;
+        floor_in_3d = saved_floor_;
+        set_concrete_code_factors();
+    }
+
+    // Frame program, code as given; rectangular unless the kind was changed.
+    static steel_limits run(int32_t code, double fy, double fc, double beta1, int32_t side = -1,
+                            double bf = 12.0, double hf = 0.0, double h = 24.0,
+                            const void* element = nullptr)
+    {
+        concrete_code = code;
+        set_concrete_code_factors();
+        steel_limits r{};
+        conc_as_min(1, element, 20.0, 12.0, bf, hf, h, fy, fc, beta1, 0.0, 0.0, &r.as_min, &r.as_max,
+                    &r.rho_min, &r.rho_max, side);
+        return r;
+    }
+
+    product_variant_guard frame_{2};
+
+private:
+    int32_t saved_code_ = 0;
+    int32_t saved_kind_ = 0;
+    int32_t saved_floor_ = 0;
+};
+
+TEST_F(ConcreteMinMaxSteel, MinimumAndMaximumByCode)
+{
+    // f'c 4,000 psi = 27.56 MPa; fy 60,000 psi = 413.69 MPa, 40,000 psi = 275.79 MPa.
+    struct row {
+        const char* what;
+        int32_t code;
+        double fy, fc, beta1;
+        double as_min, rho_max;
+    };
+    const row rows[] = {
+        // 3 sqrt(4000) = 189.7 < 200: 200 (240) / 60,000 = 0.8;
+        // rho_max = 0.7 (0.85)(0.85)(4000/60000)(87/147) = 0.019955.
+        {"ACI 318-11", 16, 60000.0, 4000.0, 0.85, 0.8, 0.0199548},
+        // 3 sqrt(5000) = 212.1 > 200: 212.13 (240) / 60,000 = 0.8485.
+        {"ACI 318-11 f'c 5000", 16, 60000.0, 5000.0, 0.80, 0.8485281, 0.7 * 0.85 * 0.80 * 5000.0 / 60000.0 * 87.0 / 147.0},
+        // 0.75 rho_b = 0.75 (0.028507) = 0.021380.
+        {"ACI 318-99", 1, 60000.0, 4000.0, 0.85, 0.8, 0.0213801},
+        // 0.6 (240) / 275.79 = 0.5221 > 0.0015 (240) = 0.36; rho_max = 0.275 (0.85) 4000/40000.
+        {"EC 2 formula", 5, 40000.0, 4000.0, 0.8, 0.5221326, 0.023375},
+        // 0.6 (240) / 413.69 = 0.348 < 0.36.
+        {"EC 2 floor", 5, 60000.0, 4000.0, 0.8, 0.36, 0.275 * 0.85 * 4000.0 / 60000.0},
+        // fctm = 0.30 (27.56)^(2/3) = 2.737 MPa = 397.0 psi; 0.26 (397.0)(240)/60,000 = 0.4129.
+        {"EN 1992", 13, 60000.0, 4000.0, 0.8, 0.4128845, 0.275 * 4000.0 / 60000.0},
+        // 0.2 sqrt(27.56)(12)(24)/413.69 = 0.7310; alpha1 = 0.8087, beta1 = 0.9011,
+        // (4000/1.538)/(60000/1.176) = 0.050975, 700/1113.69 = 0.62854: rho_max = 0.023347.
+        {"CSA A23.3-04", 14, 60000.0, 4000.0, 0.9011, 0.7309525, 0.0233471},
+        // fy at the limit: 0.0024 (12)(24) = 0.6912; rho_max = 0.211 (4000/36260).
+        {"BS 8110 at 36,260", 4, 36260.0, 4000.0, 0.9, 0.6912, 0.211 * 4000.0 / 36260.0},
+        {"BS 8110 above", 4, 60000.0, 4000.0, 0.9, 0.0013 * 288.0, 0.211 * 4000.0 / 60000.0},
+        // 0.22 (24/20)^2 (0.6 sqrt(27.56) = 3.150 MPa) / 413.69 = 0.0024122 of bw d: 0.5789 in^2.
+        {"AS 3600", 8, 60000.0, 4000.0, 0.85, 0.5789144, -1.0},
+        // No code: the default minimum, no maximum.
+        {"no code", 11, 60000.0, 4000.0, 0.85, 0.8, 0.0},
+        {"unknown code", 17, 60000.0, 4000.0, 0.85, 0.8, 0.0},
+        // No steel strength: no limits rather than infinities.
+        {"fy 0", 16, 0.0, 4000.0, 0.85, 0.0, 0.0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const steel_limits s = run(r.code, r.fy, r.fc, r.beta1);
+        EXPECT_NEAR(s.as_min, r.as_min, 1e-5);
+        EXPECT_NEAR(s.rho_min, r.as_min / 240.0, 1e-7);
+        if (r.rho_max >= 0.0) {
+            EXPECT_NEAR(s.rho_max, r.rho_max, 1e-6);
+            EXPECT_NEAR(s.as_max, r.rho_max * 240.0, 1e-4);
+        }
+    }
+}
+
+TEST_F(ConcreteMinMaxSteel, FoundationProgramUsesItsOwnCode)
+{
+    product_variant_guard foundation(3);
+    const int32_t saved = fnd_concrete_code;
+    fnd_concrete_code = 4;  // BS 8110, while the frame code asks for ACI
+    concrete_code = 16;
+    double as_min = 0, as_max = 0, rho_min = 0, rho_max = 0;
+    conc_as_min(1, nullptr, 20.0, 12.0, 12.0, 0.0, 24.0, 60000.0, 4000.0, 0.85, 0.0, 0.0, &as_min,
+                &as_max, &rho_min, &rho_max, -1);
+    fnd_concrete_code = saved;
+    EXPECT_NEAR(as_min, 0.0013 * 288.0, 1e-9);
+}
+
+TEST_F(ConcreteMinMaxSteel, FlangeInTensionWidensTheMinimum)
+{
+    // T-beam, bf 60 in, bw 12 in, top tension: 3 sqrt(4000) min(60, 24)(20)/60,000 = 1.5179
+    // when the member is a floor member linked to a slab; otherwise the web rule's 0.8.
+    stress_block_kind = 253;
+    const int32_t linked[2] = {5, -1};
+    const int32_t unlinked[2] = {-1, -1};
+    struct row {
+        const char* what;
+        int32_t variant, in_3d, side;
+        const int32_t* slabs;
+        double as_min;
+    };
+    const row rows[] = {
+        {"floor program, linked", 0, 0, 1, linked, 1.5178933},
+        {"3D frame with floor model", 2, 1, 1, linked, 1.5178933},
+        {"no slab link", 0, 0, 1, unlinked, 0.8},
+        {"bottom tension", 0, 0, -1, linked, 0.8},
+        {"foundation program", 3, 0, 1, linked, 0.8},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        product_variant_guard variant(r.variant);
+        floor_in_3d = r.in_3d;
+        const int32_t saved = fnd_concrete_code;
+        fnd_concrete_code = 16;
+        const steel_limits s = run(16, 60000.0, 4000.0, 0.85, r.side, 60.0, 5.0, 24.0, r.slabs);
+        fnd_concrete_code = saved;
+        EXPECT_NEAR(s.as_min, r.as_min, 1e-6);
+        EXPECT_NEAR(s.rho_min, r.as_min / 240.0, 1e-8);
+    }
+}
+
+TEST_F(ConcreteMinMaxSteel, FlangedMaximumBalancesTheCompressionZone)
+{
+    // ACI 318-11, bf 48, bw 12, d 20: a = 0.85 (20)(87/147) = 10.061 in; As = 0.7 (0.85)(4000) zone / 60,000.
+    stress_block_kind = 253;
+    // Flange (hf 4) in compression: zone 48 (4) + 12 (10.061 - 4) = 264.73 in^2: As = 10.501.
+    steel_limits s = run(16, 60000.0, 4000.0, 0.85, -1, 48.0, 4.0);
+    EXPECT_NEAR(s.as_max, 10.501143, 1e-5);
+    EXPECT_NEAR(s.rho_max, 10.501143 / 240.0, 1e-7);
+    // Top tension, web below the flange 20 in deep > a: the web alone, as a rectangle: 4.789.
+    s = run(16, 60000.0, 4000.0, 0.85, 1, 48.0, 4.0);
+    EXPECT_NEAR(s.as_max, 4.789143, 1e-5);
+    // Top tension, hf 16: web 8 in < a: zone 12 (8) + 48 (2.061) = 194.94 in^2: As = 7.7326.
+    s = run(16, 60000.0, 4000.0, 0.85, 1, 48.0, 16.0);
+    EXPECT_NEAR(s.as_max, 7.732571, 1e-5);
+}
+
+}  // namespace
