@@ -17,6 +17,9 @@
 
 namespace {
 
+// Spring cycles of one combination repeat the same pattern; only the spring values change.
+spx_kept_ordering fnd_ordering{};
+
 void show_back_substitution(int32_t n)
 {
     if (solver_progress_dialog)
@@ -31,8 +34,10 @@ void show_back_substitution(int32_t n)
 int32_t sparse_factor_and_solve(double* loads)
 {
     sparse_factor();
-    if (error_id > 0 || cancel_requested || !sparse_matrix || !sparse_matrix->old_to_new)
+    if (error_id > 0 || cancel_requested || !sparse_matrix || !sparse_matrix->old_to_new) {
+        release_kept_fnd_ordering();
         return 0;
+    }
     const int32_t n = fnd_num_equations;
     // The factor numbers the equations in its own order; the solve hands them back in ours.
     const int* old_to_new = IV_entries(sparse_matrix->old_to_new);
@@ -42,13 +47,29 @@ int32_t sparse_factor_and_solve(double* loads)
     for (int32_t i = 0; i < n; ++i)
         loads[i] = permuted[i];
     show_back_substitution(n);
-    return spx_solve(sparse_matrix, loads, 1, 1, 0, nullptr);
+    const int32_t status = spx_solve(sparse_matrix, loads, 1, 1, 0, nullptr);
+    if (status < 0)
+        release_kept_fnd_ordering();
+    return status;
 }
 
 }  // namespace
 
+void release_kept_fnd_ordering()
+{
+    spx_release_kept_ordering(&fnd_ordering);
+}
+
+const spx_kept_ordering& kept_fnd_ordering()
+{
+    return fnd_ordering;
+}
+
 void prepare_fnd_storage()
 {
+    // Only a later spring cycle can meet the pattern of the one before.
+    if (solver_kind == 0 || spring_iteration_state != 2)
+        release_kept_fnd_ordering();
     if (solver_kind == 0) {
         calc_column_heights();
         return;
@@ -57,6 +78,8 @@ void prepare_fnd_storage()
     if (error_id > 0)
         return;
     allocate_sparse_stiffness_fnd(2);
+    if (error_id == 0 && sparse_matrix && spring_iteration_state != 0)
+        sparse_matrix->kept_ordering = &fnd_ordering;
 }
 
 int32_t factor_and_solve_fnd(double* loads)

@@ -12,4 +12,3 @@ void pile_punching_check() {}
 void pile_cap_design() {}
 void pile_cap_overlap_check() {}
 void retaining_wall_design() {}
-void design_pass_fnd_beams() {}

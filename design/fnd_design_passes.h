@@ -18,5 +18,5 @@ void pile_cap_design();
 void pile_cap_overlap_check();
 void retaining_wall_design();
 
-// Concrete design of the foundation beams.
+// Concrete design of the foundation beams (design/fnd_beam_design_pass.cpp).
 void design_pass_fnd_beams();

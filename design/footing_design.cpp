@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "design/concrete_code_factors.h"
+#include "design/footing_completion.h"
+#include "design/footing_flexure_design.h"
 #include "design/footing_sizing.h"
 #include "design/footing_work_record.h"
 #include "design/section_capacity.h"
@@ -139,8 +141,14 @@ void design_footing(int32_t bearing_check, double fc, double concrete_unit_weigh
     if (r->thickness != sized_thickness && footing_service_results(r) < 0)
         return;
 
-    if (footing_flexure_stage(r, in) < 0 && r->status < 0.0)
+    const int32_t flexure = footing_flexure_stage(r, in);
+    if (flexure == footing_flexure_failed) {
+        // Steel that cannot be designed (areas 999) leaves the footing undesigned: bearing and
+        // pedestal are not checked, but the soil pressures are still stored and warned about.
+        footing_bearing_warnings(r);
         return;
-    // After a flexure failure (areas 999) the completion stage still logs the bearing warnings.
+    }
+    if (flexure < 0 || r->status < 0.0)
+        return;
     footing_completion_stage(r, in);
 }

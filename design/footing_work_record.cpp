@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/product_variant.h"
+#include "design/footing_flexure_design.h"
 #include "model/fnd_definitions.h"
 #include "units/unit_factors.h"
 
@@ -158,6 +159,10 @@ void load_footing_definition(int32_t definition)
     footing_int_options[1] = d.use_bl;
     footing_int_options[2] = d.options_b[0];
     footing_int_options[3] = d.options_b[1];
+    // The record keeps Force Square in its first integer and Force Top Bar in the last of the
+    // four check-box integers.
+    footing_force_square = d.option_a;
+    footing_force_top_bar = d.options_b[3];
 }
 
 void pedestal_loads_to_base(const footing_solution* r, double* p, double* mx_centre, double* mz_centre,

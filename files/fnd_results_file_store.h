@@ -9,7 +9,7 @@
 #include "model/result_records.h"
 
 // The twelve per-section envelope values of a beam, in the order the results file keeps them.
-enum fnd_bm_term {
+enum fnd_bm_envelope_term {
     bm_shear_y_max, bm_shear_y_min, bm_shear_z_max, bm_shear_z_min,
     bm_moment_yy_max, bm_moment_zz_max, bm_moment_yy_min, bm_moment_zz_min,
     bm_axial_max, bm_axial_min, bm_torque_max, bm_torque_min,

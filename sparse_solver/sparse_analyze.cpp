@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
@@ -110,6 +111,105 @@ void permute_vector(double* vector, const int* old_to_new, int32_t n)
         vector[old_to_new[i]] = copy[i];
 }
 
+IV* copy_iv(IV* source)
+{
+    IV* copy = IV_new();
+    IV_init(copy, IV_size(source), nullptr);
+    IV_copy(copy, source);
+    return copy;
+}
+
+ETree* copy_tree(const ETree* source)
+{
+    ETree* copy = ETree_new();
+    ETree_init1(copy, source->nfront, source->nvtx);
+    const Tree* from = source->tree;
+    Tree* to = copy->tree;
+    to->root = from->root;
+    std::copy(from->par, from->par + from->n, to->par);
+    std::copy(from->fch, from->fch + from->n, to->fch);
+    std::copy(from->sib, from->sib + from->n, to->sib);
+    IV_copy(copy->nodwghtsIV, source->nodwghtsIV);
+    IV_copy(copy->bndwghtsIV, source->bndwghtsIV);
+    IV_copy(copy->vtxToFrontIV, source->vtxToFrontIV);
+    return copy;
+}
+
+IVL* copy_lists(IVL* source)
+{
+    IVL* copy = IVL_new();
+    IVL_init1(copy, IVL_CHUNKED, source->nlist);
+    for (int i = 0; i < source->nlist; ++i) {
+        int size = 0;
+        int* entries = nullptr;
+        IVL_listAndSize(source, i, &size, &entries);
+        IVL_setList(copy, i, size, entries);
+    }
+    return copy;
+}
+
+bool same_pattern(const spx_kept_ordering* kept, const spx_context* context, int32_t variant)
+{
+    int32_t n = context->equation_count;
+    return kept->symbolic_factorization && kept->equation_count == n &&
+           kept->entry_count == context->entry_count && kept->ordering_variant == variant &&
+           kept->entry_mode == context->storage_mode &&
+           std::memcmp(kept->row_start, context->row_start, sizeof(int32_t) * (size_t(n) + 1)) == 0 &&
+           std::memcmp(kept->column_index, context->column_index, sizeof(int32_t) * size_t(context->entry_count)) ==
+               0;
+}
+
+// Starts keeping the pattern the context has now; the ordering follows once it is complete.
+void keep_pattern(spx_kept_ordering* kept, const spx_context* context, int32_t variant)
+{
+    spx_release_kept_ordering(kept);
+    int32_t n = context->equation_count;
+    size_t entries = context->entry_count > 0 ? size_t(context->entry_count) : 1;
+    kept->row_start = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * (size_t(n) + 1)));
+    kept->column_index = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * entries));
+    if (!kept->row_start || !kept->column_index)
+        throw std::bad_alloc();
+    std::memcpy(kept->row_start, context->row_start, sizeof(int32_t) * (size_t(n) + 1));
+    std::memcpy(kept->column_index, context->column_index, sizeof(int32_t) * size_t(context->entry_count));
+    kept->equation_count = n;
+    kept->entry_count = context->entry_count;
+    kept->ordering_variant = variant;
+    kept->entry_mode = context->storage_mode;
+}
+
+void keep_ordering(spx_kept_ordering* kept, const spx_context* context)
+{
+    spooles_guarded([&] {
+        kept->new_to_old = copy_iv(context->new_to_old);
+        kept->old_to_new = copy_iv(context->old_to_new);
+        kept->front_tree = copy_tree(context->front_tree);
+        kept->symbolic_factorization = copy_lists(context->symbolic_factorization);
+    });
+}
+
+// Ordering of a pattern analysed before: the kept tree and permutations, in the context's own copies.
+int32_t take_kept_ordering(spx_context* context, spx_kept_ordering* kept, double* vector)
+{
+    spooles_guarded([&] {
+        context->front_tree = copy_tree(kept->front_tree);
+        context->old_to_new = copy_iv(kept->old_to_new);
+        context->new_to_old = copy_iv(kept->new_to_old);
+    });
+    ++kept->reuse_count;
+    if (solver_progress(0, 99))
+        return spx_failed;
+    // The same tree needs the same factor entries, but the memory test is cheap: run it again.
+    choose_storage_mode(context);
+    const int* old_to_new = IV_entries(context->old_to_new);
+    permute_rows(context, old_to_new);
+    if (vector)
+        permute_vector(vector, old_to_new, context->equation_count);
+    InpMtx_free(context->input_matrix);
+    context->input_matrix = spx_chevron_matrix(context, 0.0, nullptr);
+    spooles_guarded([&] { context->symbolic_factorization = copy_lists(kept->symbolic_factorization); });
+    return solver_progress(0, 100) ? spx_failed : spx_ok;
+}
+
 int32_t analyze_sparse(spx_context* context, double* vector, int32_t variant, int32_t level, FILE* stream)
 {
     int32_t n = context->equation_count;
@@ -123,6 +223,11 @@ int32_t analyze_sparse(spx_context* context, double* vector, int32_t variant, in
         if (status != spx_ok)
             return status;
     }
+    spx_kept_ordering* kept = context->kept_ordering;
+    if (kept && same_pattern(kept, context, variant))
+        return take_kept_ordering(context, kept, vector);
+    if (kept)
+        keep_pattern(kept, context, variant);
     Graph* graph = nullptr;
     ETree* tree = nullptr;
     spooles_guarded([&] {
@@ -150,6 +255,8 @@ int32_t analyze_sparse(spx_context* context, double* vector, int32_t variant, in
         context->symbolic_factorization = SymbFac_initFromInpMtx(tree, context->input_matrix);
         Graph_free(graph);
     });
+    if (kept)
+        keep_ordering(kept, context);
     return solver_progress(0, 100) ? spx_failed : spx_ok;
 }
 

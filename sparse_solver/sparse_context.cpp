@@ -45,6 +45,23 @@ void spx_release_library_objects(spx_context* context)
     context->input_matrix = nullptr;
 }
 
+void spx_release_kept_ordering(spx_kept_ordering* kept)
+{
+    if (!kept)
+        return;
+    std::free(kept->row_start);
+    std::free(kept->column_index);
+    if (kept->new_to_old)
+        IV_free(kept->new_to_old);
+    if (kept->old_to_new)
+        IV_free(kept->old_to_new);
+    if (kept->front_tree)
+        ETree_free(kept->front_tree);
+    if (kept->symbolic_factorization)
+        IVL_free(kept->symbolic_factorization);
+    *kept = spx_kept_ordering{};
+}
+
 int32_t spx_free(spx_context* context)
 {
     if (!context)

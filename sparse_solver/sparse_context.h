@@ -28,6 +28,27 @@ constexpr int32_t spx_no_scratch_files = -2;
 constexpr int32_t spx_setup_failed = -3;
 constexpr int32_t spx_out_of_memory = -99;
 
+// The ordering of one sparsity pattern (given in the caller's numbering), kept so that a later
+// context of the same pattern skips the graph, the ordering and the symbolic factorization. The
+// same graph orders to the same tree, so a kept ordering gives the same factor bit for bit.
+struct spx_kept_ordering {
+    int32_t equation_count;
+    int32_t entry_count;
+    int32_t ordering_variant;
+    int32_t entry_mode;     // storage mode the analysis started from (it sets the ordering limits)
+    int32_t* row_start;     // n+1, caller's numbering
+    int32_t* column_index;
+    // library objects, owned; the tree already renumbered
+    IV* new_to_old;
+    IV* old_to_new;
+    ETree* front_tree;
+    IVL* symbolic_factorization;  // set last: a kept ordering without it is incomplete
+    int32_t reuse_count;          // analyses that took this ordering instead of ordering again
+};
+
+// Releases what the kept ordering owns and clears it; a null pointer is accepted.
+void spx_release_kept_ordering(spx_kept_ordering* kept);
+
 struct spx_context {
     int32_t kind;
     int32_t equation_count;
@@ -54,6 +75,8 @@ struct spx_context {
     FILE* factor_file;
     FILE* lower_block_file;
     FILE* upper_block_file;
+    // Not owned: where the analysis looks for an ordering of this pattern and leaves its own.
+    spx_kept_ordering* kept_ordering;
 };
 
 // A new cleared context in automatic storage mode; null for a negative size or short memory.

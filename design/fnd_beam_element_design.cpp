@@ -1,0 +1,370 @@
+#include "design/fnd_beam_element_design.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/alloc_failure.h"
+#include "app/message_pump.h"
+#include "design/bar_development_length.h"
+#include "design/bar_size_table.h"
+#include "design/beam_bar_lists.h"
+#include "design/beam_section_flexure.h"
+#include "design/beam_shear_strength.h"
+#include "design/conc_design_records.h"
+#include "design/concrete_code_factors.h"
+#include "design/fnd_beam_design_pass.h"
+#include "design/rebar_layout_lookup.h"
+#include "model/design_rules.h"
+#include "model/fnd_tables.h"
+#include "model/material_tables.h"
+#include "model/table_basics.h"
+#include "model/section_lookup.h"
+#include "sections/shape_props.h"
+#include "units/unit_choices.h"
+#include "units/unit_factors.h"
+#include "units/unit_selection.h"
+#include "view/member_geometry.h"
+
+namespace {
+
+constexpr int32_t designed_bits = 0x10 | 0x2;
+
+// One grade beam in working units (inches, psi, pounds) with what its design reads.
+struct grade_beam {
+    int32_t row;
+    double h, bw, L;          // inches
+    double fc, fy, fyv, lambda, Ec, beta1;
+    const design_rule_record* rule;
+    fnd_beam_station_forces forces;  // model units
+    double force, moment;     // model unit to pounds, pound-inches
+};
+
+const design_rule_record* fnd_beam_rule(int32_t rule)
+{
+    if (rule >= 0 && rule < design_rule_capacity)
+        return &redesign_data[rule];
+    return &default_rules[material_concrete < default_rule_count ? material_concrete : 0];
+}
+
+double positive_or_one(double f) { return f > 0.0 ? f : 1.0; }
+
+bool read_grade_beam(int32_t row, grade_beam* g)
+{
+    if (fnd_bm_terms == nullptr || (fnd_bm_terms[row].flags & designed_bits) != designed_bits ||
+        fnd_bm_terms[row].unity == nullptr || fnd_bm_terms[row].tenstl == nullptr ||
+        fnd_bm_terms[row].shrstl == nullptr)
+        return false;
+    const fnd_beam& b = fnd_beams[row];
+    if (b.material_type != material_concrete || mat_conc_data == nullptr || b.material < 0 ||
+        b.material >= mat_conc_count)
+        return false;
+    int32_t type = 0, family = 0;
+    section_props props{};
+    if (get_shape_props(b.shape, &type, &family, &props, 0.0) != shape_concrete_rectangle)
+        return false;
+    g->row = row;
+    g->h = props.dimensions[0];
+    g->bw = props.dimensions[1];
+    double length = 0.0;
+    beam_plan_length(row, &length);
+    g->L = length * length_unit_factor;
+    const concrete_material& c = mat_conc_data[b.material];
+    g->fc = c.fc * modulus_unit_factor * 1000.0;
+    g->fy = c.fy_flexure * strength_unit_factor * 1000.0;
+    g->fyv = c.fy_shear * strength_unit_factor * 1000.0;
+    g->lambda = c.lambda > 0.0 ? c.lambda : 1.0;
+    g->Ec = c.elastic_modulus * modulus_unit_factor * 1000.0;
+    stress_block_factors(selected_concrete_code(), g->fc, &g->beta1);
+    g->rule = fnd_beam_rule(b.design_rule);
+    g->force = 1000.0 * positive_or_one(units_factors[factor_slot_forces]);
+    g->moment = 1000.0 * positive_or_one(units_factors[factor_slot_moments]);
+    fnd_beam_design.station_forces(row, &g->forces);
+    return g->h > 0.0 && g->bw > 0.0 && g->L > 0.0 && g->forces.moment_max.size() >= 2;
+}
+
+// The covers the bar routines read, limited as the detailing limits them.
+void set_beam_covers(const grade_beam& g)
+{
+    beam_development_inputs in{};
+    in.h = g.h;
+    in.b = g.bw;
+    in.cover_top = g.rule->cover_top;
+    in.cover_bottom = g.rule->cover_bottom;
+    in.cover_side = g.rule->cover_side;
+    in.dimension_factor = section_dimension_factor;
+    const beam_covers covers = limited_beam_covers(in);
+    beam_top_cover = covers.top;
+    beam_bottom_cover = covers.bottom;
+    beam_side_cover = covers.side;
+}
+
+bool design_pending()
+{
+    return fnd_concrete_code != 0 && units_selection.consistent_units == 0 && fnd_bm_terms != nullptr;
+}
+
+uc_term* unity_record(fnd_bm_term& t)
+{
+    if (t.unity->uc == nullptr) {
+        t.unity->uc = static_cast<uc_term*>(std::calloc(1, sizeof(uc_term)));
+        if (t.unity->uc == nullptr)
+            alloc_failure_exit("fnd_bm_term->unity->uc");
+    }
+    return t.unity->uc;
+}
+
+// The design of one face at one station.
+struct face_design {
+    double Mu = 0.0;        // pound-inches
+    double phi = 0.0;
+    int32_t count = -1;
+    int32_t index = -1;
+    double As_req = 0.0, As_provided = 0.0, ratio = 0.0, rho_max = 0.0, rho_min = 0.0, Mn = 0.0;
+    int32_t station = -1;   // 0-based
+};
+
+face_design design_face(const grade_beam& g, const bm_flex_layout* layout, int32_t* flags, double Mu,
+                        double x, int32_t side)
+{
+    face_design f;
+    f.Mu = Mu;
+    beam_section_flexure_design(g.row, nullptr, Mu, g.bw, g.h, g.bw, g.bw, 0.0, g.fy, g.fc, g.beta1, g.Ec,
+                                x, g.L, g.rule, layout, fnd_beams[g.row].label, flags, 0, &f.phi, &f.count,
+                                &f.index, &f.As_req, &f.As_provided, &f.ratio, &f.rho_max, &f.rho_min, &f.Mn,
+                                side);
+    return f;
+}
+
+double face_unity(const face_design& f)
+{
+    if (f.count < 0 || f.Mn <= 0.0 || f.As_req < 0.0)
+        return conc_failed_unity;
+    return f.Mu / (f.phi * f.Mn);
+}
+
+const bm_flex_layout* beam_layout(const fnd_beam& b)
+{
+    bm_flex_layout* layout = nullptr;
+    if (!rebar_layout_name_equal(b.flexural_layout, "Optimize"))
+        find_beam_flex_layout_read(b.flexural_layout, &layout);
+    return layout;
+}
+
+// The span's thirds: 0 left, 1 middle, 2 right.
+int32_t third_of(double x, double L) { return x < L / 3.0 ? 0 : (x > 2.0 * L / 3.0 ? 2 : 1); }
+
+void write_block(const grade_beam& g, const face_design& f, int32_t block, int32_t group,
+                 cur_tenstl_term* term)
+{
+    const double area_unit = section_dimension_factor * section_dimension_factor;
+    term->bars[group][0] = f.count;
+    term->bars[group][1] = f.index;
+    tenstl_region_block& out = term->blocks[block];
+    out.capacity = f.Mn / g.moment;
+    out.station = f.station + 1;
+    out.steel_ratio = f.ratio;
+    out.max_steel_ratio = f.rho_max;
+    out.min_steel_ratio = f.rho_min;
+    out.area_provided = f.As_provided / area_unit;
+    term->area_required[block] = std::max(f.As_req, 0.0) / area_unit;
+}
+
+void write_unity(const grade_beam& g, const face_design& f, uc_group* group, double* moment, double* phi)
+{
+    group->ratio = f.station < 0 ? 0.0 : face_unity(f);
+    group->station = f.station + 1;
+    group->capacity = f.phi * f.Mn / g.moment;
+    *moment = f.Mu / g.moment;
+    *phi = f.phi;
+}
+
+void design_beam_flexure(const grade_beam& g)
+{
+    fnd_bm_term& t = fnd_bm_terms[g.row];
+    const bm_flex_layout* layout = beam_layout(fnd_beams[g.row]);
+    set_beam_covers(g);
+    // The custom-layout warnings are written once per beam.
+    layout_min_steel_warning_gate = 1;
+    layout_max_steel_warning_gate = 1;
+    layout_outside_warning_gate = 1;
+    const int32_t n = static_cast<int32_t>(g.forces.moment_max.size());
+    const double dx = g.L / (n - 1);
+    face_design worst[2][3];  // [top, bottom][third]: the design at the largest moment of each
+    int32_t flags = 0;
+    for (int32_t s = 0; s < n && s < conc_capacity_stations; ++s) {
+        const double x = s * dx;
+        const double moments[2] = {std::max(g.forces.moment_max[(size_t)s], 0.0) * g.moment,
+                                   std::max(-g.forces.moment_min[(size_t)s], 0.0) * g.moment};
+        t.ast_req[s] = 0.0;
+        for (int32_t face = 0; face < 2; ++face) {
+            if (moments[face] <= 0.0)
+                continue;
+            face_design f = design_face(g, layout, &flags, moments[face], x, face == 0 ? 1 : -1);
+            f.station = s;
+            t.ast_req[s] = std::max(t.ast_req[s], f.As_req);
+            // A region's bars must carry its largest moment.
+            face_design& w = worst[face][third_of(x, g.L)];
+            if (w.station < 0 || f.Mu > w.Mu)
+                w = f;
+        }
+    }
+    free_conc_result_list_a(static_cast<cur_tenstl_term*>(t.tenstl->head));
+    cur_tenstl_term* head = nullptr;
+    init_tenstl_results(&head, 1, 1);
+    t.tenstl->head = head;
+    head->span = 1;
+    head->span_start = 0.0;
+    head->span_end = g.L / length_unit_factor;
+    for (int32_t face = 0; face < 2; ++face)
+        for (int32_t third = 0; third < 3; ++third)
+            write_block(g, worst[face][third], 3 * face + third, 2 * third + face, head);
+    // The span's governing face design: the largest unity over its thirds.
+    face_design governing[2];
+    for (int32_t face = 0; face < 2; ++face)
+        for (const face_design& f : worst[face])
+            if (f.station >= 0 && (governing[face].station < 0 || face_unity(f) > face_unity(governing[face])))
+                governing[face] = f;
+    uc_term* uc = unity_record(t);
+    write_unity(g, governing[0], &uc->top, &uc->top_moment, &uc->phi_top);
+    write_unity(g, governing[1], &uc->bottom, &uc->bottom_moment, &uc->phi_bottom);
+    t.unity->state = conc_state_designed;
+    t.unity->flags |= flags;
+    t.tenstl->state = conc_state_designed;
+}
+
+// Shear magnitude of the envelope at x (inches), linear between stations.
+double shear_at(const grade_beam& g, double x)
+{
+    const int32_t n = static_cast<int32_t>(g.forces.shear_max.size());
+    const double dx = g.L / (n - 1);
+    auto magnitude = [&](int32_t s) {
+        return std::max(std::fabs(g.forces.shear_max[(size_t)s]), std::fabs(g.forces.shear_min[(size_t)s]));
+    };
+    const int32_t s = std::clamp(static_cast<int32_t>(x / dx), 0, n - 2);
+    const double t = std::clamp(x / dx - s, 0.0, 1.0);
+    return (1.0 - t) * magnitude(s) + t * magnitude(s + 1);
+}
+
+// One station's shear section: the tension face's bars of its third give d and As.
+struct shear_station {
+    double vu = 0.0;    // pounds, over the rule's shear limit
+    double d = 0.0;
+    double as = 0.0;
+    double s = 0.0;     // section units, 0 none needed
+};
+
+shear_station station_shear(const grade_beam& g, const cur_tenstl_term& term, int32_t s, double x)
+{
+    shear_station st;
+    const bool top = g.forces.moment_max[(size_t)s] > -g.forces.moment_min[(size_t)s];
+    const int32_t group = 2 * third_of(x, g.L) + (top ? 0 : 1);
+    const int32_t index = term.bars[group][1], count = term.bars[group][0];
+    st.d = g.h;
+    bar_layer_effective_depth(g.rule, g.h, &st.d, index >= 0 ? index : -1, top ? 1 : -1);
+    st.as = bar_area_times(index, count);
+    // Stations within d of an end take the shear at d.
+    const double at = g.L > 2.0 * st.d ? std::clamp(x, st.d, g.L - st.d) : 0.5 * g.L;
+    st.vu = shear_at(g, at) * g.force;
+    if (g.rule->max_shear_check > 0.0)
+        st.vu /= g.rule->max_shear_check;
+    return st;
+}
+
+void design_beam_shear(const grade_beam& g)
+{
+    fnd_bm_term& t = fnd_bm_terms[g.row];
+    const cur_tenstl_term& term = *static_cast<cur_tenstl_term*>(t.tenstl->head);
+    set_beam_covers(g);
+    const int32_t bar = g.rule->shear_bar;
+    const int32_t legs = g.rule->legs_per_stirrup > 0 ? g.rule->legs_per_stirrup : 2;
+    const double av = bar_area_times(bar, legs);
+    const int32_t n = static_cast<int32_t>(g.forces.shear_max.size());
+    const double dx = g.L / (n - 1);
+    shear_station worst;       // largest shear
+    int32_t worst_station = 0;
+    double spacing = 0.0;      // smallest spacing any station needs
+    for (int32_t s = 0; s < n; ++s) {
+        shear_station st = station_shear(g, term, s, s * dx);
+        double vs = 0, vc = 0, vn = 0, req = 0, prov = 0;
+        conc_shear_reinf_by_code(st.vu, g.lambda, av, g.fyv, st.d, g.bw, g.fc, g.h, st.as, 0.0, &st.s, &vs, &vc, &vn,
+                                 &req, &prov);
+        if (st.s > 0.0 && (spacing <= 0.0 || st.s < spacing))
+            spacing = st.s;
+        if (st.vu > worst.vu || s == 0) {
+            worst = st;
+            worst_station = s;
+        }
+    }
+    double vs = 0, vc = 0, vn = 0, req = 0, prov = 0;
+    conc_shear_capacity_by_code(worst.vu, g.lambda, av, g.fyv, worst.d, g.bw, g.fc, g.h, worst.as, 0.0,
+                                spacing * section_dimension_factor, &vs, &vc, &vn, &req, &prov);
+    const double phi_vn = phi_factors[4] * vn;
+
+    free_conc_result_list_c(static_cast<shrstl_term*>(t.shrstl->head));
+    shrstl_term* head = static_cast<shrstl_term*>(std::calloc(1, sizeof(shrstl_term)));
+    if (head == nullptr)
+        alloc_failure_exit("shrstl_term");
+    head->span = 1;
+    for (int32_t r = 0; r < 4; ++r)
+        head->region_bar[r] = -1;
+    head->region_bar[0] = spacing > 0.0 ? bar : -1;
+    head->region_legs[0] = spacing > 0.0 ? legs : 0;
+    head->region_spacing[0] = spacing;
+    head->region_end[0] = g.L / length_unit_factor;
+    head->region_shear[0] = worst.vu / g.force;
+    head->region_capacity[0] = phi_vn / g.force;
+    t.shrstl->head = head;
+    t.shrstl->state = conc_state_designed;
+
+    uc_term* uc = unity_record(t);
+    uc->shear.ratio = phi_vn > 0.0 ? worst.vu / phi_vn : conc_failed_unity;
+    uc->shear.station = worst_station + 1;
+    uc->shear.capacity = phi_vn / g.force;
+    uc->shear_value = worst.vu / g.force;
+}
+
+// Rows to design: one, or every beam.
+void beam_rows(int32_t beam, int32_t* first, int32_t* last)
+{
+    *first = beam < 0 ? 0 : beam;
+    *last = beam < 0 ? fnd_beam_count - 1 : std::min(beam, fnd_beam_count - 1);
+}
+
+}  // namespace
+
+void design_concrete_beam_flexure(int32_t beam)
+{
+    slab_strip_design = 0;
+    if (!design_pending())
+        return;
+    set_concrete_code_factors();
+    int32_t first = 0, last = 0;
+    beam_rows(beam, &first, &last);
+    for (int32_t row = first; row <= last; ++row) {
+        if (row % 3 == 0 && pump_messages_check_cancel())
+            return;
+        grade_beam g{};
+        if (!read_grade_beam(row, &g))
+            continue;
+        design_beam_flexure(g);
+        env_conc_ready = 1;
+    }
+}
+
+void design_concrete_beam_shear(int32_t beam)
+{
+    if (!design_pending())
+        return;
+    set_concrete_code_factors();
+    int32_t first = 0, last = 0;
+    beam_rows(beam, &first, &last);
+    for (int32_t row = first; row <= last; ++row) {
+        if (row % 3 == 0 && pump_messages_check_cancel())
+            return;
+        grade_beam g{};
+        if (!read_grade_beam(row, &g) || fnd_bm_terms[row].tenstl->head == nullptr)
+            continue;
+        design_beam_shear(g);
+    }
+}

@@ -1,0 +1,406 @@
+// The foundation beam design pass: the order of its steps with the cancel and error stops, and a
+// 12 x 24 in grade beam between two supports 20 ft apart under a uniform load designed to its bars
+// and stirrups under ACI 318-11 (f'c 4 ksi, fy 60 ksi), checked against the hand calculation.
+// Kip-inch model units (every unit factor 1); the beam's section forces are given as the simply
+// supported beam's closed form, M = -w x (L - x) / 2 (bottom in tension) and
+// V = w (L/2 - x).
+#include "../model/fnd_state.h"
+
+#include "analysis/fnd_solution_entry.h"
+#include "app/frame_pending.h"
+#include "app/message_pump.h"
+#include "app/warning_log.h"
+#include "app/product_variant.h"
+#include "design/bar_size_table.h"
+#include "design/concrete_code_factors.h"
+#include "design/conc_design_records.h"
+#include "design/fnd_beam_design_pass.h"
+#include "design/fnd_beam_element_design.h"
+#include "model/design_rules.h"
+#include "model/material_tables.h"
+#include "model/table_basics.h"
+#include "platform/testing.h"
+#include "resources/program_resources.h"
+#include "settings/fnd_mesh_settings.h"
+#include "units/unit_factors.h"
+#include "units/unit_selection.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The pass's steps recorded in order; each can cancel or fail.
+std::vector<std::string> calls;
+std::string cancel_after;  // the step after which the next poll reports a cancel
+std::string fail_in;       // the step that sets error_id
+bool cancel_pending = false;
+
+void record(const std::string& step)
+{
+    calls.push_back(step);
+    if (step == fail_in)
+        error_id = 4321;
+    if (step == cancel_after)
+        cancel_pending = true;
+}
+void flexure(int32_t beam) { record("flexure " + std::to_string(beam)); }
+void detailing(int32_t floor) { record("detailing " + std::to_string(floor)); }
+void shear(int32_t beam) { record("shear " + std::to_string(beam)); }
+int32_t poll()
+{
+    calls.push_back("poll");
+    if (!cancel_pending)
+        return 0;
+    error_id = 2062;
+    return 1;
+}
+
+class FndBeamDesignPass : public fnd_state_test {
+protected:
+    void TearDown() override
+    {
+        fnd_beam_design = default_fnd_beam_design_steps();
+        fnd_state_test::TearDown();
+    }
+};
+
+TEST_F(FndBeamDesignPass, RunsItsStepsInOrderAndStopsAtCancelOrError)
+{
+    struct row {
+        const char* cancel_after;
+        const char* fail_in;
+        std::vector<std::string> expected;
+        int32_t error;
+    };
+    const std::vector<row> rows = {
+        {"", "", {"flexure -1", "poll", "detailing -1", "poll", "shear -1", "poll", "detailing -1", "poll"}, 0},
+        // A cancel during the shear design leaves the second detailing unrun.
+        {"shear -1", "", {"flexure -1", "poll", "detailing -1", "poll", "shear -1", "poll"}, 2062},
+        {"", "flexure -1", {"flexure -1", "poll"}, 4321},
+        {"", "detailing -1", {"flexure -1", "poll", "detailing -1", "poll"}, 4321},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string("cancel after '") + r.cancel_after + "', fail in '" + r.fail_in + "'");
+        calls.clear();
+        cancel_after = r.cancel_after;
+        fail_in = r.fail_in;
+        cancel_pending = false;
+        error_id = 0;
+        fnd_beam_design = {flexure, detailing, shear, poll, fnd_beam_station_envelope};
+        design_pass_fnd_beams();
+        EXPECT_EQ(calls, r.expected);
+        EXPECT_EQ(error_id, r.error);
+    }
+    error_id = 0;
+}
+
+// The simply supported beam's section forces at 21 evenly spaced sections under load_w.
+double load_w = 0.0;  // kip per inch
+void closed_form_forces(int32_t /*beam*/, fnd_beam_station_forces* out)
+{
+    const double L = 240.0;
+    const int32_t sections = 21;
+    *out = fnd_beam_station_forces{};
+    for (int32_t i = 0; i < sections; ++i) {
+        const double x = i * L / (sections - 1);
+        out->shear_max.push_back(load_w * (L / 2 - x));
+        out->shear_min.push_back(load_w * (L / 2 - x));
+        out->moment_max.push_back(-load_w * x * (L - x) / 2);
+        out->moment_min.push_back(-load_w * x * (L - x) / 2);
+    }
+}
+
+class GradeBeamDesign : public fnd_state_test {
+protected:
+    static constexpr double L = 240.0;   // inches between the supports
+    static constexpr int32_t sections = 21;
+    int32_t saved_variant = 0;
+    int32_t saved_code = 0;
+
+    void SetUp() override
+    {
+        fnd_state_test::SetUp();
+        saved_variant = product_variant;
+        saved_code = fnd_concrete_code;
+        product_variant = 3;
+        fnd_concrete_code = 16;
+        reset_unit_factors();
+        units_selection.consistent_units = 0;
+        fnd_rebar_set = 0;
+        init_rebar_data();
+        build_model();
+    }
+    void TearDown() override
+    {
+        fnd_beam_design = default_fnd_beam_design_steps();
+        product_variant = saved_variant;
+        fnd_concrete_code = saved_code;
+        fnd_state_test::TearDown();
+    }
+
+    void build_model()
+    {
+        concrete_material& c = mat_conc_data[0];
+        c.fc = 4.0;
+        c.fy_flexure = 60.0;
+        c.fy_shear = 60.0;
+        c.lambda = 1.0;
+        c.elastic_modulus = 57.0 * std::sqrt(4000.0);
+        c.weight_density = 0.150 / 1728.0;
+        if (mat_conc_count < 1)
+            mat_conc_count = 1;
+
+        design_rule_record& rule = redesign_data[0];
+        init_design_rule_groups(&rule);
+        rule.min_flexural_bar = 3;   // #6
+        rule.max_flexural_bar = 7;   // #10
+        rule.shear_bar = 0;          // #3
+        rule.legs_per_stirrup = 2;
+        rule.cover_top = rule.cover_bottom = rule.cover_side = 2.0;
+        rule.max_shear_check = 1.0;
+
+        for (int32_t i = 0; i < 2; ++i) {
+            init_fnd_point(&fnd_points[i]);
+            fnd_points[i].z = i * L;
+            fnd_points[i].x = 0.0;
+        }
+        fnd_point_count = 2;
+        fnd_beam& b = fnd_beams[0];
+        init_fnd_member(&b);
+        b.member_flags = 0x13;
+        b.start_point = 1;
+        b.end_point = 2;
+        b.material_type = material_concrete;
+        b.material = 0;
+        b.design_rule = 0;
+        set_padded_text(b.shape, "CRECT24X12", label_size - 1);
+        set_padded_text(b.label, "GB1", label_size - 1);
+        set_padded_text(b.flexural_layout, "Optimize", label_size - 1);
+        fnd_beam_count = 1;
+
+        fnd_beam_design.station_forces = closed_form_forces;
+        clear_conc_results();
+    }
+};
+
+// Hand calculation, pounds and inches, w in lb/in:
+//   Mu = w L^2 / 8 at midspan, bottom in tension.
+//   d = 24 - 2 (cover) - 0.375 (#3 stirrup) - db / 2 of the bars chosen.
+//   As,req = rho b d, rho = 0.85 f'c / fy (1 - sqrt(1 - 2 Rn / (0.85 f'c))), Rn = Mu / (0.9 b d^2).
+//   phi Mn = 0.9 As fy (d - a / 2), a = As fy / (0.85 f'c b), tension controlled.
+//   Vu at d from a support = w (L/2 - d), d of the bottom bars there; Vc = 2 sqrt(f'c) b d;
+//   Vs = Vu / 0.75 - Vc; s = Av fy d / Vs with Av = 2 pi 0.375^2 / 4, capped at d/2, Av fy / (50 b) and
+//   Av fy / (0.75 sqrt(f'c) b), rounded down to whole inches.
+// One bar layer of the 12 in web holds at most 2 #10 (clear spacing at least 2 db without the
+// one-bar-diameter option), so 0.33 kip/in is designed and 0.5 kip/in is overstressed in flexure;
+// at 0.5 kip/in the spacing formula governs the stirrups, at 0.33 the cap d/2.
+TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrups)
+{
+    const double fc = 4000, fy = 60000, b = 12, h = 24;
+    for (const double w : {0.33, 0.5}) {
+        SCOPED_TRACE("w = " + std::to_string(w));
+        load_w = w;
+        clear_conc_results();
+        error_id = 0;
+        design_pass_fnd_beams();
+        ASSERT_EQ(error_id, 0);
+        const fnd_bm_term& t = fnd_bm_terms[0];
+        ASSERT_NE(t.tenstl->head, nullptr);
+        ASSERT_NE(t.shrstl->head, nullptr);
+        ASSERT_NE(t.unity->uc, nullptr);
+        const cur_tenstl_term& span = *static_cast<cur_tenstl_term*>(t.tenstl->head);
+        const uc_term& uc = *t.unity->uc;
+        const double mu = 1000 * w * L * L / 8;
+
+        // Bottom middle bars.
+        const int32_t count = span.bars[3][0], index = span.bars[3][1];
+        ASSERT_GE(index, 3);
+        ASSERT_LE(index, 7);
+        ASSERT_GT(count, 0);
+        const double db = rebar_data[index].diameter, ab = rebar_data[index].area;
+        const double d = h - 2.0 - 0.375 - db / 2;
+        auto phi_mn = [&](double as) { return 0.9 * as * fy * (d - as * fy / (0.85 * fc * b) / 2); };
+        const double rn = mu / (0.9 * b * d * d);
+        const double as_req = 0.85 * fc / fy * (1 - std::sqrt(1 - 2 * rn / (0.85 * fc))) * b * d;
+        EXPECT_NEAR(span.area_required[4], as_req, 0.01 * as_req);
+        EXPECT_NEAR(span.blocks[4].area_provided, count * ab, 1e-9);
+        EXPECT_NEAR(span.blocks[4].capacity * 1000 * 0.9, phi_mn(count * ab), 0.01 * mu);
+        // Each third carries its largest moment with its own bars; the beam's unity is the largest
+        // of the three, at midspan or at the inner end of an end third (x = 72 in).
+        const double ratio_mid = mu / phi_mn(count * ab);
+        const int32_t end_count = span.bars[1][0], end_index = span.bars[1][1];
+        ASSERT_GE(end_index, 0);
+        const double d_end = h - 2.0 - 0.375 - rebar_data[end_index].diameter / 2;
+        const double as_end = end_count * rebar_data[end_index].area;
+        const double mu_end = 1000 * w * 72 * (L - 72) / 2;
+        const double ratio_end = mu_end / (0.9 * as_end * fy * (d_end - as_end * fy / (0.85 * fc * b) / 2));
+        EXPECT_NEAR(uc.bottom.ratio, std::max(ratio_mid, ratio_end), 1e-6);
+        EXPECT_EQ(uc.bottom.station, ratio_mid >= ratio_end ? sections / 2 + 1 : 7);
+        EXPECT_NEAR(uc.bottom_moment, (ratio_mid >= ratio_end ? mu : mu_end) / 1000, 1e-9);
+        if (w < 0.4) {
+            EXPECT_GE(phi_mn(count * ab), mu);
+            EXPECT_LT(phi_mn((count - 1) * ab), mu) << "more bars than the moment needs";
+            EXPECT_GE(count * ab, as_req);
+            EXPECT_LE(uc.bottom.ratio, 1.0);
+        } else {
+            EXPECT_GT(ratio_mid, 1.0);
+        }
+        // No top tension anywhere.
+        EXPECT_LE(span.bars[2][0], 0);
+        EXPECT_EQ(uc.top.ratio, 0.0);
+
+        // Stirrups, with d of the bottom bars of the span's left third.
+        const double dv = h - 2.0 - 0.375 - rebar_data[span.bars[1][1]].diameter / 2;
+        const double av = 2 * M_PI * 0.375 * 0.375 / 4, vu = 1000 * w * (L / 2 - dv), vc = 2 * std::sqrt(fc) * b * dv;
+        const double vs = vu / 0.75 - vc;
+        ASSERT_GT(vs, 0.0);
+        const double by_strength = av * fy * dv / vs;
+        EXPECT_EQ(by_strength < dv / 2, w > 0.4);
+        const double s = std::trunc(
+            std::min({by_strength, dv / 2, av * fy / (50 * b), av * fy / (0.75 * std::sqrt(fc) * b)}));
+        const shrstl_term& shear = *static_cast<shrstl_term*>(t.shrstl->head);
+        EXPECT_EQ(shear.region_bar[0], 0);
+        EXPECT_EQ(shear.region_legs[0], 2);
+        EXPECT_DOUBLE_EQ(shear.region_spacing[0], s);
+        EXPECT_NEAR(shear.region_shear[0], vu / 1000, 1e-6);
+        const double phi_vn = 0.75 * (vc + av * fy * dv / s);
+        EXPECT_NEAR(uc.shear.ratio, vu / phi_vn, 1e-6);
+        EXPECT_NEAR(uc.shear.capacity, phi_vn / 1000, 1e-6);
+
+        // The detailing ran on the designed bars: both lengths of the bottom middle group are set.
+        EXPECT_GT(span.development[3], 6.0);
+        EXPECT_GT(span.development[6 + 3], 12.0);
+    }
+}
+
+// Without the flag bits of a designed beam, or with no foundation concrete code, nothing is
+// written.
+TEST_F(GradeBeamDesign, UndesignedBeamOrNoCodeLeavesTheRecordsEmpty)
+{
+    for (int32_t variant = 0; variant < 2; ++variant) {
+        SCOPED_TRACE(variant == 0 ? "flags" : "code");
+        clear_conc_results();
+        if (variant == 0)
+            fnd_bm_terms[0].flags = 0x10;
+        else
+            fnd_concrete_code = 0;
+        design_concrete_beam_flexure(-1);
+        design_concrete_beam_shear(-1);
+        EXPECT_EQ(fnd_bm_terms[0].tenstl->head, nullptr);
+        EXPECT_EQ(fnd_bm_terms[0].shrstl->head, nullptr);
+        fnd_concrete_code = 16;
+    }
+}
+
+// Through the program's own Solve: a long grade beam on soil (k 0.1 kci, 12 in wide, E 3000 ksi,
+// I = 12 x 24^3 / 12 = 13 824 in^4, 1400 in long) under a 20 kip point load at mid-length bends as a beam on an
+// elastic foundation, M0 = P / (4 beta) sagging under the load, beta = (k b / (4 E I))^(1/4).
+// The design pass must take that moment on the bottom bars of the middle third. Springs lumped
+// every 10 in (beta s = 0.09) shift M0 by well under 1 %.
+class GradeBeamSolved : public fnd_state_test {
+protected:
+    plat_test_session session;
+    void SetUp() override
+    {
+        fnd_state_test::SetUp();
+        register_program_resources();
+        reset_unit_factors();
+        clear_all_warning_logs();
+        fnd_mesh_size = 20.0;
+    }
+    void TearDown() override
+    {
+        fnd_mesh_size = default_fnd_mesh_size;
+        clear_all_warning_logs();
+        reset_unit_factors();
+        fnd_state_test::TearDown();
+    }
+    int32_t point(double z, double x)
+    {
+        fnd_point& p = fnd_points[fnd_point_count];
+        init_fnd_point(&p);
+        p.z = z;
+        p.x = x;
+        std::snprintf(p.label, sizeof p.label, "N%-31d", fnd_point_count + 1);
+        return ++fnd_point_count;
+    }
+};
+
+TEST_F(GradeBeamSolved, SaggingMomentOfTheSolutionIsDesignedOnTheBottomBars)
+{
+    const double e = 3000, b = 12, h = 24, k = 0.1, p = 20, length = 1400, spacing = 10;
+    const double beta = std::pow(k * b / (4 * e * b * h * h * h / 12), 0.25);
+    const double m0 = p / (4 * beta);
+    ASSERT_GT(beta * length / 2, 2 * M_PI);
+
+    concrete_material& c = mat_conc_data[0];
+    c.elastic_modulus = e;
+    c.poisson = 0.2;
+    c.shear_modulus = e / 2.4;
+    c.fc = 4.0;
+    c.fy_flexure = c.fy_shear = 60.0;
+    c.lambda = 1.0;
+    c.weight_density = 0.0;
+    if (mat_conc_count < 1)
+        mat_conc_count = 1;
+    const int32_t segments = static_cast<int32_t>(length / spacing + 0.5);
+    const int32_t first = point(0, 0);
+    for (int32_t i = 1; i <= segments; ++i)
+        point(i * spacing, 0);
+    fnd_beam& beam = fnd_beams[fnd_beam_count++];
+    init_fnd_member(&beam);
+    beam.start_point = first;
+    beam.end_point = first + segments;
+    beam.material_type = material_concrete;
+    beam.material = 0;
+    set_padded_text(beam.shape, "CRECT24X12", label_size - 1);
+    set_padded_text(beam.label, "GB1", label_size - 1);
+    set_padded_text(beam.flexural_layout, "Optimize", label_size - 1);
+
+    fnd_soil_region& r = fnd_soil_regions[fnd_soil_region_count];
+    init_soil_region(&r);
+    r.subgrade_modulus = k;
+    r.point_count = 4;
+    const double corners[4][2] = {{-10, -50}, {length + 10, -50}, {length + 10, 50}, {-10, 50}};
+    for (int32_t i = 0; i < 4; ++i)
+        r.points[i] = point(corners[i][0], corners[i][1]);
+    set_padded_text(r.label, "R1", label_size - 1);
+    ++fnd_soil_region_count;
+
+    // A uniform load q settling the beam by a tenth of w0 = P beta / (2 k b) without bending it
+    // keeps every spring pressing, so no end lifts off the compression-only soil.
+    const double q = 0.1 * p * beta / 2;
+    for (int32_t i = 0; i <= segments; ++i) {
+        fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
+        init_fnd_point_load(&l);
+        l.point = first + i;
+        l.direction = 'Y';
+        l.magnitude = q * spacing * (i == 0 || i == segments ? 0.5 : 1.0) + (i == segments / 2 ? p : 0.0);
+        l.category = 2;
+    }
+    fnd_LC_count = 1;
+    init_fnd_load_combination(&fnd_LC_data[0]);
+    std::memcpy(fnd_LC_data[0].label, "LC1", 3);
+    fnd_LC_data[0].solve = 1;
+    fnd_LC_data[0].service = 0;
+    fnd_LC_data[0].categories[0] = 2;
+    fnd_LC_data[0].factors[0] = 1.0;
+    global_params.fnd_num_sections = 21;  // section 10 lies under the load
+
+    plat_when_dialog("SOLVEDLG", [](HWND) {});
+    ASSERT_EQ(run_solution_entry(nullptr, solution_entry_foundation), 1) << "error " << error_id;
+    ASSERT_NE(fnd_bm_terms, nullptr);
+    const fnd_bm_term& t = fnd_bm_terms[0];
+    ASSERT_NE(t.tenstl->head, nullptr);
+    ASSERT_NE(t.unity->uc, nullptr);
+    const cur_tenstl_term& span = *static_cast<cur_tenstl_term*>(t.tenstl->head);
+    EXPECT_GT(span.bars[3][0], 0) << "bottom middle bars";
+    EXPECT_EQ(span.blocks[4].station, 11);
+    EXPECT_NEAR(t.unity->uc->bottom_moment, m0, 0.02 * m0);
+}
+
+}  // namespace

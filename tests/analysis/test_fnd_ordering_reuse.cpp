@@ -1,0 +1,229 @@
+// The sparse ordering carried from one spring cycle to the next: a mat that lifts off solves to
+// the same bits as when every cycle orders afresh, and failures let the kept ordering go.
+#include "../model/fnd_state.h"
+
+#include "analysis/fnd_combination_solution.h"
+#include "analysis/fnd_results_recovery.h"
+#include "analysis/fnd_solution_entry.h"
+#include "analysis/fnd_storage_and_solve.h"
+#include "app/error_dialog.h"
+#include "app/error_state.h"
+#include "app/frame_pending.h"
+#include "app/message_pump.h"
+#include "app/warning_log.h"
+#include "files/fnd_results_file_store.h"
+#include "model/material_tables.h"
+#include "platform/testing.h"
+#include "resources/program_resources.h"
+#include "settings/fnd_mesh_settings.h"
+#include "sparse_solver/solver_storage.h"
+#include "units/unit_factors.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+int32_t cycles_seen = 0;
+// Reuses of the kept ordering seen after the last factorization (the combination releases it at
+// its end).
+int32_t reuses_seen = 0;
+int32_t (*base_factor_and_solve)(double*) = nullptr;
+int32_t factor_and_count_reuses(double* loads)
+{
+    const int32_t status = base_factor_and_solve(loads);
+    reuses_seen = kept_fnd_ordering().reuse_count;
+    return status;
+}
+int32_t factor_calls = 0;
+
+class OrderingReuse : public fnd_state_test {
+protected:
+    plat_test_session session;
+
+    void SetUp() override
+    {
+        fnd_state_test::SetUp();
+        register_program_resources();
+        reset_unit_factors();
+        clear_all_warning_logs();
+        clear_fnd_results_store();
+        fnd_results_available = 0;
+        lc_not_converged = 0;
+        cycles_seen = 0;
+        fnd_cycle = default_fnd_cycle_steps();
+        solver_kind = 1;
+    }
+    void TearDown() override
+    {
+        fnd_cycle = default_fnd_cycle_steps();
+        release_kept_fnd_ordering();
+        cancel_requested = 0;
+        clear_all_warning_logs();
+        clear_fnd_results_store();
+        fnd_results_available = 0;
+        reset_unit_factors();
+        fnd_state_test::TearDown();
+    }
+
+    int32_t point(double z, double x)
+    {
+        fnd_point& p = fnd_points[fnd_point_count];
+        init_fnd_point(&p);
+        p.z = z;
+        p.x = x;
+        std::snprintf(p.label, sizeof p.label, "N%-31d", fnd_point_count + 1);
+        return ++fnd_point_count;
+    }
+    void rectangle(int32_t* list, double z0, double x0, double z1, double x1)
+    {
+        list[0] = point(z0, x0);
+        list[1] = point(z1, x0);
+        list[2] = point(z1, x1);
+        list[3] = point(z0, x1);
+    }
+    // A 24 in mat 120 in square on compression-only soil (kip-inch), 100 kips near one edge: the
+    // far side lifts and the springs there are released over several cycles. The 6 in mesh gives
+    // over 1000 equations, so the ordering is nested dissection and multisection.
+    void lifting_mat()
+    {
+        const double e = 3000, nu = 0.15, side = 120;
+        fnd_mesh_size = 6.0;
+        concrete_material& c = mat_conc_data[0];
+        c.elastic_modulus = e;
+        c.poisson = nu;
+        c.shear_modulus = e / (2 * (1 + nu));
+        if (mat_conc_count < 1)
+            mat_conc_count = 1;
+        fnd_slab& s = fnd_slabs[fnd_slab_count++];
+        init_fnd_slab_item(&s);
+        s.point_count = 4;
+        rectangle(s.points, 0, 0, side, side);
+        s.thickness = 24;
+        std::snprintf(s.label, sizeof s.label, "S%-31d", 1);
+        fnd_soil_region& r = fnd_soil_regions[fnd_soil_region_count++];
+        init_soil_region(&r);
+        r.subgrade_modulus = 0.1;
+        r.point_count = 4;
+        rectangle(r.points, -1, -1, side + 1, side + 1);
+        std::snprintf(r.label, sizeof r.label, "R%-31d", 1);
+        fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
+        init_fnd_point_load(&l);
+        l.point = point(10, side / 2);
+        l.direction = 'Y';
+        l.magnitude = 100;
+        l.category = 2;
+        fnd_LC_count = 1;
+        init_fnd_load_combination(&fnd_LC_data[0]);
+        std::memcpy(fnd_LC_data[0].label, "LC1", 3);
+        fnd_LC_data[0].solve = 1;
+        fnd_LC_data[0].categories[0] = 2;
+        fnd_LC_data[0].factors[0] = 1.0;
+    }
+    // With `error_code`, the error dialog that follows is expected and its code line kept there.
+    int32_t solve(std::string* error_code = nullptr)
+    {
+        plat_when_dialog("SOLVEDLG", [](HWND) {});
+        if (error_code)
+            plat_when_dialog("ERRORDLG", [error_code](HWND dialog) {
+                char text[80] = {};
+                GetDlgItemText(dialog, error_code_line_id, text, sizeof text);
+                *error_code = text;
+                plat_press_key(VK_RETURN);
+            });
+        return run_solution_entry(nullptr, solution_entry_foundation);
+    }
+    std::vector<force_result> deflections() const { return fnd_results.combinations.at(0).deflections; }
+    // The lifting mat from start-up state (a Solve meshes the model it is given), solved with
+    // `prepare` as the storage step; the deflections of its combination.
+    std::vector<force_result> solve_lifting_mat(void (*prepare)(), std::string* error_code = nullptr)
+    {
+        restore_fnd_startup_state();
+        clear_fnd_results_store();
+        lifting_mat();
+        fnd_cycle.prepare_storage = prepare;
+        if (fnd_cycle.factor_and_solve != factor_and_count_reuses)
+            base_factor_and_solve = fnd_cycle.factor_and_solve;
+        fnd_cycle.factor_and_solve = factor_and_count_reuses;
+        cycles_seen = 0;
+        reuses_seen = 0;
+        const int32_t solved = solve(error_code);
+        if (!error_code) {
+            EXPECT_EQ(solved, 1);
+        }
+        return fnd_results.combinations.empty() ? std::vector<force_result>{} : deflections();
+    }
+};
+
+bool same_bits(const std::vector<force_result>& a, const std::vector<force_result>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].header.item != b[i].header.item || std::memcmp(a[i].values, b[i].values, sizeof a[i].values) != 0)
+            return false;
+    return true;
+}
+
+TEST_F(OrderingReuse, LaterCyclesTakeTheKeptOrderingAndGiveTheSameBits)
+{
+    const std::vector<force_result> reused = solve_lifting_mat([] {
+        ++cycles_seen;
+        prepare_fnd_storage();
+    });
+    ASSERT_GE(cycles_seen, 3);
+    EXPECT_EQ(lc_not_converged, 0);
+    // Every cycle after the first met the same pattern.
+    EXPECT_EQ(reuses_seen, cycles_seen - 1);
+    ASSERT_FALSE(reused.empty());
+
+    // The same model with every cycle ordering afresh.
+    const std::vector<force_result> fresh = solve_lifting_mat([] {
+        ++cycles_seen;
+        prepare_fnd_storage();
+        if (sparse_matrix)
+            sparse_matrix->kept_ordering = nullptr;
+    });
+    EXPECT_EQ(reuses_seen, 0);
+    EXPECT_TRUE(same_bits(reused, fresh));
+    // And a second run with reuse repeats itself.
+    EXPECT_TRUE(same_bits(reused, solve_lifting_mat(prepare_fnd_storage)));
+}
+
+TEST_F(OrderingReuse, CancelledOrFailedCycleReleasesTheMatrixAndTheKeptOrdering)
+{
+    struct {
+        const char* name;
+        void (*before_solve)();
+    } cases[] = {
+        {"cancelled", [] { cancel_requested = 1; }},
+        {"failed", [] { spx_free(sparse_matrix), sparse_matrix = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        static void (*before)() = nullptr;
+        before = c.before_solve;
+        cancel_requested = 0;
+        // The second cycle stops in the factor-and-solve, after the first kept its ordering.
+        fnd_cycle.factor_and_solve = [](double* loads) {
+            if (++factor_calls == 2) {
+                EXPECT_NE(kept_fnd_ordering().symbolic_factorization, nullptr);
+                before();
+            }
+            return factor_and_solve_fnd(loads);
+        };
+        factor_calls = 0;
+        std::string code;
+        solve_lifting_mat(prepare_fnd_storage, &code);
+        EXPECT_EQ(factor_calls, 2);
+        EXPECT_FALSE(code.empty());  // the solution reports that it stopped
+        EXPECT_EQ(sparse_matrix, nullptr);
+        EXPECT_EQ(kept_fnd_ordering().row_start, nullptr);
+        EXPECT_EQ(kept_fnd_ordering().symbolic_factorization, nullptr);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,426 @@
+// Bending design of concrete frame beams, checked by hand. Kip-inch units throughout, ACI 318-11,
+// f'c 4 ksi, fy 60 ksi, 12 x 24 in rectangle, covers 1.5 in, #3 stirrups, bars #5 to #10 of
+// ASTM A615. Station moments are filled by hand in the sign convention of the design: positive
+// (max envelope) on the top bars, negative (min envelope) on the bottom bars.
+// Rectangular stress block: a = As fy / (0.85 f'c b), Mn = As fy (d - a/2),
+// d = h - cover - stirrup - db/2; ACI closed form
+// As = (0.85 f'c b d / fy)(1 - sqrt(1 - 2 Mu / (phi 0.85 f'c b d^2))).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../model/fnd_state.h"
+#include "analysis/conc_design_gate.h"
+#include "analysis/frame_station_results.h"
+#include "app/frame_dialogs.h"
+#include "app/product_variant.h"
+#include "app/warning_log.h"
+#include "design/bar_size_table.h"
+#include "design/beam_bar_lists.h"
+#include "design/beam_bending_design.h"
+#include "design/beam_section_flexure.h"
+#include "design/conc_design_records.h"
+#include "design/concrete_code.h"
+#include "design/concrete_code_factors.h"
+#include "model/design_rules.h"
+#include "model/frame_tables.h"
+#include "model/material_tables.h"
+#include "model/member_span_fields.h"
+#include "units/unit_factors.h"
+
+namespace {
+
+constexpr double fc = 4000.0;  // psi
+constexpr double fy = 60000.0;
+constexpr double b = 12.0;
+constexpr double h = 24.0;
+constexpr double L = 240.0;     // inches, 20 ft
+constexpr double w = 0.25;      // kip/in (3 kip/ft): w L^2 / 8 = 1800 kip-in = 150 kip-ft
+constexpr int32_t n3 = 0, n5 = 2, n10 = 7;
+
+double depth_of(int32_t bar) { return h - 1.5 - 0.375 - rebar_data[bar].diameter / 2.0; }
+
+double rect_Mn(double As, double d)  // pound-inches
+{
+    const double a = As * fy / (0.85 * fc * b);
+    return As * fy * (d - a / 2.0);
+}
+
+double closed_form_As(double Mu, double d)  // Mu in pound-inches
+{
+    return 0.85 * fc * b * d / fy * (1.0 - std::sqrt(1.0 - 2.0 * Mu / (0.9 * 0.85 * fc * b * d * d)));
+}
+
+class BeamBendingDesign : public fnd_state_test {
+protected:
+    std::vector<member_station_forces> forces;
+
+    void SetUp() override
+    {
+        fnd_state_test::SetUp();
+        product_variant = 2;
+        reset_unit_factors();
+        concrete_code = 16;
+        set_concrete_code_factors();
+        conc_rebar_set = 0;
+        init_rebar_data();
+        solution_kind = solution_batch;
+        env_results_in_use = 0;
+        conc_redesign_active = 0;
+        conc_single_member_mode = 0;
+        conc_design_blocked = 0;
+        alloc_member_spans();
+
+        init_concrete_material(&mat_conc_data[0]);
+        mat_conc_data[0].fc = 4.0;
+        mat_conc_data[0].fy_flexure = 60.0;
+        mat_conc_data[0].elastic_modulus = 57.0 * std::sqrt(fc);
+        mat_conc_count = 1;
+
+        init_design_rule_groups(&redesign_data[0]);
+        redesign_data[0].max_bending_check = 1.0;
+        redesign_data[0].cover_top = redesign_data[0].cover_bottom = redesign_data[0].cover_side = 1.5;
+        redesign_data[0].min_flexural_bar = n5;
+        redesign_data[0].max_flexural_bar = n10;
+        redesign_data[0].shear_bar = n3;
+        member_design_rule_count = 1;
+
+        init_load_combination(&LC_data[0]);
+        LC_data[0].solve = 1;
+        LC_data[0].design_concrete = 1;
+        LC_count = 1;
+        clear_warning_log(current_warning_log());
+    }
+    void TearDown() override
+    {
+        clear_warning_log(current_warning_log());
+        for (int32_t m = 0; m < member_count; ++m)
+            init_member_span_record(&member_spans[m]);
+        free_env_conc_results();
+        lc_member_section_forces[0] = nullptr;
+        member_result_stations = 21;
+        solution_kind = solution_single;
+        concrete_code = 0;
+        set_concrete_code_factors();
+        beam_top_cover = beam_bottom_cover = beam_side_cover = 0.0;
+        fnd_state_test::TearDown();
+    }
+
+    void add_joint(double x)
+    {
+        joint_data[joint_count] = joint_record{};
+        joint_data[joint_count].x = x;
+        ++joint_count;
+    }
+
+    // One concrete beam from joint 1 to the last joint, the interior joints as spans.
+    void add_beam(const char* shape)
+    {
+        init_bm_data(&bm_data[0]);
+        init_aisc_parms(&aisc_parms[0]);
+        member_record& m = bm_data[0];
+        m.member_flags = 0x10 | 0x2 | 0x1;
+        m.material_type = material_concrete;
+        m.material = 0;
+        m.design_rule = 0;
+        m.i_joint = 1;
+        m.j_joint = joint_count;
+        std::snprintf(m.shape, sizeof m.shape, "%s", shape);
+        std::snprintf(m.label, sizeof m.label, "%-32s", "B1");
+        aisc_parms[0].int_first = 1;
+        member_count = 1;
+        member_spans[0].span_count = joint_count - 1;
+        member_spans[0].interior_count = joint_count - 2;
+        for (int32_t j = 2; j < joint_count; ++j)
+            member_spans[0].interior_joints[j - 2] = j;
+    }
+
+    // Moment zz at each station (kip-in); runs the pass.
+    void design(const std::vector<double>& moments)
+    {
+        member_result_stations = static_cast<int32_t>(moments.size());
+        forces.assign(moments.size(), member_station_forces{});
+        for (size_t s = 0; s < moments.size(); ++s) {
+            forces[s].member = 1;
+            forces[s].moment_zz = moments[s];
+        }
+        lc_member_section_forces[0] = forces.data();
+        clear_conc_results();
+        env_conc_ready = 1;
+        conc_beam_bending_design(-1);
+    }
+
+    static cur_tenstl_term* span(int32_t s)
+    {
+        auto* t = static_cast<cur_tenstl_term*>(env_conc_bm_tenstl_results[0].head);
+        while (t && s-- > 0)
+            t = t->next;
+        return t;
+    }
+    static const conc_unity_row& unity() { return env_conc_bm_unity_results[0]; }
+
+    static bool warned(const std::string& text)
+    {
+        const warning_list& log = current_warning_log();
+        for (int32_t i = 0; i < log.count; ++i) {
+            std::string t = log.entries[i];
+            t.erase(t.find_last_not_of(' ') + 1);
+            if (t == text)
+                return true;
+        }
+        return false;
+    }
+};
+
+// Simply supported: M(x) = -w x (L - x) / 2 on the bottom bars, Mu = w L^2 / 8 at mid-span.
+TEST_F(BeamBendingDesign, SimpleSpanGetsBottomBarsAtMidSpanFromTheClosedForm)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRECT24X12");
+    std::vector<double> m(21);
+    for (int32_t s = 0; s < 21; ++s) {
+        const double x = s * 12.0;
+        m[s] = -w * x * (L - x) / 2.0;
+    }
+    design(m);
+
+    const cur_tenstl_term* t = span(0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_DOUBLE_EQ(t->span_start, 0.0);
+    EXPECT_DOUBLE_EQ(t->span_end, L);
+    EXPECT_EQ(t->blocks[region_top_left].station, 0);
+    EXPECT_EQ(t->blocks[region_top_right].station, 20);
+    EXPECT_EQ(t->blocks[region_bot_middle].station, 10);
+    // No top moment: no top bars; no bottom moment at the supports: no end bars.
+    for (int32_t slot : {0, 2, 4, 1, 5})
+        EXPECT_EQ(t->bars[slot][0], -1) << slot;
+
+    const int32_t count = t->bars[3][0], bar = t->bars[3][1];
+    ASSERT_GT(count, 0);
+    ASSERT_GE(bar, n5);
+    const double Mu = w * L * L / 8.0 * 1000.0;  // pound-inches
+    const double d = depth_of(bar);
+    const double As = count * rebar_data[bar].area;
+    const tenstl_region_block& mid = t->blocks[region_bot_middle];
+    EXPECT_NEAR(t->area_required[region_bot_middle], closed_form_As(Mu, d), 0.01 * closed_form_As(Mu, d));
+    EXPECT_NEAR(mid.area_provided, As, 1e-9);
+    EXPECT_GE(As, closed_form_As(Mu, d));
+    EXPECT_NEAR(mid.capacity, rect_Mn(As, d) / 1000.0, 0.005 * rect_Mn(As, d) / 1000.0);
+    // The middle region spans face to face.
+    EXPECT_DOUBLE_EQ(t->bot_left_end, 0.0);
+    EXPECT_DOUBLE_EQ(t->bot_right_start, L);
+
+    const uc_term* uc = unity().uc;
+    ASSERT_NE(uc, nullptr);
+    EXPECT_NEAR(uc->bottom.ratio, 1800.0 / (0.9 * mid.capacity), 1e-9);
+    EXPECT_EQ(uc->bottom.station, 11);
+    EXPECT_DOUBLE_EQ(uc->bottom_moment, 1800.0);
+    EXPECT_DOUBLE_EQ(uc->top.ratio, 0.0);
+    EXPECT_LT(uc->bottom.ratio, 1.0);
+    EXPECT_EQ(unity().flags, 0);
+}
+
+// Two equal spans under w: support moment w L^2 / 8 on the top bars of both spans; largest
+// sagging 9 w L^2 / 128 at 3L/8 = 90 in, between stations 7 and 8 whose moments are equal
+// (1008 kip-in): the first one holds the middle region.
+TEST_F(BeamBendingDesign, TwoSpansGetTopBarsOverTheInteriorSupport)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_joint(2.0 * L);
+    add_beam("CRECT24X12");
+    std::vector<double> m(41);
+    for (int32_t s = 0; s < 41; ++s) {
+        const double x = s <= 20 ? s * 12.0 : (40 - s) * 12.0;  // from the nearer end support
+        m[s] = -(3.0 * w * L / 8.0 * x - w * x * x / 2.0);
+    }
+    design(m);
+
+    const cur_tenstl_term* t1 = span(0);
+    const cur_tenstl_term* t2 = span(1);
+    ASSERT_NE(t1, nullptr);
+    ASSERT_NE(t2, nullptr);
+    EXPECT_DOUBLE_EQ(t2->span_start, L);
+    EXPECT_DOUBLE_EQ(t2->span_end, 2.0 * L);
+    EXPECT_EQ(t1->blocks[region_top_right].station, 20);
+    EXPECT_EQ(t2->blocks[region_top_left].station, 20);
+
+    // Top bars at the interior support in both spans, none at the outer ends.
+    EXPECT_GT(t1->bars[4][0], 0);  // span 1 top right
+    EXPECT_GT(t2->bars[0][0], 0);  // span 2 top left
+    EXPECT_EQ(t1->bars[0][0], -1);
+    EXPECT_EQ(t2->bars[4][0], -1);
+    EXPECT_EQ(t1->bars[4][0], t2->bars[0][0]);
+    EXPECT_EQ(t1->bars[4][1], t2->bars[0][1]);
+    const int32_t top_bar = t1->bars[4][1];
+    const double As_top = t1->bars[4][0] * rebar_data[top_bar].area;
+    const double Mu_support = w * L * L / 8.0 * 1000.0;
+    EXPECT_GE(As_top, closed_form_As(Mu_support, depth_of(top_bar)));
+    EXPECT_NEAR(t1->blocks[region_top_right].capacity, rect_Mn(As_top, depth_of(top_bar)) / 1000.0,
+                0.005 * rect_Mn(As_top, depth_of(top_bar)) / 1000.0);
+
+    EXPECT_EQ(t1->blocks[region_bot_middle].station, 7);
+    EXPECT_EQ(t2->blocks[region_bot_middle].station, 32);
+    EXPECT_GT(t1->bars[3][0], 0);
+    EXPECT_GE(t1->bars[3][0] * rebar_data[t1->bars[3][1]].area,
+              closed_form_As(1008000.0, depth_of(t1->bars[3][1])));
+
+    const uc_term* uc = unity().uc;
+    ASSERT_NE(uc, nullptr);
+    EXPECT_EQ(uc->top.station, 21);
+    EXPECT_DOUBLE_EQ(uc->top_moment, 1800.0);
+    EXPECT_NEAR(uc->top.ratio, 1800.0 / (0.9 * t1->blocks[region_top_right].capacity), 1e-9);
+    EXPECT_NEAR(uc->bottom.ratio, 1008.0 / (0.9 * t1->blocks[region_bot_middle].capacity), 1e-9);
+}
+
+TEST_F(BeamBendingDesign, UndesignableMemberCarriesUnity91)
+{
+    struct failure_case {
+        const char* name;
+        const char* shape;
+        double length;     // inches
+        int32_t stations;
+        double peak;       // kip-in, sagging at mid-span
+        int32_t flag;
+    } cases[] = {
+        // 4 - 2 x 1.5 cover - 2 x 0.375 stirrup leaves 0.25 in: no bar fits.
+        {"no bar fits the web", "CRECT24X4", L, 21, 1800.0, conc_flag_min_bars_unusable},
+        {"clear span of exactly 12 in", "CRECT24X12", 12.0, 21, 10.0, conc_flag_short_span},
+        {"4 stations inside the faces", "CRECT24X12", L, 4, 1800.0, conc_flag_few_stations},
+    };
+    for (const failure_case& k : cases) {
+        SCOPED_TRACE(k.name);
+        joint_count = 0;
+        add_joint(0.0);
+        add_joint(k.length);
+        add_beam(k.shape);
+        std::vector<double> m(k.stations);
+        for (int32_t s = 0; s < k.stations; ++s) {
+            const double r = double(s) / (k.stations - 1);
+            m[s] = -4.0 * k.peak * r * (1.0 - r);
+        }
+        design(m);
+        const uc_term* uc = unity().uc;
+        ASSERT_NE(uc, nullptr);
+        EXPECT_DOUBLE_EQ(uc->top.ratio, 91.0);
+        EXPECT_DOUBLE_EQ(uc->bottom.ratio, 91.0);
+        EXPECT_DOUBLE_EQ(uc->shear.ratio, 91.0);
+        EXPECT_NE(unity().flags & k.flag, 0);
+    }
+    EXPECT_TRUE(warned("Member B1: Could not use 2 Minimum Flexural Bars.  No Code Check Possible."));
+}
+
+// Just past the limits the span is designed: 12.01 in between the faces, exactly 5 stations.
+TEST_F(BeamBendingDesign, SpansJustInsideTheLimitsAreDesigned)
+{
+    struct boundary_case {
+        const char* name;
+        double length;
+        int32_t stations;
+    } cases[] = {{"clear span 12.01 in", 12.01, 21}, {"5 stations", L, 5}};
+    for (const boundary_case& k : cases) {
+        SCOPED_TRACE(k.name);
+        joint_count = 0;
+        add_joint(0.0);
+        add_joint(k.length);
+        add_beam("CRECT24X12");
+        std::vector<double> m(k.stations);
+        for (int32_t s = 0; s < k.stations; ++s) {
+            const double r = double(s) / (k.stations - 1);
+            m[s] = -400.0 * r * (1.0 - r);  // 100 kip-in at mid-span
+        }
+        design(m);
+        EXPECT_EQ(unity().flags & (conc_flag_short_span | conc_flag_few_stations), 0);
+        const cur_tenstl_term* t = span(0);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->blocks[region_bot_middle].station, (k.stations - 1) / 2);
+        EXPECT_GT(t->bars[3][0], 0);
+        EXPECT_GT(unity().uc->bottom.ratio, 0.0);
+        EXPECT_LT(unity().uc->bottom.ratio, 1.0);
+    }
+}
+
+// A redesign records only the largest unity of the trial shape, from the arrays its caller
+// filled: the same w L^2 / 8 against the bars the pass chooses.
+TEST_F(BeamBendingDesign, RedesignRecordsTheLargestUnity)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRECT24X12");
+    std::vector<double> m(21);
+    for (int32_t s = 0; s < 21; ++s)
+        m[s] = -w * (s * 12.0) * (L - s * 12.0) / 2.0;
+    design(m);
+    const cur_tenstl_term* t = span(0);
+    const double As = t->bars[3][0] * rebar_data[t->bars[3][1]].area;
+    const double expected = 1800.0 / (0.9 * rect_Mn(As, depth_of(t->bars[3][1])) / 1000.0);
+
+    alloc_member_force_results(0);
+    fill_member_force_results(0, 0);
+    conc_redesign_active = 1;
+    member_max_bending_unity = -1.0;
+    conc_beam_bending_design(0);
+    conc_redesign_active = 0;
+    free_member_force_results(0);
+    EXPECT_NEAR(member_max_bending_unity, expected, 0.005 * expected);
+}
+
+TEST_F(BeamBendingDesign, CoversAboveAQuarterOfTheSectionAreLimitedWithAWarning)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRECT24X12");
+    redesign_data[0].cover_top = 6.0;     // exactly 25% of the depth: unchanged, no warning
+    redesign_data[0].cover_bottom = 6.5;  // above: 6.0
+    redesign_data[0].cover_side = 3.5;    // above 25% of the width: 3.0
+    design(std::vector<double>(21, 0.0));
+    EXPECT_DOUBLE_EQ(beam_top_cover, 6.0);
+    EXPECT_DOUBLE_EQ(beam_bottom_cover, 6.0);
+    EXPECT_DOUBLE_EQ(beam_side_cover, 3.0);
+    EXPECT_FALSE(warned("Member B1: Beam Top Cover Value too large.  25% of member depth used instead."));
+    EXPECT_TRUE(warned("Member B1: Beam Bottom Cover Value too large.  25% of member depth used instead."));
+    EXPECT_TRUE(warned("Member B1: Beam Side Cover Value too large.  25% of member width used instead."));
+}
+
+// Threshold torsion of the 12 x 24 rectangle: 0.75 sqrt(4000) (288^2 / 72) = 54,644 lb-in.
+TEST_F(BeamBendingDesign, TorqueAboveTheThresholdIsWarned)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRECT24X12");
+    mat_conc_data[0].lambda = 1.0;
+    const std::string text = "Member B1: Factored torsional moment Tu exceeds the threshold torsion per ACI 318-11 11.5.1";
+    for (double torque : {54.0, 55.0}) {
+        SCOPED_TRACE(torque);
+        clear_warning_log(current_warning_log());
+        member_result_stations = 21;
+        forces.assign(21, member_station_forces{});
+        for (auto& f : forces) {
+            f.member = 1;
+            f.moment_zz = -100.0;
+            f.torque = torque;
+        }
+        lc_member_section_forces[0] = forces.data();
+        clear_conc_results();
+        env_conc_ready = 1;
+        conc_beam_bending_design(-1);
+        EXPECT_EQ(warned(text), torque > 54.644);
+    }
+}
+
+TEST_F(BeamBendingDesign, RoundBeamIsNotDesigned)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRND24");
+    design(std::vector<double>(21, -100.0));
+    EXPECT_DOUBLE_EQ(unity().uc->bottom.ratio, 91.0);
+    EXPECT_NE(unity().flags & conc_flag_round_shape, 0);
+    EXPECT_TRUE(warned("Member B1: Round Shapes for Beams are not supported."));
+}
+
+}  // namespace
