@@ -157,13 +157,7 @@ bool apply_area_load(int32_t row, double factor)
 
 void calc_area_loads()
 {
-    if (solve_dialog_window)
-        SetDlgItemText(solve_dialog_window, solve_step_line_id, "Calculate Area Loads...");
-    if (solve_progress_bar) {
-        SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, fnd_plate_count / 10));
-        SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
-        SendMessage(solve_progress_bar, PBM_SETPOS, 0, 0);
-    }
+    begin_solution_step("Calculate Area Loads...", fnd_plate_count / 10);
     double factors[fnd_load_category_count];
     fnd_combination_factors(current_combination, factors);
     for (int32_t c = 0; c < fnd_load_category_count; ++c) {

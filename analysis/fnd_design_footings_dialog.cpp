@@ -10,6 +10,7 @@
 #include "analysis/fnd_plan_outlines.h"
 #include "analysis/fnd_point_loads_geometry.h"
 #include "analysis/fnd_soil_pressure.h"
+#include "analysis/fnd_solution_dialog.h"
 #include "analysis/frame_solution_state.h"
 #include "app/alloc_failure.h"
 #include "app/drawing_resources.h"
@@ -733,9 +734,7 @@ INT_PTR CALLBACK design_footings_dialog_fnd(HWND dialog, UINT message, WPARAM wp
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        SetTextColor((HDC)wparam, RGB(0, 0, 128));
-        SetBkColor((HDC)wparam, RGB(192, 192, 192));
-        return (INT_PTR)dialog_grey_brush;
+        return solution_dialog_colours((HDC)wparam);
     default:
         if (message == start_message) {
             run_design(dialog);

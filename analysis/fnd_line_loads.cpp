@@ -261,12 +261,6 @@ void report_unable(int32_t plate)
     error_id = 0;
 }
 
-void step_progress()
-{
-    if (solve_progress_bar)
-        SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
-}
-
 // The plate part of one load: one piece per plate it crosses. 1 when a piece was loaded, 0 when
 // none, -1 on cancel.
 int32_t load_plates(const line_load& load)
@@ -275,7 +269,7 @@ int32_t load_plates(const line_load& load)
     int32_t loaded = 0;
     for (int32_t r = 0; r < fnd_plate_count; ++r) {
         if (r % 10 == 9) {
-            step_progress();
+            step_solution_progress();
             if (pump_messages_check_cancel())
                 return -1;
         }
@@ -330,22 +324,11 @@ void warn_not_carried(int32_t row, const fnd_line_load& load)
     add_warning_message(text);
 }
 
-void set_up_progress()
-{
-    if (solve_dialog_window)
-        SetDlgItemText(solve_dialog_window, solve_step_line_id, "Calculate Line Loads...");
-    if (solve_progress_bar) {
-        SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, fnd_plate_count / 10));
-        SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
-        SendMessage(solve_progress_bar, PBM_SETPOS, 0, 0);
-    }
-}
-
 }  // namespace
 
 void calc_line_loads()
 {
-    set_up_progress();
+    begin_solution_step("Calculate Line Loads...", fnd_plate_count / 10);
     double factors[fnd_load_category_count];
     fnd_combination_factors(current_combination, factors);
     std::vector<int32_t> list((size_t)fnd_point_count + 2);

@@ -82,19 +82,13 @@ bool near_corners(const fnd_point& p, const int32_t* corners, int32_t n)
     return p.z >= min_x - widen && p.z <= max_x + widen && p.x >= min_z - widen && p.x <= max_z + widen;
 }
 
-void step_progress()
-{
-    if (solve_progress_bar)
-        SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
-}
-
 // 1 when a plate carries the load, 0 when none does, -1 on cancel or error.
 int32_t spread_on_plates(int32_t point, double force, load_spread* out)
 {
     const fnd_point& p = fnd_points[point - 1];
     for (int32_t r = 0; r < fnd_plate_count; ++r) {
         if (r % 10 == 9) {
-            step_progress();
+            step_solution_progress();
             if (pump_messages_check_cancel())
                 return -1;
         }
@@ -161,19 +155,6 @@ bool spread_on_supports(int32_t point, double force, load_spread* out)
         return true;
     }
     return false;
-}
-
-// Plan distance from p to segment a-b when p projects onto it, else -1.
-double distance_to_segment(const fnd_point& p, const fnd_point& a, const fnd_point& b)
-{
-    const double ex = b.x - a.x, ez = b.z - a.z;
-    const double length2 = ex * ex + ez * ez;
-    if (length2 <= 0.0)
-        return -1.0;
-    const double t = ((p.x - a.x) * ex + (p.z - a.z) * ez) / length2;
-    if (t < 0.0 || t > 1.0)
-        return -1.0;
-    return std::hypot(a.x + t * ex - p.x, a.z + t * ez - p.z);
 }
 
 bool spread_on_beams(int32_t point, double force, std::vector<int32_t>& list, load_spread* out)
@@ -284,13 +265,7 @@ double unit_factor_of(int32_t code)
 
 void calc_point_loads()
 {
-    if (solve_dialog_window)
-        SetDlgItemText(solve_dialog_window, solve_step_line_id, "Calculate Point Loads...");
-    if (solve_progress_bar) {
-        SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, fnd_plate_count / 10));
-        SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
-        SendMessage(solve_progress_bar, PBM_SETPOS, 0, 0);
-    }
+    begin_solution_step("Calculate Point Loads...", fnd_plate_count / 10);
     double factors[category_count];
     fnd_combination_factors(current_combination, factors);
     std::vector<int32_t> list((size_t)fnd_point_count + 2);

@@ -252,3 +252,15 @@ void footing_avg_half_size(int32_t definition, double* out)
     *out = ((f.min_thickness + f.max_thickness) / 4.0 + f.ped_height) *
            units_factors[factor_slot_dimensions];
 }
+
+double distance_to_segment(const fnd_point& p, const fnd_point& a, const fnd_point& b)
+{
+    const double ex = b.x - a.x, ez = b.z - a.z;
+    const double length2 = ex * ex + ez * ez;
+    if (length2 <= 0.0)
+        return -1.0;
+    const double t = ((p.x - a.x) * ex + (p.z - a.z) * ez) / length2;
+    if (t < 0.0 || t > 1.0)
+        return -1.0;
+    return std::hypot(a.x + t * ex - p.x, a.z + t * ez - p.z);
+}

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct fnd_point;
+
 struct polygon_record;
 
 constexpr int32_t plate_not_flat_error = 2068;  // "Joints for plate %s are not coplanar."
@@ -43,3 +45,6 @@ int32_t solve_quadratic(double a, double b, double c, double roots[2]);
 // Height in inches above a footing's mid-depth at which horizontal loads act: half the mean of the
 // definition's thickness limits plus its pedestal height. 0 for a definition that does not exist.
 void footing_avg_half_size(int32_t definition, double* out);
+
+// Plan distance from p to segment a-b when p projects onto it, else -1.
+double distance_to_segment(const fnd_point& p, const fnd_point& a, const fnd_point& b);

@@ -186,19 +186,6 @@ int32_t pedestal_on_plates(int32_t point, double force)
     return 0;
 }
 
-// Plan distance from p to segment a-b when p projects onto it, else -1.
-double distance_to_segment(const fnd_point& p, const fnd_point& a, const fnd_point& b)
-{
-    const double ex = b.x - a.x, ez = b.z - a.z;
-    const double length2 = ex * ex + ez * ez;
-    if (length2 <= 0.0)
-        return -1.0;
-    const double t = ((p.x - a.x) * ex + (p.z - a.z) * ez) / length2;
-    if (t < 0.0 || t > 1.0)
-        return -1.0;
-    return std::hypot(a.x + t * ex - p.x, a.z + t * ez - p.z);
-}
-
 // The force at `point` onto the first beam that the point lies on, split by the lever rule
 // between the ends of the segment holding it. False when no beam takes it.
 bool pedestal_on_beams(int32_t point, double force)

@@ -139,12 +139,39 @@ INT_PTR CALLBACK solve_dialog_foundation(HWND dialog, UINT message, WPARAM wpara
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        SetTextColor((HDC)wparam, RGB(0, 0, 128));
-        SetBkColor((HDC)wparam, RGB(192, 192, 192));
-        return (INT_PTR)dialog_grey_brush;
+        return solution_dialog_colours((HDC)wparam);
     default:
         if (message == solve_start_message)
             return on_start(dialog);
     }
     return 0;
+}
+
+void show_solution_step(const char* text)
+{
+    if (solve_dialog_window)
+        SetDlgItemText(solve_dialog_window, solve_step_line_id, text);
+}
+
+void begin_solution_step(const char* text, int32_t range)
+{
+    show_solution_step(text);
+    if (solve_progress_bar) {
+        SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, range));
+        SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
+        SendMessage(solve_progress_bar, PBM_SETPOS, 0, 0);
+    }
+}
+
+void step_solution_progress()
+{
+    if (solve_progress_bar)
+        SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
+}
+
+INT_PTR solution_dialog_colours(HDC dc)
+{
+    SetTextColor(dc, RGB(0, 0, 128));
+    SetBkColor(dc, RGB(192, 192, 192));
+    return (INT_PTR)dialog_grey_brush;
 }

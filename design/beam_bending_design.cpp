@@ -449,12 +449,6 @@ void torsion_warning(const member_context& c, double lambda)
     add_warning_message(text);
 }
 
-void show_step(const char* text)
-{
-    if (solve_dialog_window)
-        SetDlgItemText(solve_dialog_window, solve_step_line_id, text);
-}
-
 // Region moments of each face replaced by the floor program's copy where that is larger.
 void floor_link(cur_3D_term* own, cur_3D_term* floor_copy, face_region_moments faces[2])
 {
@@ -766,7 +760,7 @@ void design_member(int32_t m, bool redesign, bool single, cur_tenstl_term* redes
     if (!redesign) {
         char text[text_size];
         std::snprintf(text, sizeof text, "Perform Concrete Beam Bending Design : %s", c.label);
-        show_step(text);
+        show_solution_step(text);
     }
     c.spacing = c.clear / (c.stations - 1);
     if (!read_section(c))
@@ -818,12 +812,7 @@ void conc_beam_bending_design(int32_t member)
         return;
     }
     if (!redesign && !single) {
-        show_step("Perform Concrete Beam Bending Design...");
-        if (solve_progress_bar) {
-            SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, member_count / 3));
-            SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
-            SendMessage(solve_progress_bar, PBM_SETPOS, 0, 0);
-        }
+        begin_solution_step("Perform Concrete Beam Bending Design...", member_count / 3);
     }
     const int32_t from = member < 0 ? 0 : member;
     const int32_t to = member < 0 ? member_count : std::min(member + 1, member_count);

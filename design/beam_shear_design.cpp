@@ -130,12 +130,6 @@ struct span_pass {
     const cur_3D_term* floor = nullptr;
 };
 
-void show_step(const char* text)
-{
-    if (solve_dialog_window)
-        SetDlgItemText(solve_dialog_window, solve_step_line_id, text);
-}
-
 const design_rule_record* member_rule(const member_record& m)
 {
     if (m.design_rule >= 0 && m.design_rule < design_rule_capacity)
@@ -761,7 +755,7 @@ void design_member(member_pass& mp, work_buffers& buf)
     if (!mp.redesign) {
         char text[300];
         std::snprintf(text, sizeof text, "Perform Concrete Beam Shear Design : %s", mp.label);
-        show_step(text);
+        show_solution_step(text);
     }
     if (!mp.terms->pshear_y_max || !mp.terms->pshear_y_min || member_result_stations < 2)
         return;
@@ -805,12 +799,7 @@ void conc_beam_shear_design(int32_t n)
     buf.sec_spacing = work_buffer<int32_t>("sec_spacing");
     buf.psheary = work_buffer<double>("psheary");
     if (!redesign) {
-        show_step("Perform Concrete Beam Shear Design...");
-        if (solve_progress_bar) {
-            SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, member_count / 3));
-            SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
-            SendMessage(solve_progress_bar, PBM_SETPOS, 0, 0);
-        }
+        begin_solution_step("Perform Concrete Beam Shear Design...", member_count / 3);
     }
     const bool one = redesign || single;
     const int32_t first = one ? n : 0;

@@ -125,31 +125,35 @@ int32_t first_taking_part()
     return -1;
 }
 
-void seed_force_arrays(int32_t member, int32_t combination)
+using pair_update = void (*)(double* max_array, double* min_array, int32_t station, double value);
+
+// Shears and moments of every station of the combination into the member's max/min arrays.
+void update_force_arrays(int32_t member, int32_t combination, pair_update update)
 {
     bm_term& t = bm_terms[member];
     for (int32_t s = 0; s < member_result_stations; ++s) {
         const member_station_forces* f = station_forces_of(combination, member, s);
         if (!f)
             return;
-        seed(t.pshear_y_max, t.pshear_y_min, s, f->shear_y);
-        seed(t.pshear_z_max, t.pshear_z_min, s, f->shear_z);
-        seed(t.pmoment_yy_max, t.pmoment_yy_min, s, f->moment_yy);
-        seed(t.pmoment_zz_max, t.pmoment_zz_min, s, f->moment_zz);
+        update(t.pshear_y_max, t.pshear_y_min, s, f->shear_y);
+        update(t.pshear_z_max, t.pshear_z_min, s, f->shear_z);
+        update(t.pmoment_yy_max, t.pmoment_yy_min, s, f->moment_yy);
+        update(t.pmoment_zz_max, t.pmoment_zz_min, s, f->moment_zz);
     }
 }
 
-void seed_other_arrays(int32_t member, int32_t combination)
+// Axial forces, torques and deflections likewise.
+void update_other_arrays(int32_t member, int32_t combination, pair_update update)
 {
     bm_term& t = bm_terms[member];
     for (int32_t s = 0; s < member_result_stations; ++s) {
         if (const member_station_forces* f = station_forces_of(combination, member, s)) {
-            seed(t.paxial_max, t.paxial_min, s, f->axial);
-            seed(t.ptorque_max, t.ptorque_min, s, f->torque);
+            update(t.paxial_max, t.paxial_min, s, f->axial);
+            update(t.ptorque_max, t.ptorque_min, s, f->torque);
         }
         if (const member_station_deflections* d = station_deflections_of(combination, member, s)) {
-            seed(t.y_defl_max, t.y_defl_min, s, d->y_defl);
-            seed(t.z_defl_max, t.z_defl_min, s, d->z_defl);
+            update(t.y_defl_max, t.y_defl_min, s, d->y_defl);
+            update(t.z_defl_max, t.z_defl_min, s, d->z_defl);
         }
     }
 }
@@ -396,7 +400,7 @@ void alloc_member_force_results(int32_t member)
         return;
     const int32_t c = first_taking_part();
     if (c >= 0)
-        seed_force_arrays(member, c);
+        update_force_arrays(member, c, seed);
 }
 
 void alloc_member_results(int32_t member)
@@ -407,40 +411,19 @@ void alloc_member_results(int32_t member)
     alloc_group(other_arrays(bm_terms[member]), other_labels);
     const int32_t c = first_taking_part();
     if (c >= 0)
-        seed_other_arrays(member, c);
+        update_other_arrays(member, c, seed);
 }
 
 void fill_member_force_results(int32_t member, int32_t combination)
 {
-    if (!valid_member(member) || !bm_terms[member].pshear_y_max)
-        return;
-    bm_term& t = bm_terms[member];
-    for (int32_t s = 0; s < member_result_stations; ++s) {
-        const member_station_forces* f = station_forces_of(combination, member, s);
-        if (!f)
-            return;
-        widen(t.pshear_y_max, t.pshear_y_min, s, f->shear_y);
-        widen(t.pshear_z_max, t.pshear_z_min, s, f->shear_z);
-        widen(t.pmoment_yy_max, t.pmoment_yy_min, s, f->moment_yy);
-        widen(t.pmoment_zz_max, t.pmoment_zz_min, s, f->moment_zz);
-    }
+    if (valid_member(member) && bm_terms[member].pshear_y_max)
+        update_force_arrays(member, combination, widen);
 }
 
 void fill_member_results(int32_t member, int32_t combination)
 {
-    if (!valid_member(member) || !bm_terms[member].paxial_max)
-        return;
-    bm_term& t = bm_terms[member];
-    for (int32_t s = 0; s < member_result_stations; ++s) {
-        if (const member_station_forces* f = station_forces_of(combination, member, s)) {
-            widen(t.paxial_max, t.paxial_min, s, f->axial);
-            widen(t.ptorque_max, t.ptorque_min, s, f->torque);
-        }
-        if (const member_station_deflections* d = station_deflections_of(combination, member, s)) {
-            widen(t.y_defl_max, t.y_defl_min, s, d->y_defl);
-            widen(t.z_defl_max, t.z_defl_min, s, d->z_defl);
-        }
-    }
+    if (valid_member(member) && bm_terms[member].paxial_max)
+        update_other_arrays(member, combination, widen);
 }
 
 void fill_member_env_results(int32_t member)

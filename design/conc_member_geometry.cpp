@@ -7,10 +7,13 @@
 
 #include "analysis/frame_station_results.h"
 #include "app/number_format.h"
+#include "app/product_variant.h"
+#include "design/bar_size_table.h"
 #include "design/conc_design_records.h"
 #include "design/concrete_code.h"
 #include "design/section_capacity.h"
 #include "model/frame_tables.h"
+#include "model/design_rules.h"
 #include "model/member_span_fields.h"
 #include "model/section_lookup.h"
 #include "sections/shape_props.h"
@@ -505,4 +508,59 @@ void convert_shape_name_units(char* name)
         return;
     // The parser gives inches: back to the current unit, then through the change.
     rebuild_name(name, shape_units_change_factor / section_dimension_factor);
+}
+
+double col_shear_cover = 1.5;
+
+namespace {
+
+double rebar_diameter(int32_t size)
+{
+    return size >= 0 && size < rebar_data_count ? rebar_data[size].diameter : 0.0;
+}
+
+const design_rule_record& column_rule(int32_t member)
+{
+    const int32_t rule = member >= 0 && member < member_count ? bm_data[member].design_rule : -1;
+    if (rule >= 0 && rule < design_rule_capacity)
+        return redesign_data[rule];
+    return default_rules[material_concrete];
+}
+
+// Bar size of the member's tension-steel term for 0-based span `span`: the first term of span
+// span + 1 or later, else the last term; -1 without a chain.
+int32_t column_term_bar(int32_t member, int32_t span)
+{
+    if (!env_conc_col_tenstl_results || member < 0 || member >= env_conc_table_rows)
+        return -1;
+    const col_tenstl_term* t = static_cast<const col_tenstl_term*>(env_conc_col_tenstl_results[member].head);
+    if (!t)
+        return -1;
+    for (; t->next_span; t = t->next_span)
+        if (t->span >= span + 1)
+            break;
+    return t->bar_size;
+}
+
+}  // namespace
+
+void col_shear_depths(int32_t member, double depth, double width, int32_t span, double* dy,
+                      double* dz, double* bar_diameter, int32_t shape_kind, int32_t round_flag)
+{
+    // The floor program's column stacks carry no tension-steel chain or rule of their own
+    // here, so a stack takes the default concrete rule's bar.
+    const bool frame = product_variant != 0;
+    const design_rule_record& rule = frame ? column_rule(member) : default_rules[material_concrete];
+    int32_t size = frame ? column_term_bar(member, span) : -1;
+    if (size < 0)
+        size = rule.max_flexural_bar;
+    const double db = rebar_diameter(size);
+    const double to_centre = rebar_diameter(rule.shear_bar) + col_shear_cover + db / 2.0;
+    *bar_diameter = db;
+    *dy = depth - to_centre;
+    *dz = width - to_centre;
+    if (shape_kind == shape_concrete_round && round_flag == 1) {
+        *dy = std::max(*dy, 0.8 * depth);
+        *dz = std::max(*dz, 0.8 * width);
+    }
 }

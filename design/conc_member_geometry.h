@@ -22,6 +22,16 @@ void axis_match(const double a[3], const double b[3], double tolerance, int32_t*
 // 0-based span holding station `station` (0-based) of the member; 0 when none.
 void span_of_station(int32_t member, int32_t station, int32_t* span);
 
+// Cover to the column ties, inches, set per member by the column designs.
+extern double col_shear_cover;
+
+// Effective depths (inches) for column shear of 0-based span `span`: dy = depth - (tie diameter +
+// col_shear_cover + bar diameter / 2) and dz likewise from the width. The bar is that of the
+// member's column tension-steel term for the span, else the design rule's default flexural bar;
+// a round section (kind 251, round flag 1) keeps at least 0.8 of each dimension.
+void col_shear_depths(int32_t member, double depth, double width, int32_t span, double* dy,
+                      double* dz, double* bar_diameter, int32_t shape_kind, int32_t round_flag);
+
 // Effective depths for column shear from a bar list: dy, dz and the largest bar diameter.
 // Coordinates are measured from the bottom-left corner, or from the centre for a round section
 // (kind 251 with round flag 1).

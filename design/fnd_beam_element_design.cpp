@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "app/alloc_failure.h"
 #include "app/message_pump.h"
@@ -10,16 +11,19 @@
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
 #include "design/beam_section_flexure.h"
+#include "design/beam_shear_design.h"
 #include "design/beam_shear_strength.h"
 #include "design/conc_design_records.h"
 #include "design/concrete_code_factors.h"
 #include "design/fnd_beam_design_pass.h"
 #include "design/rebar_layout_lookup.h"
+#include "design/stirrup_regions.h"
 #include "model/design_rules.h"
 #include "model/fnd_tables.h"
 #include "model/material_tables.h"
 #include "model/table_basics.h"
 #include "model/section_lookup.h"
+#include "settings/stirrup_offset_setting.h"
 #include "sections/shape_props.h"
 #include "units/unit_choices.h"
 #include "units/unit_factors.h"
@@ -251,7 +255,6 @@ struct shear_station {
     double vu = 0.0;    // pounds, over the rule's shear limit
     double d = 0.0;
     double as = 0.0;
-    double s = 0.0;     // section units, 0 none needed
 };
 
 shear_station station_shear(const grade_beam& g, const cur_tenstl_term& term, int32_t s, double x)
@@ -271,57 +274,258 @@ shear_station station_shear(const grade_beam& g, const cur_tenstl_term& term, in
     return st;
 }
 
+// What the stirrup design of one beam keeps between its steps.
+struct shear_pass {
+    const grade_beam* g = nullptr;
+    int32_t bar = -1, legs = 2;
+    double av = 0.0;
+    double dx = 0.0;                      // station spacing, inches
+    int32_t last = 0;                     // last station
+    std::vector<shear_station> stations;
+    shrstl_span_record* rec = nullptr;
+};
+
+// The station of largest Vu in from .. to (either order; the first met wins ties).
+int32_t governing_station(const shear_pass& p, int32_t from, int32_t to)
+{
+    const int32_t step = from <= to ? 1 : -1;
+    int32_t best = from;
+    for (int32_t j = from; j != to + step; j += step)
+        if (p.stations[(size_t)j].vu > p.stations[(size_t)best].vu)
+            best = j;
+    return best;
+}
+
+// Strengths and stirrup count of region r with the given spacing (section units, 0 none),
+// designed at station gov, running from start to end (inches).
+void set_region(shear_pass& p, int32_t r, int32_t spacing, int32_t gov, double start, double end)
+{
+    const grade_beam& g = *p.g;
+    shrstl_span_record& rec = *p.rec;
+    const shear_station& st = p.stations[(size_t)gov];
+    const double sf = section_dimension_factor;
+    double vs = 0, vc = 0, vn = 0, req = 0, prov = 0;
+    conc_shear_capacity_by_code(st.vu, g.lambda, p.av, g.fyv, st.d, g.bw, g.fc, g.h, st.as, 0.0, spacing * sf,
+                                &vs, &vc, &vn, &req, &prov);
+    rec.bar[r] = spacing > 0 ? p.bar : -1;
+    rec.spacing[r] = spacing;
+    rec.spacing_value[r] = spacing;
+    rec.vs[r] = vs / g.force;
+    rec.vc[r] = vc / g.force;
+    rec.vn[r] = vn / g.force;
+    rec.avs_required[r] = req / sf;
+    rec.avs_provided[r] = prov / sf;
+    rec.chain.region_shear[r] = st.vu / g.force;
+    if (spacing <= 0) {
+        rec.spaces[r] = r == 0 || r == 3 ? 0 : -1;
+        return;
+    }
+    const double step = spacing * sf;
+    const double run = end - start;
+    const int32_t whole = static_cast<int32_t>(run / step);
+    rec.spaces[r] = whole + (run - whole * step > 0.01 ? 1 : 0);
+}
+
+// No station needs stirrups: regions cut at fixed stations with the concrete strength alone.
+void fixed_regions(shear_pass& p)
+{
+    shrstl_span_record& rec = *p.rec;
+    const int32_t n = p.last;
+    int32_t at[4] = {0, -1, -1, n};
+    rec.bounds[0] = 0;
+    if (shear_region_count == 4) {
+        rec.bounds[1] = n / 4;
+        rec.bounds[2] = rec.bounds[3] = n / 2;
+        rec.bounds[4] = 3 * n / 4;
+        at[1] = at[2] = n / 2;
+    } else {
+        rec.bounds[1] = rec.bounds[4] = n / 2;
+    }
+    rec.bounds[5] = n;
+    for (int32_t r = 0; r < 4; ++r) {
+        if (at[r] < 0)
+            continue;
+        const shear_station& st = p.stations[(size_t)at[r]];
+        const double vc = conc_shear_concrete_only_by_code(p.g->lambda, st.d, p.g->bw, p.g->fc, p.g->h, st.as, 0.0);
+        rec.vc[r] = rec.vn[r] = vc / p.g->force;
+    }
+}
+
+// Groups the rounded station spacings into the end regions and, with four regions, the middle
+// ones; a boundary station joins the region of tighter spacing.
+void form_regions(shear_pass& p, int32_t* sec, bool uniform)
+{
+    shrstl_span_record& rec = *p.rec;
+    const double first = first_stirrup_offset * section_dimension_factor;
+    const double last = p.g->L - first;
+    const int32_t s1 = p.last;
+    rec.bound_distance[0] = first;
+    if (uniform) {
+        rec.bounds[0] = 0;
+        rec.bounds[1] = s1;
+        rec.bound_distance[1] = last;
+        set_region(p, 0, sec[0], governing_station(p, 0, s1), first, last);
+        return;
+    }
+    int32_t c = 0;
+    while (c < s1 && sec[c] == sec[0])
+        ++c;
+    int32_t end0 = c - 1;
+    if (sec[0] >= 1)
+        end0 = sec[c] != 0 && sec[c] < sec[c - 1] ? c - 1 : c;
+    int32_t e = s1;
+    while (e > c && sec[e] == sec[s1])
+        --e;
+    int32_t start3 = e + 1;
+    if (sec[s1] >= 1)
+        start3 = sec[e] != 0 && sec[e] < sec[e + 1] ? e + 1 : e;
+    rec.bounds[0] = 0;
+    rec.bounds[1] = end0;
+    rec.bounds[4] = start3;
+    rec.bounds[5] = s1;
+    rec.bound_distance[1] = end0 * p.dx;
+    rec.bound_distance[4] = start3 * p.dx;
+    rec.bound_distance[5] = last;
+    set_region(p, 0, sec[0], governing_station(p, 0, c - 1), first, rec.bound_distance[1]);
+    set_region(p, 3, sec[s1], governing_station(p, s1, std::min(e + 1, s1)), rec.bound_distance[4], last);
+    if (shear_region_count != 4)
+        return;
+    int32_t end1 = end0;
+    if (sec[c] > 0 && c != e) {
+        if (sec[c + 1] != 0 && sec[c + 1] < sec[c])
+            sec[c] = sec[c + 1];
+        int32_t f = c;
+        while (f < e && sec[f] == sec[c])
+            ++f;
+        end1 = sec[f] != 0 && sec[f] < sec[f - 1] ? f - 1 : f;
+        rec.bounds[2] = end1;
+        rec.bound_distance[2] = end1 * p.dx;
+        set_region(p, 1, sec[c], governing_station(p, c, f - 1), rec.bound_distance[1], rec.bound_distance[2]);
+    }
+    if (sec[e] > 0 && e != c && e > end1) {
+        if (sec[e - 1] != 0 && sec[e - 1] < sec[e])
+            sec[e] = sec[e - 1];
+        int32_t k = e;
+        while (k > end1 && sec[k] == sec[e])
+            --k;
+        const int32_t start2 = sec[k] != 0 && sec[k] < sec[k + 1] ? k + 1 : k;
+        rec.bounds[3] = start2;
+        rec.bound_distance[3] = start2 * p.dx;
+        set_region(p, 2, sec[e], governing_station(p, e, k + 1), rec.bound_distance[3], rec.bound_distance[4]);
+    }
+}
+
+// The region holding station j (-1 none); a later test wins.
+int32_t region_of(const int32_t* b, int32_t j)
+{
+    int32_t r = -1;
+    if (b[0] >= 0 && b[1] >= 0 && j >= b[0] && j <= b[1])
+        r = 0;
+    if (shear_region_count == 4) {
+        if (b[1] >= 0 && b[2] >= 0 && j > b[1] && j <= b[2])
+            r = 1;
+        if (b[3] >= 0 && b[4] >= 0 && j >= b[3] && j < b[4])
+            r = 2;
+    }
+    if (b[4] >= 0 && b[5] >= 0 && j >= b[4] && j <= b[5])
+        r = 3;
+    return r;
+}
+
+// The chain part of the span record repeats the region summary for the readers of shrstl_term.
+void mirror_summary(const shear_pass& p)
+{
+    static const int32_t start_of[4] = {0, 1, 3, 4};
+    static const int32_t end_of[4] = {1, 2, 4, 5};
+    shrstl_span_record& rec = *p.rec;
+    for (int32_t r = 0; r < 4; ++r) {
+        rec.chain.region_bar[r] = rec.bar[r];
+        rec.chain.region_legs[r] = rec.bar[r] >= 0 ? p.legs : -1;
+        rec.chain.region_spacing[r] = rec.spacing_value[r];
+        rec.chain.region_start[r] = rec.bound_distance[start_of[r]];
+        rec.chain.region_end[r] = rec.bound_distance[end_of[r]];
+        rec.chain.region_capacity[r] = rec.vn[r];
+    }
+}
+
+// Unity per station against its region's strength (the concrete alone outside the regions).
+void span_unity(const shear_pass& p)
+{
+    const grade_beam& g = *p.g;
+    uc_term* uc = unity_record(fnd_bm_terms[g.row]);
+    for (int32_t j = 0; j <= p.last; ++j) {
+        const shear_station& st = p.stations[(size_t)j];
+        const int32_t r = region_of(p.rec->bounds, j);
+        const double vn = r >= 0 ? p.rec->vn[r] * g.force
+                                 : conc_shear_concrete_only_by_code(g.lambda, st.d, g.bw, g.fc, g.h, st.as, 0.0);
+        const double phi_vn = phi_factors[4] * vn;
+        const double ratio = phi_vn > 0.0 ? st.vu / phi_vn : conc_failed_unity;
+        if (j > 0 && !(ratio > uc->shear.ratio))
+            continue;
+        uc->shear.ratio = ratio;
+        uc->shear.station = j + 1;
+        uc->shear.capacity = phi_vn / g.force;
+        uc->shear_value = st.vu / g.force;
+    }
+}
+
+shrstl_span_record* new_span_record()
+{
+    auto* rec = static_cast<shrstl_span_record*>(std::malloc(sizeof(shrstl_span_record)));
+    if (rec == nullptr)
+        alloc_failure_exit("shrstl_term");
+    init_shrstl_span_record(rec, 1);
+    return rec;
+}
+
 void design_beam_shear(const grade_beam& g)
 {
     fnd_bm_term& t = fnd_bm_terms[g.row];
     const cur_tenstl_term& term = *static_cast<cur_tenstl_term*>(t.tenstl->head);
     set_beam_covers(g);
-    const int32_t bar = g.rule->shear_bar;
-    const int32_t legs = g.rule->legs_per_stirrup > 0 ? g.rule->legs_per_stirrup : 2;
-    const double av = bar_area_times(bar, legs);
-    const int32_t n = static_cast<int32_t>(g.forces.shear_max.size());
-    const double dx = g.L / (n - 1);
-    shear_station worst;       // largest shear
-    int32_t worst_station = 0;
-    double spacing = 0.0;      // smallest spacing any station needs
+    shear_pass p;
+    p.g = &g;
+    p.bar = g.rule->shear_bar;
+    p.legs = g.rule->legs_per_stirrup > 0 ? g.rule->legs_per_stirrup : 2;
+    p.av = bar_area_times(p.bar, p.legs);
+    // The station lists of one envelope are read side by side.
+    const size_t size = g.forces.shear_max.size();
+    if (size < 2 || g.forces.shear_min.size() != size || g.forces.moment_max.size() != size ||
+        g.forces.moment_min.size() != size)
+        return;
+    const int32_t n = static_cast<int32_t>(size);
+    p.last = n - 1;
+    p.dx = g.L / (n - 1);
+    std::vector<int32_t> sec(static_cast<size_t>(n) + 5, 0);
+    double smallest = 1000.0;
+    bool needs = false;
     for (int32_t s = 0; s < n; ++s) {
-        shear_station st = station_shear(g, term, s, s * dx);
-        double vs = 0, vc = 0, vn = 0, req = 0, prov = 0;
-        conc_shear_reinf_by_code(st.vu, g.lambda, av, g.fyv, st.d, g.bw, g.fc, g.h, st.as, 0.0, &st.s, &vs, &vc, &vn,
-                                 &req, &prov);
-        if (st.s > 0.0 && (spacing <= 0.0 || st.s < spacing))
-            spacing = st.s;
-        if (st.vu > worst.vu || s == 0) {
-            worst = st;
-            worst_station = s;
+        p.stations.push_back(station_shear(g, term, s, s * p.dx));
+        const shear_station& st = p.stations.back();
+        double spacing = 0, vs = 0, vc = 0, vn = 0, req = 0, prov = 0;
+        conc_shear_reinf_by_code(st.vu, g.lambda, p.av, g.fyv, st.d, g.bw, g.fc, g.h, st.as, 0.0, &spacing, &vs,
+                                 &vc, &vn, &req, &prov);
+        if (spacing > 0.0) {
+            needs = true;
+            smallest = std::min(smallest, spacing);
         }
+        sec[(size_t)s] = static_cast<int32_t>(spacing);
     }
-    double vs = 0, vc = 0, vn = 0, req = 0, prov = 0;
-    conc_shear_capacity_by_code(worst.vu, g.lambda, av, g.fyv, worst.d, g.bw, g.fc, g.h, worst.as, 0.0,
-                                spacing * section_dimension_factor, &vs, &vc, &vn, &req, &prov);
-    const double phi_vn = phi_factors[4] * vn;
 
     free_conc_result_list_c(static_cast<shrstl_term*>(t.shrstl->head));
-    shrstl_term* head = static_cast<shrstl_term*>(std::calloc(1, sizeof(shrstl_term)));
-    if (head == nullptr)
-        alloc_failure_exit("shrstl_term");
-    head->span = 1;
-    for (int32_t r = 0; r < 4; ++r)
-        head->region_bar[r] = -1;
-    head->region_bar[0] = spacing > 0.0 ? bar : -1;
-    head->region_legs[0] = spacing > 0.0 ? legs : 0;
-    head->region_spacing[0] = spacing;
-    head->region_end[0] = g.L / length_unit_factor;
-    head->region_shear[0] = worst.vu / g.force;
-    head->region_capacity[0] = phi_vn / g.force;
-    t.shrstl->head = head;
+    p.rec = new_span_record();
+    t.shrstl->head = &p.rec->chain;
     t.shrstl->state = conc_state_designed;
-
-    uc_term* uc = unity_record(t);
-    uc->shear.ratio = phi_vn > 0.0 ? worst.vu / phi_vn : conc_failed_unity;
-    uc->shear.station = worst_station + 1;
-    uc->shear.capacity = phi_vn / g.force;
-    uc->shear_value = worst.vu / g.force;
+    if (!needs) {
+        fixed_regions(p);
+    } else {
+        int32_t flag = fill_stirrup_gaps(sec.data(), 0, p.last);
+        round_spacings(sec.data(), smallest, 0, p.last);
+        const int32_t uniform = shear_regions(sec.data(), &flag, p.dx, 0, p.last);
+        form_regions(p, sec.data(), uniform != 0);
+    }
+    mirror_summary(p);
+    span_unity(p);
 }
 
 // Rows to design: one, or every beam.

@@ -1,7 +1,8 @@
 // Flexural and shear design of the foundation program's grade beams from the station envelope of
 // the solved strength combinations. Each grade beam is designed as one span between its end
 // points; the results go to the beam's rows in fnd_bm_terms (unity record, tension-steel chain of
-// one span, shear-steel chain of one span) and the required steel per station to ast_req.
+// one span, one shear-steel span record with its stirrup regions) and the required steel per
+// station to ast_req.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 // third beam.
 void design_concrete_beam_flexure(int32_t beam);
 // Needs the flexural design of the beam: the stirrup spacing at each station from the design
-// shear (the shear at d from each end for the stations closer to it); the span takes the
-// smallest spacing any station needs as its one region.
+// shear (the shear at d from each end for the stations closer to it), grouped into at most
+// shear_region_count stirrup regions (fixed regions with the concrete strength alone when no
+// station needs stirrups); the span's shear-steel row is a shrstl_span_record. The unity is the
+// largest station Vu / (phi Vn) with Vn of the station's region.
 void design_concrete_beam_shear(int32_t beam);

@@ -1,5 +1,7 @@
 #include "results/results_clearing.h"
 
+#include "design/conc_design_records.h"
+#include "files/fnd_point_insert.h"
 #include "model/frame_tables.h"
 #include "model/result_records.h"
 #include "model/wall_tables.h"
@@ -12,4 +14,7 @@ void clear_results()
         bm_data[row].interior_joints[0] = 0;
     for (int32_t row = 0; row < wall_panel_count; ++row)
         free_wall_panel_buffers(row);
+    free_env_conc_results();
+    // The mesh belongs to the results: the next Solve meshes the slabs afresh.
+    clear_generated_points();
 }

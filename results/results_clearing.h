@@ -4,5 +4,6 @@
 #include <cstdint>
 
 // Clears all results and design data: no combination counts as solved, the members' joint caches
-// are emptied and the wall panels' result buffers freed.
+// are emptied, the wall panels' result buffers and the concrete design tables freed, and the
+// generated mesh points and plates removed.
 void clear_results();

@@ -35,17 +35,6 @@ fnd_combination_results* fresh_plate_rows()
     return &lc;
 }
 
-void start_progress()
-{
-    if (solve_dialog_window)
-        SetDlgItemText(solve_dialog_window, solve_step_line_id, "Calculate Plate Results...");
-    if (solve_progress_bar) {
-        SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, fnd_plate_count / 3));
-        SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
-        SendMessage(solve_progress_bar, PBM_SETPOS, 0, 0);
-    }
-}
-
 // One count serves the five summed values of a point.
 void average_node_stresses(fnd_combination_results& lc)
 {
@@ -65,7 +54,7 @@ void plate_results()
     fnd_combination_results* lc = fresh_plate_rows();
     if (!lc || fnd_plate_count <= 0)
         return;
-    start_progress();
+    begin_solution_step("Calculate Plate Results...", fnd_plate_count / 3);
     for (int32_t plate = 0; plate < fnd_plate_count; ++plate) {
         if (plate % 3 == 0) {
             if (solve_progress_bar)

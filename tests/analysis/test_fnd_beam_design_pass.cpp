@@ -12,6 +12,7 @@
 #include "app/warning_log.h"
 #include "app/product_variant.h"
 #include "design/bar_size_table.h"
+#include "design/beam_shear_design.h"
 #include "design/concrete_code_factors.h"
 #include "design/conc_design_records.h"
 #include "design/fnd_beam_design_pass.h"
@@ -274,6 +275,94 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         // The detailing ran on the designed bars: both lengths of the bottom middle group are set.
         EXPECT_GT(span.development[3], 6.0);
         EXPECT_GT(span.development[6 + 3], 12.0);
+    }
+}
+
+// Stirrup regions with #4 two-leg stirrups (Av = 2 pi 0.5^2 / 4 = 0.393 in^2, Av fy = 23 600 lb), stations every
+// 12 in, bottom bars in tension everywhere, d ~ 24 - 2 - 0.5 - db / 2 ~ 20.9 in of the bars chosen.
+// Hand numbers with d = 20.9: phi Vc = 0.75 x 2 sqrt(4000) x 12 x 20.9 = 23.8 kip, half of it
+// 11.9 kip; minimum steel needs Av fy / (50 b) = 39 in and Av fy / (0.75 sqrt(f'c) b) = 41 in, so
+// d/2 (10 in whole) caps it. Stations 0 and 1 lie within d of the support and take Vu at d.
+//   w = 0.8 kip/in: Vu at d = 79.3 kip, Vs = (79.3 - 23.8) / 0.75 = 74.1 kip > 4 sqrt(f'c) b d
+//     = 63.4 kip, so s = min(23 600 d / Vs = 6.6, d/4 = 5.2) -> 5 at stations 0 .. 2 (x = 24: Vu
+//     76.8, Vs 70.7 -> 7.0, d/4 -> 5); x = 36: Vu 67.2, Vs 57.9 -> 8.5 -> 8; x = 48 .. 84 strength
+//     or d/2 -> 10; x = 96: 19.2 kip, minimum -> 10; x = 108 and 120: below 11.9 kip -> none.
+//     The grid from the smallest spacing in steps of 4 in turns 8 into 5 and 10 into 9: regions
+//     5 in (stations 0 .. 4), 9 in (to station 9), 9 in (from 11), 5 in (16 .. 20); station 10
+//     keeps no stirrups. Stirrup counts: (48 - 2) / 5 = 9.2 -> 10, (108 - 48) / 9 = 6.7 -> 7.
+//   w = 0.4 kip/in: Vu at d 39.6 kip, Vs 21 kip -> 23 in: d/2 governs -> 10 at stations 0 .. 7
+//     (x = 84: 14.4 kip > 11.9), none at 8 .. 12 (x = 96: 9.6 kip): regions 10 in to station 8 and
+//     from station 12, (96 - 2) / 10 = 9.4 -> 10 stirrups each.
+//   w = 0.08 kip/in: Vu at d 7.9 kip < 11.9: no stirrups; fixed regions at the quarter points
+//     with Vc alone, unity Vu / (phi Vc) at the support = 7.9 / 23.8 = 0.33.
+TEST_F(GradeBeamDesign, StirrupRegionsFollowTheHandCalculatedStationSpacings)
+{
+    const double fc = 4000, fy = 60000, b = 12, h = 24;
+    int32_t no4 = -1;
+    for (int32_t i = 0; i < rebar_data_count && no4 < 0; ++i)
+        if (std::fabs(rebar_data[i].diameter - 0.5) < 1e-6)
+            no4 = i;
+    ASSERT_GE(no4, 0);
+    ASSERT_NEAR(rebar_data[no4].area, M_PI * 0.25 * 0.25, 1e-9);
+    redesign_data[0].shear_bar = no4;
+    const double av = 2 * M_PI * 0.25 * 0.25;
+    struct row {
+        double w;
+        int32_t bounds[6];
+        int32_t spacing[4];  // -1 unset
+        int32_t spaces[4];
+    };
+    const row rows[] = {
+        {0.8, {0, 4, 9, 11, 16, 20}, {5, 9, 9, 5}, {10, 7, 7, 10}},
+        {0.4, {0, 8, -1, -1, 12, 20}, {10, -1, -1, 10}, {10, -1, -1, 10}},
+        {0.08, {0, 5, 10, 10, 15, 20}, {-1, -1, -1, -1}, {-1, -1, -1, -1}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE("w = " + std::to_string(r.w));
+        load_w = r.w;
+        clear_conc_results();
+        error_id = 0;
+        design_pass_fnd_beams();
+        ASSERT_EQ(error_id, 0);
+        const fnd_bm_term& t = fnd_bm_terms[0];
+        ASSERT_NE(t.shrstl->head, nullptr);
+        ASSERT_NE(t.unity->uc, nullptr);
+        const auto& rec = *reinterpret_cast<const shrstl_span_record*>(t.shrstl->head);
+        const cur_tenstl_term& span = *static_cast<cur_tenstl_term*>(t.tenstl->head);
+        ASSERT_GE(span.bars[1][1], 0);
+        const double d = h - 2.0 - 0.5 - rebar_data[span.bars[1][1]].diameter / 2;
+        ASSERT_NEAR(d, 20.9, 0.3);
+        EXPECT_EQ(rec.chain.span, 1);
+        for (int32_t i = 0; i < 6; ++i)
+            EXPECT_EQ(rec.bounds[i], r.bounds[i]) << "bound " << i;
+        for (int32_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(rec.spacing[k], r.spacing[k]) << "region " << k;
+            EXPECT_EQ(rec.spaces[k], r.spaces[k]) << "region " << k;
+            EXPECT_EQ(rec.chain.region_bar[k], r.spacing[k] > 0 ? no4 : -1);
+            EXPECT_EQ(rec.chain.region_legs[k], r.spacing[k] > 0 ? 2 : -1);
+        }
+        const double vc = 2 * std::sqrt(fc) * b * d;
+        const double vu_support = 1000 * r.w * (L / 2 - d);
+        if (r.spacing[0] > 0) {
+            // Region 1 is designed at the support's shear at d; its Vn sets the unity there.
+            const double vn = vc + std::min(av * fy * d / r.spacing[0], 8 * std::sqrt(fc) * b * d);
+            EXPECT_NEAR(rec.vn[0] * 1000, vn, 1e-6 * vn);
+            EXPECT_NEAR(rec.vc[0] * 1000, vc, 1e-6 * vc);
+            EXPECT_DOUBLE_EQ(rec.chain.region_start[0], 2.0);
+            EXPECT_DOUBLE_EQ(rec.chain.region_end[0], 12.0 * r.bounds[1]);
+            EXPECT_DOUBLE_EQ(rec.chain.region_start[3], 12.0 * r.bounds[4]);
+            EXPECT_DOUBLE_EQ(rec.chain.region_end[3], L - 2.0);
+            EXPECT_NEAR(t.unity->uc->shear.ratio, vu_support / (0.75 * vn), 1e-6);
+            EXPECT_LT(t.unity->uc->shear.ratio, 1.0);
+        } else {
+            EXPECT_NEAR(rec.vn[0] * 1000, vc, 1e-6 * vc);
+            EXPECT_NEAR(t.unity->uc->shear.ratio, vu_support / (0.75 * vc), 1e-6);
+            EXPECT_NEAR(t.unity->uc->shear.ratio, 0.33, 0.01);
+        }
+        // The beam is symmetric: the largest ratio lies at a station within d of either support.
+        const int32_t at = t.unity->uc->shear.station;
+        EXPECT_TRUE(at == 1 || at == 2 || at == sections - 1 || at == sections) << at;
+        EXPECT_NEAR(t.unity->uc->shear_value * 1000, vu_support, 1e-6 * vu_support);
     }
 }
 
