@@ -12,6 +12,8 @@
 #include "view/member_geometry.h"
 #include "view/support_kinds.h"
 
+#include <vector>
+
 namespace {
 
 constexpr double rigid_spring = 1.0e20;
@@ -25,6 +27,15 @@ double previous_displacement(int32_t point, int32_t direction)
     return fnd_comp_deflect_results[static_cast<size_t>(point)].values[direction];
 }
 
+// The record that governs a point: its own (the first one naming it), else the all-points row.
+const boundary_record* all_points_record()
+{
+    for (int32_t i = 0; fnd_boundary_codes && i < fnd_boundary_record_count; ++i)
+        if (fnd_boundary_codes[i].joint == boundary_all_points)
+            return &fnd_boundary_codes[i];
+    return nullptr;
+}
+
 const boundary_record* record_of(int32_t point)
 {
     if (!fnd_boundary_codes)
@@ -33,10 +44,26 @@ const boundary_record* record_of(int32_t point)
     find_joint_boundary(point, &position, 1);
     if (position >= 0 && position < fnd_boundary_record_count)
         return &fnd_boundary_codes[position];
-    for (int32_t i = 0; i < fnd_boundary_record_count; ++i)
-        if (fnd_boundary_codes[i].joint == boundary_all_points)
-            return &fnd_boundary_codes[i];
-    return nullptr;
+    return all_points_record();
+}
+
+// Every point's governing record at once, so that the diagonal pass does not search the table
+// once per point and direction.
+std::vector<const boundary_record*> records_of_all_points()
+{
+    std::vector<const boundary_record*> records(static_cast<size_t>(fnd_point_count), nullptr);
+    if (!fnd_boundary_codes)
+        return records;
+    for (int32_t i = fnd_boundary_record_count - 1; i >= 0; --i) {
+        const int32_t joint = fnd_boundary_codes[i].joint;
+        if (joint >= 1 && joint <= fnd_point_count)
+            records[static_cast<size_t>(joint - 1)] = &fnd_boundary_codes[i];
+    }
+    const boundary_record* all = all_points_record();
+    for (const boundary_record*& r : records)
+        if (!r)
+            r = all;
+    return records;
 }
 
 // The pile definition under point `point` (0-based) and the number of piles; null without one.
@@ -65,11 +92,8 @@ const pile_def* pile_under(int32_t point, int32_t* piles)
     return nullptr;
 }
 
-}  // namespace
-
-double point_spring_stiffness(int32_t point, int32_t direction)
+double spring_stiffness_of(const boundary_record* record, int32_t point, int32_t direction)
 {
-    const boundary_record* record = record_of(point);
     if (!record)
         return 0.0;
     int32_t code = record->codes[direction];
@@ -97,14 +121,22 @@ double point_spring_stiffness(int32_t point, int32_t direction)
     return spring * factor;
 }
 
+}  // namespace
+
+double point_spring_stiffness(int32_t point, int32_t direction)
+{
+    return spring_stiffness_of(record_of(point), point, direction);
+}
+
 void calc_order_fnd()
 {
+    const std::vector<const boundary_record*> records = records_of_all_points();
     for (int32_t p = 0; fnd_nodedof && p < fnd_point_count; ++p)
         for (int32_t d = 0; d < 6; ++d) {
             const int32_t e = fnd_nodedof[p][d];
             if (e <= 0)
                 continue;
-            const double k = point_spring_stiffness(p, d);
+            const double k = spring_stiffness_of(records[static_cast<size_t>(p)], p, d);
             if (k != 0.0)
                 add_to_diagonal(e, k);
         }

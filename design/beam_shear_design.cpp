@@ -390,28 +390,11 @@ void form_regions(member_pass& mp, span_pass& sp, int32_t* sec, const double* ps
     }
 }
 
-// The region holding station j (-1 none); a later test wins.
-int32_t region_of(const int32_t* b, int32_t j)
-{
-    int32_t r = -1;
-    if (b[0] >= 0 && b[1] >= 0 && j >= b[0] && j <= b[1])
-        r = 0;
-    if (shear_region_count == 4) {
-        if (b[1] >= 0 && b[2] >= 0 && j > b[1] && j <= b[2])
-            r = 1;
-        if (b[3] >= 0 && b[4] >= 0 && j >= b[3] && j < b[4])
-            r = 2;
-    }
-    if (b[4] >= 0 && b[5] >= 0 && j >= b[4] && j <= b[5])
-        r = 3;
-    return r;
-}
-
 void span_unity(member_pass& mp, span_pass& sp, const double* psheary)
 {
     for (int32_t j = sp.s0; j <= sp.s1; ++j) {
         const double vu = mp.F * psheary[j];
-        const int32_t r = region_of(sp.record->bounds, j);
+        const int32_t r = shear_region_of_station(sp.record->bounds, j);
         const double capacity = r >= 0 ? sp.record->vn[r] * mp.F : concrete_only(mp, sp.k, j);
         const double ratio = mp.phi * capacity > 0.0 ? vu / (mp.phi * capacity) : conc_failed_unity;
         offer_shear_ratio(mp, sp.k == 0 && j == sp.s0, ratio, j, capacity, vu);

@@ -415,23 +415,6 @@ void form_regions(shear_pass& p, int32_t* sec, bool uniform)
     }
 }
 
-// The region holding station j (-1 none); a later test wins.
-int32_t region_of(const int32_t* b, int32_t j)
-{
-    int32_t r = -1;
-    if (b[0] >= 0 && b[1] >= 0 && j >= b[0] && j <= b[1])
-        r = 0;
-    if (shear_region_count == 4) {
-        if (b[1] >= 0 && b[2] >= 0 && j > b[1] && j <= b[2])
-            r = 1;
-        if (b[3] >= 0 && b[4] >= 0 && j >= b[3] && j < b[4])
-            r = 2;
-    }
-    if (b[4] >= 0 && b[5] >= 0 && j >= b[4] && j <= b[5])
-        r = 3;
-    return r;
-}
-
 // The chain part of the span record repeats the region summary for the readers of shrstl_term.
 void mirror_summary(const shear_pass& p)
 {
@@ -455,7 +438,7 @@ void span_unity(const shear_pass& p)
     uc_term* uc = unity_record(fnd_bm_terms[g.row]);
     for (int32_t j = 0; j <= p.last; ++j) {
         const shear_station& st = p.stations[(size_t)j];
-        const int32_t r = region_of(p.rec->bounds, j);
+        const int32_t r = shear_region_of_station(p.rec->bounds, j);
         const double vn = r >= 0 ? p.rec->vn[r] * g.force
                                  : conc_shear_concrete_only_by_code(g.lambda, st.d, g.bw, g.fc, g.h, st.as, 0.0);
         const double phi_vn = phi_factors[4] * vn;

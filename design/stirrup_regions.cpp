@@ -559,3 +559,19 @@ void shear_layout_bars(const shear_layout* layout, double x, double member_len, 
                     : 0.0;
     *spacing = best->spacing * section_dimension_factor;
 }
+
+int32_t shear_region_of_station(const int32_t* b, int32_t j)
+{
+    int32_t r = -1;
+    if (b[0] >= 0 && b[1] >= 0 && j >= b[0] && j <= b[1])
+        r = 0;
+    if (shear_region_count == 4) {
+        if (b[1] >= 0 && b[2] >= 0 && j > b[1] && j <= b[2])
+            r = 1;
+        if (b[3] >= 0 && b[4] >= 0 && j >= b[3] && j < b[4])
+            r = 2;
+    }
+    if (b[4] >= 0 && b[5] >= 0 && j >= b[4] && j <= b[5])
+        r = 3;
+    return r;
+}

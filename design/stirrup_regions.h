@@ -63,3 +63,7 @@ int32_t shear_regions(int32_t* spacing, int32_t* flag, double dx, int32_t first,
 // no layout only *count is set (0).
 void shear_layout_bars(const shear_layout* layout, double x, double member_len, double* bar_area, double* spacing,
                        int32_t* bar_index, int32_t* count);
+
+// The stirrup region (0 to 3) that holds station j given the six region bounds of a span, -1 for
+// none; where two regions share a bound station the later test wins.
+int32_t shear_region_of_station(const int32_t* bounds, int32_t j);

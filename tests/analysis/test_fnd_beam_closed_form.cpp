@@ -2,7 +2,7 @@
 // checked against the beam on an elastic foundation (Hetenyi). Kip-inch units (every unit factor
 // 1). The beam takes E as its concrete record gives it (no factor, unlike the plates) and its
 // section from its shape name; its soil springs come from the soil region under it.
-#include "../model/fnd_state.h"
+#include "fnd_solve_fixture.h"
 
 #include "analysis/fnd_assembly_beam.h"
 #include "analysis/fnd_combination_solution.h"
@@ -30,19 +30,11 @@
 
 namespace {
 
-class BeamClosedForm : public fnd_state_test {
+class BeamClosedForm : public fnd_solve_test {
 protected:
-    plat_test_session session;
-
     void SetUp() override
     {
-        fnd_state_test::SetUp();
-        register_program_resources();
-        reset_unit_factors();
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
-        lc_not_converged = 0;
+        fnd_solve_test::SetUp();
         // A 20 in mesh cuts the 1120 in beam into 56 pieces, each ending on one of the points
         // laid out by hand every 5 in, so the meshing step divides the beam without adding any.
         fnd_mesh_size = 20.0;
@@ -51,46 +43,16 @@ protected:
     {
         fnd_solution = default_fnd_solution_steps();
         fnd_mesh_size = default_fnd_mesh_size;
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
-        reset_unit_factors();
-        solver_kind = 1;
-        fnd_state_test::TearDown();
+        fnd_solve_test::TearDown();
     }
 
-    int32_t point(double z, double x)
-    {
-        fnd_point& p = fnd_points[fnd_point_count];
-        init_fnd_point(&p);
-        p.z = z;
-        p.x = x;
-        std::snprintf(p.label, sizeof p.label, "N%-31d", fnd_point_count + 1);
-        return ++fnd_point_count;
-    }
-    void load(int32_t at, double p)
-    {
-        fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
-        init_fnd_point_load(&l);
-        l.point = at;
-        l.direction = 'Y';
-        l.magnitude = p;
-        l.category = 2;
-    }
     // A concrete beam of shape `shape` along z from 0 to `length` at x = 0 through points every
     // `spacing`, on a soil region of modulus k; returns the first point's number.
     int32_t beam_on_soil(const char* shape, double e, double length, double spacing, double k)
     {
-        concrete_material& c = mat_conc_data[0];
-        c.elastic_modulus = e;
-        c.poisson = 0.2;
-        c.shear_modulus = e / 2.4;
-        if (mat_conc_count < 1)
-            mat_conc_count = 1;
+        concrete(e, 0.2);
         const int32_t segments = static_cast<int32_t>(length / spacing + 0.5);
-        const int32_t first = point(0, 0);
-        for (int32_t i = 1; i <= segments; ++i)
-            point(i * spacing, 0);
+        const int32_t first = points_along_z(length, spacing);
         fnd_beam& b = fnd_beams[fnd_beam_count++];
         init_fnd_member(&b);
         b.start_point = first;
@@ -100,48 +62,17 @@ protected:
         set_padded_text(b.shape, shape, label_size - 1);
         std::snprintf(b.label, sizeof b.label, "B%-31d", fnd_beam_count);
 
-        fnd_soil_region& r = fnd_soil_regions[fnd_soil_region_count];
-        init_soil_region(&r);
-        r.subgrade_modulus = k;
-        r.point_count = 4;
-        const double corners[4][2] = {{-10, -50}, {length + 10, -50}, {length + 10, 50}, {-10, 50}};
-        for (int32_t i = 0; i < 4; ++i)
-            r.points[i] = point(corners[i][0], corners[i][1]);
-        std::snprintf(r.label, sizeof r.label, "R%-31d", fnd_soil_region_count + 1);
-        ++fnd_soil_region_count;
-
-        fnd_LC_count = 1;
-        init_fnd_load_combination(&fnd_LC_data[0]);
-        std::memcpy(fnd_LC_data[0].label, "LC1", 3);
-        fnd_LC_data[0].solve = 1;
-        fnd_LC_data[0].categories[0] = 2;
-        fnd_LC_data[0].factors[0] = 1.0;
+        soil_under_beam(length, k);
+        live_combination();
         return first;
     }
     int32_t solve(int32_t kind)
     {
         solver_kind = kind;
-        plat_when_dialog("SOLVEDLG", [](HWND) {});
-        return run_solution_entry(nullptr, solution_entry_foundation);
+        return run_solve();
     }
-    const fnd_combination_results& lc() const { return fnd_results.combinations.at(0); }
     // Vertical deflection, up positive (the stored results keep it downward positive).
     double deflection(int32_t number) const { return -lc().deflections.at((size_t)number - 1).values[1]; }
-    double total_reaction() const
-    {
-        for (const reaction_result& r : lc().reactions)
-            if (r.item == reaction_total_number)
-                return r.values[1];
-        return 0.0;
-    }
-    std::string warnings() const
-    {
-        std::string all;
-        const warning_list& log = error_log_strings.foundation;
-        for (int32_t i = 0; i < log.count; ++i)
-            all += std::string(log.entries[i]) + "\n";
-        return all;
-    }
 };
 
 // Long beam under a mid-length point load P:

@@ -4,7 +4,7 @@
 // Kip-inch model units (every unit factor 1); the beam's section forces are given as the simply
 // supported beam's closed form, M = -w x (L - x) / 2 (bottom in tension) and
 // V = w (L/2 - x).
-#include "../model/fnd_state.h"
+#include "fnd_solve_fixture.h"
 
 #include "analysis/fnd_solution_entry.h"
 #include "app/frame_pending.h"
@@ -390,32 +390,17 @@ TEST_F(GradeBeamDesign, UndesignedBeamOrNoCodeLeavesTheRecordsEmpty)
 // elastic foundation, M0 = P / (4 beta) sagging under the load, beta = (k b / (4 E I))^(1/4).
 // The design pass must take that moment on the bottom bars of the middle third. Springs lumped
 // every 10 in (beta s = 0.09) shift M0 by well under 1 %.
-class GradeBeamSolved : public fnd_state_test {
+class GradeBeamSolved : public fnd_solve_test {
 protected:
-    plat_test_session session;
     void SetUp() override
     {
-        fnd_state_test::SetUp();
-        register_program_resources();
-        reset_unit_factors();
-        clear_all_warning_logs();
+        fnd_solve_test::SetUp();
         fnd_mesh_size = 20.0;
     }
     void TearDown() override
     {
         fnd_mesh_size = default_fnd_mesh_size;
-        clear_all_warning_logs();
-        reset_unit_factors();
-        fnd_state_test::TearDown();
-    }
-    int32_t point(double z, double x)
-    {
-        fnd_point& p = fnd_points[fnd_point_count];
-        init_fnd_point(&p);
-        p.z = z;
-        p.x = x;
-        std::snprintf(p.label, sizeof p.label, "N%-31d", fnd_point_count + 1);
-        return ++fnd_point_count;
+        fnd_solve_test::TearDown();
     }
 };
 
@@ -426,20 +411,13 @@ TEST_F(GradeBeamSolved, SaggingMomentOfTheSolutionIsDesignedOnTheBottomBars)
     const double m0 = p / (4 * beta);
     ASSERT_GT(beta * length / 2, 2 * M_PI);
 
-    concrete_material& c = mat_conc_data[0];
-    c.elastic_modulus = e;
-    c.poisson = 0.2;
-    c.shear_modulus = e / 2.4;
+    concrete_material& c = concrete(e, 0.2);
     c.fc = 4.0;
     c.fy_flexure = c.fy_shear = 60.0;
     c.lambda = 1.0;
     c.weight_density = 0.0;
-    if (mat_conc_count < 1)
-        mat_conc_count = 1;
     const int32_t segments = static_cast<int32_t>(length / spacing + 0.5);
-    const int32_t first = point(0, 0);
-    for (int32_t i = 1; i <= segments; ++i)
-        point(i * spacing, 0);
+    const int32_t first = points_along_z(length, spacing);
     fnd_beam& beam = fnd_beams[fnd_beam_count++];
     init_fnd_member(&beam);
     beam.start_point = first;
@@ -450,38 +428,18 @@ TEST_F(GradeBeamSolved, SaggingMomentOfTheSolutionIsDesignedOnTheBottomBars)
     set_padded_text(beam.label, "GB1", label_size - 1);
     set_padded_text(beam.flexural_layout, "Optimize", label_size - 1);
 
-    fnd_soil_region& r = fnd_soil_regions[fnd_soil_region_count];
-    init_soil_region(&r);
-    r.subgrade_modulus = k;
-    r.point_count = 4;
-    const double corners[4][2] = {{-10, -50}, {length + 10, -50}, {length + 10, 50}, {-10, 50}};
-    for (int32_t i = 0; i < 4; ++i)
-        r.points[i] = point(corners[i][0], corners[i][1]);
-    set_padded_text(r.label, "R1", label_size - 1);
-    ++fnd_soil_region_count;
+    soil_under_beam(length, k);
 
     // A uniform load q settling the beam by a tenth of w0 = P beta / (2 k b) without bending it
     // keeps every spring pressing, so no end lifts off the compression-only soil.
     const double q = 0.1 * p * beta / 2;
-    for (int32_t i = 0; i <= segments; ++i) {
-        fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
-        init_fnd_point_load(&l);
-        l.point = first + i;
-        l.direction = 'Y';
-        l.magnitude = q * spacing * (i == 0 || i == segments ? 0.5 : 1.0) + (i == segments / 2 ? p : 0.0);
-        l.category = 2;
-    }
-    fnd_LC_count = 1;
-    init_fnd_load_combination(&fnd_LC_data[0]);
-    std::memcpy(fnd_LC_data[0].label, "LC1", 3);
-    fnd_LC_data[0].solve = 1;
+    for (int32_t i = 0; i <= segments; ++i)
+        load(first + i, q * spacing * (i == 0 || i == segments ? 0.5 : 1.0) + (i == segments / 2 ? p : 0.0));
+    live_combination();
     fnd_LC_data[0].service = 0;
-    fnd_LC_data[0].categories[0] = 2;
-    fnd_LC_data[0].factors[0] = 1.0;
     global_params.fnd_num_sections = 21;  // section 10 lies under the load
 
-    plat_when_dialog("SOLVEDLG", [](HWND) {});
-    ASSERT_EQ(run_solution_entry(nullptr, solution_entry_foundation), 1) << "error " << error_id;
+    ASSERT_EQ(run_solve(), 1) << "error " << error_id;
     ASSERT_NE(fnd_bm_terms, nullptr);
     const fnd_bm_term& t = fnd_bm_terms[0];
     ASSERT_NE(t.tenstl->head, nullptr);

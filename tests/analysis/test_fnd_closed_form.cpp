@@ -2,7 +2,7 @@
 // numbering, assembly, loads, solve, recovery) and checked against closed-form solutions.
 // Kip-inch units throughout (every unit factor 1). The plate element stiffens with E' = 0.985 E,
 // so every formula below uses E' = 0.985 E.
-#include "../model/fnd_state.h"
+#include "fnd_solve_fixture.h"
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_results_recovery.h"
@@ -29,122 +29,26 @@ namespace {
 
 constexpr double plate_modulus_factor = 0.985;
 
-class ClosedForm : public fnd_state_test {
+class ClosedForm : public fnd_solve_test {
 protected:
-    plat_test_session session;
-
-    void SetUp() override
-    {
-        fnd_state_test::SetUp();
-        register_program_resources();
-        reset_unit_factors();
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
-        lc_not_converged = 0;
-    }
-    void TearDown() override
-    {
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
-        reset_unit_factors();
-        solver_kind = 1;
-        fnd_state_test::TearDown();
-    }
-
-    int32_t point(double z, double x)
-    {
-        fnd_point& p = fnd_points[fnd_point_count];
-        init_fnd_point(&p);
-        p.z = z;
-        p.x = x;
-        std::snprintf(p.label, sizeof p.label, "N%-31d", fnd_point_count + 1);
-        return ++fnd_point_count;
-    }
-    void rectangle(int32_t* list, double z0, double x0, double z1, double x1)
-    {
-        list[0] = point(z0, x0);
-        list[1] = point(z1, x0);
-        list[2] = point(z1, x1);
-        list[3] = point(z0, x1);
-    }
-    // Concrete of modulus e and Poisson's ratio nu, isotropic G; a slab of it, thickness t, on a
-    // soil region of subgrade modulus k covering it.
-    void mat_on_soil(double z1, double x1, double t, double e, double nu, double k)
-    {
-        const int32_t material = 0;
-        concrete_material& c = mat_conc_data[material];
-        c.elastic_modulus = e;
-        c.poisson = nu;
-        c.shear_modulus = e / (2 * (1 + nu));
-        if (mat_conc_count < 1)
-            mat_conc_count = 1;
-
-        fnd_slab& s = fnd_slabs[fnd_slab_count];
-        init_fnd_slab_item(&s);
-        s.point_count = 4;
-        rectangle(s.points, 0, 0, z1, x1);
-        s.thickness = t;
-        s.material = material;
-        std::snprintf(s.label, sizeof s.label, "S%-31d", fnd_slab_count + 1);
-        ++fnd_slab_count;
-
-        fnd_soil_region& r = fnd_soil_regions[fnd_soil_region_count];
-        init_soil_region(&r);
-        r.subgrade_modulus = k;
-        r.point_count = 4;
-        rectangle(r.points, -1, -1, z1 + 1, x1 + 1);
-        std::snprintf(r.label, sizeof r.label, "R%-31d", fnd_soil_region_count + 1);
-        ++fnd_soil_region_count;
-    }
     // A downward point load of p kips at (z, x), in a combination of factor 1.
     int32_t point_load(double z, double x, double p)
     {
         const int32_t at = point(z, x);
-        fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
-        init_fnd_point_load(&l);
-        l.point = at;
-        l.direction = 'Y';
-        l.magnitude = p;
-        l.category = 2;
-        if (fnd_LC_count == 0) {
-            fnd_LC_count = 1;
-            init_fnd_load_combination(&fnd_LC_data[0]);
-            std::memcpy(fnd_LC_data[0].label, "LC1", 3);
-            fnd_LC_data[0].solve = 1;
-            fnd_LC_data[0].categories[0] = 2;
-            fnd_LC_data[0].factors[0] = 1.0;
-        }
+        load(at, p);
+        if (fnd_LC_count == 0)
+            live_combination();
         return at;
     }
-    // Solve as the frame's command does, with the equation solver of the Global Parameters
-    // (0 skyline, 1 sparse).
+    // Solve with the equation solver of the Global Parameters (0 skyline, 1 sparse).
     int32_t solve(int32_t kind = 0)
     {
         solver_kind = kind;
-        plat_when_dialog("SOLVEDLG", [](HWND) {});
-        return run_solution_entry(nullptr, solution_entry_foundation);
+        return run_solve();
     }
-    const fnd_combination_results& lc() const { return fnd_results.combinations.at(0); }
     // Vertical deflection (up positive) of point `number`; the stored results keep it downward
     // positive once the soil pressures are computed.
     double deflection(int32_t number) const { return -lc().deflections.at((size_t)number - 1).values[1]; }
-    double total_reaction() const
-    {
-        for (const reaction_result& r : lc().reactions)
-            if (r.item == reaction_total_number)
-                return r.values[1];
-        return 0.0;
-    }
-    std::string warnings() const
-    {
-        std::string all;
-        const warning_list& log = error_log_strings.foundation;
-        for (int32_t i = 0; i < log.count; ++i)
-            all += std::string(log.entries[i]) + "\n";
-        return all;
-    }
 };
 
 // A strip one slab wide is a beam on an elastic foundation (Hetenyi). Under a point load P at

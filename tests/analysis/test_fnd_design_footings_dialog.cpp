@@ -4,7 +4,7 @@
 // Kip-inch units throughout (every unit factor 1).
 #include "analysis/fnd_design_footings_dialog.h"
 
-#include "../model/fnd_state.h"
+#include "fnd_solve_fixture.h"
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/fnd_solution_dialog_chain.h"
@@ -60,18 +60,11 @@ void watched_assemble()
     real_assemble();
 }
 
-class DesignFootings : public fnd_state_test {
+class DesignFootings : public fnd_solve_test {
 protected:
-    plat_test_session session;
-
     void SetUp() override
     {
-        fnd_state_test::SetUp();
-        register_program_resources();
-        reset_unit_factors();
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
+        fnd_solve_test::SetUp();
         fnd_concrete_code = 16;
         fnd_global_allowable_bearing = 0.03;
         cancel_on_assembly = fail_on_assembly = assemblies = 0;
@@ -83,12 +76,9 @@ protected:
     {
         fnd_cycle = default_fnd_cycle_steps();
         free_footing_solutions(fnd_footing_solutions, &fnd_footing_solution_count);
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
         fnd_global_allowable_bearing = 0.0;
         fnd_concrete_code = 0;
-        fnd_state_test::TearDown();
+        fnd_solve_test::TearDown();
     }
 
     int32_t point(double z, double x, const char* label)

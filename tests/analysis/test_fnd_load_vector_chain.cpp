@@ -4,7 +4,7 @@
 // A free mat whose whole area carries a uniform pressure q on uniform Winkler soil k is in
 // equilibrium flat: every point settles w = q / k and the plates do not bend, whatever their
 // stiffness. The same holds for the slab's own weight, q = unit weight x thickness.
-#include "../model/fnd_state.h"
+#include "fnd_solve_fixture.h"
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_results_recovery.h"
@@ -26,79 +26,23 @@
 
 namespace {
 
-class LoadedMat : public fnd_state_test {
+class LoadedMat : public fnd_solve_test {
 protected:
-    plat_test_session session;
-
     void SetUp() override
     {
-        fnd_state_test::SetUp();
-        register_program_resources();
-        reset_unit_factors();
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
-        lc_not_converged = 0;
-        fnd_LC_count = 1;
-        init_fnd_load_combination(&fnd_LC_data[0]);
-        std::memcpy(fnd_LC_data[0].label, "LC1", 3);
-        fnd_LC_data[0].solve = 1;
-    }
-    void TearDown() override
-    {
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
-        reset_unit_factors();
-        solver_kind = 1;
-        fnd_state_test::TearDown();
+        fnd_solve_test::SetUp();
+        first_combination();
     }
     void combination_entry(int32_t entry, int32_t category, double factor)
     {
         fnd_LC_data[0].categories[entry] = category;
         fnd_LC_data[0].factors[entry] = factor;
     }
-    int32_t point(double z, double x)
-    {
-        fnd_point& p = fnd_points[fnd_point_count];
-        init_fnd_point(&p);
-        p.z = z;
-        p.x = x;
-        std::snprintf(p.label, sizeof p.label, "N%-31d", fnd_point_count + 1);
-        return ++fnd_point_count;
-    }
-    void rectangle(int32_t* list, double z0, double x0, double z1, double x1)
-    {
-        list[0] = point(z0, x0);
-        list[1] = point(z1, x0);
-        list[2] = point(z1, x1);
-        list[3] = point(z0, x1);
-    }
     // A concrete slab [0,z1] x [0,x1], thickness t, unit weight gamma, on soil k reaching past it.
     void mat_on_soil(double z1, double x1, double t, double gamma, double k)
     {
-        concrete_material& c = mat_conc_data[0];
-        c.elastic_modulus = 3000;
-        c.poisson = 0.15;
-        c.shear_modulus = 3000 / (2 * 1.15);
-        c.weight_density = gamma;
-        if (mat_conc_count < 1)
-            mat_conc_count = 1;
-        fnd_slab& s = fnd_slabs[fnd_slab_count];
-        init_fnd_slab_item(&s);
-        s.point_count = 4;
-        rectangle(s.points, 0, 0, z1, x1);
-        s.thickness = t;
-        s.material = 0;
-        std::snprintf(s.label, sizeof s.label, "S%-31d", fnd_slab_count + 1);
-        ++fnd_slab_count;
-        fnd_soil_region& r = fnd_soil_regions[fnd_soil_region_count];
-        init_soil_region(&r);
-        r.subgrade_modulus = k;
-        r.point_count = 4;
-        rectangle(r.points, -1, -1, z1 + 1, x1 + 1);
-        std::snprintf(r.label, sizeof r.label, "R%-31d", fnd_soil_region_count + 1);
-        ++fnd_soil_region_count;
+        concrete(3000, 0.15).weight_density = gamma;
+        slab_on_soil(z1, x1, t, k);
     }
     // An area load of pressure q (down) in category 2 over the given corner points.
     void area_load(const int32_t* corners, int32_t n, double q)
@@ -115,18 +59,9 @@ protected:
     int32_t solve()
     {
         solver_kind = 0;
-        plat_when_dialog("SOLVEDLG", [](HWND) {});
-        return run_solution_entry(nullptr, solution_entry_foundation);
+        return run_solve();
     }
-    const fnd_combination_results& lc() const { return fnd_results.combinations.at(0); }
     double deflection(int32_t number) const { return lc().deflections.at((size_t)number - 1).values[1]; }
-    double total_reaction() const
-    {
-        for (const reaction_result& r : lc().reactions)
-            if (r.item == reaction_total_number)
-                return r.values[1];
-        return 0.0;
-    }
     double sum_of_reactions() const
     {
         double sum = 0;
@@ -134,14 +69,6 @@ protected:
             if (r.item != reaction_total_number && r.item >= 1)
                 sum += r.values[1];
         return sum;
-    }
-    std::string warnings() const
-    {
-        std::string all;
-        const warning_list& log = error_log_strings.foundation;
-        for (int32_t i = 0; i < log.count; ++i)
-            all += std::string(log.entries[i]) + "\n";
-        return all;
     }
     // Every point of the slab [0,z1] x [0,x1] settles by w; the soil region's corners lie off it.
     // The sign of the stored deflection is left aside (the soil-pressure step turns it to

@@ -1,6 +1,6 @@
 // The sparse ordering carried from one spring cycle to the next: a mat that lifts off solves to
 // the same bits as when every cycle orders afresh, and failures let the kept ordering go.
-#include "../model/fnd_state.h"
+#include "fnd_solve_fixture.h"
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_results_recovery.h"
@@ -40,19 +40,11 @@ int32_t factor_and_count_reuses(double* loads)
 }
 int32_t factor_calls = 0;
 
-class OrderingReuse : public fnd_state_test {
+class OrderingReuse : public fnd_solve_test {
 protected:
-    plat_test_session session;
-
     void SetUp() override
     {
-        fnd_state_test::SetUp();
-        register_program_resources();
-        reset_unit_factors();
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
-        lc_not_converged = 0;
+        fnd_solve_test::SetUp();
         cycles_seen = 0;
         fnd_cycle = default_fnd_cycle_steps();
         solver_kind = 1;
@@ -62,29 +54,9 @@ protected:
         fnd_cycle = default_fnd_cycle_steps();
         release_kept_fnd_ordering();
         cancel_requested = 0;
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
-        reset_unit_factors();
-        fnd_state_test::TearDown();
+        fnd_solve_test::TearDown();
     }
 
-    int32_t point(double z, double x)
-    {
-        fnd_point& p = fnd_points[fnd_point_count];
-        init_fnd_point(&p);
-        p.z = z;
-        p.x = x;
-        std::snprintf(p.label, sizeof p.label, "N%-31d", fnd_point_count + 1);
-        return ++fnd_point_count;
-    }
-    void rectangle(int32_t* list, double z0, double x0, double z1, double x1)
-    {
-        list[0] = point(z0, x0);
-        list[1] = point(z1, x0);
-        list[2] = point(z1, x1);
-        list[3] = point(z0, x1);
-    }
     // A 24 in mat 120 in square on compression-only soil (kip-inch), 100 kips near one edge: the
     // far side lifts and the springs there are released over several cycles. The 6 in mesh gives
     // over 1000 equations, so the ordering is nested dissection and multisection.
@@ -92,36 +64,9 @@ protected:
     {
         const double e = 3000, nu = 0.15, side = 120;
         fnd_mesh_size = 6.0;
-        concrete_material& c = mat_conc_data[0];
-        c.elastic_modulus = e;
-        c.poisson = nu;
-        c.shear_modulus = e / (2 * (1 + nu));
-        if (mat_conc_count < 1)
-            mat_conc_count = 1;
-        fnd_slab& s = fnd_slabs[fnd_slab_count++];
-        init_fnd_slab_item(&s);
-        s.point_count = 4;
-        rectangle(s.points, 0, 0, side, side);
-        s.thickness = 24;
-        std::snprintf(s.label, sizeof s.label, "S%-31d", 1);
-        fnd_soil_region& r = fnd_soil_regions[fnd_soil_region_count++];
-        init_soil_region(&r);
-        r.subgrade_modulus = 0.1;
-        r.point_count = 4;
-        rectangle(r.points, -1, -1, side + 1, side + 1);
-        std::snprintf(r.label, sizeof r.label, "R%-31d", 1);
-        fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
-        init_fnd_point_load(&l);
-        l.point = point(10, side / 2);
-        l.direction = 'Y';
-        l.magnitude = 100;
-        l.category = 2;
-        fnd_LC_count = 1;
-        init_fnd_load_combination(&fnd_LC_data[0]);
-        std::memcpy(fnd_LC_data[0].label, "LC1", 3);
-        fnd_LC_data[0].solve = 1;
-        fnd_LC_data[0].categories[0] = 2;
-        fnd_LC_data[0].factors[0] = 1.0;
+        mat_on_soil(side, side, 24, e, nu, 0.1);
+        load(point(10, side / 2), 100);
+        live_combination();
     }
     // With `error_code`, the error dialog that follows is expected and its code line kept there.
     int32_t solve(std::string* error_code = nullptr)

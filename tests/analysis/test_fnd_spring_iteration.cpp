@@ -1,6 +1,6 @@
 // The spring-state cycles of compression-only soil on real mats solved through the program's own
 // Solve, and a second Solve of the same model in one session. Kip-inch units (factors 1).
-#include "../model/fnd_state.h"
+#include "fnd_solve_fixture.h"
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"
@@ -56,19 +56,11 @@ void recording_recovery(const double* solution)
     cycles.push_back(c);
 }
 
-class SpringIteration : public fnd_state_test {
+class SpringIteration : public fnd_solve_test {
 protected:
-    plat_test_session session;
-
     void SetUp() override
     {
-        fnd_state_test::SetUp();
-        register_program_resources();
-        reset_unit_factors();
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
-        lc_not_converged = 0;
+        fnd_solve_test::SetUp();
         fnd_cycle.recover_results = recording_recovery;
         cycles.clear();
         spring_points.clear();
@@ -76,64 +68,11 @@ protected:
     void TearDown() override
     {
         fnd_cycle = default_fnd_cycle_steps();
-        clear_all_warning_logs();
-        clear_fnd_results_store();
-        fnd_results_available = 0;
-        reset_unit_factors();
-        solver_kind = 1;
-        fnd_state_test::TearDown();
+        fnd_solve_test::TearDown();
     }
 
-    int32_t point(double z, double x)
-    {
-        fnd_point& p = fnd_points[fnd_point_count];
-        init_fnd_point(&p);
-        p.z = z;
-        p.x = x;
-        std::snprintf(p.label, sizeof p.label, "N%-31d", fnd_point_count + 1);
-        return ++fnd_point_count;
-    }
-    void rectangle(int32_t* list, double z0, double x0, double z1, double x1)
-    {
-        list[0] = point(z0, x0);
-        list[1] = point(z1, x0);
-        list[2] = point(z1, x1);
-        list[3] = point(z0, x1);
-    }
-    void mat_on_soil(double z1, double x1, double t, double e, double nu, double k)
-    {
-        concrete_material& c = mat_conc_data[0];
-        c.elastic_modulus = e;
-        c.poisson = nu;
-        c.shear_modulus = e / (2 * (1 + nu));
-        if (mat_conc_count < 1)
-            mat_conc_count = 1;
-        fnd_slab& s = fnd_slabs[fnd_slab_count];
-        init_fnd_slab_item(&s);
-        s.point_count = 4;
-        rectangle(s.points, 0, 0, z1, x1);
-        s.thickness = t;
-        s.material = 0;
-        std::snprintf(s.label, sizeof s.label, "S%-31d", fnd_slab_count + 1);
-        ++fnd_slab_count;
-        fnd_soil_region& r = fnd_soil_regions[fnd_soil_region_count];
-        init_soil_region(&r);
-        r.subgrade_modulus = k;
-        r.point_count = 4;
-        rectangle(r.points, -1, -1, z1 + 1, x1 + 1);
-        std::snprintf(r.label, sizeof r.label, "R%-31d", fnd_soil_region_count + 1);
-        ++fnd_soil_region_count;
-    }
     // A point load of p kips (negative = upward) at (z, x) in category `category`.
-    void point_load(double z, double x, double p, int32_t category = 2)
-    {
-        fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
-        init_fnd_point_load(&l);
-        l.point = point(z, x);
-        l.direction = 'Y';
-        l.magnitude = p;
-        l.category = category;
-    }
+    void point_load(double z, double x, double p, int32_t category = 2) { load(point(z, x), p, category); }
     void combination(const char* label, int32_t c1, double f1, int32_t c2 = 0, double f2 = 0)
     {
         fnd_load_combination& lc = fnd_LC_data[fnd_LC_count++];
@@ -151,16 +90,7 @@ protected:
         solver_kind = 1;
         cycles.clear();
         spring_points.clear();
-        plat_when_dialog("SOLVEDLG", [](HWND) {});
-        return run_solution_entry(nullptr, solution_entry_foundation);
-    }
-    std::string warnings() const
-    {
-        std::string all;
-        const warning_list& log = error_log_strings.foundation;
-        for (int32_t i = 0; i < log.count; ++i)
-            all += std::string(log.entries[i]) + "\n";
-        return all;
+        return run_solve();
     }
     // The springs that changed side between consecutive cycles, and those that returned to the
     // side they had two cycles before (a flip-flop).

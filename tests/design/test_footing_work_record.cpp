@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "footing_test_fixture.h"
 #include "app/product_variant.h"
 #include "design/footing_work_record.h"
 #include "model/fnd_definitions.h"
@@ -19,14 +19,7 @@ protected:
     void SetUp() override
     {
         fnd_state_test::SetUp();
-        units_selection.consistent_units = 0;
-        units_selection.lengths = 0;          // ft
-        units_selection.dimensions = 0;       // in
-        units_selection.weight_densities = 0; // k/ft^3
-        units_selection.forces = 0;           // kips
-        units_selection.moments = 0;          // k-ft
-        units_selection.area_loads = 0;       // ksf
-        refresh_unit_labels();
+        select_footing_units();
         record = std::make_unique<footing_solution>();
         init_footing_result(record.get());
     }
@@ -35,19 +28,6 @@ protected:
         clear_current_footing();
         free_footing_work_lists();
         fnd_state_test::TearDown();
-    }
-    static void clear_current_footing()
-    {
-        footing_def blank;
-        init_footing(&blank);
-        fnd_footing_defs[0] = blank;
-        fnd_footing_def_count = 1;
-        load_footing_definition(0);
-        fnd_footing_def_count = 0;
-        current_allowable_bearing = 0.0;
-        current_bearing_is_gross = 0;
-        current_footing_concrete_density = 0.0;
-        global_concrete_density = 0.0;
     }
     // A definition with a 16 x 16 in pedestal, 24 in high, under 0.25 ksf of overburden.
     static void use_definition(int32_t row)
