@@ -197,9 +197,9 @@ int main(int argc, char** argv)
     std::vector<bench_size_result> results;
     for (size_t i = 0; i < o.sizes.size(); ++i) {
         bench_size_result r;
-        r.spec = bench_spec_for(o.sizes[i], int32_t(i % 2), int32_t((i / 2) % 2));
-        const std::string model = o.out + "/models/" + r.spec.name + ".fnd";
-        const std::string base = o.out + "/models/" + r.spec.name;
+        r.layout = bench_layout_for(o.sizes[i], int32_t(i % 2), int32_t((i / 2) % 2));
+        const std::string model = o.out + "/models/" + r.layout.name + ".fnd";
+        const std::string base = o.out + "/models/" + r.layout.name;
         if (o.report_only) {
             r.solve = read_bench_record(base + ".solve.txt");
             r.solve_peak_mb = record_number(r.solve, "peak_mb");
@@ -213,13 +213,13 @@ int main(int argc, char** argv)
             results.push_back(r);
             continue;
         }
-        std::printf("== %s (mesh size %.2f in)\n", r.spec.name, r.spec.mesh_size);
-        const bench_model_spec spec = r.spec;
-        if (in_child([&] { return write_bench_model(spec, model) ? 0 : 1; }, o.child_seconds) < 0) {
+        std::printf("== %s (mesh size %.2f in)\n", r.layout.name, r.layout.mesh_size);
+        const bench_model_layout layout = r.layout;
+        if (in_child([&] { return write_bench_model(layout, model) ? 0 : 1; }, o.child_seconds) < 0) {
             std::printf("   the model file was not written\n");
             continue;
         }
-        r.solve_peak_mb = in_child([&] { return solve_child(model, spec.mesh_size, base); }, o.child_seconds);
+        r.solve_peak_mb = in_child([&] { return solve_child(model, layout.mesh_size, base); }, o.child_seconds);
         r.solve = read_bench_record(base + ".solve.txt");
         r.solve["peak_mb"] = fmt(r.solve_peak_mb);
         write_bench_record(r.solve, base + ".solve.txt");

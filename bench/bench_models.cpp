@@ -45,10 +45,10 @@ int32_t add_point(double z, double x)
 }
 
 // The outline, counter-clockwise in (z, x): a square, or the square less its far quadrant.
-int32_t outline(const bench_model_spec& spec, int32_t* points)
+int32_t outline(const bench_model_layout& layout, int32_t* points)
 {
-    const double s = spec.side, h = s / 2;
-    if (!spec.l_shaped) {
+    const double s = layout.side, h = s / 2;
+    if (!layout.l_shaped) {
         const double c[4][2] = {{0, 0}, {s, 0}, {s, s}, {0, s}};
         for (int32_t i = 0; i < 4; ++i)
             points[i] = add_point(c[i][0], c[i][1]);
@@ -60,9 +60,9 @@ int32_t outline(const bench_model_spec& spec, int32_t* points)
     return 6;
 }
 
-bool inside_mat(const bench_model_spec& spec, double z, double x)
+bool inside_mat(const bench_model_layout& layout, double z, double x)
 {
-    return !(spec.l_shaped && z > spec.side / 2 && x > spec.side / 2);
+    return !(layout.l_shaped && z > layout.side / 2 && x > layout.side / 2);
 }
 
 void add_region(double z0, double x0, double z1, double x1, double k)
@@ -81,10 +81,10 @@ void add_region(double z0, double x0, double z1, double x1, double k)
 }
 
 // One region a little larger than the mat, or a 4 x 4 grid whose moduli vary by a factor of 4.
-void add_soil(const bench_model_spec& spec)
+void add_soil(const bench_model_layout& layout)
 {
-    const double s = spec.side, margin = 12.0;
-    if (!spec.patchy_soil) {
+    const double s = layout.side, margin = 12.0;
+    if (!layout.patchy_soil) {
         add_region(-margin, -margin, s + margin, s + margin, base_subgrade);
         return;
     }
@@ -110,13 +110,13 @@ void add_point_load(int32_t at, int32_t category, double magnitude)
 
 // Columns on a regular grid: dead and live load at each; at the corner column an upward load
 // of the uplift category large enough to lift the soil around it.
-void add_column_loads(const bench_model_spec& spec)
+void add_column_loads(const bench_model_layout& layout)
 {
-    const double step = spec.side / (columns_across + 1);
+    const double step = layout.side / (columns_across + 1);
     for (int32_t i = 1; i <= columns_across; ++i)
         for (int32_t j = 1; j <= columns_across; ++j) {
             const double z = i * step, x = j * step;
-            if (!inside_mat(spec, z, x))
+            if (!inside_mat(layout, z, x))
                 continue;
             const int32_t at = add_point(z, x);
             add_point_load(at, dead_category, 150.0);
@@ -158,29 +158,29 @@ void add_combination(const char* label, const int32_t* categories, const double*
 
 }  // namespace
 
-bench_model_spec bench_spec_for(int32_t target_points, int32_t l_shaped, int32_t patchy_soil)
+bench_model_layout bench_layout_for(int32_t target_points, int32_t l_shaped, int32_t patchy_soil)
 {
-    bench_model_spec spec{};
-    std::snprintf(spec.name, sizeof spec.name, "%s_%s_%d", l_shaped ? "L" : "square", patchy_soil ? "patchy" : "uniform",
+    bench_model_layout layout{};
+    std::snprintf(layout.name, sizeof layout.name, "%s_%s_%d", l_shaped ? "L" : "square", patchy_soil ? "patchy" : "uniform",
                   target_points);
-    spec.l_shaped = l_shaped;
-    spec.patchy_soil = patchy_soil;
-    spec.target_points = target_points;
-    spec.side = mat_side;
+    layout.l_shaped = l_shaped;
+    layout.patchy_soil = patchy_soil;
+    layout.target_points = target_points;
+    layout.side = mat_side;
     // A square grid of m x m cells has (m + 1)^2 points; the L keeps three quarters of them.
     const double share = l_shaped ? 0.75 : 1.0;
     const double cells = std::sqrt(target_points / share) - 1.0;
-    spec.mesh_size = mat_side / (cells > 1 ? cells : 1);
-    return spec;
+    layout.mesh_size = mat_side / (cells > 1 ? cells : 1);
+    return layout;
 }
 
-int32_t build_bench_model(const bench_model_spec& spec)
+int32_t build_bench_model(const bench_model_layout& layout)
 {
     product_variant = 3;
     reset_unit_factors();
     startup_allocate_model();
     clear_model();
-    fnd_mesh_size = spec.mesh_size;
+    fnd_mesh_size = layout.mesh_size;
 
     concrete_material& c = mat_conc_data[0];
     c.elastic_modulus = concrete_modulus;
@@ -191,16 +191,16 @@ int32_t build_bench_model(const bench_model_spec& spec)
 
     fnd_slab& s = fnd_slabs[fnd_slab_count];
     init_fnd_slab_item(&s);
-    s.point_count = outline(spec, s.points);
+    s.point_count = outline(layout, s.points);
     s.thickness = mat_thickness;
     s.material = 0;
     set_label(s.label, sizeof s.label, "MAT", 1);
     ++fnd_slab_count;
 
-    add_soil(spec);
-    add_column_loads(spec);
+    add_soil(layout);
+    add_column_loads(layout);
     // A storage area and a strip of partition load.
-    const double q = spec.side / 4;
+    const double q = layout.side / 4;
     add_area_load(0.1 * q, 0.1 * q, 1.6 * q, 1.6 * q, live_category, 0.002);
     add_area_load(0.1 * q, 2.2 * q, 1.9 * q, 1.9 * q + 30, dead_category, 0.001);
 
@@ -216,8 +216,8 @@ int32_t build_bench_model(const bench_model_spec& spec)
     return fnd_point_count;
 }
 
-int32_t write_bench_model(const bench_model_spec& spec, const std::string& path)
+int32_t write_bench_model(const bench_model_layout& layout, const std::string& path)
 {
-    build_bench_model(spec);
+    build_bench_model(layout);
     return write_fnd_model_file(path.c_str(), 0, nullptr, nullptr, nullptr);
 }

@@ -83,7 +83,7 @@ void stage_table(std::ostream& out, const std::vector<bench_size_result>& result
     for (const auto& r : results) {
         const bench_record& s = r.solve;
         char line[512];
-        std::snprintf(line, sizeof line, "%-22s %8.0f %7.0f %9.0f", r.spec.name, record_number(s, "points"),
+        std::snprintf(line, sizeof line, "%-22s %8.0f %7.0f %9.0f", r.layout.name, record_number(s, "points"),
                       record_number(s, "plates"), record_number(s, "equations"));
         out << line;
         for (const char* k : {"mesh", "springs", "number", "storage", "assemble", "loads", "factor+solve", "recover",
@@ -111,7 +111,7 @@ void solver_table(std::ostream& out, const std::vector<bench_size_result>& resul
     for (const auto& r : results)
         for (const auto& s : r.solvers) {
             char line[512];
-            std::snprintf(line, sizeof line, "%-22s %-11s %8s %8s %7s %16s %7.0f %10s %9s  %s\n", r.spec.name,
+            std::snprintf(line, sizeof line, "%-22s %-11s %8s %8s %7s %16s %7.0f %10s %9s  %s\n", r.layout.name,
                           s.solver.c_str(), cell(record_number(s.record, "analyze_s")).c_str(),
                           cell(record_number(s.record, "factor_s")).c_str(), cell(record_number(s.record, "solve_s")).c_str(),
                           cell(record_number(s.record, "factor_entries"), "%.0f").c_str(), s.peak_mb,
@@ -149,7 +149,7 @@ void calculix_table(std::ostream& out, const std::vector<bench_size_result>& res
         auto num = [&](const char* k, const char* f = "%.0f") { return cell(record_number(c, k), f); };
         char line[512];
         std::snprintf(line, sizeof line, "%-22s %7s %6s %6s %7s %6s %8s %8s %6s %11s %11s %10s %10s %9s %9s  %s\n",
-                      r.spec.name, num("ccx_nodes").c_str(), num("ccx_s4").c_str(), num("ccx_s3").c_str(),
+                      r.layout.name, num("ccx_nodes").c_str(), num("ccx_s4").c_str(), num("ccx_s3").c_str(),
                       num("ccx_springs").c_str(), num("seconds", "%.2f").c_str(),
                       cell(one_cycle_seconds(r), "%.2f").c_str(), cell(record_number(r.solve, "whole_s"), "%.2f").c_str(),
                       cell(record_number(r.solve, "lc1_s"), "%.2f").c_str(), num("ours_max_w", "%.5f").c_str(),
@@ -178,7 +178,7 @@ void target_lines(std::ostream& out, const std::vector<bench_size_result>& resul
         return;
     const bench_size_result& big = results.back();
     const double points = record_number(big.solve, "points");
-    out << "\nTargets, at the largest model (" << big.spec.name << ", " << points << " points)\n";
+    out << "\nTargets, at the largest model (" << big.layout.name << ", " << points << " points)\n";
     if (points < 90000)
         out << "  (the targets are set for about 100,000 points: below that a 'met' is no verdict)\n";
     const double lc1 = record_number(big.solve, "lc1_s");

@@ -16,7 +16,7 @@ struct bench_solver_result {
 };
 
 struct bench_size_result {
-    bench_model_spec spec{};
+    bench_model_layout layout{};
     bench_record solve;
     double solve_peak_mb = 0;
     std::vector<bench_solver_result> solvers;

@@ -21,3 +21,19 @@ int32_t find_kind_label(int32_t kind, const char* label);
 // or more is overwritten with "TempVexa". When another item holds the label, letters "A".."Z",
 // then "AA".."ZZ" are appended; past "ZZ" the label is blank. Returns 0.
 int32_t make_unique_label(int32_t kind, char* stem, int32_t number, char* label);
+
+// While one of these lives, the foundation program looks its plate labels up in an index instead
+// of reading every plate, so that a run of appends (a mesh import) labels each plate in constant
+// time. Appended rows are picked up as the count grows; a plate labelled after the lookup (as a
+// new row is) is told with note_plate_labelled. A lower count than the index has, another table,
+// or an indexed plate no longer holding its label makes the index read the plates again.
+class plate_label_batch {
+public:
+    plate_label_batch();
+    ~plate_label_batch();
+    plate_label_batch(const plate_label_batch&) = delete;
+    plate_label_batch& operator=(const plate_label_batch&) = delete;
+};
+
+// Brings the label of foundation plate `row` (from 0) into an open batch's index; nothing otherwise.
+void note_plate_labelled(int32_t row);

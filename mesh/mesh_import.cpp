@@ -8,6 +8,7 @@
 #include "app/error_state.h"
 #include "app/message_pump.h"
 #include "files/fnd_point_insert.h"
+#include "floor/unique_labels.h"
 #include "mesh/fnd_mesh_state.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -224,6 +225,8 @@ int32_t create_elements(const quadmesher_output& mesh, const quadmesher_progress
     start_bar(progress.overall_bar, mesh.polygon_count / 3 + 1);
     const double zeros[2] = {0.0, 0.0};
     const int32_t releases[4] = {0, 0, 0, 0};
+    // Only this loop adds plates meanwhile, so their labels are indexed rather than read per plate.
+    plate_label_batch batch;
     for (int32_t p = 0; p < mesh.polygon_count; ++p) {
         if (p % 3 == 0) {
             step_bar(progress.overall_bar);

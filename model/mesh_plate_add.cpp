@@ -24,6 +24,7 @@ void add_mesh_plate(const int32_t corners[4], int32_t material_type, int32_t mat
     char stem[label_size] = "";
     std::snprintf(stem, sizeof stem, "%s", prefix ? prefix : "");
     make_unique_label(label_kind_plate, stem, fnd_plate_count, plate->label);
+    note_plate_labelled(fnd_plate_count - 1);
     for (int32_t c = 0; c < 4; ++c) {
         plate->corners[c] = corners[c];
         plate->corner_releases[c] = releases ? releases[c] : 0;
