@@ -85,9 +85,8 @@ void plate_elements(structure_pass& pass)
 
 }  // namespace
 
-void allocate_sparse_stiffness_fnd(int32_t state)
+bool begin_sparse_structure(int32_t state, int32_t n)
 {
-    const int32_t n = fnd_num_equations;
     if (state == 0) {
         spx_free(sparse_matrix);
         sparse_matrix = spx_create(spx_sparse_kind, n, 0);
@@ -96,8 +95,16 @@ void allocate_sparse_stiffness_fnd(int32_t state)
     }
     if (!sparse_matrix) {
         error_id = sparse_solver_failed_error;
-        return;
+        return false;
     }
+    return true;
+}
+
+void allocate_sparse_stiffness_fnd(int32_t state)
+{
+    const int32_t n = fnd_num_equations;
+    if (!begin_sparse_structure(state, n))
+        return;
     structure_pass pass{state};
     for (int32_t e = 0; e < n && !pass.failed; ++e)
         pass.element(1, &e);

@@ -9,3 +9,7 @@
 // context, creates a new one and runs the counting pass; state 2 runs the fill pass. Out of memory
 // ends the program; another failure sets error 2202.
 void allocate_sparse_stiffness_fnd(int32_t state);
+
+// State 0 replaces the solver context by a new one of n equations (the out-of-memory exit on
+// failure); false, with the solver's error set, when there is no context to work on.
+bool begin_sparse_structure(int32_t state, int32_t n);

@@ -7,6 +7,7 @@
 #include "model/section_lookup.h"
 #include "model/wall_tables.h"
 #include "sparse_solver/frame_dof.h"
+#include "sparse_solver/sparse_allocation.h"
 #include "sparse_solver/skyline_solver.h"
 #include "sparse_solver/solver_storage.h"
 #include "sparse_solver/sparse_context.h"
@@ -160,16 +161,8 @@ void for_each_frame_element(element_call element, void* data)
 void allocate_sparse_stiffness(int32_t state)
 {
     const int32_t n = equation_count;
-    if (state == 0) {
-        spx_free(sparse_matrix);
-        sparse_matrix = spx_create(spx_sparse_kind, n, 0);
-        if (!sparse_matrix)
-            alloc_failure_exit("Error allocating the stiffness matrix");
-    }
-    if (!sparse_matrix) {
-        error_id = sparse_solver_failed_error;
+    if (!begin_sparse_structure(state, n))
         return;
-    }
     structure_pass pass{state};
     for (int32_t e = 0; e < n && !pass.failed; ++e)
         structure_element(&pass, 1, &e);
