@@ -10,6 +10,9 @@
 #include "design/concrete_code.h"
 #include "design/concrete_code_factors.h"
 #include "design/concrete_grade_tables.h"
+#include "floor/floor_design_members.h"
+#include "floor/floor_plans.h"
+#include "floor/floor_points.h"
 #include "model/design_rules.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -410,9 +413,35 @@ void detail_frame_beams()
     }
 }
 
+// Kind codes 1 and 2 of a floor design member are not beams.
+bool is_floor_beam_kind(int32_t kind) { return kind != 1 && kind != 2; }
+
+// The beams of one floor: the design member gives the material, rule and span terms, the floor's
+// beam row of the same number the section.
+void detail_floor_beams(int32_t floor)
+{
+    if (concrete_code == 0 || floor < 0 || floor >= floor_count || floor_plan_table[floor] == nullptr)
+        return;
+    const floor_plan& plan = *floor_plan_table[floor];
+    const int32_t count = floor_member_count(floor);
+    for (int32_t m = 0; m < count; ++m) {
+        const floor_design_member& member = *floor_member(floor, m);
+        if (member.material_type != material_concrete || !is_floor_beam_kind(member.kind) || m >= plan.beam_count)
+            continue;
+        double length = 0.0;
+        floor_point_distance_3d(floor, member.end_points[0], member.end_points[1], &length);
+        if (!(length * length_unit_factor > shortest_beam))
+            continue;
+        beam_development_inputs in{};
+        if (!read_beam_inputs(plan.beams[m].shape, member.material_index, member.design_rule, &in))
+            continue;
+        detail_span_chain(in, member.tenstl_head);
+    }
+}
+
 }  // namespace
 
-void conc_beam_detailing(int32_t /*floor*/)
+void conc_beam_detailing(int32_t floor)
 {
     // The lengths by code need the code's material factors.
     set_concrete_code_factors();
@@ -420,4 +449,6 @@ void conc_beam_detailing(int32_t /*floor*/)
         detail_fnd_beams();
     else if (product_variant == 1 || product_variant == 2)
         detail_frame_beams();
+    else if (product_variant == 0)
+        detail_floor_beams(floor);
 }

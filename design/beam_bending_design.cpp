@@ -27,6 +27,8 @@
 #include "design/concrete_code_factors.h"
 #include "design/concrete_min_max_steel.h"
 #include "design/rebar_layout_lookup.h"
+#include "design/section_capacity.h"
+#include "design/torsion_threshold.h"
 #include "model/design_rules.h"
 #include "model/frame_tables.h"
 #include "model/material_tables.h"
@@ -53,6 +55,7 @@ constexpr int32_t material_type_concrete = 5;
 constexpr int32_t member_type_beam = 1;
 constexpr int32_t designed_flag_bits = 0x10 | 0x2;
 constexpr int32_t shape_kind_tsection = 253;
+constexpr double torsion_phi = 0.75;
 constexpr int32_t text_size = 320;
 
 // Bar pair slots of a region in cur_tenstl_term::bars (left, middle and right pairs).
@@ -382,55 +385,6 @@ void check_span_layout(member_context& c, int32_t first, int32_t last)
     }
 }
 
-// Acp^2 / pcp of the section for the threshold torsion: the rectangle, the round, or the flanged
-// section with each overhang at most 4 hf and 14 in when that is larger.
-double torsion_section_ratio(const member_context& c)
-{
-    if (c.kind == shape_concrete_round) {
-        const double D = c.depth;
-        const double acp = 0.7853975 * D * D;
-        return acp * acp / (3.14159 * D);
-    }
-    const double acp = c.width * c.depth, pcp = 2.0 * (c.width + c.depth);
-    double ratio = acp * acp / pcp;
-    if (c.hf > 0.0 && member_spans) {
-        const member_span_record& sp = member_spans[c.member];
-        const double limit = std::min(4.0 * c.hf, 14.0);
-        const double over = std::min(sp.overhangs_1[0] * c.df, limit) + std::min(sp.overhangs_1[1] * c.df, limit);
-        const double a = acp + over * c.hf, p = 2.0 * (c.width + over + c.depth);
-        ratio = std::max(ratio, a * a / p);
-    }
-    return ratio;
-}
-
-// 1 when the factored torque of a combination that takes part exceeds the threshold torsion at
-// any station from the second on.
-int32_t torsion_exceeds_threshold(const member_context& c, double lambda)
-{
-    const int32_t code = concrete_code;
-    const double root_fc = std::sqrt(c.fc);
-    const double lam = (code == 12 || code == 16) ? lambda : 1.0;
-    const double base = 0.75 * lam * root_fc * torsion_section_ratio(c);
-    const double acp = c.kind == shape_concrete_round ? 0.7853975 * c.depth * c.depth : c.width * c.depth;
-    const double force_factor = units_factors[factor_slot_forces] * 1000.0;
-    for (int32_t lc = 0; lc < LC_count; ++lc) {
-        if (!conc_combination_takes_part(lc))
-            continue;
-        for (int32_t s = 1; s < c.stations; ++s) {
-            const member_station_forces* f = station_forces_of(lc, c.member, s);
-            if (!f)
-                break;
-            double threshold = base;
-            const double arg = 1.0 + f->axial * force_factor / (4.0 * acp * root_fc);
-            if (code != 1 && arg > 0.0)
-                threshold *= std::sqrt(arg);
-            if (std::fabs(f->torque) * c.mf > threshold)
-                return 1;
-        }
-    }
-    return 0;
-}
-
 void torsion_warning(const member_context& c, double lambda)
 {
     const char* clause = nullptr;
@@ -441,7 +395,8 @@ void torsion_warning(const member_context& c, double lambda)
     case 16: clause = "ACI 318-11 11.5.1"; break;
     default: return;
     }
-    if (c.stations < 2 || !torsion_exceeds_threshold(c, lambda))
+    const member_span_record* parms = member_spans ? &member_spans[c.member] : nullptr;
+    if (!torsion_check_needed(c.member, c.fc, c.depth, c.width, 1, torsion_phi, lambda, parms))
         return;
     char text[text_size];
     std::snprintf(text, sizeof text, "Member %s: Factored torsional moment Tu exceeds the threshold torsion per %s",
@@ -554,6 +509,8 @@ bool read_section(member_context& c)
     section_props props{};
     int32_t family = 0;
     get_shape_props(m.shape, &c.kind, &family, &props, 0.0);
+    // The capacity routines read the section kind from the shared global.
+    stress_block_kind = c.kind == shape_concrete_round ? shape_concrete_round : shape_concrete_rectangle;
     c.depth = props.dimensions[0];
     c.width = props.dimensions[1];
     c.bf1 = c.bf2 = c.width;
@@ -623,6 +580,7 @@ void set_flanges(member_context& c, int32_t spans)
                ? (sp.left_slab_thickness * left + sp.right_slab_thickness * right) / (left + right) * c.df
                : 0.0;
     c.kind = shape_kind_tsection;
+    stress_block_kind = shape_kind_tsection;
 }
 
 bool is_designed_beam(int32_t m)
@@ -814,6 +772,8 @@ void conc_beam_bending_design(int32_t member)
     if (!redesign && !single) {
         begin_solution_step("Perform Concrete Beam Bending Design...", member_count / 3);
     }
+    // A flanged or round beam must not leave its kind to the designs that run after this one.
+    const int32_t saved_kind = stress_block_kind;
     const int32_t from = member < 0 ? 0 : member;
     const int32_t to = member < 0 ? member_count : std::min(member + 1, member_count);
     for (int32_t m = from; m < to; ++m) {
@@ -831,5 +791,6 @@ void conc_beam_bending_design(int32_t member)
         if (redesign || single)
             break;
     }
+    stress_block_kind = saved_kind;
     free_conc_result_list_a(rt.head);
 }

@@ -26,6 +26,7 @@
 #include "design/concrete_code_factors.h"
 #include "design/concrete_min_max_steel.h"
 #include "design/rebar_layout_lookup.h"
+#include "design/stirrup_region_cut.h"
 #include "design/stirrup_regions.h"
 #include "floor/stored_region_shear.h"
 #include "model/design_rules.h"
@@ -41,25 +42,6 @@
 #include "view/member_geometry.h"
 
 double member_max_unity = conc_failed_unity;
-
-void init_shrstl_span_record(shrstl_span_record* record, int32_t span)
-{
-    std::memset(record, 0, sizeof *record);
-    record->chain.span = span;
-    for (int32_t r = 0; r < 4; ++r) {
-        record->chain.region_bar[r] = -1;
-        record->chain.region_legs[r] = -1;
-        record->chain.region_spacing[r] = -1.0;
-        record->chain.region_start[r] = -1.0;
-        record->chain.region_end[r] = -1.0;
-        record->spaces[r] = record->bar[r] = record->spacing[r] = -1;
-        record->spacing_value[r] = -1.0;
-    }
-    for (int32_t i = 0; i < 6; ++i) {
-        record->bounds[i] = -1;
-        record->bound_distance[i] = -1.0;
-    }
-}
 
 namespace {
 
@@ -125,7 +107,7 @@ struct span_pass {
     int32_t k = 0;
     double a = 0.0, b = 0.0, Lk = 0.0, P = 0.0;
     int32_t s0 = 0, s1 = 0;
-    shrstl_span_record* record = nullptr;
+    shrstl_term* record = nullptr;
     cur_3D_term* own = nullptr;
     const cur_3D_term* floor = nullptr;
 };
@@ -247,146 +229,64 @@ void csa_span_strain(member_pass& mp, span_pass& sp, const double* psheary)
         sp.record->strain = mp.ex;
 }
 
-// Strengths and stirrup count of region r. gov: the station of its governing shear; steel: the
-// boundary station inside the span.
-void set_region(member_pass& mp, span_pass& sp, int32_t r, int32_t spacing, int32_t gov, double shear,
-                int32_t steel, double start, double end)
+// Strengths of region r, whose stirrups the cut has placed. gov: the station of its governing
+// shear; steel: the boundary station inside the span (-1 the whole span).
+void region_strength(member_pass& mp, span_pass& sp, int32_t r, int32_t gov, double shear, int32_t steel)
 {
-    shrstl_span_record& rec = *sp.record;
+    shrstl_term& rec = *sp.record;
     rec.bar[r] = mp.rule->shear_bar;
-    rec.spacing[r] = spacing;
-    rec.spacing_value[r] = spacing;
     const double d = depth_at(mp, sp.k, gov);
     const double as = steel < 0 && needs_tension_steel(mp.code) ? tension_steel_at_station(mp.m, mp.dx, sp.k, -1, 0)
                                                                 : steel_at(mp, sp.k, steel);
     double vs = 0.0, vc = 0.0, vn = 0.0, req = 0.0, prov = 0.0;
     conc_shear_capacity_by_code(shear / mp.u, mp.lambda, mp.av, mp.fy, d, mp.bw, mp.fc, mp.h, as, mp.ex,
-                                spacing * mp.sf, &vs, &vc, &vn, &req, &prov);
+                                rec.spacing[r] * mp.sf, &vs, &vc, &vn, &req, &prov);
     rec.vs[r] = vs / mp.F;
     rec.vc[r] = vc / mp.F;
     rec.vn[r] = vn / mp.F;
     rec.avs_required[r] = req / mp.sf;
     rec.avs_provided[r] = prov / mp.sf;
-    if (spacing <= 0) {
-        rec.spaces[r] = r == 0 || r == 3 ? 0 : -1;
-        return;
-    }
-    const double step = spacing * mp.sf;
-    const double run = end - start;
-    const int32_t whole = static_cast<int32_t>(run / step);
-    rec.spaces[r] = whole + (run - whole * step > 0.01 ? 1 : 0);
 }
 
-// Largest F x psheary over [from, to] (either order: the station met first wins ties).
-int32_t governing_station(const double* psheary, int32_t from, int32_t to)
+// Where the span's stations lie from the face of support at its start.
+stirrup_span_frame span_frame(const member_pass& mp, const span_pass& sp)
 {
-    const int32_t step = from <= to ? 1 : -1;
-    int32_t best = from;
-    for (int32_t j = from; j != to + step; j += step)
-        if (psheary[j] > psheary[best])
-            best = j;
-    return best;
+    stirrup_span_frame frame;
+    frame.first = sp.s0;
+    frame.last = sp.s1;
+    frame.dx = mp.dx;
+    frame.origin = sp.P - sp.Lk + sp.a;
+    frame.start_distance = first_stirrup_offset * mp.sf;
+    frame.end_distance = sp.Lk - (frame.start_distance + sp.a + sp.b);
+    frame.spacing_unit = mp.sf;
+    return frame;
 }
 
+// No stirrups needed: fixed regions with the concrete strength alone.
 void fixed_regions(member_pass& mp, span_pass& sp)
 {
-    shrstl_span_record& rec = *sp.record;
-    const int32_t n = sp.s1 - sp.s0;
-    int32_t at[4] = {sp.s0, -1, -1, sp.s1};
-    if (shear_region_count == 4) {
-        rec.bounds[0] = sp.s0;
-        rec.bounds[1] = sp.s0 + n / 4;
-        rec.bounds[2] = rec.bounds[3] = sp.s0 + n / 2;
-        rec.bounds[4] = sp.s0 + 3 * n / 4;
-        at[1] = at[2] = sp.s0 + n / 2;
-    } else {
-        rec.bounds[0] = sp.s0;
-        rec.bounds[1] = rec.bounds[4] = sp.s0 + n / 2;
-    }
-    rec.bounds[5] = sp.s1;
+    stirrup_region_stations at;
+    fixed_stirrup_regions(span_frame(mp, sp), sp.record, &at);
     for (int32_t r = 0; r < 4; ++r) {
-        if (at[r] < 0)
+        if (at.governing[r] < 0)
             continue;
-        const double vc = concrete_only(mp, sp.k, at[r]);
-        rec.vc[r] = rec.vn[r] = vc / mp.F;
+        const double vc = concrete_only(mp, sp.k, at.governing[r]);
+        sp.record->vc[r] = sp.record->vn[r] = vc / mp.F;
     }
 }
 
-// Distance of an inner boundary station from the face of support at the span start, inches.
-double inner_distance(const member_pass& mp, const span_pass& sp, int32_t j)
-{
-    return j * mp.dx - (sp.P - sp.Lk + sp.a);
-}
-
-void form_regions(member_pass& mp, span_pass& sp, int32_t* sec, const double* psheary, bool uniform,
+// A uniform span is designed for the span's largest design shear.
+void form_regions(member_pass& mp, span_pass& sp, int32_t* sec, const double* psheary, int32_t uniform,
                   int32_t j_max, double vu_max)
 {
-    shrstl_span_record& rec = *sp.record;
-    const double first = first_stirrup_offset * mp.sf;
-    const double last = sp.Lk - (first + sp.a + sp.b);
-    const int32_t s0 = sp.s0, s1 = sp.s1;
-    if (uniform) {
-        rec.bounds[0] = s0;
-        rec.bounds[1] = s1;
-        rec.bound_distance[0] = first;
-        rec.bound_distance[1] = last;
-        set_region(mp, sp, 0, sec[s0], j_max, vu_max, -1, first, last);
-        return;
-    }
-    // Region 0 from the span start; a boundary station joins the region with the smaller spacing.
-    int32_t c = s0;
-    while (c < s1 && sec[c] == sec[s0])
-        ++c;
-    const int32_t v0 = sec[s0];
-    int32_t end0 = c - 1;
-    if (v0 >= 1)
-        end0 = sec[c] != 0 && sec[c] < sec[c - 1] ? c - 1 : c;
-    // Region 3 backwards from the span end, not below c.
-    int32_t e = s1;
-    while (e > c && sec[e] == sec[s1])
-        --e;
-    const int32_t v3 = sec[s1];
-    int32_t start3 = e + 1;
-    if (v3 >= 1)
-        start3 = sec[e] != 0 && sec[e] < sec[e + 1] ? e + 1 : e;
-    rec.bounds[0] = s0;
-    rec.bounds[1] = end0;
-    rec.bounds[4] = start3;
-    rec.bounds[5] = s1;
-    rec.bound_distance[0] = first;
-    rec.bound_distance[1] = inner_distance(mp, sp, end0);
-    rec.bound_distance[4] = inner_distance(mp, sp, start3);
-    rec.bound_distance[5] = last;
-    const int32_t g0 = governing_station(psheary, s0, c - 1);
-    const int32_t g3 = governing_station(psheary, s1, std::min(e + 1, s1));
-    set_region(mp, sp, 0, v0, g0, mp.F * psheary[g0], end0, first, rec.bound_distance[1]);
-    set_region(mp, sp, 3, v3, g3, mp.F * psheary[g3], start3, rec.bound_distance[4], last);
-    if (shear_region_count != 4)
-        return;
-    int32_t end1 = end0;
-    if (sec[c] > 0 && c != e) {
-        if (sec[c + 1] != 0 && sec[c + 1] < sec[c])
-            sec[c] = sec[c + 1];
-        int32_t f = c;
-        while (f < e && sec[f] == sec[c])
-            ++f;
-        end1 = sec[f] != 0 && sec[f] < sec[f - 1] ? f - 1 : f;
-        rec.bounds[2] = end1;
-        rec.bound_distance[2] = inner_distance(mp, sp, end1);
-        const int32_t g1 = governing_station(psheary, c, f - 1);
-        set_region(mp, sp, 1, sec[c], g1, mp.F * psheary[g1], end1, rec.bound_distance[1], rec.bound_distance[2]);
-    }
-    if (sec[e] > 0 && e != c && e > end1) {
-        if (sec[e - 1] != 0 && sec[e - 1] < sec[e])
-            sec[e] = sec[e - 1];
-        int32_t g = e;
-        while (g > end1 && sec[g] == sec[e])
-            --g;
-        const int32_t start2 = sec[g] != 0 && sec[g] < sec[g + 1] ? g + 1 : g;
-        rec.bounds[3] = start2;
-        rec.bound_distance[3] = inner_distance(mp, sp, start2);
-        const int32_t g2 = governing_station(psheary, e, g + 1);
-        set_region(mp, sp, 2, sec[e], g2, mp.F * psheary[g2], start2, rec.bound_distance[3], rec.bound_distance[4]);
+    stirrup_region_stations at;
+    cut_stirrup_regions(sec, psheary, span_frame(mp, sp), uniform, sp.record, &at);
+    if (uniform)
+        at.governing[0] = j_max;
+    for (const int32_t r : stirrup_region_order) {
+        const int32_t g = at.governing[r];
+        if (g >= 0)
+            region_strength(mp, sp, r, g, uniform ? vu_max : mp.F * psheary[g], at.steel[r]);
     }
 }
 
@@ -418,20 +318,6 @@ void summarise_for_floor(const member_pass& mp, span_pass& sp, const double* psh
         for (int32_t j = ranges[r][0]; j <= ranges[r][1]; ++j)
             most = std::max(most, mp.F * psheary[j]);
         sp.own->region_shears[r] = most;
-    }
-}
-
-void mirror_summary(const member_pass& mp, shrstl_span_record& rec)
-{
-    static const int32_t start_of[4] = {0, 1, 3, 4};
-    static const int32_t end_of[4] = {1, 2, 4, 5};
-    for (int32_t r = 0; r < 4; ++r) {
-        rec.chain.region_bar[r] = rec.bar[r];
-        rec.chain.region_legs[r] = rec.bar[r] >= 0 ? mp.rule->legs_per_stirrup : -1;
-        rec.chain.region_spacing[r] = rec.spacing_value[r];
-        rec.chain.region_start[r] = rec.bound_distance[start_of[r]];
-        rec.chain.region_end[r] = rec.bound_distance[end_of[r]];
-        rec.chain.region_capacity[r] = rec.vn[r];
     }
 }
 
@@ -478,9 +364,8 @@ void stirrup_design(member_pass& mp, span_pass& sp, work_buffers& buf)
         int32_t flag = fill_stirrup_gaps(sec, sp.s0, sp.s1);
         round_spacings(sec, smallest, sp.s0, sp.s1);
         const int32_t uniform = shear_regions(sec, &flag, mp.dx, sp.s0, sp.s1);
-        form_regions(mp, sp, sec, psheary, uniform != 0, j_max, vu_max);
+        form_regions(mp, sp, sec, psheary, uniform, j_max, vu_max);
     }
-    mirror_summary(mp, sp.record[0]);
     if (mp.member->companion_link > 0 && floor_in_3d)
         summarise_for_floor(mp, sp, psheary);
     span_unity(mp, sp, psheary);
@@ -651,15 +536,14 @@ bool member_inputs(member_pass& mp)
 void visit_spans(member_pass& mp, work_buffers& buf)
 {
     span_pass sp;
-    sp.record = static_cast<shrstl_span_record*>(
-        env_conc_bm_shrstl_results ? static_cast<void*>(env_conc_bm_shrstl_results[mp.m].head) : nullptr);
+    sp.record = env_conc_bm_shrstl_results ? static_cast<shrstl_term*>(env_conc_bm_shrstl_results[mp.m].head) : nullptr;
     sp.own = mp.terms->own_3d;
     sp.floor = mp.terms->floor_3d;
     bool floor_short_told = false;
     for (sp.k = 0; sp.k < mp.span_count; ++sp.k) {
         const bool designed = design_span(mp, sp, buf);
         if (sp.record)
-            sp.record = reinterpret_cast<shrstl_span_record*>(sp.record->chain.next);
+            sp.record = sp.record->next;
         if (sp.own && sp.own->next)
             sp.own = sp.own->next;
         if (sp.floor && sp.floor->next) {
@@ -690,15 +574,9 @@ void set_up_result_rows()
             row.state = conc_state_not_designed;
             continue;
         }
-        shrstl_term** link = reinterpret_cast<shrstl_term**>(&row.head);
-        for (int32_t s = 1; s <= member_span_count(m); ++s) {
-            auto* rec = static_cast<shrstl_span_record*>(std::malloc(sizeof(shrstl_span_record)));
-            if (!rec)
-                alloc_failure_exit("shrstl_term");
-            init_shrstl_span_record(rec, s);
-            *link = &rec->chain;
-            link = &rec->chain.next;
-        }
+        shrstl_term* head = nullptr;
+        init_shrstl_results(&head, member_span_count(m));
+        row.head = head;
     }
 }
 

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "analysis/frame_station_results.h"
 #include "analysis/joint_distance.h"
+#include "app/alloc_failure.h"
 #include "app/frame_dialogs.h"
 #include "app/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/conc_design_records.h"
 #include "design/conc_member_geometry.h"
 #include "design/concrete_code_factors.h"
+#include "floor/floor_design_members.h"
+#include "floor/floor_points.h"
+#include "model/floor_tables.h"
 #include "model/frame_tables.h"
 #include "model/member_span_fields.h"
 #include "units/unit_factors.h"
@@ -67,6 +73,22 @@ int32_t match_pair(cur_tenstl_term& left, int32_t left_slot, int32_t left_region
     else
         copy_group(right, right_slot, right_region, left, left_slot, left_region);
     return 1;
+}
+
+// The first `supports` interior supports of the chain; the walk ends with the chain.
+int32_t match_supports(cur_tenstl_term* head, int32_t supports)
+{
+    int32_t changed = 0;
+    int32_t k = 0;
+    for (cur_tenstl_term* left = head; left && left->next && k < supports; left = left->next, ++k) {
+        cur_tenstl_term& right = *left->next;
+        if (match_pair(*left, slot_j_top, region_top_right, right, slot_i_top, region_top_left))
+            changed |= top_changed;
+        if (match_pair(*left, slot_j_bottom, region_bot_right, right, slot_i_bottom,
+                       region_bot_left))
+            changed |= bottom_changed;
+    }
+    return changed;
 }
 
 void reset_flexure_unity(uc_term* uc)
@@ -127,33 +149,33 @@ void recheck_span(const cur_tenstl_term& t, int32_t s1, int32_t s2, const double
     }
 }
 
-// Spans of a frame member in inches; offsets in inches, positive or 0.
-void frame_member_spans(int32_t member, int32_t spans, double i_offset, double j_offset,
-                        std::vector<beam_span_geometry>& out)
+// Span geometry of a member on its clear length: cumulative positions and faces, inches.
+void member_span_geometry(const continuous_beam_view& beam, std::vector<beam_span_geometry>& out)
 {
-    const bm_term& bt = bm_terms[member];
+    const int32_t spans = beam.span_count;
     out.assign(static_cast<size_t>(spans), beam_span_geometry{});
     double position = 0.0;
     for (int32_t j = 0; j < spans; ++j) {
-        int32_t a = 0, b = 0;
-        span_joints(member, j, &a, &b);
-        double length = 0.0;
-        joint_distance(a, b, &length);
-        length *= length_unit_factor;
+        double length = beam.span_lengths[j];
         if (j == 0)
-            length -= i_offset;
+            length -= beam.i_offset;
         if (j == spans - 1)
-            length -= j_offset;
+            length -= beam.j_offset;
         beam_span_geometry& g = out[static_cast<size_t>(j)];
         g.start = position;
         position += length;
         g.end = position;
         // An end offset already stands for the support at that end.
-        g.face_i = (j == 0 && i_offset > 0.0) ? 0.0 : bt.i_facelist[j] * section_dimension_factor;
-        g.face_j = (j == spans - 1 && j_offset > 0.0) ? 0.0
-                                                      : bt.j_facelist[j] * section_dimension_factor;
+        g.face_i = (j == 0 && beam.i_offset > 0.0) ? 0.0
+                                                   : beam.i_facelist[j] * section_dimension_factor;
+        g.face_j = (j == spans - 1 && beam.j_offset > 0.0)
+                       ? 0.0
+                       : beam.j_facelist[j] * section_dimension_factor;
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Frame programs
 
 bool frame_member_qualifies(int32_t m)
 {
@@ -178,6 +200,19 @@ void fill_frame_moments(int32_t m)
             fill_member_force_results(m, c);
 }
 
+// Span lengths of a frame member, joint to joint, inches.
+std::vector<double> frame_span_lengths(int32_t member, int32_t spans)
+{
+    std::vector<double> lengths(static_cast<size_t>(spans), 0.0);
+    for (int32_t j = 0; j < spans; ++j) {
+        int32_t a = 0, b = 0;
+        span_joints(member, j, &a, &b);
+        joint_distance(a, b, &lengths[static_cast<size_t>(j)]);
+        lengths[static_cast<size_t>(j)] *= length_unit_factor;
+    }
+    return lengths;
+}
+
 void smooth_frame_member(int32_t m)
 {
     double length = 0.0, i_offset = 0.0, j_offset = 0.0;
@@ -191,19 +226,80 @@ void smooth_frame_member(int32_t m)
         return;
     alloc_member_force_results(m);
     fill_frame_moments(m);
-    auto* head = static_cast<cur_tenstl_term*>(env_conc_bm_tenstl_results[m].head);
-    const int32_t changed = match_support_bars(head);
-    uc_term* uc = env_conc_bm_unity_results ? env_conc_bm_unity_results[m].uc : nullptr;
     const bm_term& bt = bm_terms[m];
-    const int32_t stations = member_result_stations;
-    if (changed && uc && stations > 1 && bt.pmoment_zz_max && bt.pmoment_zz_min) {
-        const int32_t spans = member_span_count(m);
-        std::vector<beam_span_geometry> geometry;
-        frame_member_spans(m, spans, i_offset, j_offset, geometry);
-        recheck_beam_flexure_unity(geometry.data(), spans, clear / (stations - 1), stations, head,
-                                   bt.pmoment_zz_max, bt.pmoment_zz_min, phi_factors[3], uc);
-    }
+    const int32_t spans = member_span_count(m);
+    const std::vector<double> lengths = frame_span_lengths(m, spans);
+    continuous_beam_view beam{};
+    beam.span_count = spans;
+    beam.i_facelist = bt.i_facelist;
+    beam.j_facelist = bt.j_facelist;
+    beam.span_lengths = lengths.data();
+    beam.i_offset = i_offset;
+    beam.j_offset = j_offset;
+    beam.clear_length = clear;
+    beam.stations = member_result_stations;
+    beam.moment_max = bt.pmoment_zz_max;
+    beam.moment_min = bt.pmoment_zz_min;
+    beam.head = static_cast<cur_tenstl_term*>(env_conc_bm_tenstl_results[m].head);
+    beam.uc = env_conc_bm_unity_results ? env_conc_bm_unity_results[m].uc : nullptr;
+    smooth_beam_support_bars(beam, phi_factors[3]);
     free_member_force_results(m);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Floor program
+
+bool floor_member_qualifies(const floor_design_member& m)
+{
+    if (m.material_type != material_type_concrete || m.kind == 1 || m.kind == 2)
+        return false;
+    const size_t spans = static_cast<size_t>(std::max(m.span_count, 0));
+    return m.span_count > 1 && m.i_facelist.size() >= spans && m.j_facelist.size() >= spans;
+}
+
+// Span lengths of a floor member, point to point, inches.
+std::vector<double> floor_span_lengths(int32_t floor, int32_t member, int32_t spans)
+{
+    std::vector<double> lengths(static_cast<size_t>(spans), 0.0);
+    for (int32_t j = 0; j < spans; ++j) {
+        int32_t a = -1, b = -1;
+        floor_member_span_ends(floor, member, j, &a, &b);
+        floor_point_distance_3d(floor, a, b, &lengths[static_cast<size_t>(j)]);
+        lengths[static_cast<size_t>(j)] *= length_unit_factor;
+    }
+    return lengths;
+}
+
+void smooth_floor_member(int32_t floor, int32_t member)
+{
+    floor_design_member& m = *floor_member(floor, member);
+    double clear = 0.0;
+    floor_point_distance_3d(floor, m.end_points[0], m.end_points[1], &clear);
+    clear *= length_unit_factor;
+    member_clear_length = clear;
+    if (clear <= 1e-10)
+        return;
+    const size_t rows = static_cast<size_t>(std::max(kz_LC_count, 0)) + 19;
+    auto* factors =
+        static_cast<double*>(std::calloc(rows * combination_factor_values, sizeof(double)));
+    if (!factors)
+        alloc_failure_exit("design combination factors");
+    design_combination_factors(factors, m.material_type, m.design_rule);
+    alloc_member_envelopes(floor, member, factors);
+    const std::vector<double> lengths = floor_span_lengths(floor, member, m.span_count);
+    continuous_beam_view beam{};
+    beam.span_count = m.span_count;
+    beam.i_facelist = m.i_facelist.data();
+    beam.j_facelist = m.j_facelist.data();
+    beam.span_lengths = lengths.data();
+    beam.clear_length = clear;
+    beam.stations = static_cast<int32_t>(std::min(m.pmoment_max.size(), m.pmoment_min.size()));
+    beam.moment_max = m.pmoment_max.data();
+    beam.moment_min = m.pmoment_min.data();
+    beam.head = m.tenstl_head;
+    beam.uc = m.uc;
+    smooth_beam_support_bars(beam, phi_factors[3]);
+    std::free(factors);
 }
 
 }  // namespace
@@ -226,16 +322,7 @@ int32_t beam_span_station_range(double span_start, double span_end, double face_
 
 int32_t match_support_bars(cur_tenstl_term* head)
 {
-    int32_t changed = 0;
-    for (cur_tenstl_term* left = head; left && left->next; left = left->next) {
-        cur_tenstl_term& right = *left->next;
-        if (match_pair(*left, slot_j_top, region_top_right, right, slot_i_top, region_top_left))
-            changed |= top_changed;
-        if (match_pair(*left, slot_j_bottom, region_bot_right, right, slot_i_bottom,
-                       region_bot_left))
-            changed |= bottom_changed;
-    }
-    return changed;
+    return match_supports(head, INT32_MAX);
 }
 
 void recheck_beam_flexure_unity(const beam_span_geometry* spans, int32_t span_count, double dx,
@@ -258,13 +345,30 @@ void recheck_beam_flexure_unity(const beam_span_geometry* spans, int32_t span_co
     }
 }
 
+int32_t smooth_beam_support_bars(const continuous_beam_view& beam, double phi_b)
+{
+    const int32_t changed = match_supports(beam.head, beam.span_count - 1);
+    if (!changed || !beam.uc || beam.stations <= 1 || !beam.moment_max || !beam.moment_min ||
+        !beam.span_lengths || !beam.i_facelist || !beam.j_facelist)
+        return changed;
+    std::vector<beam_span_geometry> geometry;
+    member_span_geometry(beam, geometry);
+    recheck_beam_flexure_unity(geometry.data(), beam.span_count,
+                               beam.clear_length / (beam.stations - 1), beam.stations, beam.head,
+                               beam.moment_max, beam.moment_min, phi_b, beam.uc);
+    return changed;
+}
+
 void smooth_conc_bending_steel(int32_t floor)
 {
-    (void)floor;  // the floor program's members are not kept in this program yet
     if (selected_concrete_code() == 0)
         return;
-    if (product_variant == floor_variant)
+    if (product_variant == floor_variant) {
+        for (int32_t m = 0; m < floor_member_count(floor); ++m)
+            if (floor_member_qualifies(*floor_member(floor, m)))
+                smooth_floor_member(floor, m);
         return;
+    }
     if (units_selection.consistent_units != 0 || env_conc_ready == 0 || !bm_data)
         return;
     for (int32_t m = 0; m < member_count; ++m)

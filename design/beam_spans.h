@@ -43,5 +43,26 @@ void recheck_beam_flexure_unity(const beam_span_geometry* spans, int32_t span_co
                                 const double* moment_max, const double* moment_min, double phi_b,
                                 uc_term* uc);
 
+// What the support continuity step needs of one member, from whichever program keeps it.
+struct continuous_beam_view {
+    int32_t span_count;
+    const double* i_facelist;    // per span, section-dimension units
+    const double* j_facelist;
+    const double* span_lengths;  // per span, inches between the span's two points
+    double i_offset;             // end offsets, inches, 0 or more: they shorten the end spans
+    double j_offset;             // and stand for the support faces there
+    double clear_length;         // inches; the stations are spread over it
+    int32_t stations;
+    const double* moment_max;    // envelope per station
+    const double* moment_min;
+    cur_tenstl_term* head;       // one span term per span, span order
+    uc_term* uc;                 // may be null
+};
+
+// Makes the bars of the member's span terms continuous over its interior supports and, when any
+// group changed, rewrites the flexural ratios of its uc record with the flexure factor phi_b.
+// Returns the changed bits of match_support_bars.
+int32_t smooth_beam_support_bars(const continuous_beam_view& beam, double phi_b);
+
 // Frame programs: floor -1; floor program: the floor whose members are treated.
 void smooth_conc_bending_steel(int32_t floor);

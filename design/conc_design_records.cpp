@@ -14,6 +14,7 @@
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/member_span_fields.h"
+#include "results/frame_results_files.h"
 #include "units/unit_selection.h"
 
 bm_term* bm_terms = nullptr;
@@ -383,7 +384,9 @@ int32_t conc_combination_takes_part(int32_t combination)
         return 0;
     const load_combination_record& lc = LC_data[combination];
     bool taken = false;
-    if (solution_kind == solution_single)
+    if (results_read_from_file)
+        taken = results_file_enveloped ? lc.solve != 0 : lc.solved != 0;
+    else if (solution_kind == solution_single)
         taken = combination == current_combination;
     else if (solution_kind == solution_envelope || solution_kind == solution_batch)
         taken = lc.solve != 0;
@@ -488,6 +491,36 @@ void init_tenstl_results(cur_tenstl_term** head, int32_t span_count, int32_t all
     int32_t s = 1;
     for (cur_tenstl_term* t = *head; t; t = t->next)
         reset_tenstl_term(t, s++);
+}
+
+void init_shrstl_term(shrstl_term* term, int32_t span)
+{
+    shrstl_term* const next = term->next;
+    *term = shrstl_term{};
+    term->span = span;
+    term->next = next;
+    for (int32_t r = 0; r < 4; ++r) {
+        term->spaces[r] = term->bar[r] = term->spacing[r] = -1;
+        term->spacing_value[r] = -1.0;
+    }
+    for (int32_t i = 0; i < 6; ++i) {
+        term->bounds[i] = -1;
+        term->bound_distance[i] = -1.0;
+    }
+}
+
+void init_shrstl_results(shrstl_term** head, int32_t span_count)
+{
+    if (!head)
+        return;
+    free_conc_result_list_c(*head);
+    *head = nullptr;
+    shrstl_term** link = head;
+    for (int32_t s = 1; s <= span_count; ++s) {
+        *link = checked_alloc<shrstl_term>(1, "shrstl_term");
+        init_shrstl_term(*link, s);
+        link = &(*link)->next;
+    }
 }
 
 void init_col_tenstl_results(col_tenstl_term** head, int32_t span_count)

@@ -89,17 +89,23 @@ struct col_tenstl_term {
 };
 using env_col_tenstl_term = col_tenstl_term;
 
-// Shear design of one beam span.
+// Shear design of one beam span. Region 0 lies at the span start, region 3 at its end, regions 1
+// and 2 between them (four regions per span only). Creation values: -1 for the counts, bars,
+// spacings and bounds, 0 for the strain and the strengths.
 struct shrstl_term {
-    int32_t span;
-    int32_t region_bar[4];
-    int32_t region_legs[4];
-    double region_spacing[4];
-    double region_start[4];
-    double region_end[4];
-    double region_shear[4];
-    double region_capacity[4];
-    double values[8];
+    int32_t span;               // 1-based
+    int32_t spaces[4];          // number of stirrup spaces
+    int32_t bar[4];             // stirrup bar size index
+    int32_t spacing[4];         // section units
+    double spacing_value[4];    // the same as doubles
+    double strain;              // CSA A23.3-04 longitudinal strain of the span
+    int32_t bounds[6];          // stations: start 0, end 0, end 1, start 2, start 3, end 3
+    double bound_distance[6];   // the same from the face of support at the span start, inches
+    double vn[4];               // force units
+    double vc[4];
+    double vs[4];
+    double avs_required[4];     // stirrup area per length, section units
+    double avs_provided[4];
     shrstl_term* next;
 };
 
@@ -268,7 +274,9 @@ void alloc_fnd_beam_terms(int32_t beam);
 void alloc_beam_face_lists(int32_t member);
 
 // 1 when combination row `combination` (0-based, LC_data) takes part in the concrete design of
-// the frame programs: by solution_kind, with its concrete design flag and no overstrength factor.
+// the frame programs: with results read from the results file, by its solve flag when the file
+// holds enveloped results and by its solved mark when it holds them per combination; otherwise by
+// solution_kind. Always with its concrete design flag and no overstrength factor.
 int32_t conc_combination_takes_part(int32_t combination);
 
 void alloc_member_force_results(int32_t member);
@@ -282,6 +290,10 @@ void free_member_force_results(int32_t member);
 // allocate 1 builds a chain of span_count terms into *head; 0 resets the chain at *head.
 void init_tenstl_results(cur_tenstl_term** head, int32_t span_count, int32_t allocate);
 void init_col_tenstl_results(col_tenstl_term** head, int32_t span_count);
+// Sets a beam span's shear term to its creation values; the link is left alone.
+void init_shrstl_term(shrstl_term* term, int32_t span);
+// Frees the chain at *head and builds span_count fresh shear terms (spans 1 ..) in its place.
+void init_shrstl_results(shrstl_term** head, int32_t span_count);
 void init_3d_term_chain(cur_3D_term* head);
 // Makes both column tables of combination slot `slot` for the current members (unity rows:
 // the member, state 2; tension-steel rows: state 2, the member, no chain); a slot that has them

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "analysis/column_stack_elevations.h"
 #include "analysis/frame_station_results.h"
 #include "app/number_format.h"
 #include "app/product_variant.h"
@@ -12,11 +14,17 @@
 #include "design/conc_design_records.h"
 #include "design/concrete_code.h"
 #include "design/section_capacity.h"
+#include "floor/column_levels.h"
+#include "floor/column_stacks.h"
+#include "floor/floor_plans.h"
 #include "model/frame_tables.h"
 #include "model/design_rules.h"
 #include "model/member_span_fields.h"
+#include "model/point_finders.h"
 #include "model/section_lookup.h"
+#include "model/tolerance_compare.h"
 #include "sections/shape_props.h"
+#include "settings/global_params.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
 #include "view/member_geometry.h"
@@ -519,21 +527,17 @@ double rebar_diameter(int32_t size)
     return size >= 0 && size < rebar_data_count ? rebar_data[size].diameter : 0.0;
 }
 
-const design_rule_record& column_rule(int32_t member)
+const design_rule_record& rule_row(int32_t rule)
 {
-    const int32_t rule = member >= 0 && member < member_count ? bm_data[member].design_rule : -1;
     if (rule >= 0 && rule < design_rule_capacity)
         return redesign_data[rule];
     return default_rules[material_concrete];
 }
 
-// Bar size of the member's tension-steel term for 0-based span `span`: the first term of span
+// Bar size of the column tension-steel term for 0-based span `span`: the first term of span
 // span + 1 or later, else the last term; -1 without a chain.
-int32_t column_term_bar(int32_t member, int32_t span)
+int32_t chain_bar(const col_tenstl_term* t, int32_t span)
 {
-    if (!env_conc_col_tenstl_results || member < 0 || member >= env_conc_table_rows)
-        return -1;
-    const col_tenstl_term* t = static_cast<const col_tenstl_term*>(env_conc_col_tenstl_results[member].head);
     if (!t)
         return -1;
     for (; t->next_span; t = t->next_span)
@@ -542,25 +546,156 @@ int32_t column_term_bar(int32_t member, int32_t span)
     return t->bar_size;
 }
 
+const col_tenstl_term* member_chain(int32_t member)
+{
+    if (!env_conc_col_tenstl_results || member < 0 || member >= env_conc_table_rows)
+        return nullptr;
+    return static_cast<const col_tenstl_term*>(env_conc_col_tenstl_results[member].head);
+}
+
 }  // namespace
 
 void col_shear_depths(int32_t member, double depth, double width, int32_t span, double* dy,
                       double* dz, double* bar_diameter, int32_t shape_kind, int32_t round_flag)
 {
-    // The floor program's column stacks carry no tension-steel chain or rule of their own
-    // here, so a stack takes the default concrete rule's bar.
-    const bool frame = product_variant != 0;
-    const design_rule_record& rule = frame ? column_rule(member) : default_rules[material_concrete];
-    int32_t size = frame ? column_term_bar(member, span) : -1;
+    const design_rule_record* rule = nullptr;
+    int32_t size = -1;
+    if (product_variant == 0) {
+        const column_stack* stack = column_stack_by_index(member);
+        rule = &rule_row(stack ? stack->design_rule : -1);
+        size = chain_bar(stack ? stack->tenstl_chain : nullptr, span);
+    } else {
+        const bool row = member >= 0 && member < member_count;
+        rule = &rule_row(row ? bm_data[member].design_rule : -1);
+        size = chain_bar(member_chain(member), span);
+    }
     if (size < 0)
-        size = rule.max_flexural_bar;
+        size = rule->max_flexural_bar;
     const double db = rebar_diameter(size);
-    const double to_centre = rebar_diameter(rule.shear_bar) + col_shear_cover + db / 2.0;
+    const double to_centre = rebar_diameter(rule->shear_bar) + col_shear_cover + db / 2.0;
     *bar_diameter = db;
     *dy = depth - to_centre;
     *dz = width - to_centre;
     if (shape_kind == shape_concrete_round && round_flag == 1) {
         *dy = std::max(*dy, 0.8 * depth);
         *dz = std::max(*dz, 0.8 * width);
+    }
+}
+
+namespace {
+
+// Half the deepest concrete beam of `floor` whose line passes through plan point (x, z) (current
+// length unit) within the merge tolerance, in section-dimension units; 0 when none. The
+// orientation flag turns the beam so that its width faces the column.
+double floor_beam_face(int32_t floor, double x, double z)
+{
+    if (floor < 0 || floor >= floor_count || !floor_plan_table[floor])
+        return 0.0;
+    const floor_plan& plan = *floor_plan_table[floor];
+    const double tol = merge_tolerance_current();
+    double deepest = 0.0;
+    for (int32_t b = 0; b < plan.beam_count; ++b) {
+        const floor_beam& beam = plan.beams[b];
+        if (beam.material_type != material_concrete || beam.i_point < 0 ||
+            beam.i_point >= plan.point_count || beam.j_point < 0 || beam.j_point >= plan.point_count)
+            continue;
+        const floor_point& a = plan.points[beam.i_point];
+        const floor_point& c = plan.points[beam.j_point];
+        int32_t within_x = 0, within_z = 0;
+        is_between_with_tol(a.x, c.x, x, &within_x, tol);
+        is_between_with_tol(a.z, c.z, z, &within_z, tol);
+        if (!within_x || !within_z || !point_on_line_tol(a.x, a.z, c.x, c.z, x, z))
+            continue;
+        section_props props{};
+        int32_t kind = 0, family = 0;
+        get_shape_props(beam.shape, &kind, &family, &props, 0.0);
+        deepest = std::max(deepest, beam.orientation == 1 ? props.dimensions[1] : props.dimensions[0]);
+    }
+    return deepest / section_dimension_factor / 2.0;
+}
+
+// Plan position of a segment's column; false when the floor, column or point is missing.
+bool segment_point(const column_segment& segment, double* x, double* z)
+{
+    if (segment.floor < 0 || segment.floor >= floor_count || !floor_plan_table[segment.floor])
+        return false;
+    const floor_plan& plan = *floor_plan_table[segment.floor];
+    if (segment.column < 0 || segment.column >= plan.column_count)
+        return false;
+    const int32_t p = plan.columns[segment.column].point;
+    if (p < 0 || p >= plan.point_count)
+        return false;
+    *x = plan.points[p].x;
+    *z = plan.points[p].z;
+    return true;
+}
+
+double* new_face_list(size_t entries, const char* name)
+{
+    double* list = static_cast<double*>(std::calloc(entries, sizeof(double)));
+    if (!list)
+        alloc_failure_exit(name);
+    return list;
+}
+
+}  // namespace
+
+void column_segment_of_station(int32_t stack, int32_t station, int32_t* segment)
+{
+    *segment = 0;
+    const column_stack* s = column_stack_by_index(stack);
+    if (!s || member_result_stations < 2)
+        return;
+    double* elevations =
+        static_cast<double*>(std::calloc(column_elevation_capacity, sizeof(double)));
+    if (!elevations)
+        alloc_failure_exit("elev_list");
+    int32_t count = 0;
+    get_column_stack_elevations(stack, elevations, &count);
+    const double distance = (s->top - s->bottom) / (member_result_stations - 1) * station;
+    // (L / (n - 1)) x (n - 1) can come out an ulp above L; the last station stays on the stack.
+    const double round_off = 1e-9 * std::max(1.0, std::fabs(s->top - s->bottom));
+    double previous = 0.0;
+    for (int32_t k = 1; k < count; ++k) {
+        const double sum = elevations[k] - elevations[0];
+        if (distance <= sum + round_off && distance > previous) {
+            *segment = k - 1;
+            break;
+        }
+        previous = sum;
+    }
+    std::free(elevations);
+}
+
+void floor_column_face_lists(int32_t stack)
+{
+    column_stack* s = column_stack_by_index(stack);
+    if (!s)
+        return;
+    std::free(s->i_facelist);
+    std::free(s->j_facelist);
+    s->i_facelist = s->j_facelist = nullptr;
+    const size_t n = s->segments.size();
+    s->i_facelist = new_face_list(n + 2, "pCol->i_facelist");
+    s->j_facelist = new_face_list(n + 2, "pCol->j_facelist");
+    set_padded_text(s->design_text_a, "Optimize", label_size - 1);
+    set_padded_text(s->design_text_b, "Optimize", label_size - 1);
+    if (n == 0)
+        return;
+    // A base column of no height stands on the floor below: its beams give the first I face.
+    const column_segment& base = s->segments[0];
+    const int32_t below = find_column_on_floor(base.floor, base.column);
+    double x = 0.0, z = 0.0;
+    if (below >= 0 && segment_point(base, &x, &z) &&
+        column_height_on_floor(base.floor, base.column) * length_unit_factor <
+            global_params.merge_tolerance)
+        s->i_facelist[0] = floor_beam_face(below, x, z);
+    for (size_t k = 0; k < n; ++k) {
+        if (!segment_point(s->segments[k], &x, &z))
+            continue;
+        const double face = floor_beam_face(s->segments[k].floor, x, z);
+        s->j_facelist[k] = face;
+        if (k + 1 < n)
+            s->i_facelist[k + 1] = face;
     }
 }

@@ -22,12 +22,24 @@ void axis_match(const double a[3], const double b[3], double tolerance, int32_t*
 // 0-based span holding station `station` (0-based) of the member; 0 when none.
 void span_of_station(int32_t member, int32_t station, int32_t* span);
 
+// 0-based segment of floor column stack `stack` (1-based) that holds station `station` (0-based,
+// member_result_stations along the stack from its bottom); 0 when none.
+void column_segment_of_station(int32_t stack, int32_t station, int32_t* segment);
+
+// Faces of support of floor column stack `stack` (1-based): new i_facelist and j_facelist
+// (segments bottom first), both flexural layout names "Optimize". A segment's J face and the
+// I face of the segment above are half the deepest concrete beam through the column point on
+// the segment's floor, in section-dimension units. A base segment of no height that bears on a
+// lower floor takes its I face from that floor's beams.
+void floor_column_face_lists(int32_t stack);
+
 // Cover to the column ties, inches, set per member by the column designs.
 extern double col_shear_cover;
 
 // Effective depths (inches) for column shear of 0-based span `span`: dy = depth - (tie diameter +
 // col_shear_cover + bar diameter / 2) and dz likewise from the width. The bar is that of the
 // member's column tension-steel term for the span, else the design rule's default flexural bar;
+// in the floor program `member` is a column stack (1-based) with its own chain and rule;
 // a round section (kind 251, round flag 1) keeps at least 0.8 of each dimension.
 void col_shear_depths(int32_t member, double depth, double width, int32_t span, double* dy,
                       double* dz, double* bar_diameter, int32_t shape_kind, int32_t round_flag);

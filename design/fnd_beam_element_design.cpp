@@ -11,12 +11,12 @@
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
 #include "design/beam_section_flexure.h"
-#include "design/beam_shear_design.h"
 #include "design/beam_shear_strength.h"
 #include "design/conc_design_records.h"
 #include "design/concrete_code_factors.h"
 #include "design/fnd_beam_design_pass.h"
 #include "design/rebar_layout_lookup.h"
+#include "design/stirrup_region_cut.h"
 #include "design/stirrup_regions.h"
 #include "model/design_rules.h"
 #include "model/fnd_tables.h"
@@ -282,153 +282,64 @@ struct shear_pass {
     double dx = 0.0;                      // station spacing, inches
     int32_t last = 0;                     // last station
     std::vector<shear_station> stations;
-    shrstl_span_record* rec = nullptr;
+    shrstl_term* rec = nullptr;
 };
 
-// The station of largest Vu in from .. to (either order; the first met wins ties).
-int32_t governing_station(const shear_pass& p, int32_t from, int32_t to)
-{
-    const int32_t step = from <= to ? 1 : -1;
-    int32_t best = from;
-    for (int32_t j = from; j != to + step; j += step)
-        if (p.stations[(size_t)j].vu > p.stations[(size_t)best].vu)
-            best = j;
-    return best;
-}
-
-// Strengths and stirrup count of region r with the given spacing (section units, 0 none),
-// designed at station gov, running from start to end (inches).
-void set_region(shear_pass& p, int32_t r, int32_t spacing, int32_t gov, double start, double end)
+// Strengths of region r, whose stirrups the cut has placed, designed at station gov.
+void region_strength(shear_pass& p, int32_t r, int32_t gov)
 {
     const grade_beam& g = *p.g;
-    shrstl_span_record& rec = *p.rec;
+    shrstl_term& rec = *p.rec;
     const shear_station& st = p.stations[(size_t)gov];
     const double sf = section_dimension_factor;
     double vs = 0, vc = 0, vn = 0, req = 0, prov = 0;
-    conc_shear_capacity_by_code(st.vu, g.lambda, p.av, g.fyv, st.d, g.bw, g.fc, g.h, st.as, 0.0, spacing * sf,
+    conc_shear_capacity_by_code(st.vu, g.lambda, p.av, g.fyv, st.d, g.bw, g.fc, g.h, st.as, 0.0, rec.spacing[r] * sf,
                                 &vs, &vc, &vn, &req, &prov);
-    rec.bar[r] = spacing > 0 ? p.bar : -1;
-    rec.spacing[r] = spacing;
-    rec.spacing_value[r] = spacing;
+    rec.bar[r] = rec.spacing[r] > 0 ? p.bar : -1;
     rec.vs[r] = vs / g.force;
     rec.vc[r] = vc / g.force;
     rec.vn[r] = vn / g.force;
     rec.avs_required[r] = req / sf;
     rec.avs_provided[r] = prov / sf;
-    rec.chain.region_shear[r] = st.vu / g.force;
-    if (spacing <= 0) {
-        rec.spaces[r] = r == 0 || r == 3 ? 0 : -1;
-        return;
-    }
-    const double step = spacing * sf;
-    const double run = end - start;
-    const int32_t whole = static_cast<int32_t>(run / step);
-    rec.spaces[r] = whole + (run - whole * step > 0.01 ? 1 : 0);
 }
 
-// No station needs stirrups: regions cut at fixed stations with the concrete strength alone.
+// The beam is one span between its ends; regions start and end the first stirrup in from them.
+stirrup_span_frame beam_frame(const shear_pass& p)
+{
+    stirrup_span_frame frame;
+    frame.last = p.last;
+    frame.dx = p.dx;
+    frame.start_distance = first_stirrup_offset * section_dimension_factor;
+    frame.end_distance = p.g->L - frame.start_distance;
+    frame.spacing_unit = section_dimension_factor;
+    return frame;
+}
+
+// No station needs stirrups: fixed regions with the concrete strength alone.
 void fixed_regions(shear_pass& p)
 {
-    shrstl_span_record& rec = *p.rec;
-    const int32_t n = p.last;
-    int32_t at[4] = {0, -1, -1, n};
-    rec.bounds[0] = 0;
-    if (shear_region_count == 4) {
-        rec.bounds[1] = n / 4;
-        rec.bounds[2] = rec.bounds[3] = n / 2;
-        rec.bounds[4] = 3 * n / 4;
-        at[1] = at[2] = n / 2;
-    } else {
-        rec.bounds[1] = rec.bounds[4] = n / 2;
-    }
-    rec.bounds[5] = n;
+    stirrup_region_stations at;
+    fixed_stirrup_regions(beam_frame(p), p.rec, &at);
     for (int32_t r = 0; r < 4; ++r) {
-        if (at[r] < 0)
+        if (at.governing[r] < 0)
             continue;
-        const shear_station& st = p.stations[(size_t)at[r]];
+        const shear_station& st = p.stations[(size_t)at.governing[r]];
         const double vc = conc_shear_concrete_only_by_code(p.g->lambda, st.d, p.g->bw, p.g->fc, p.g->h, st.as, 0.0);
-        rec.vc[r] = rec.vn[r] = vc / p.g->force;
+        p.rec->vc[r] = p.rec->vn[r] = vc / p.g->force;
     }
 }
 
-// Groups the rounded station spacings into the end regions and, with four regions, the middle
-// ones; a boundary station joins the region of tighter spacing.
-void form_regions(shear_pass& p, int32_t* sec, bool uniform)
+// Each region is designed at the station of its largest Vu.
+void form_regions(shear_pass& p, int32_t* sec, int32_t uniform)
 {
-    shrstl_span_record& rec = *p.rec;
-    const double first = first_stirrup_offset * section_dimension_factor;
-    const double last = p.g->L - first;
-    const int32_t s1 = p.last;
-    rec.bound_distance[0] = first;
-    if (uniform) {
-        rec.bounds[0] = 0;
-        rec.bounds[1] = s1;
-        rec.bound_distance[1] = last;
-        set_region(p, 0, sec[0], governing_station(p, 0, s1), first, last);
-        return;
-    }
-    int32_t c = 0;
-    while (c < s1 && sec[c] == sec[0])
-        ++c;
-    int32_t end0 = c - 1;
-    if (sec[0] >= 1)
-        end0 = sec[c] != 0 && sec[c] < sec[c - 1] ? c - 1 : c;
-    int32_t e = s1;
-    while (e > c && sec[e] == sec[s1])
-        --e;
-    int32_t start3 = e + 1;
-    if (sec[s1] >= 1)
-        start3 = sec[e] != 0 && sec[e] < sec[e + 1] ? e + 1 : e;
-    rec.bounds[0] = 0;
-    rec.bounds[1] = end0;
-    rec.bounds[4] = start3;
-    rec.bounds[5] = s1;
-    rec.bound_distance[1] = end0 * p.dx;
-    rec.bound_distance[4] = start3 * p.dx;
-    rec.bound_distance[5] = last;
-    set_region(p, 0, sec[0], governing_station(p, 0, c - 1), first, rec.bound_distance[1]);
-    set_region(p, 3, sec[s1], governing_station(p, s1, std::min(e + 1, s1)), rec.bound_distance[4], last);
-    if (shear_region_count != 4)
-        return;
-    int32_t end1 = end0;
-    if (sec[c] > 0 && c != e) {
-        if (sec[c + 1] != 0 && sec[c + 1] < sec[c])
-            sec[c] = sec[c + 1];
-        int32_t f = c;
-        while (f < e && sec[f] == sec[c])
-            ++f;
-        end1 = sec[f] != 0 && sec[f] < sec[f - 1] ? f - 1 : f;
-        rec.bounds[2] = end1;
-        rec.bound_distance[2] = end1 * p.dx;
-        set_region(p, 1, sec[c], governing_station(p, c, f - 1), rec.bound_distance[1], rec.bound_distance[2]);
-    }
-    if (sec[e] > 0 && e != c && e > end1) {
-        if (sec[e - 1] != 0 && sec[e - 1] < sec[e])
-            sec[e] = sec[e - 1];
-        int32_t k = e;
-        while (k > end1 && sec[k] == sec[e])
-            --k;
-        const int32_t start2 = sec[k] != 0 && sec[k] < sec[k + 1] ? k + 1 : k;
-        rec.bounds[3] = start2;
-        rec.bound_distance[3] = start2 * p.dx;
-        set_region(p, 2, sec[e], governing_station(p, e, k + 1), rec.bound_distance[3], rec.bound_distance[4]);
-    }
-}
-
-// The chain part of the span record repeats the region summary for the readers of shrstl_term.
-void mirror_summary(const shear_pass& p)
-{
-    static const int32_t start_of[4] = {0, 1, 3, 4};
-    static const int32_t end_of[4] = {1, 2, 4, 5};
-    shrstl_span_record& rec = *p.rec;
-    for (int32_t r = 0; r < 4; ++r) {
-        rec.chain.region_bar[r] = rec.bar[r];
-        rec.chain.region_legs[r] = rec.bar[r] >= 0 ? p.legs : -1;
-        rec.chain.region_spacing[r] = rec.spacing_value[r];
-        rec.chain.region_start[r] = rec.bound_distance[start_of[r]];
-        rec.chain.region_end[r] = rec.bound_distance[end_of[r]];
-        rec.chain.region_capacity[r] = rec.vn[r];
-    }
+    std::vector<double> vu;
+    for (const shear_station& st : p.stations)
+        vu.push_back(st.vu);
+    stirrup_region_stations at;
+    cut_stirrup_regions(sec, vu.data(), beam_frame(p), uniform, p.rec, &at);
+    for (const int32_t r : stirrup_region_order)
+        if (at.governing[r] >= 0)
+            region_strength(p, r, at.governing[r]);
 }
 
 // Unity per station against its region's strength (the concrete alone outside the regions).
@@ -450,15 +361,6 @@ void span_unity(const shear_pass& p)
         uc->shear.capacity = phi_vn / g.force;
         uc->shear_value = st.vu / g.force;
     }
-}
-
-shrstl_span_record* new_span_record()
-{
-    auto* rec = static_cast<shrstl_span_record*>(std::malloc(sizeof(shrstl_span_record)));
-    if (rec == nullptr)
-        alloc_failure_exit("shrstl_term");
-    init_shrstl_span_record(rec, 1);
-    return rec;
 }
 
 void design_beam_shear(const grade_beam& g)
@@ -495,9 +397,9 @@ void design_beam_shear(const grade_beam& g)
         sec[(size_t)s] = static_cast<int32_t>(spacing);
     }
 
-    free_conc_result_list_c(static_cast<shrstl_term*>(t.shrstl->head));
-    p.rec = new_span_record();
-    t.shrstl->head = &p.rec->chain;
+    shrstl_term* head = static_cast<shrstl_term*>(t.shrstl->head);
+    init_shrstl_results(&head, 1);
+    t.shrstl->head = p.rec = head;
     t.shrstl->state = conc_state_designed;
     if (!needs) {
         fixed_regions(p);
@@ -505,9 +407,8 @@ void design_beam_shear(const grade_beam& g)
         int32_t flag = fill_stirrup_gaps(sec.data(), 0, p.last);
         round_spacings(sec.data(), smallest, 0, p.last);
         const int32_t uniform = shear_regions(sec.data(), &flag, p.dx, 0, p.last);
-        form_regions(p, sec.data(), uniform != 0);
+        form_regions(p, sec.data(), uniform);
     }
-    mirror_summary(p);
     span_unity(p);
 }
 

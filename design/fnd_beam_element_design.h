@@ -15,6 +15,6 @@ void design_concrete_beam_flexure(int32_t beam);
 // Needs the flexural design of the beam: the stirrup spacing at each station from the design
 // shear (the shear at d from each end for the stations closer to it), grouped into at most
 // shear_region_count stirrup regions (fixed regions with the concrete strength alone when no
-// station needs stirrups); the span's shear-steel row is a shrstl_span_record. The unity is the
+// station needs stirrups); the span's shear-steel row heads one shrstl_term. The unity is the
 // largest station Vu / (phi Vn) with Vn of the station's region.
 void design_concrete_beam_shear(int32_t beam);

@@ -11,6 +11,8 @@
 #include "design/beam_spans.h"
 #include "design/conc_design_records.h"
 #include "design/conc_member_geometry.h"
+#include "floor/current_floor.h"
+#include "floor/floor_design_members.h"
 #include "model/design_rules.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -33,9 +35,18 @@ constexpr double no_steel = 10000.0;  // stands for "no bar" among the face area
 
 bool is_fnd_program() { return product_variant == 3; }
 bool is_frame_program() { return product_variant == 1 || product_variant == 2; }
+bool is_floor_program() { return product_variant == 0; }
+
+// The floor program designs the members of the current floor; null outside them.
+const floor_design_member* floor_row(int32_t member)
+{
+    return is_floor_program() ? floor_member(current_floor, member) : nullptr;
+}
 
 bool valid_member(int32_t member)
 {
+    if (is_floor_program())
+        return floor_row(member) != nullptr;
     if (is_fnd_program())
         return member >= 0 && member < fnd_beam_count;
     if (is_frame_program())
@@ -46,10 +57,13 @@ bool valid_member(int32_t member)
 const design_rule_record& member_rule(int32_t member)
 {
     int32_t rule = -1, material_type = 0;
-    if (is_fnd_program() && valid_member(member)) {
+    if (const floor_design_member* f = floor_row(member)) {
+        rule = f->design_rule;
+        material_type = f->material_type;
+    } else if (is_fnd_program() && valid_member(member)) {
         rule = fnd_beams[member].design_rule;
         material_type = fnd_beams[member].material_type;
-    } else if (valid_member(member)) {
+    } else if (is_frame_program() && valid_member(member)) {
         rule = bm_data[member].design_rule;
         material_type = bm_data[member].material_type;
     }
@@ -62,6 +76,8 @@ cur_tenstl_term* tension_chain(int32_t member)
 {
     if (!valid_member(member))
         return nullptr;
+    if (const floor_design_member* f = floor_row(member))
+        return f->tenstl_head;
     if (is_fnd_program()) {
         if (fnd_bm_terms == nullptr || fnd_bm_terms[member].tenstl == nullptr)
             return nullptr;
@@ -72,13 +88,21 @@ cur_tenstl_term* tension_chain(int32_t member)
     return static_cast<cur_tenstl_term*>(env_conc_bm_tenstl_results[member].head);
 }
 
-// The station moment arrays; either may be null.
-void station_moments(int32_t member, const double** max_moment, const double** min_moment)
+// The station moment arrays and the stations they hold; either may be null.
+void station_moments(int32_t member, const double** max_moment, const double** min_moment, int32_t* stations)
 {
     *max_moment = *min_moment = nullptr;
+    *stations = member_result_stations + 2;
     if (!valid_member(member))
         return;
-    if (is_fnd_program() && fnd_bm_terms != nullptr) {
+    if (const floor_design_member* f = floor_row(member)) {
+        // The floor envelopes are sized by their own maker: read no further than both reach.
+        *stations = static_cast<int32_t>(std::min(f->pmoment_max.size(), f->pmoment_min.size()));
+        if (*stations > 0) {
+            *max_moment = f->pmoment_max.data();
+            *min_moment = f->pmoment_min.data();
+        }
+    } else if (is_fnd_program() && fnd_bm_terms != nullptr) {
         *max_moment = fnd_bm_terms[member].pmoment_zz_max;
         *min_moment = fnd_bm_terms[member].pmoment_zz_min;
     } else if (is_frame_program() && bm_terms != nullptr) {
@@ -87,10 +111,17 @@ void station_moments(int32_t member, const double** max_moment, const double** m
     }
 }
 
-// Face distances of a frame span in section units (0 when the lists are missing).
+// Face distances of a floor or frame span in section units (0 when the lists are missing).
 void span_faces(int32_t member, int32_t span, double* a, double* b)
 {
     *a = *b = 0.0;
+    if (const floor_design_member* f = floor_row(member)) {
+        if (span >= 0 && span < static_cast<int32_t>(f->i_facelist.size()))
+            *a = f->i_facelist[span];
+        if (span >= 0 && span < static_cast<int32_t>(f->j_facelist.size()))
+            *b = f->j_facelist[span];
+        return;
+    }
     if (!is_frame_program() || !valid_member(member) || bm_terms == nullptr || span < 0 ||
         span >= member_span_count(member))
         return;
@@ -354,9 +385,10 @@ double shear_effective_depth(int32_t member, double h, int32_t span, int32_t sta
 
     const double* mmax = nullptr;
     const double* mmin = nullptr;
-    station_moments(member, &mmax, &mmin);
+    int32_t held = 0;
+    station_moments(member, &mmax, &mmin, &held);
     const int32_t n = member_result_stations;
-    const bool in_range = station >= 0 && station < n + 2;
+    const bool in_range = station >= 0 && station < held;
     const bool top = in_range && mmax != nullptr && mmin != nullptr && mmax[station] > 0.0 &&
                      std::fabs(mmax[station]) > std::fabs(mmin[station]);
 

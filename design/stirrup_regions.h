@@ -1,8 +1,9 @@
 // Shared shear design machinery of concrete members: the stations of a span designed for shear,
 // the effective depth and tension steel at a station, the turning of per-station stirrup spacings
 // into at most four shear regions per span, and the stirrups a user shear layout gives at a
-// location. Members are 0-based rows of the program's member table (bm_data, fnd_beams or the
-// floor program's beams by product_variant); spans are 0-based; stations 0 .. N-1 with
+// location. Members are 0-based rows of the program's member table by product_variant: bm_data,
+// fnd_beams, or in the floor program the design members of the floor being designed
+// (floor_design_members[current_floor]); spans are 0-based; stations 0 .. N-1 with
 // N = member_result_stations. Spacing lists are indexed by station and only first .. last is
 // read or changed; 0 means no stirrups.
 #pragma once
@@ -18,14 +19,15 @@ extern double shear_spacing_increment;
 extern double fnd_shear_spacing_increment;
 
 // First and last design stations of span `span` (clear length Lc, effective depth d, span length
-// Lk and span end Pk, inches) and the distances taken at its start and end. floor_member is the
-// floor program's member (ignored elsewhere). s1 < s0 means the span is deep.
+// Lk and span end Pk, inches) and the distances taken at its start and end. A floor member's range
+// runs between its face distances (no d added). floor_member is kept for the floor program's
+// callers: the member is already found by `member` on current_floor. s1 < s0 means the span is deep.
 void design_station_range(int32_t member, int32_t span, double clear_length, double d, double span_length,
                           double span_end, int32_t floor_member, int32_t* s0, int32_t* s1, double* start_distance,
                           double* end_distance);
 
 // Effective depth (inches, never negative) at station `station` of span `span`, section depth h.
-// table picks the floor program's member table; the other programs ignore it.
+// table is the floor program's table selector; the floor is current_floor, so it is not read.
 double shear_effective_depth(int32_t member, double h, int32_t span, int32_t station, int32_t table);
 
 // Tension steel area (square inches) at member station `station` of span `span`; a negative

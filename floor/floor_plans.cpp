@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/alloc_failure.h"
+#include "floor/floor_design_members.h"
 
 floor_plan* floor_plan_table[floor_table_capacity];
 int32_t floor_count = 0;
@@ -27,6 +28,8 @@ void free_floor_plan(floor_plan* floor)
 
 void clear_floor_plans()
 {
+    for (int32_t f = 0; f < floor_table_capacity; ++f)
+        free_floor_design_members(f);
     for (floor_plan*& floor : floor_plan_table) {
         free_floor_plan(floor);
         floor = nullptr;

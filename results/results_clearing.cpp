@@ -2,6 +2,7 @@
 
 #include "design/conc_design_records.h"
 #include "files/fnd_point_insert.h"
+#include "results/frame_results_files.h"
 #include "model/frame_tables.h"
 #include "model/result_records.h"
 #include "model/wall_tables.h"
@@ -15,6 +16,7 @@ void clear_results()
     for (int32_t row = 0; row < wall_panel_count; ++row)
         free_wall_panel_buffers(row);
     free_env_conc_results();
+    clear_results_file_state();
     // The mesh belongs to the results: the next Solve meshes the slabs afresh.
     clear_generated_points();
 }

@@ -264,10 +264,10 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         const double s = std::trunc(
             std::min({by_strength, dv / 2, av * fy / (50 * b), av * fy / (0.75 * std::sqrt(fc) * b)}));
         const shrstl_term& shear = *static_cast<shrstl_term*>(t.shrstl->head);
-        EXPECT_EQ(shear.region_bar[0], 0);
-        EXPECT_EQ(shear.region_legs[0], 2);
-        EXPECT_DOUBLE_EQ(shear.region_spacing[0], s);
-        EXPECT_NEAR(shear.region_shear[0], vu / 1000, 1e-6);
+        EXPECT_EQ(shear.bar[0], 0);
+        EXPECT_DOUBLE_EQ(shear.spacing_value[0], s);
+        // Region 0 is designed for the shear at d: Av/s required = (Vu - phi Vc) / (phi fy d).
+        EXPECT_NEAR(shear.avs_required[0], vs / (fy * dv), 1e-9);
         const double phi_vn = 0.75 * (vc + av * fy * dv / s);
         EXPECT_NEAR(uc.shear.ratio, vu / phi_vn, 1e-6);
         EXPECT_NEAR(uc.shear.capacity, phi_vn / 1000, 1e-6);
@@ -327,19 +327,18 @@ TEST_F(GradeBeamDesign, StirrupRegionsFollowTheHandCalculatedStationSpacings)
         const fnd_bm_term& t = fnd_bm_terms[0];
         ASSERT_NE(t.shrstl->head, nullptr);
         ASSERT_NE(t.unity->uc, nullptr);
-        const auto& rec = *reinterpret_cast<const shrstl_span_record*>(t.shrstl->head);
+        const shrstl_term& rec = *static_cast<const shrstl_term*>(t.shrstl->head);
         const cur_tenstl_term& span = *static_cast<cur_tenstl_term*>(t.tenstl->head);
         ASSERT_GE(span.bars[1][1], 0);
         const double d = h - 2.0 - 0.5 - rebar_data[span.bars[1][1]].diameter / 2;
         ASSERT_NEAR(d, 20.9, 0.3);
-        EXPECT_EQ(rec.chain.span, 1);
+        EXPECT_EQ(rec.span, 1);
         for (int32_t i = 0; i < 6; ++i)
             EXPECT_EQ(rec.bounds[i], r.bounds[i]) << "bound " << i;
         for (int32_t k = 0; k < 4; ++k) {
             EXPECT_EQ(rec.spacing[k], r.spacing[k]) << "region " << k;
             EXPECT_EQ(rec.spaces[k], r.spaces[k]) << "region " << k;
-            EXPECT_EQ(rec.chain.region_bar[k], r.spacing[k] > 0 ? no4 : -1);
-            EXPECT_EQ(rec.chain.region_legs[k], r.spacing[k] > 0 ? 2 : -1);
+            EXPECT_EQ(rec.bar[k], r.spacing[k] > 0 ? no4 : -1);
         }
         const double vc = 2 * std::sqrt(fc) * b * d;
         const double vu_support = 1000 * r.w * (L / 2 - d);
@@ -348,10 +347,10 @@ TEST_F(GradeBeamDesign, StirrupRegionsFollowTheHandCalculatedStationSpacings)
             const double vn = vc + std::min(av * fy * d / r.spacing[0], 8 * std::sqrt(fc) * b * d);
             EXPECT_NEAR(rec.vn[0] * 1000, vn, 1e-6 * vn);
             EXPECT_NEAR(rec.vc[0] * 1000, vc, 1e-6 * vc);
-            EXPECT_DOUBLE_EQ(rec.chain.region_start[0], 2.0);
-            EXPECT_DOUBLE_EQ(rec.chain.region_end[0], 12.0 * r.bounds[1]);
-            EXPECT_DOUBLE_EQ(rec.chain.region_start[3], 12.0 * r.bounds[4]);
-            EXPECT_DOUBLE_EQ(rec.chain.region_end[3], L - 2.0);
+            EXPECT_DOUBLE_EQ(rec.bound_distance[0], 2.0);
+            EXPECT_DOUBLE_EQ(rec.bound_distance[1], 12.0 * r.bounds[1]);
+            EXPECT_DOUBLE_EQ(rec.bound_distance[4], 12.0 * r.bounds[4]);
+            EXPECT_DOUBLE_EQ(rec.bound_distance[5], L - 2.0);
             EXPECT_NEAR(t.unity->uc->shear.ratio, vu_support / (0.75 * vn), 1e-6);
             EXPECT_LT(t.unity->uc->shear.ratio, 1.0);
         } else {

@@ -23,12 +23,15 @@
 #include "design/beam_bending_design.h"
 #include "design/beam_section_flexure.h"
 #include "design/conc_design_records.h"
+#include "design/concrete_min_max_steel.h"
+#include "design/section_capacity.h"
 #include "design/concrete_code.h"
 #include "design/concrete_code_factors.h"
 #include "model/design_rules.h"
 #include "model/frame_tables.h"
 #include "model/material_tables.h"
 #include "model/member_span_fields.h"
+#include "settings/rebar_layouts.h"
 #include "units/unit_factors.h"
 
 namespace {
@@ -39,7 +42,7 @@ constexpr double b = 12.0;
 constexpr double h = 24.0;
 constexpr double L = 240.0;     // inches, 20 ft
 constexpr double w = 0.25;      // kip/in (3 kip/ft): w L^2 / 8 = 1800 kip-in = 150 kip-ft
-constexpr int32_t n3 = 0, n5 = 2, n10 = 7;
+constexpr int32_t n3 = 0, n5 = 2, n8 = 5, n10 = 7;
 
 double depth_of(int32_t bar) { return h - 1.5 - 0.375 - rebar_data[bar].diameter / 2.0; }
 
@@ -100,7 +103,9 @@ protected:
         for (int32_t m = 0; m < member_count; ++m)
             init_member_span_record(&member_spans[m]);
         free_env_conc_results();
-        lc_member_section_forces[0] = nullptr;
+        lc_member_section_forces[0] = lc_member_section_forces[1] = nullptr;
+        stress_block_kind = 250;
+        floor_in_3d = 0;
         member_result_stations = 21;
         solution_kind = solution_single;
         concrete_code = 0;
@@ -151,6 +156,37 @@ protected:
         clear_conc_results();
         env_conc_ready = 1;
         conc_beam_bending_design(-1);
+    }
+
+    std::vector<member_station_forces> second;
+
+    // Two combinations: `top` (kip-in) in the first and `bottom` in the second, station by station.
+    void design_two(const std::vector<double>& top, const std::vector<double>& bottom)
+    {
+        member_result_stations = static_cast<int32_t>(top.size());
+        forces.assign(top.size(), member_station_forces{});
+        second.assign(top.size(), member_station_forces{});
+        for (size_t s = 0; s < top.size(); ++s) {
+            forces[s].member = second[s].member = 1;
+            forces[s].moment_zz = top[s];
+            second[s].moment_zz = bottom[s];
+        }
+        LC_data[1] = LC_data[0];
+        LC_count = 2;
+        lc_member_section_forces[0] = forces.data();
+        lc_member_section_forces[1] = second.data();
+        clear_conc_results();
+        env_conc_ready = 1;
+        conc_beam_bending_design(-1);
+    }
+
+    static int32_t count_warnings(const std::string& prefix)
+    {
+        const warning_list& log = current_warning_log();
+        int32_t n = 0;
+        for (int32_t i = 0; i < log.count; ++i)
+            n += std::string(log.entries[i]).rfind(prefix, 0) == 0;
+        return n;
     }
 
     static cur_tenstl_term* span(int32_t s)
@@ -421,6 +457,228 @@ TEST_F(BeamBendingDesign, RoundBeamIsNotDesigned)
     EXPECT_DOUBLE_EQ(unity().uc->bottom.ratio, 91.0);
     EXPECT_NE(unity().flags & conc_flag_round_shape, 0);
     EXPECT_TRUE(warned("Member B1: Round Shapes for Beams are not supported."));
+}
+
+// Each edition names its own clause; ACI 318-99 is not checked by the beam design.
+TEST_F(BeamBendingDesign, TorsionWarningNamesTheEdition)
+{
+    struct edition_case {
+        int32_t code;
+        const char* clause;  // null: no warning
+    } cases[] = {{2, "ACI 318-02 11.6.1"}, {3, "ACI 318-05 11.6.1"}, {12, "ACI 318-08 11.5.1"},
+                 {16, "ACI 318-11 11.5.1"}, {1, nullptr}};
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRECT24X12");
+    mat_conc_data[0].lambda = 1.0;
+    const std::string prefix = "Member B1: Factored torsional moment Tu exceeds the threshold torsion per ";
+    for (const edition_case& k : cases) {
+        SCOPED_TRACE(k.code);
+        concrete_code = k.code;
+        set_concrete_code_factors();
+        clear_warning_log(current_warning_log());
+        member_result_stations = 21;
+        forces.assign(21, member_station_forces{});
+        for (auto& f : forces) {
+            f.member = 1;
+            f.moment_zz = -100.0;
+            f.torque = 100.0;  // well above the 54.6 kip-in threshold
+        }
+        lc_member_section_forces[0] = forces.data();
+        clear_conc_results();
+        env_conc_ready = 1;
+        conc_beam_bending_design(-1);
+        if (k.clause) {
+            EXPECT_TRUE(warned(prefix + k.clause));
+        }
+        EXPECT_EQ(count_warnings(prefix), k.clause ? 1 : 0);
+    }
+}
+
+// Custom layout "L1": 2 #8 at 2.5 in below the top over the first 27.5% (66 in) and 2 #8 at
+// 2.5 in above the bottom from 32.5% (78 in) on; nothing at 72 in (station 6). Either face alone:
+// d = 21.5 in, As = 2 (0.7854) = 1.571 in^2, a = As (60) / (0.85 (4) 12) = 2.310 in,
+// Mn = As (60) (21.5 - a/2) = 1,917.5 kip-in, tension-controlled (phi 0.9). Top moment 500 kip-in
+// over stations 0 to 6, bottom -4000 r (1 - r) from station 7 on (1000 kip-in at mid-span).
+class BeamBendingLayout : public BeamBendingDesign {
+protected:
+    double As = 0.0;
+    double Mn = 0.0;  // kip-in
+    std::vector<double> top = std::vector<double>(21);
+    std::vector<double> bottom = std::vector<double>(21);
+
+    void SetUp() override
+    {
+        BeamBendingDesign::SetUp();
+        // The bar table is filled by the fixture's set-up.
+        As = 2.0 * rebar_data[n8].area;
+        Mn = As * 60.0 * (21.5 - As * 60.0 / (0.85 * 4.0 * 12.0) / 2.0);
+        clear_rebar_layouts();
+        bm_flex_layout layout{};
+        std::snprintf(layout.name, sizeof layout.name, "%-32s", "L1");
+        layout.fy = 60.0;
+        layout.first_layer = layout.last_layer = -1;
+        const int32_t row = append_bm_flex_layout(layout);
+        append_bm_flex_layer(row, bm_flex_layer{n8, 2, 0, 2.5, -32.5, -100.0, -1});
+        append_bm_flex_layer(row, bm_flex_layer{n8, 2, 1, 2.5, 0.0, -27.5, -1});
+        add_joint(0.0);
+        add_joint(L);
+        add_beam("CRECT24X12");
+        std::snprintf(aisc_parms[0].layout_texts[0], sizeof aisc_parms[0].layout_texts[0], "%s", "l1");
+        for (int32_t s = 0; s < 21; ++s) {
+            top[s] = s <= 6 ? 500.0 : 0.0;
+            bottom[s] = s >= 7 ? -4000.0 * (s / 20.0) * (1.0 - s / 20.0) : 0.0;
+        }
+    }
+    void TearDown() override
+    {
+        clear_rebar_layouts();
+        BeamBendingDesign::TearDown();
+    }
+};
+
+TEST_F(BeamBendingLayout, UnityAtEveryStationFromTheLayoutCapacity)
+{
+    design_two(top, bottom);
+    const uc_term* uc = unity().uc;
+    ASSERT_NE(uc, nullptr);
+    EXPECT_NEAR(uc->top.ratio, 500.0 / (0.9 * Mn), 1e-3 * uc->top.ratio);
+    EXPECT_EQ(uc->top.station, 1);
+    EXPECT_NEAR(uc->top.capacity, Mn, 1e-3 * Mn);
+    EXPECT_NEAR(uc->bottom.ratio, 1000.0 / (0.9 * Mn), 1e-3 * uc->bottom.ratio);
+    EXPECT_EQ(uc->bottom.station, 11);
+    EXPECT_DOUBLE_EQ(uc->bottom_moment, 1000.0);
+    // The top bars stop at 66 in: the first station without them, 72 in, is named once.
+    EXPECT_NE(unity().flags & conc_flag_bar_size_missing, 0);
+    EXPECT_TRUE(warned("Member B1 at 72 in: The rebar does not exist. No Capacity Calculated."));
+    EXPECT_EQ(count_warnings("Member B1 at "), 1);
+    EXPECT_LT(uc->top.ratio, 91.0);
+}
+
+// Single-member mode fills the capacity diagram instead: phi Mn on top where the top bars and a
+// top moment exist, -phi Mn below where a bottom moment exists, nothing elsewhere.
+TEST_F(BeamBendingLayout, SingleMemberModeStoresTheCapacityDiagram)
+{
+    design_two(top, bottom);
+    std::vector<double> top_cap(conc_capacity_stations, 0.0), bot_cap(conc_capacity_stations, 0.0);
+    bm_terms[0].pmoment_top_capacity = top_cap.data();
+    bm_terms[0].pmoment_bot_capacity = bot_cap.data();
+    alloc_member_force_results(0);
+    fill_member_force_results(0, 0);
+    fill_member_force_results(0, 1);
+    conc_single_member_mode = 1;
+    conc_beam_bending_design(0);
+    conc_single_member_mode = 0;
+    free_member_force_results(0);
+    bm_terms[0].pmoment_top_capacity = bm_terms[0].pmoment_bot_capacity = nullptr;
+
+    for (int32_t s = 0; s < 21; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_NEAR(top_cap[s], s <= 5 ? 0.9 * Mn : 0.0, 1e-3 * Mn);
+        EXPECT_NEAR(bot_cap[s], s >= 7 && s <= 19 ? -0.9 * Mn : 0.0, 1e-3 * Mn);
+    }
+}
+
+// One-span T-beam with user overhangs 1 and 3 in and slabs 2 and 2.5 in thick: the ACI limits
+// (8 hf each, bw + overhangs within L/4 and L/10) leave both pairs at 1 and 3 in, so both effective
+// widths are 12 + 4 = 16 in, and the flange is (2 x 1 + 2.5 x 3) / 4 = 2.375 in. Under
+// w L^2 / 8 = 2700 kip-in the block passes the flange (As fy > 0.85 f'c bf hf = 129.2 kips), so
+// Cf = 0.85 f'c (bf - bw) hf = 32.3 kips, a = (As fy - Cf) / (0.85 f'c bw),
+// Mn = Cf (d - hf/2) + 0.85 f'c bw a (d - a/2).
+TEST_F(BeamBendingDesign, OneSpanTBeamUsesTheFlangedSection)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRECT24X12");
+    member_span_record& sp = member_spans[0];
+    sp.user_left_overhang = 1.0;
+    sp.user_right_overhang = 3.0;
+    sp.left_slab_thickness = 2.0;
+    sp.right_slab_thickness = 2.5;
+    const double wt = 0.375;
+    std::vector<double> m(21);
+    for (int32_t s = 0; s < 21; ++s)
+        m[s] = -wt * (s * 12.0) * (L - s * 12.0) / 2.0;
+    design(m);
+
+    ASSERT_EQ(sp.flanged, 1);
+    const cur_tenstl_term* t = span(0);
+    ASSERT_NE(t, nullptr);
+    const int32_t count = t->bars[3][0], bar = t->bars[3][1];
+    ASSERT_GT(count, 0);
+    const double As = count * rebar_data[bar].area, d = depth_of(bar);
+    const double bf = 16.0, hf = 2.375;
+    ASSERT_GT(As * fy, 0.85 * fc * bf * hf);
+    EXPECT_GE(As, closed_form_As(wt * L * L / 8.0 * 1000.0, d) * 0.9);
+    const double Cf = 0.85 * fc * (bf - b) * hf;
+    const double a = (As * fy - Cf) / (0.85 * fc * b);
+    const double Mn_T = (Cf * (d - hf / 2.0) + 0.85 * fc * b * a * (d - a / 2.0)) / 1000.0;
+    EXPECT_NEAR(t->blocks[region_bot_middle].capacity, Mn_T, 1e-3 * Mn_T);
+    EXPECT_GT(std::fabs(Mn_T - rect_Mn(As, d) / 1000.0), 2e-3 * Mn_T);  // the rectangle would differ
+    EXPECT_EQ(unity().flags & conc_flag_tbeam_note, 0);
+    EXPECT_EQ(stress_block_kind, 250);  // the pass leaves the kind as it found it
+}
+
+TEST_F(BeamBendingDesign, ContinuousTBeamIsNotedOnce)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_joint(2.0 * L);
+    add_beam("CRECT24X12");
+    member_spans[0].user_left_overhang = member_spans[0].user_right_overhang = 24.0;
+    member_spans[0].left_slab_thickness = member_spans[0].right_slab_thickness = 4.0;
+    design(std::vector<double>(41, -100.0));
+    EXPECT_NE(unity().flags & conc_flag_tbeam_note, 0);
+    EXPECT_EQ(count_warnings("Composite design not done : Beam B1 is continuous"), 1);
+}
+
+// Floor link of the two-span beam under w: the own 3D terms receive the region moments (support
+// w L^2 / 8 = 1800 top right of span 1, sagging 1008 kip-in at station 7); the floor program's
+// copy, which has one span only, raises the bottom middle moment of span 1 to 1500 kip-in.
+TEST_F(BeamBendingDesign, FloorLinkStoresOwnMomentsAndTakesTheLargerCopy)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_joint(2.0 * L);
+    add_beam("CRECT24X12");
+    member_spans[0].floor_number = 1;
+    floor_in_3d = 1;
+    alloc_conc_term_tables();
+    auto* copy = static_cast<cur_3D_term*>(std::calloc(1, sizeof(cur_3D_term)));
+    init_3d_term_chain(copy);
+    copy->region_moments[region_bot_middle] = 1500.0;
+    copy->region_moments[region_top_right] = 900.0;  // smaller than 1800: ignored
+    bm_terms[0].floor_3d = copy;
+    std::vector<double> m(41);
+    for (int32_t s = 0; s < 41; ++s) {
+        const double x = s <= 20 ? s * 12.0 : (40 - s) * 12.0;
+        m[s] = -(3.0 * w * L / 8.0 * x - w * x * x / 2.0);
+    }
+    design(m);
+
+    const cur_3D_term* own = bm_terms[0].own_3d;
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->next, nullptr);
+    EXPECT_NEAR(own->region_moments[region_top_right], 1800.0, 1e-9);
+    EXPECT_NEAR(own->region_moments[region_bot_middle], 1008.0, 1e-9);
+    EXPECT_NEAR(own->next->region_moments[region_top_left], 1800.0, 1e-9);
+    EXPECT_NEAR(own->next->region_moments[region_bot_middle], 1008.0, 1e-9);
+
+    const cur_tenstl_term* t1 = span(0);
+    const cur_tenstl_term* t2 = span(1);
+    ASSERT_NE(t2, nullptr);
+    const double d1 = depth_of(t1->bars[3][1]), d2 = depth_of(t2->bars[3][1]);
+    EXPECT_NEAR(t1->area_required[region_bot_middle], closed_form_As(1500000.0, d1),
+                0.01 * closed_form_As(1500000.0, d1));
+    EXPECT_NEAR(t2->area_required[region_bot_middle], closed_form_As(1008000.0, d2),
+                0.01 * closed_form_As(1008000.0, d2));
+    EXPECT_NEAR(t1->area_required[region_top_right], closed_form_As(1800000.0, depth_of(t1->bars[4][1])),
+                0.01 * closed_form_As(1800000.0, depth_of(t1->bars[4][1])));
+    EXPECT_TRUE(warned("Member B1: More Beam Spans in Tellar than in Kazmira."));
+
+    free_3d_term_chain(bm_terms[0].own_3d);
+    free_3d_term_chain(copy);
+    bm_terms[0].own_3d = bm_terms[0].floor_3d = nullptr;
 }
 
 }  // namespace

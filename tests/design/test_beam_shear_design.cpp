@@ -167,11 +167,11 @@ protected:
         }
         lc_member_section_forces[0] = forces.data();
     }
-    const shrstl_span_record& span(int32_t k = 0)
+    const shrstl_term& span(int32_t k = 0)
     {
-        auto* r = static_cast<shrstl_span_record*>(env_conc_bm_shrstl_results[0].head);
+        auto* r = static_cast<shrstl_term*>(env_conc_bm_shrstl_results[0].head);
         for (int32_t i = 0; i < k; ++i)
-            r = reinterpret_cast<shrstl_span_record*>(r->chain.next);
+            r = r->next;
         return *r;
     }
     std::vector<std::string> warnings()
@@ -212,8 +212,8 @@ TEST_F(BeamShearDesign, StrengthMinimumAndBareRunsFormFourRegionsAroundAMiddleWi
     set_shears(stepped_diagram());
     conc_beam_shear_design(-1);
     ASSERT_EQ(env_conc_bm_shrstl_results[0].state, conc_state_designed);
-    const shrstl_span_record& r = span();
-    EXPECT_EQ(r.chain.span, 1);
+    const shrstl_term& r = span();
+    EXPECT_EQ(r.span, 1);
     // Spacings after rounding on the grid 8, 10, 12 ...: 8 | 10 | none | 10 | 8; a boundary
     // station joins the tighter side, a bare station joins the stirrup side.
     const int32_t bounds[6] = {2, 5, 8, 12, 15, 18};
@@ -258,7 +258,7 @@ TEST_F(BeamShearDesign, BareMiddleRunIsRatedAgainstTheConcreteAlone)
     add_beam(240.0);
     set_shears(v);
     conc_beam_shear_design(-1);
-    const shrstl_span_record& r = span();
+    const shrstl_term& r = span();
     // One 10 in region at each end; the bare stations at 8 and 12 join them.
     const int32_t bounds[6] = {2, 8, -1, -1, 12, 18};
     for (int32_t i = 0; i < 6; ++i)
@@ -278,7 +278,7 @@ TEST_F(BeamShearDesign, NoStirrupsAnywhereGivesQuarterPointRegionsOfConcreteStre
     add_beam(240.0);
     set_shears(std::vector<double>(stations, 10.0));
     conc_beam_shear_design(-1);
-    const shrstl_span_record& r = span();
+    const shrstl_term& r = span();
     // n = 16: 2, 2 + 4, 2 + 8, 2 + 8, 2 + 12, 18.
     const int32_t bounds[6] = {2, 6, 10, 10, 14, 18};
     for (int32_t i = 0; i < 6; ++i)
@@ -299,7 +299,7 @@ TEST_F(BeamShearDesign, UniformSpacingMakesOneRegion)
     add_beam(240.0);
     set_shears(std::vector<double>(stations, 20.0));
     conc_beam_shear_design(-1);
-    const shrstl_span_record& r = span();
+    const shrstl_term& r = span();
     EXPECT_EQ(r.bounds[0], 2);
     EXPECT_EQ(r.bounds[1], 18);
     EXPECT_EQ(r.spacing[0], 10);
@@ -323,7 +323,7 @@ TEST_F(BeamShearDesign, ShearAboveTheSectionLimitShowsAsARatioAboveOne)
     EXPECT_GT(uc.shear.ratio, 1.0);
 
     // Redesign: the same ratio against the upper limit, and nothing else written.
-    const shrstl_span_record before = span();
+    const shrstl_term before = span();
     const uc_term uc_before = uc;
     conc_redesign_active = 1;
     alloc_member_force_results(0);  // a redesign finds the station forces in place
@@ -430,8 +430,8 @@ TEST_F(BeamShearDesign, TwoSpansFeedTheFloorSummaryAndWarnWhenTheFloorHasFewerSp
     const int32_t range[2][2] = {{1, 9}, {11, 19}};
     for (int32_t k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
-        const shrstl_span_record& r = span(k);
-        EXPECT_EQ(r.chain.span, k + 1);
+        const shrstl_term& r = span(k);
+        EXPECT_EQ(r.span, k + 1);
         EXPECT_EQ(r.bounds[0], range[k][0]);
         EXPECT_EQ(r.bounds[1], range[k][1]);
         EXPECT_EQ(r.spacing[0], 10);

@@ -3,6 +3,7 @@
 // beams' rows and the span-term chains.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "../model/fnd_state.h"
@@ -14,6 +15,7 @@
 #include "design/concrete_code_factors.h"
 #include "model/frame_tables.h"
 #include "model/member_span_fields.h"
+#include "results/frame_results_files.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ protected:
         env_force_results = nullptr;
         member_result_stations = 21;
         solution_kind = solution_single;
+        clear_results_file_state();
         fnd_state_test::TearDown();
     }
 
@@ -172,6 +175,48 @@ TEST_F(ConcRecords, NoCombinationTakingPartLeavesTheArraysAtZero)
     EXPECT_EQ(bm_terms[0].pshear_y_max[0], 0.0);
 }
 
+TEST_F(ConcRecords, ResultsReadFromTheFileChooseCombinationsByWhatTheFileHolds)
+{
+    // Combinations: 0 in the batch/envelope but without results, 1 with results but left out of
+    // the batch, 2 both but not for concrete design, 3 both but an overstrength combination.
+    for (int32_t c = 0; c < 4; ++c)
+        add_combination(c == 2 ? 0 : 1);
+    LC_data[1].solve = 0;
+    for (int32_t c = 1; c < 4; ++c)
+        LC_data[c].solved = 1;
+    std::snprintf(LC_data[3].entry_labels[1], sizeof LC_data[3].entry_labels[1], "%-32s", "Om");
+    struct row {
+        int32_t from_file, enveloped, kind;
+        int32_t takes_part[4];
+    };
+    const row rows[] = {
+        {1, 1, solution_single, {1, 0, 0, 0}},  // enveloped file: the solve flag counts
+        {1, 0, solution_batch, {0, 1, 0, 0}},   // per-combination file: the solved mark counts
+        {0, 1, solution_batch, {1, 0, 0, 0}},   // results of a solution: by solution_kind
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.from_file << r.enveloped);
+        results_read_from_file = r.from_file;
+        results_file_enveloped = r.enveloped;
+        solution_kind = r.kind;
+        current_combination = 1;
+        for (int32_t c = 0; c < 4; ++c)
+            EXPECT_EQ(conc_combination_takes_part(c), r.takes_part[c]) << c;
+    }
+    clear_results_file_state();
+    EXPECT_EQ(results_read_from_file, 0);
+    EXPECT_EQ(results_file_enveloped, 0);
+
+    // The first combination that takes part seeds the arrays: combination 1 from a per-combination file.
+    add_member(material_concrete, 1);
+    set_forces(0, {5.0, 5.0, 5.0}, {0.0, 0.0, 0.0});
+    set_forces(1, {-3.0, -3.0, -3.0}, {0.0, 0.0, 0.0});
+    results_read_from_file = 1;
+    alloc_member_force_results(0);
+    EXPECT_DOUBLE_EQ(bm_terms[0].pshear_y_min[0], -3.0);
+    EXPECT_DOUBLE_EQ(bm_terms[0].pshear_y_max[0], 0.0);
+}
+
 TEST_F(ConcRecords, EnvelopeFillFollowsTheRotationOfA2DMember)
 {
     product_variant = 1;
@@ -296,6 +341,34 @@ TEST_F(ConcRecords, SpanTermChainsStartWithTheirStartValues)
     EXPECT_EQ(col->trailing_minus_999[0], -999.0);
     EXPECT_EQ(col->next_span->next_span, nullptr);
     free_conc_result_list_b(col);
+
+    shrstl_term* shear = nullptr;
+    init_shrstl_results(&shear, 2);
+    ASSERT_NE(shear, nullptr);
+    ASSERT_NE(shear->next, nullptr);
+    EXPECT_EQ(shear->next->next, nullptr);
+    for (const shrstl_term* t : {shear, shear->next}) {
+        EXPECT_EQ(t->span, t == shear ? 1 : 2);
+        for (int32_t r = 0; r < 4; ++r) {
+            EXPECT_EQ(t->spaces[r], -1);
+            EXPECT_EQ(t->bar[r], -1);
+            EXPECT_EQ(t->spacing[r], -1);
+            EXPECT_EQ(t->spacing_value[r], -1.0);
+            EXPECT_EQ(t->vn[r], 0.0);
+            EXPECT_EQ(t->avs_provided[r], 0.0);
+        }
+        for (int32_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(t->bounds[i], -1);
+            EXPECT_EQ(t->bound_distance[i], -1.0);
+        }
+        EXPECT_EQ(t->strain, 0.0);
+    }
+    // A fresh chain replaces the old one whole.
+    shear->bounds[0] = 3;
+    init_shrstl_results(&shear, 1);
+    EXPECT_EQ(shear->bounds[0], -1);
+    EXPECT_EQ(shear->next, nullptr);
+    free_conc_result_list_c(shear);
 
     cur_3D_term* a = static_cast<cur_3D_term*>(std::calloc(1, sizeof(cur_3D_term)));
     cur_3D_term* b = static_cast<cur_3D_term*>(std::calloc(1, sizeof(cur_3D_term)));
