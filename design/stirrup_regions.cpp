@@ -20,6 +20,7 @@
 #include "settings/global_params.h"
 #include "settings/rebar_layouts.h"
 #include "units/unit_factors.h"
+#include "walls/rounding_helpers.h"
 
 int32_t shear_region_count = 4;
 double shear_spacing_increment = 4.0;
@@ -144,18 +145,6 @@ double bar_diameter(int32_t index)
     if (index < 0 || index >= rebar_data_count)
         return 0.0;
     return rebar_data[index].diameter;
-}
-
-// The rounding of the wood-wall helpers: the step's decimals less one, cut toward zero after
-// adding the step, so a value a hair below a boundary still reaches it.
-double cut_to_step(double value, double step)
-{
-    int32_t n = 0;
-    for (double scaled = std::fabs(step); scaled > 0.0 && scaled < 1.0 - 1e-8 && n < 16; scaled *= 10.0)
-        ++n;
-    const double scale = std::pow(10.0, n - 1);
-    const double cut = std::floor(scale * (step + std::fabs(value))) / scale;
-    return value < 0.0 ? -cut : cut;
 }
 
 // nearest(x / dx): the integer part, plus one when the remainder exceeds half a station.
@@ -529,7 +518,7 @@ void round_spacings(int32_t* spacing, double smallest_required, int32_t first, i
 {
     const int32_t w0 = static_cast<int32_t>(smallest_required);
     const double increment = is_fnd_program() ? fnd_shear_spacing_increment : shear_spacing_increment;
-    const int32_t c = std::max(1, static_cast<int32_t>(cut_to_step(increment, 0.0001)));
+    const int32_t c = std::max(1, static_cast<int32_t>(round_to_ten_thousandth(increment)));
     for (int32_t j = first; j <= last; ++j)
         if (spacing[j] > 0)
             spacing[j] = w0 + c * ((spacing[j] - w0) / c);
@@ -564,7 +553,7 @@ void shear_layout_bars(const shear_layout* layout, double x, double member_len, 
     *count = 0;
     if (layout == nullptr)
         return;
-    x = cut_to_step(x, 1e-14);
+    x = round_to_step(x, 1e-14);
     const shear_region* best = nullptr;
     int32_t row = layout->first_region;
     const int32_t rows = static_cast<int32_t>(db_shear_regions.size());

@@ -8,7 +8,7 @@
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
 #include "view/member_geometry.h"
-#include "walls/wood_schedules.h"
+#include "walls/rounding_helpers.h"
 
 #include <cmath>
 

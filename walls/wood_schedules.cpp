@@ -103,14 +103,3 @@ void wood_schedule_delete(int32_t number)
     for (wall_design_rule_record& rule : default_rules_wall)
         renumber(rule);
 }
-
-double round_to_step(double value, double step)
-{
-    // Decimals of the step: how often it is multiplied by 10 to reach 1.
-    int decimals = 0;
-    for (double scaled = std::fabs(step); scaled > 0.0 && scaled < 1.0 - 1e-8 && decimals < 15; scaled *= 10.0)
-        ++decimals;
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::floor(std::fabs(value) * scale + 0.5) / scale;
-    return value < 0.0 ? -rounded : rounded;
-}

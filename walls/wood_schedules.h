@@ -80,7 +80,3 @@ void wood_schedule_destroy(wood_schedule** schedule);
 // Deletes wood schedule `number` (0-based) from the list; the wall design rules that used it
 // take the model's default schedule and those after it move down by one.
 void wood_schedule_delete(int32_t number);
-
-// The value taken to the decimals of the step (0.01 gives two decimals), rounded half away from
-// zero, keeping its sign.
-double round_to_step(double value, double step);

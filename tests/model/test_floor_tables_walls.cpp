@@ -10,6 +10,7 @@
 #include "model_state.h"
 #include "units/unit_factors.h"
 #include "walls/wall_panel_editor.h"
+#include "walls/rounding_helpers.h"
 #include "walls/wood_schedules.h"
 
 namespace {
@@ -275,11 +276,14 @@ TEST_F(wall_tables, deleting_a_wood_schedule_renumbers_the_rules_that_follow_it)
 
 TEST_F(wall_tables, round_to_step)
 {
-    EXPECT_DOUBLE_EQ(1.24, round_to_step(1.2351, 0.01));
-    EXPECT_DOUBLE_EQ(1.23, round_to_step(1.2349, 0.01));
-    EXPECT_DOUBLE_EQ(-1.24, round_to_step(-1.2351, 0.01));
-    EXPECT_DOUBLE_EQ(3.1416, round_to_step(3.14159265, 0.0001));
-    EXPECT_DOUBLE_EQ(3.0, round_to_step(2.6, 1.0));
+    // The magnitude raised by the step, then cut to one decimal fewer than the step has.
+    EXPECT_DOUBLE_EQ(1.234, round_to_ten_thousandth(1.23456));
+    EXPECT_DOUBLE_EQ(1.235, round_to_ten_thousandth(1.23496));
+    EXPECT_DOUBLE_EQ(0.3, round_to_ten_thousandth(0.29999999));
+    EXPECT_DOUBLE_EQ(-1.235, round_to_ten_thousandth(-1.23496));
+    EXPECT_DOUBLE_EQ(0.0, round_to_ten_thousandth(0.0));
+    EXPECT_DOUBLE_EQ(3.0, round_to_step(2.95, 0.1));
+    EXPECT_DOUBLE_EQ(2.0, round_to_step(2.85, 0.1));
 }
 
 TEST_F(wall_tables, diaphragm_entries_follow_their_slabs)
