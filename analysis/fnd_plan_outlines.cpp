@@ -12,6 +12,7 @@
 #include "model/fnd_tables.h"
 #include "model/polygon_engine.h"
 #include "units/unit_factors.h"
+#include "view/pile_cap_geometry.h"
 #include "view/plan_item_geometry.h"
 #include "view/view_record.h"
 
@@ -281,8 +282,8 @@ polygon_record* pile_cap_chain(int32_t* count_out)
             alloc_failure_exit("X_capcor");
         double pile_first[pile_cap_corner_capacity], pile_second[pile_cap_corner_capacity];
         int32_t corners = 0, piles = 0;
-        pile_cap_geometry(support.definition - first_cap, support.point, s, cap_first, cap_second,
-                          &corners, pile_first, pile_second, &piles, 1);
+        pile_cap_geometry(support.definition - first_cap, support.point, s, cap_first, cap_second, nullptr,
+                          nullptr, nullptr, nullptr, &corners, pile_first, pile_second, &piles, 1);
         outline out;
         for (int32_t k = 0; k < corners && k < pile_cap_corner_capacity; ++k)
             out.add(cap_first[k], cap_second[k]);

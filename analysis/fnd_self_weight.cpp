@@ -20,6 +20,7 @@
 #include "sparse_solver/member_load_helpers.h"
 #include "sparse_solver/plate_self_weight.h"
 #include "units/unit_factors.h"
+#include "view/pile_cap_geometry.h"
 #include "view/plan_item_geometry.h"
 
 #include "platform/commctrl.h"
@@ -281,7 +282,8 @@ void pile_cap_self_weight_loads()
         double cap_x[pile_cap_corner_capacity], cap_z[pile_cap_corner_capacity];
         double pile_x[pile_cap_corner_capacity], pile_z[pile_cap_corner_capacity];
         int32_t corners = 0, piles = 0;
-        pile_cap_geometry(cap, support.point, s, cap_x, cap_z, &corners, pile_x, pile_z, &piles, 1);
+        pile_cap_geometry(cap, support.point, s, cap_z, cap_x, nullptr, nullptr, nullptr, nullptr, &corners, pile_z,
+                          pile_x, &piles, 1);
         if (corners < 0 || corners > pile_cap_corner_capacity)
             corners = 0;
         const double area = corners >= 3 ? plan_area(cap_x, cap_z, corners) * length_unit_factor * length_unit_factor : 0.0;

@@ -215,7 +215,12 @@ int32_t bar_development_length(const development_context& c, const development_b
     const double fcm = psi_to_mpa * c.fc;
     switch (c.code) {
     case sbc_304: *out = sbc_lengths(c, bar); return 1;
-    case ntc_df: *out = ntc_lengths(c, bar); return 1;
+    case ntc_df:
+        // The straight length divides by the face cover; a bar without cover gets no length.
+        if (!(bar.face_cover > 0.0))
+            return 0;
+        *out = ntc_lengths(c, bar);
+        return 1;
     case as_3600: *out = as_lengths(c, bar); return 1;
     case nzs_3101: *out = nzs_lengths(c, bar); return 1;
     case bs_8110: {

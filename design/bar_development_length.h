@@ -57,7 +57,8 @@ void ec2_bond_stress_for_code(int32_t code, double fck, double gamma_c, double* 
 void ec2_bond_stress(double fck, double* fbd);
 
 // Straight and hooked development lengths of one bar group. Returns 1 and fills *out, or 0 when
-// the code has no row (or the concrete or steel strength is not positive) and *out is untouched.
+// the code has no row (or the concrete or steel strength is not positive, or NTC-DF 2004 meets a
+// bar without face cover) and *out is untouched.
 int32_t bar_development_length(const development_context& context, const development_bar& bar,
                                development_lengths* out);
 

@@ -11,6 +11,7 @@
 #include "design/concrete_code_factors.h"
 #include "files/fnd_model_values.h"
 #include "model/geometry_helpers.h"
+#include "settings/settings_values.h"
 #include "units/unit_factors.h"
 
 double beam_top_cover = 0.0;
@@ -21,8 +22,6 @@ int32_t min_one_bar_spacing = 0;
 
 namespace {
 
-// A layer that ends this close to the span's end reaches it.
-constexpr double span_end_tolerance = 1e-8;
 constexpr double smallest_clear_spacing = 1.0;  // inches
 
 bool designing_slab_strip() { return product_variant == 3 && slab_strip_design != 0; }
@@ -56,10 +55,14 @@ double slab_min_spacing(const design_rule_record* rule, int32_t side)
 // negative and do not depend on the unit.
 double layer_station(double value, double L)
 {
-    if (value < 0.0)
-        return value * L / -100.0;
-    const double x = value * length_unit_factor;
-    return is_within_tol(L, x, span_end_tolerance) ? L : x;
+    return value < 0.0 ? value * L / -100.0 : value * length_unit_factor;
+}
+
+// A layer that ends within the model tolerance of the span's end reaches it.
+double layer_end(double value, double L)
+{
+    const double x = layer_station(value, L);
+    return is_within_tol(L, x, geometry_epsilon) ? L : x;
 }
 
 bar_layout* new_bar(double x, double y, double area, double diameter)
@@ -116,7 +119,7 @@ void max_capacity_bars_beam(const bm_flex_layout* layout, double x, double h, do
         const bm_flex_layer& layer = db_bm_flex_layers[static_cast<std::size_t>(row)];
         if (!valid_row(layer.bar_size, dynamic_rebar_data_count))
             continue;
-        if (x < layer_station(layer.start, L) || x > layer_station(layer.end, L))
+        if (x < layer_station(layer.start, L) || x > layer_end(layer.end, L))
             continue;
         const rebar_size& bar = dynamic_rebar_data[layer.bar_size];
         const double distance = layer.distance * section_dimension_factor;

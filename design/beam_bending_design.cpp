@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "analysis/conc_design_gate.h"
 #include "analysis/fnd_solution_dialog.h"
@@ -225,6 +226,15 @@ face_region_moments beam_face_regions(const double* v, const double* envelope, c
 
 namespace {
 
+// A message of the member's flag word: written once per member, never during a redesign.
+void member_warning(member_context& c, int32_t bit, const char* format)
+{
+    const bool already = (*c.flags & bit) != 0;
+    *c.flags |= bit;
+    if (!already && !c.redesign)
+        warn(format, c.label);
+}
+
 void fail_member(member_context& c)
 {
     if (c.redesign) {
@@ -279,14 +289,13 @@ bool design_region(member_context& c, cur_tenstl_term* t, int32_t region, double
             fail_member(c);
             return false;
         }
-        if (Mn == -1.0) {
-            warn("Member %s: Required reinforcement exceeds maximum reinforcement ratios and/or "
-                 "reinforcement spacing restrictions. No Code Check Possible.", c.label);
-            *c.flags |= conc_flag_limits_exceeded;
-        } else {
-            warn("Member %s: Could not use 2 Minimum Flexural Bars.  No Code Check Possible.", c.label);
-            *c.flags |= conc_flag_min_bars_unusable;
-        }
+        if (Mn == -1.0)
+            member_warning(c, conc_flag_limits_exceeded,
+                           "Member %s: Required reinforcement exceeds maximum reinforcement ratios "
+                           "and/or reinforcement spacing restrictions. No Code Check Possible.");
+        else
+            member_warning(c, conc_flag_min_bars_unusable,
+                           "Member %s: Could not use 2 Minimum Flexural Bars.  No Code Check Possible.");
     }
     const double area = c.df * c.df;
     t->bars[bar_slot[region]][0] = count;
@@ -474,16 +483,17 @@ void design_span(member_context& c, int32_t s, int32_t spans, cur_tenstl_term* t
         check_span_layout(c, first, last);
         return;
     }
-    // Face values in model units: top from the max envelope, bottom from the min envelope.
-    double top[conc_capacity_stations + 2]{}, bot[conc_capacity_stations + 2]{};
-    for (int32_t k = 0; k < c.stations && k < conc_capacity_stations; ++k) {
-        top[k] = std::max(mx[k], 0.0);
-        bot[k] = std::max(-mn[k], 0.0);
+    // Face values in model units: top from the max envelope, bottom from the min envelope; one
+    // per station of the member, however many the model asks for.
+    std::vector<double> top(static_cast<size_t>(c.stations)), bot(static_cast<size_t>(c.stations));
+    for (int32_t k = 0; k < c.stations; ++k) {
+        top[static_cast<size_t>(k)] = std::max(mx[k], 0.0);
+        bot[static_cast<size_t>(k)] = std::max(-mn[k], 0.0);
     }
     const double whole = (length - face_i - face_j) / c.lf;
     face_region_moments faces[2] = {
-        beam_face_regions(top, mx, mn, first, last, 1, c.spacing, c.lf, whole),
-        beam_face_regions(bot, mn, mx, first, last, 0, c.spacing, c.lf, whole)};
+        beam_face_regions(top.data(), mx, mn, first, last, 1, c.spacing, c.lf, whole),
+        beam_face_regions(bot.data(), mn, mx, first, last, 0, c.spacing, c.lf, whole)};
     if (faces[0].bounds_set) {
         t->top_left_end = faces[0].left_end;
         t->top_right_start = faces[0].right_start;
@@ -698,6 +708,10 @@ void design_member(int32_t m, bool redesign, bool single, cur_tenstl_term* redes
     c.mf = units_factors[factor_slot_moments] * 1000.0;
     c.stations = member_result_stations;
     c.flags = &c.local_flags;
+    // A member the set-up left undesigned is passed over in every mode, a redesign included.
+    if (redesign && env_conc_bm_unity_results &&
+        env_conc_bm_unity_results[m].state == conc_state_not_designed)
+        return;
     if (!redesign) {
         if (!env_conc_bm_unity_results || env_conc_bm_unity_results[m].state == conc_state_not_designed)
             return;
@@ -724,8 +738,7 @@ void design_member(int32_t m, bool redesign, bool single, cur_tenstl_term* redes
     if (!read_section(c))
         return;
     if (!redesign && c.kind == shape_concrete_round) {
-        warn("Member %s: Round Shapes for Beams are not supported.", c.label);
-        *c.flags |= conc_flag_round_shape;
+        member_warning(c, conc_flag_round_shape, "Member %s: Round Shapes for Beams are not supported.");
         fail_member(c);
         return;
     }

@@ -82,15 +82,11 @@ bool strain_phi_code(int32_t code)
     return code == 2 || code == 3 || code == 12 || code == 15 || code == 16;
 }
 
-double bar_diameter(int32_t index)
-{
-    return index >= 0 && index < rebar_data_capacity ? rebar_data[index].diameter : 0.0;
-}
+bool table_bar(int32_t index) { return index >= 0 && index < rebar_data_count; }
 
-double bar_area(int32_t index)
-{
-    return index >= 0 && index < rebar_data_capacity ? rebar_data[index].area : 0.0;
-}
+double bar_diameter(int32_t index) { return table_bar(index) ? rebar_data[index].diameter : 0.0; }
+
+double bar_area(int32_t index) { return table_bar(index) ? rebar_data[index].area : 0.0; }
 
 steel_limits limits_at(const flexure_call& c, double d)
 {
@@ -221,6 +217,7 @@ bool search_layers(const flexure_call& c, double width, double top_width, bool f
     layer_state accepted, best_bad;
     bool have_accepted = false, have_bad = false;
     for (int32_t index = rule.max_flexural_bar; index >= rule.min_flexural_bar && index >= 0; --index) {
+        if (!table_bar(index)) continue;
         const double db = bar_diameter(index), ab = bar_area(index);
         double d = c.h;
         bar_layer_effective_depth(c.rule, c.h, &d, index, c.side);

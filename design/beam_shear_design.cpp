@@ -296,6 +296,7 @@ void span_unity(member_pass& mp, span_pass& sp, const double* psheary)
         const double vu = mp.F * psheary[j];
         const int32_t r = shear_region_of_station(sp.record->bounds, j);
         const double capacity = r >= 0 ? sp.record->vn[r] * mp.F : concrete_only(mp, sp.k, j);
+        // No strength at all (no tension steel for a steel-ratio code) rates as a failed design.
         const double ratio = mp.phi * capacity > 0.0 ? vu / (mp.phi * capacity) : conc_failed_unity;
         offer_shear_ratio(mp, sp.k == 0 && j == sp.s0, ratio, j, capacity, vu);
     }
@@ -569,8 +570,10 @@ void set_up_result_rows()
         row.head = nullptr;
         const member_record& member = bm_data[m];
         const bool designed = (member.member_flags & design_flag_bits) == design_flag_bits && env_conc_ready == 1;
-        row.state = designed ? conc_state_designed : conc_state_not_designed;
-        if (!designed || member.material_type != material_concrete || aisc_parms[m].int_first != beam_member_type) {
+        if (!designed)
+            row.state = conc_state_not_designed;
+        if (row.state == conc_state_not_designed || member.material_type != material_concrete ||
+            aisc_parms[m].int_first != beam_member_type) {
             row.state = conc_state_not_designed;
             continue;
         }
@@ -649,7 +652,8 @@ void conc_beam_shear_design(int32_t n)
         set_up_result_rows();
     if (redesign)
         member_max_unity = conc_failed_unity;
-    if (concrete_code == 0 || units_selection.consistent_units != 0 ||
+    const int32_t code = selected_concrete_code();
+    if (code == 0 || units_selection.consistent_units != 0 ||
         ((product_variant == 1 || product_variant == 2) && conc_design_blocked != 0))
         return;
     if (!bm_data || !aisc_parms || member_result_stations < 2)
@@ -676,7 +680,7 @@ void conc_beam_shear_design(int32_t n)
             fill_forces(m);
         member_pass mp;
         mp.m = m;
-        mp.code = concrete_code;
+        mp.code = code;
         mp.redesign = redesign;
         mp.single = single;
         mp.F = units_factors[factor_slot_forces] * 1000.0;

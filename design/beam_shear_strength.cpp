@@ -262,6 +262,8 @@ design_terms design_csa94(const section& x)
     design_terms t;
     t.vc = csa94_vc1(x);
     if (x.d >= mm300) {
+        // At this depth a shear above half the size-effect strength needs stirrups, even where it
+        // stays under half of Vc1: those stations take the minimum spacing below.
         const double vc2 = csa94_vc2(x);
         if (x.vu <= 0.5 * vc2) {
             t.vc = vc2;

@@ -549,7 +549,8 @@ void init_3d_term_chain(cur_3D_term* head)
 }
 
 namespace {
-int32_t conc_col_slot_members[conc_combination_slots] = {};  // member count when allocated
+// Member count + 1 when the slot was made here; 0 for a slot filled elsewhere.
+int32_t conc_col_slot_members[conc_combination_slots] = {};
 }
 
 void alloc_conc_col_tables(int32_t slot)
@@ -559,7 +560,7 @@ void alloc_conc_col_tables(int32_t slot)
     conc_col_unity_results[slot] = checked_alloc<conc_col_unity_row>(member_count, "conc_col_unity_results");
     conc_col_tenstl_results[slot] =
         checked_alloc<conc_result_row>(member_count + conc_table_spare_rows, "conc_col_tenstl_results");
-    conc_col_slot_members[slot] = member_count;
+    conc_col_slot_members[slot] = member_count + 1;
     for (int32_t m = 0; m < member_count; ++m)
         conc_col_unity_results[slot][m] = {m, conc_state_not_designed, nullptr, 0};
     for (int32_t m = 0; m < member_count + conc_table_spare_rows; ++m)
@@ -570,7 +571,7 @@ void free_conc_col_tables()
 {
     for (int32_t slot = 0; slot < conc_combination_slots; ++slot) {
         // Rows are walked by the count they were made with, whatever the model holds now.
-        const int32_t members = conc_col_slot_members[slot] ? conc_col_slot_members[slot] : member_count;
+        const int32_t members = conc_col_slot_members[slot] ? conc_col_slot_members[slot] - 1 : member_count;
         conc_col_slot_members[slot] = 0;
         if (conc_col_unity_results[slot]) {
             for (int32_t m = 0; m < members; ++m)

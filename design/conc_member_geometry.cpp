@@ -209,22 +209,23 @@ void span_joints(int32_t member, int32_t span, int32_t* first, int32_t* second)
         return;
     }
     const member_span_record& s = member_spans[member];
-    const int32_t n = s.interior_count;
-    const int32_t* list = s.interior_joints;
-    const bool begins_with_i = n > 0 && list[0] == m.i_joint;
-    const bool ends_with_j = n > 0 && list[n - 1] == m.j_joint;
+    const int32_t n = std::clamp(s.interior_count, 0, member_interior_joint_capacity);
+    // A span count that the interior list does not bear out gives joint 0, never a read past it.
+    auto item = [&s, n](int32_t k) { return k >= 0 && k < n ? s.interior_joints[k] : 0; };
+    const bool begins_with_i = n > 0 && item(0) == m.i_joint;
+    const bool ends_with_j = n > 0 && item(n - 1) == m.j_joint;
     if (span == 0) {
         *first = m.i_joint;
-        *second = begins_with_i ? list[1] : list[0];
+        *second = begins_with_i ? item(1) : item(0);
     } else if (span == spans - 1) {
-        *first = ends_with_j ? list[n - 2] : list[n - 1];
+        *first = ends_with_j ? item(n - 2) : item(n - 1);
         *second = m.j_joint;
     } else if (begins_with_i) {
-        *first = list[span];
-        *second = list[span + 1];
+        *first = item(span);
+        *second = item(span + 1);
     } else {
-        *first = list[span - 1];
-        *second = list[span];
+        *first = item(span - 1);
+        *second = item(span);
     }
 }
 
@@ -261,8 +262,11 @@ void span_of_station(int32_t member, int32_t station, int32_t* span)
     member_length(member, &length);
     member_end_offsets(member, &i_offset, &j_offset);
     const double lf = length_unit_factor;
-    const double distance =
-        (length * lf - (i_offset + j_offset) * lf) / (member_result_stations - 1) * station;
+    const double clear = length * lf - (i_offset + j_offset) * lf;
+    const double distance = clear / (member_result_stations - 1) * station;
+    // The span lengths from the joints can add up to an ulp short of the clear length: the last
+    // station stays in the last span.
+    const double round_off = 1e-9 * std::max(1.0, std::fabs(clear));
     double previous = 0.0;
     for (int32_t s = 0; s < spans; ++s) {
         int32_t a = 0, b = 0;
@@ -278,7 +282,7 @@ void span_of_station(int32_t member, int32_t station, int32_t* span)
         if (s == spans - 1)
             piece -= j_offset * lf;
         const double sum = previous + piece;
-        if (distance <= sum && distance > previous) {
+        if (distance <= sum + round_off && distance > previous) {
             *span = s;
             return;
         }
@@ -402,7 +406,8 @@ void tbeam_overhangs(double* left_1, double* right_1, double* left_2, double* ri
     case code_family::mexican: {
         auto limit = [&](double v, double h) {
             v = std::min(v, 8 * h);
-            return v > L / 8 - bw / 2 ? L / 12 - bw / 2 : v;
+            // A web wider than L / 6 leaves no overhang, never a flange narrower than the web.
+            return v > L / 8 - bw / 2 ? std::max(0.0, L / 12 - bw / 2) : v;
         };
         if (has_l)
             l = limit(l, hl);

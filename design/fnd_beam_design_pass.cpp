@@ -49,7 +49,7 @@ void fnd_beam_station_envelope(int32_t beam, fnd_beam_station_forces* out)
 {
     *out = fnd_beam_station_forces{};
     const int32_t sections = fnd_results.num_sections;
-    if (beam < 0 || beam >= fnd_beam_count || sections <= 0)
+    if (beam < 0 || beam >= fnd_beam_count || sections <= 0 || fnd_LC_data == nullptr)
         return;
     const size_t first = static_cast<size_t>(beam) * static_cast<size_t>(sections);
     bool any = false;
@@ -57,7 +57,6 @@ void fnd_beam_station_envelope(int32_t beam, fnd_beam_station_forces* out)
     for (int32_t k = 0; k < rows; ++k) {
         const fnd_load_combination& lc = fnd_LC_data[k];
         const std::vector<force_result>& forces = fnd_results.combinations[static_cast<size_t>(k)].beam_forces;
-        if (fnd_LC_data == nullptr) return;
         if (lc.service != 0 || lc.solved != 1 || forces.size() < first + static_cast<size_t>(sections))
             continue;
         if (!any) {

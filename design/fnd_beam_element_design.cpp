@@ -147,11 +147,21 @@ double face_unity(const face_design& f)
     return f.Mu / (f.phi * f.Mn);
 }
 
+// The beam's flexural layout from the rebar database unless it is "Optimize"; its bar set becomes
+// the dynamic one the bar lists read.
 const bm_flex_layout* beam_layout(const fnd_beam& b)
 {
+    char name[label_size];
+    char optimize[label_size];
+    set_padded_text(name, b.flexural_layout, label_size - 1);
+    set_padded_text(optimize, "Optimize", label_size - 1);
     bm_flex_layout* layout = nullptr;
-    if (!rebar_layout_name_equal(b.flexural_layout, "Optimize"))
-        find_beam_flex_layout_read(b.flexural_layout, &layout);
+    if (!rebar_layout_name_equal(name, optimize))
+        find_beam_flex_layout(name, &layout);
+    if (layout) {
+        dynamic_rebar_set = layout->rebar_set;
+        init_dynamic_rebar_data();
+    }
     return layout;
 }
 

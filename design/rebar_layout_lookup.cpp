@@ -4,8 +4,12 @@
 #include <cstddef>
 
 std::vector<bm_flex_layout> file_bm_flex_layouts;
+std::vector<bm_flex_layer> file_bm_flex_layers;
 std::vector<col_flex_layout> file_col_flex_layouts;
+std::vector<col_flex_layer> file_col_flex_layers;
+std::vector<col_single_bar> file_col_single_bars;
 std::vector<shear_layout> file_shear_layouts;
+std::vector<shear_region> file_shear_regions;
 
 namespace {
 
@@ -46,6 +50,18 @@ int32_t rebar_layout_name_equal(const char* a, const char* b)
             return 1;
     }
     return 1;
+}
+
+void clear_file_rebar_layouts()
+{
+    // swap with empties so the memory goes back, not just the counts
+    std::vector<bm_flex_layout>().swap(file_bm_flex_layouts);
+    std::vector<bm_flex_layer>().swap(file_bm_flex_layers);
+    std::vector<col_flex_layout>().swap(file_col_flex_layouts);
+    std::vector<col_flex_layer>().swap(file_col_flex_layers);
+    std::vector<col_single_bar>().swap(file_col_single_bars);
+    std::vector<shear_layout>().swap(file_shear_layouts);
+    std::vector<shear_region>().swap(file_shear_regions);
 }
 
 void find_beam_flex_layout(const char* name, bm_flex_layout** out)

@@ -13,10 +13,19 @@
 
 #include "settings/rebar_layouts.h"
 
-// The layouts of the model file being read, in file order; empty outside a read.
+// The layouts of the model file being read, in file order; empty outside a read. Their layers,
+// single bars and regions are chained by row through the tables beside them, never through the
+// in-use tables: a layout merged into the in-use lists is copied there with its whole chain.
 extern std::vector<bm_flex_layout> file_bm_flex_layouts;
+extern std::vector<bm_flex_layer> file_bm_flex_layers;
 extern std::vector<col_flex_layout> file_col_flex_layouts;
+extern std::vector<col_flex_layer> file_col_flex_layers;
+extern std::vector<col_single_bar> file_col_single_bars;
 extern std::vector<shear_layout> file_shear_layouts;
+extern std::vector<shear_region> file_shear_regions;
+
+// Frees the as-read lists and their chains once a model file's layouts are merged.
+void clear_file_rebar_layouts();
 
 // 1 when the two labels are equal over 32 characters without regard to case.
 int32_t rebar_layout_name_equal(const char* a, const char* b);

@@ -36,12 +36,3 @@ void member_end_coords(int32_t wall, double* first, double* heights, double* sec
             heights[8 + k] = 0.0;
     }
 }
-
-void pile_cap_geometry(int32_t, int32_t, int32_t, double*, double*, int32_t* corner_count, double*,
-                       double*, int32_t* pile_count, int32_t)
-{
-    if (corner_count)
-        *corner_count = 0;
-    if (pile_count)
-        *pile_count = 0;
-}

@@ -12,10 +12,3 @@ constexpr int32_t pile_cap_corner_capacity = 45;
 // `heights` gets 0 there. Nothing is written for a row or definition out of range.
 void member_end_coords(int32_t wall, double* first, double* heights, double* second);
 
-// The plan outline of pile cap definition `cap` (0-based among the cap definitions) placed at
-// point `point` by support `support`: up to 45 corners into cap_first/cap_second with their
-// count, and the piles into pile_first/pile_second with theirs. The pile arrangements are not
-// drawn yet: both counts are 0.
-void pile_cap_geometry(int32_t cap, int32_t point, int32_t support, double* cap_first,
-                       double* cap_second, int32_t* corner_count, double* pile_first,
-                       double* pile_second, int32_t* pile_count, int32_t flag);

@@ -6,7 +6,9 @@
 // V = w (L/2 - x).
 #include "fnd_solve_fixture.h"
 
+#include "analysis/fnd_solution_dialog_chain.h"
 #include "analysis/fnd_solution_entry.h"
+#include "mesh/fnd_mesh_state.h"
 #include "app/frame_pending.h"
 #include "app/message_pump.h"
 #include "app/warning_log.h"
@@ -17,11 +19,16 @@
 #include "design/conc_design_records.h"
 #include "design/fnd_beam_design_pass.h"
 #include "design/fnd_beam_element_design.h"
+#include "design/fnd_design_passes.h"
+#include "analysis/frame_solution_state.h"
+#include "analysis/frame_station_results.h"
+#include "files/fnd_results_file_store.h"
 #include "model/design_rules.h"
 #include "model/material_tables.h"
 #include "model/table_basics.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
+#include "settings/rebar_layouts.h"
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
@@ -242,6 +249,18 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         EXPECT_NEAR(uc.bottom.ratio, std::max(ratio_mid, ratio_end), 1e-6);
         EXPECT_EQ(uc.bottom.station, ratio_mid >= ratio_end ? sections / 2 + 1 : 7);
         EXPECT_NEAR(uc.bottom_moment, (ratio_mid >= ratio_end ? mu : mu_end) / 1000, 1e-9);
+        // The same by hand with 2 #10 (db 1.27 in, area of the 1.27 in circle 1.267 in^2,
+        // d = 24 - 2 - 0.375 - 0.635 = 20.99 in): w = 0.33 gives Mu = 2376 kip-in, Rn = 499 psi,
+        // As,req = 2.28 in^2 (2 #9 = 2.00 too little), a = 2.534 x 60 / (0.85 x 4 x 12) = 3.73 in,
+        // phi Mn = 0.9 x 2.534 x 60 x (20.99 - 1.86) = 2617 kip-in, unity 0.908; w = 0.5 gives
+        // Mu = 3600 kip-in, As,req = 3.64 in^2 and unity 3600 / 2617 = 1.376 on the largest bars
+        // one layer holds.
+        EXPECT_EQ(count, 2);
+        EXPECT_NEAR(db, 1.27, 1e-3);
+        EXPECT_NEAR(ab, 1.267, 1e-3);
+        EXPECT_NEAR(span.area_required[4], w < 0.4 ? 2.28 : 3.64, 0.01);
+        EXPECT_NEAR(span.blocks[4].capacity * 0.9, 2617.0, 1.0);
+        EXPECT_NEAR(ratio_mid, w < 0.4 ? 0.908 : 1.376, 0.001);
         if (w < 0.4) {
             EXPECT_GE(phi_mn(count * ab), mu);
             EXPECT_LT(phi_mn((count - 1) * ab), mu) << "more bars than the moment needs";
@@ -266,6 +285,10 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         const shrstl_term& shear = *static_cast<shrstl_term*>(t.shrstl->head);
         EXPECT_EQ(shear.bar[0], 0);
         EXPECT_DOUBLE_EQ(shear.spacing_value[0], s);
+        // By hand (d ~ 21 in, Av = 0.221 in^2): w = 0.33 needs Vs = 32.7 / 0.75 - 31.9 = 11.7 kip,
+        // s = 0.221 x 60 x 21 / 11.7 = 23.8 in, so d/2 caps it at 10 in; w = 0.5 needs
+        // Vs = 49.5 / 0.75 - 31.9 = 34.1 kip, s = 8.1 -> 8 in.
+        EXPECT_DOUBLE_EQ(shear.spacing_value[0], w < 0.4 ? 10.0 : 8.0);
         // Region 0 is designed for the shear at d: Av/s required = (Vu - phi Vc) / (phi fy d).
         EXPECT_NEAR(shear.avs_required[0], vs / (fy * dv), 1e-9);
         const double phi_vn = 0.75 * (vc + av * fy * dv / s);
@@ -276,6 +299,32 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         EXPECT_GT(span.development[3], 6.0);
         EXPECT_GT(span.development[6 + 3], 12.0);
     }
+}
+
+// A grade beam that names a layout of the rebar database is checked with the layout's bars:
+// 2 #10 at 3 in from the bottom over the whole span, d = 21 in, As = 2 x 1.2668 = 2.5335 in^2,
+// a = 2.5335 x 60 / (0.85 x 4 x 12) = 3.726 in, Mn = 2.5335 x 60 x (21 - 1.863) = 2909.1 kip-in;
+// w = 0.33 kip/in gives Mu = 2376 kip-in at midspan and unity 2376 / (0.9 x 2909.1) = 0.907.
+TEST_F(GradeBeamDesign, NamedLayoutOfTheDatabaseIsChecked)
+{
+    clear_rebar_layouts();
+    bm_flex_layout layout{};
+    set_padded_text(layout.name, "GL1", label_size - 1);
+    layout.fy = 60.0;
+    layout.first_layer = layout.last_layer = -1;
+    const int32_t row = append_bm_flex_layout(layout);
+    append_bm_flex_layer(row, bm_flex_layer{7, 2, 0, 3.0, 0.0, -100.0, -1});
+    set_padded_text(fnd_beams[0].flexural_layout, "gl1", label_size - 1);
+    load_w = 0.33;
+    clear_conc_results();
+    error_id = 0;
+    design_pass_fnd_beams();
+    const double as = 2 * rebar_data[7].area, a = as * 60.0 / (0.85 * 4.0 * 12.0);
+    const double mn = as * 60.0 * (21.0 - a / 2);
+    EXPECT_NEAR(mn, 2909.1, 0.5);
+    const uc_term& uc = *fnd_bm_terms[0].unity->uc;
+    EXPECT_NEAR(uc.bottom.ratio, 2376.0 / (0.9 * mn), 1e-3);
+    clear_rebar_layouts();
 }
 
 // Stirrup regions with #4 two-leg stirrups (Av = 2 pi 0.5^2 / 4 = 0.393 in^2, Av fy = 23 600 lb), stations every
@@ -384,6 +433,59 @@ TEST_F(GradeBeamDesign, UndesignedBeamOrNoCodeLeavesTheRecordsEmpty)
     }
 }
 
+// After each solved strength combination the designed beam's station arrays widen by that
+// combination's section forces (shear values[1], moment values[5], axial [0], torque [3]); they
+// start at 0, so a max never drops below 0 nor a min rises above it. A beam without both design
+// bits has no arrays, and without a foundation code nothing changes.
+TEST_F(GradeBeamDesign, BeamEnvelopesWidenWithEachSolvedCombination)
+{
+    const int32_t saved_stations = member_result_stations, saved_combination = current_combination;
+    member_result_stations = 3;
+    fnd_beams[1] = fnd_beams[0];
+    fnd_beams[1].member_flags = 0x10;
+    fnd_beam_count = 2;
+    const double shear[2][3] = {{5, -2, 0}, {3, -6, 1}}, moment[2][3] = {{-10, 4, 0}, {-4, 9, -1}};
+    for (const bool coded : {true, false}) {
+        SCOPED_TRACE(coded ? "code" : "no code");
+        fnd_concrete_code = coded ? 16 : 0;
+        clear_conc_results();
+        fnd_results.num_sections = 3;
+        fnd_results.combinations.assign(2, fnd_combination_results{});
+        for (int32_t k = 0; k < 2; ++k) {
+            fnd_results.combinations[(size_t)k].beam_forces.assign(6, force_result{});
+            for (int32_t s = 0; s < 3; ++s) {
+                double* v = fnd_results.combinations[(size_t)k].beam_forces[(size_t)s].values;
+                v[0] = -shear[k][s];
+                v[1] = shear[k][s];
+                v[3] = 2 * shear[k][s];
+                v[5] = moment[k][s];
+            }
+            current_combination = k;
+            update_beam_envelopes();
+        }
+        const fnd_bm_term& t = fnd_bm_terms[0];
+        EXPECT_EQ(fnd_bm_terms[1].pshear_y_max, nullptr);
+        EXPECT_EQ(env_conc_ready, coded ? 1 : 0);
+        if (!coded) {
+            EXPECT_EQ(t.pshear_y_max, nullptr);
+            continue;
+        }
+        const double v_max[3] = {5, 0, 1}, v_min[3] = {0, -6, 0}, m_max[3] = {0, 9, 0}, m_min[3] = {-10, 0, -1};
+        for (int32_t s = 0; s < 3; ++s) {
+            EXPECT_EQ(t.pshear_y_max[s], v_max[s]) << s;
+            EXPECT_EQ(t.pshear_y_min[s], v_min[s]) << s;
+            EXPECT_EQ(t.pmoment_zz_max[s], m_max[s]) << s;
+            EXPECT_EQ(t.pmoment_zz_min[s], m_min[s]) << s;
+            EXPECT_EQ(t.paxial_max[s], -v_min[s]) << s;
+            EXPECT_EQ(t.ptorque_min[s], 2 * v_min[s]) << s;
+            EXPECT_EQ(t.pmoment_yy_max[s], 0.0) << s;
+        }
+    }
+    clear_fnd_results_store();
+    member_result_stations = saved_stations;
+    current_combination = saved_combination;
+}
+
 // Through the program's own Solve: a long grade beam on soil (k 0.1 kci, 12 in wide, E 3000 ksi,
 // I = 12 x 24^3 / 12 = 13 824 in^4, 1400 in long) under a 20 kip point load at mid-length bends as a beam on an
 // elastic foundation, M0 = P / (4 beta) sagging under the load, beta = (k b / (4 E I))^(1/4).
@@ -447,6 +549,48 @@ TEST_F(GradeBeamSolved, SaggingMomentOfTheSolutionIsDesignedOnTheBottomBars)
     EXPECT_GT(span.bars[3][0], 0) << "bottom middle bars";
     EXPECT_EQ(span.blocks[4].station, 11);
     EXPECT_NEAR(t.unity->uc->bottom_moment, m0, 0.02 * m0);
+}
+
+// The solution dialog enters the pass only with at least one foundation beam and one solved
+// strength combination; its other steps do nothing here.
+int32_t pass_runs = 0;
+class GradeBeamPassEntry : public fnd_solve_test {
+protected:
+    void TearDown() override
+    {
+        fnd_solution = default_fnd_solution_steps();
+        fnd_solve_test::TearDown();
+    }
+};
+
+TEST_F(GradeBeamPassEntry, NeedsABeamAndASolvedStrengthCombination)
+{
+    struct row {
+        int32_t beams;
+        int32_t service;
+        int32_t runs;
+    };
+    for (const row r : {row{0, 0, 0}, row{1, 1, 0}, row{1, 0, 1}}) {
+        SCOPED_TRACE("beams " + std::to_string(r.beams) + ", service " + std::to_string(r.service));
+        fnd_solution_steps steps = default_fnd_solution_steps();
+        for (void (**step)() : {&steps.clear_results, &steps.merge_coincident_points, &steps.point_support_springs,
+                                 &steps.check_slab_point_spacing, &steps.mark_point_usage,
+                                 &steps.clear_conc_results, &steps.solve_fnd_combination,
+                                 &steps.update_beam_envelopes, &steps.cal_max_soil_prs_point_offset,
+                                 &steps.wall_overlap_check})
+            *step = [] {};
+        steps.check_meshable = [] { fnd_mesh_built = 1; };
+        steps.design_pass_fnd_beams = [] { ++pass_runs; };
+        fnd_solution = steps;
+        fnd_beam_count = r.beams;
+        fnd_LC_count = 1;
+        init_fnd_load_combination(&fnd_LC_data[0]);
+        fnd_LC_data[0].solve = 1;
+        fnd_LC_data[0].service = r.service;
+        pass_runs = 0;
+        EXPECT_EQ(run_solve(), 1) << "error " << error_id;
+        EXPECT_EQ(pass_runs, r.runs);
+    }
 }
 
 }  // namespace

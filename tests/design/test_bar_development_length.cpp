@@ -188,6 +188,11 @@ TEST(bar_development_length, codes_without_a_row_leave_the_lengths)
     out = {7.0, 8.0};
     EXPECT_EQ(bar_development_length(c, bar(1.0, 1.5, 1.5), &out), 0);
     EXPECT_EQ(out.straight, 7.0);
+    // NTC-DF divides the straight length by the face cover: without cover the lengths stay.
+    c = context(10, 25 * mpa, 420 * mpa);
+    EXPECT_EQ(bar_development_length(c, bar(1.0, 0.0, 1.5), &out), 0);
+    EXPECT_EQ(out.straight, 7.0);
+    EXPECT_EQ(out.hooked, 8.0);
 }
 
 TEST(bar_development_length, ec2_bond_stress_by_grade)

@@ -10,6 +10,7 @@
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
 #include "design/concrete_code.h"
+#include "settings/settings_values.h"
 #include "units/unit_factors.h"
 
 namespace {
@@ -127,6 +128,18 @@ TEST_F(BeamBarLists, LayerAppliesBetweenItsStations)
         SCOPED_TRACE(r.x);
         EXPECT_NEAR(at(r.l, r.x, 24.0, 240.0, -1).area, r.active ? 2 * area_of(1.0) : 0.0, 1e-12);
     }
+}
+
+TEST_F(BeamBarLists, SpanEndUsesTheModelTolerance)
+{
+    // An end 5e-4 in short of L reaches L only when the settings widen the tolerance to 1e-3.
+    const bm_flex_layout* l = layout({{bar8, 2, 0, 2.5, 0.0, 240.0 - 5e-4, -1}});
+    const double saved = geometry_epsilon;
+    EXPECT_EQ(at(l, 240.0, 24.0, 240.0, -1).area, 0.0);
+    geometry_epsilon = 1e-3;
+    const double area = at(l, 240.0, 24.0, 240.0, -1).area;
+    geometry_epsilon = saved;
+    EXPECT_NEAR(area, 2 * area_of(1.0), 1e-12);
 }
 
 TEST_F(BeamBarLists, PercentagesDoNotScaleWithTheLengthUnit)

@@ -681,4 +681,146 @@ TEST_F(BeamBendingDesign, FloorLinkStoresOwnMomentsAndTakesTheLargerCopy)
     bm_terms[0].own_3d = bm_terms[0].floor_3d = nullptr;
 }
 
+// Region rules of one face, traced by hand on an 11-station span (12 in apart, 120 in between
+// the faces) of the top face: turning stations TL from the left and TR from the right, the end
+// values EL and ER, the middle MM at SM, and the bounds written.
+TEST(BeamFaceRegions, RulesOfTheTopFaceByHand)
+{
+    struct region_case {
+        const char* name;
+        double env[11];
+        double left, middle, right;
+        int32_t middle_station;
+        double left_end, right_start;
+    } cases[] = {
+        // TL 5 = TR 5, EL = ER = 0: the middle governs face to face.
+        {"sagging parabola", {0, 36, 64, 84, 96, 100, 96, 84, 64, 36, 0}, 0, 100, 0, 5, 0, 120},
+        // TL 4 (next value 0), TR 5: EL > 0, ER = 0, the left end takes the largest over 0..TL.
+        {"left end only, zero beyond", {100, 80, 60, 40, 20, 0, 0, 0, 0, 0, 0}, 100, 0, 0, -1, 48, 60},
+        // TL 5, TR 6: EL = 0, ER > 0, the right end takes the largest from TL on.
+        {"right end only, zero before", {0, 0, 0, 0, 0, 0, 20, 40, 60, 80, 100}, 0, 0, 100, -1, 60, 72},
+        // TL 2, TR 8, both ends loaded: nothing between the turning stations, no middle.
+        {"both ends, empty middle", {100, 50, 10, 0, 0, 0, 0, 0, 10, 50, 100}, 100, 0, 100, -1, 24, 96},
+        // TL = TR = 5 with both ends loaded: both regions meet at the turning station.
+        {"both ends, V shape", {100, 80, 60, 40, 20, 10, 20, 40, 60, 80, 100}, 100, 0, 100, -1, 60, 60},
+        // No turning station, EL >= ER: the left region covers the whole span.
+        {"falling, no turning", {100, 91, 82, 73, 64, 55, 46, 37, 28, 19, 10}, 100, 0, 0, -1, 120, 0},
+        // No turning station, EL < ER: right end only, both bounds 0.
+        {"rising, no turning", {10, 19, 28, 37, 46, 55, 64, 73, 82, 91, 100}, 0, 0, 100, -1, 0, 0},
+    };
+    const double other[11] = {};
+    for (const region_case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const face_region_moments r = beam_face_regions(k.env, k.env, other, 0, 10, 1, 12.0, 1.0, 120.0);
+        EXPECT_DOUBLE_EQ(r.left, k.left);
+        EXPECT_DOUBLE_EQ(r.middle, k.middle);
+        EXPECT_DOUBLE_EQ(r.right, k.right);
+        EXPECT_EQ(r.middle_station, k.middle_station);
+        EXPECT_EQ(r.bounds_set, 1);
+        EXPECT_DOUBLE_EQ(r.left_end, k.left_end);
+        EXPECT_DOUBLE_EQ(r.right_start, k.right_start);
+    }
+}
+
+// A region is designed only when its moment exceeds the threshold (pound-inches): a 0.125 kip-in
+// sag is 125 lb-in.
+TEST_F(BeamBendingDesign, RegionMomentAtTheThresholdIsNotDesigned)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRECT24X12");
+    std::vector<double> m(21);
+    for (int32_t s = 0; s < 21; ++s) {
+        const double r = s / 20.0;
+        m[s] = -0.5 * r * (1.0 - r);  // 0.125 kip-in at station 10
+    }
+    for (double threshold : {125.0, 124.99}) {
+        SCOPED_TRACE(threshold);
+        conc_moment_threshold = threshold;
+        design(m);
+        const cur_tenstl_term* t = span(0);
+        ASSERT_NE(t, nullptr);
+        if (threshold == 125.0)
+            EXPECT_EQ(t->bars[3][0], -1);
+        else
+            EXPECT_GT(t->bars[3][0], 0);
+    }
+    conc_moment_threshold = 0.1;
+}
+
+// An I-end offset stands for the support there: the first span's I face counts 0 whatever the
+// face list holds. Joints 0 and 246 in, 6-in I offset: clear 240 in, 21 stations 12 in apart;
+// 9-in faces would put the first station at 9/12 -> 1, the offset keeps it at 0; the J face
+// still counts: (240 - 9) / 12 = 19.25 -> 19.
+TEST_F(BeamBendingDesign, IEndOffsetDropsTheFirstFace)
+{
+    add_joint(0.0);
+    add_joint(L + 6.0);
+    add_beam("CRECT24X12");
+    bm_data[0].i_offset = 6.0;
+    member_result_stations = 21;
+    forces.assign(21, member_station_forces{});
+    for (int32_t s = 0; s < 21; ++s) {
+        const double r = s / 20.0;
+        forces[s].member = 1;
+        forces[s].moment_zz = -400.0 * r * (1.0 - r);
+    }
+    lc_member_section_forces[0] = forces.data();
+    clear_conc_results();
+    bm_terms[0].i_facelist[0] = bm_terms[0].j_facelist[0] = 9.0;
+    env_conc_ready = 1;
+    conc_beam_bending_design(-1);
+    const cur_tenstl_term* t = span(0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->blocks[region_top_left].station, 0);
+    EXPECT_EQ(t->blocks[region_top_right].station, 19);
+    EXPECT_DOUBLE_EQ(t->span_start, 0.0);
+    EXPECT_DOUBLE_EQ(t->span_end, L);
+}
+
+// More stations than the capacity arrays hold: a sag peaking at station 230 of 251 (dx 0.96 in)
+// is still found and designed for its 1000 kip-in.
+TEST_F(BeamBendingDesign, StationsBeyondTheCapacityArraysAreDesigned)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRECT24X12");
+    std::vector<double> m(251);
+    for (int32_t s = 0; s < 251; ++s)
+        m[s] = s <= 230 ? -1000.0 * s / 230.0 : -1000.0 * (250 - s) / 20.0;
+    design(m);
+    const cur_tenstl_term* t = span(0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->blocks[region_top_right].station, 250);
+    EXPECT_EQ(t->blocks[region_bot_middle].station, 230);
+    EXPECT_EQ(t->bars[1][0], -1);  // no moment at the supports
+    EXPECT_EQ(t->bars[5][0], -1);
+    ASSERT_GT(t->bars[3][0], 0);
+    const double d = depth_of(t->bars[3][1]);
+    EXPECT_NEAR(t->area_required[region_bot_middle], closed_form_As(1.0e6, d), 0.01 * closed_form_As(1.0e6, d));
+    EXPECT_EQ(unity().uc->bottom.station, 231);
+    EXPECT_DOUBLE_EQ(unity().uc->bottom_moment, 1000.0);
+}
+
+// A member the design pass left undesigned (state 2) is passed over by a redesign too.
+TEST_F(BeamBendingDesign, RedesignPassesOverAnUndesignedMember)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRECT24X12");
+    std::vector<double> m(21);
+    for (int32_t s = 0; s < 21; ++s)
+        m[s] = -w * (s * 12.0) * (L - s * 12.0) / 2.0;
+    design(m);
+    env_conc_bm_unity_results[0].state = conc_state_not_designed;
+    alloc_member_force_results(0);
+    fill_member_force_results(0, 0);
+    conc_redesign_active = 1;
+    member_max_bending_unity = -1.0;
+    conc_beam_bending_design(0);
+    conc_redesign_active = 0;
+    free_member_force_results(0);
+    EXPECT_DOUBLE_EQ(member_max_bending_unity, 0.0);
+}
+
 }  // namespace

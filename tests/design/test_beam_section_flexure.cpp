@@ -220,6 +220,47 @@ TEST_F(BeamSectionFlexure, MinimumSteel)
     }
 }
 
+// ACI 318-08, 8 x 30 beam, #4 bars only: width 8 - 3 - 0.75 = 4.25 in holds at most
+// trunc(5.25/1.5) = 3 #4 (0.589 in^2) at 2 db, short of As,min = 200 (8)(27.875)/60,000
+// = 0.743 in^2 (d = 30 - 1.875 - 0.25). 30 k-ft needs As,req = 0.2415 in^2, whose 4/3
+// (0.322) is the minimum: 2 #4 (0.393 in^2, phi Mn = 0.9 (23.56)(27.875 - 0.433) = 582 k-in)
+// are the design, without a message. 60 k-ft needs 0.4878 in^2, 4/3 of it 0.650 in^2 is more
+// than 3 #4 give: the largest layer with the message, once for two stations.
+TEST_F(BeamSectionFlexure, FourThirdsOfRequiredSteelStandsInForTheMinimum)
+{
+    use_code(12);
+    rule_.min_flexural_bar = rule_.max_flexural_bar = n4;
+    const double d = depth_of(30.0, 1.5, n4);
+    struct row {
+        double Mu, As_req;
+        int32_t count;
+        bool unable;
+    };
+    for (const row& r : {row{30.0, 0.2415, 2, false}, row{60.0, 0.4878, 3, true}}) {
+        SCOPED_TRACE(r.Mu);
+        flags_ = 0;
+        clear_warning_log(current_warning_log());
+        const double Mu = r.Mu * kip_ft;
+        flexure_result f;
+        for (int station = 0; station < 2; ++station)
+            f = design(Mu, 8.0, 30.0, -1);
+        EXPECT_NEAR(f.As_req, closed_form_As(Mu, 8.0, d), 1e-9);
+        EXPECT_NEAR(f.As_req, r.As_req, 1e-4);
+        EXPECT_NEAR(f.rho_min * 8.0 * d, 0.7433, 1e-4);
+        EXPECT_EQ(f.index, n4);
+        EXPECT_EQ(f.count, r.count);
+        EXPECT_NEAR(f.Mn, rect_Mn(r.count * area_of(n4), 8.0, d), 1e-4 * f.Mn);
+        EXPECT_EQ(flags_, r.unable ? flexure_flag_min_steel : 0);
+        const std::vector<std::string> texts = warnings();
+        if (r.unable) {
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0], "Member B1 : Unable to provide min steel (As,min) per ACI requirements");
+        } else {
+            EXPECT_TRUE(texts.empty());
+        }
+    }
+}
+
 // 600 k-ft on the 12 x 24 beam: the closed form needs 8.9 in^2, whose net tensile strain
 // (c = 15.3 in, 0.0012) is below 0.004, so As,req is -1; the most steel that fits, 3 #9, is the
 // result and falls short: phi Mn = 0.9 (2.998)(60)(21.561 - 2.204) = 3,133 k-in < 7,200.
@@ -360,6 +401,24 @@ TEST_F(BeamSectionLayout, NoBarAtTheStationAndMinimumSteel)
         << texts[0];
 }
 
+
+// Only bottom bars at the station, top face in tension: the list is not empty, so the capacity
+// is that of 2 #8 lying 2.5 in from the compressed face, not the missing-bar marker. Elastic bars:
+// 0.85 f'c beta1 b c = As Es 0.003 (2.5 - c)/c, Mn = T (2.5 - beta1 c / 2), strain below 0.004.
+TEST_F(BeamSectionLayout, BarsOfTheOtherFaceOnlyGiveTheirSmallCapacity)
+{
+    add_layer(n8, 2, 0, 2.5, 0.0, -100.0);
+    const flexure_result r = design(20.0 * kip_ft, 12.0, 24.0, 1, 0.0, 0.0, &layout_, 120.0);
+    const double As = 2.0 * area_of(n8), k = 0.85 * fc * beta1 * 12.0, e = As * 29.0e6 * 0.003;
+    const double c = (-e + std::sqrt(e * e + 4.0 * k * e * 2.5)) / (2.0 * k);  // 1.736 in
+    const double Mn = k * c * (2.5 - beta1 * c / 2.0);                         // 106 k-in
+    EXPECT_NEAR(Mn, 106.1e3, 0.1e3);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_NEAR(r.As, As, 1e-9);
+    EXPECT_NEAR(r.ratio, As / (12.0 * 2.5), 1e-9);
+    EXPECT_NEAR(r.Mn, Mn, 1e-3 * Mn);
+    EXPECT_EQ(flags_, flexure_flag_low_strain);
+}
 
 // Over-reinforced layout, 4 #10 at 2.5 in and 2 #10 at 5 in above the bottom (7.60 in^2):
 // c = 7.60 (60)/(3.4 (12)(0.85)) = 13.2 in, strain at d = 21.5 of 0.003 (8.3/13.2) = 0.0019, below

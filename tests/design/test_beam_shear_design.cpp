@@ -445,6 +445,54 @@ TEST_F(BeamShearDesign, TwoSpansFeedTheFloorSummaryAndWarnWhenTheFloorHasFewerSp
     detach_uc();
 }
 
+TEST_F(BeamShearDesign, FloorRegionShearLiftsTheStationDesignShear)
+{
+    // The floor program's span holds 70 k over the whole design range while the frame gives 20 k:
+    // the stations are designed for 70 k (8 in) instead of the 10 in minimum.
+    add_beam(240.0);
+    cur_3D_term floor_span{};
+    const int32_t bounds[6] = {2, 18, -1, -1, -1, -1};
+    std::copy(bounds, bounds + 6, floor_span.region_bounds);
+    floor_span.region_shears[0] = 70000.0;
+    bm_terms[0].floor_3d = &floor_span;
+    set_shears(std::vector<double>(stations, 20.0));
+    conc_beam_shear_design(-1);
+    const shrstl_term& r = span();
+    EXPECT_EQ(r.bounds[0], 2);
+    EXPECT_EQ(r.bounds[1], 18);
+    EXPECT_EQ(r.spacing[0], 8);
+    // The ratio stays on the frame's own shear.
+    EXPECT_NEAR(uc.shear.ratio, 20000.0 / (0.75 * (vc + vs_at(8.0))), 1e-6);
+    detach_uc();
+}
+
+TEST_F(BeamShearDesign, CsaLongitudinalStrainFromMomentShearAndTensionSteel)
+{
+    // CSA A23.3-04 with 1 in2 of tension steel all along and 2000 k-in at station 10 (inside the
+    // design range 2 .. 17): dv = max(0.72 24, 0.9 21.5) = 19.35 in,
+    // ex = (2,000,000 / 19.35 + 20,000) / (2 29,000,000 1.0) = 2.127e-3.
+    concrete_code = 14;
+    add_beam(240.0);
+    cur_tenstl_term steel{};
+    steel.span = 1;
+    for (auto& group : steel.bars)
+        group[0] = group[1] = -1;
+    steel.span_start = steel.span_end = -1.0;
+    for (tenstl_region_block& block : steel.blocks)
+        block.area_provided = 1.0;
+    env_conc_bm_tenstl_results[0].head = &steel;
+    set_shears(std::vector<double>(stations, 20.0));
+    forces[10].moment_zz = 2000.0;
+    conc_beam_shear_design(-1);
+    EXPECT_NEAR(span().strain, (2000000.0 / 19.35 + 20000.0) / (2.0 * 29000000.0), 1e-9);
+    env_conc_bm_tenstl_results[0].head = nullptr;
+
+    // Without tension steel the strain stays 0.
+    conc_beam_shear_design(-1);
+    EXPECT_EQ(span().strain, 0.0);
+    detach_uc();
+}
+
 TEST_F(BeamShearDesign, CancelEndsTheMemberLoop)
 {
     add_beam(240.0);

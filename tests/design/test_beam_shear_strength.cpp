@@ -331,6 +331,17 @@ TEST_F(beam_shear_strength, csa_94_size_effect_form)
     const beam low{1.0, 0.4, 60000.0, 10.0, 12.0, 4000.0, 11.5, 2.0, 0.0};  // h 292 mm: Vc1
     const double vc1 = 0.2 * root * 12.0 * 25.4 * 10.0 * 25.4 / 1.669 * 0.22481;
     EXPECT_NEAR(check(6, 100.0, low, 0.0).vc, vc1, 1e-6 * vc1);
+
+    // d 40 in (1016 mm): Vc2 = 260 / 2016 = 0.129 against 0.2 for Vc1. A shear of 0.6 Vc2 is over
+    // half of Vc2 but under half of Vc1: minimum stirrups with Vc = Vc1. S = Av fy / (0.06
+    // sqrt(f'c) bw) = 0.4 413.6 / (0.06 5.251 12) = 43.8 in; v < 0.1 f'c / 1.669: caps 600 mm
+    // (23.622 in) and 0.7 d = 28 in -> 23 in.
+    const beam deep{1.0, 0.4, 60000.0, 40.0, 12.0, 4000.0, 44.0, 4.0, 0.0};
+    const double vc2_deep = 260.0 / 2016.0 * root * 12.0 * 25.4 * 40.0 * 25.4 / 1.669 * 0.22481;
+    const double vc1_deep = 0.2 * root * 12.0 * 25.4 * 40.0 * 25.4 / 1.669 * 0.22481;
+    const shear_out m = design(6, 0.6 * vc2_deep, deep);
+    EXPECT_DOUBLE_EQ(m.s, 23.0);
+    EXPECT_NEAR(m.vc, vc1_deep, 1e-6 * vc1_deep);
 }
 
 // AS 3600: h 240 mm under bw / 2 with 0.5 phi Vuc < Vu <= phi Vuc needs no stirrups.

@@ -393,6 +393,16 @@ TEST_F(ConcRecords, PerCombinationColumnTablesAreFreedWhole)
     EXPECT_EQ(conc_col_unity_results[4], nullptr);
     EXPECT_EQ(conc_col_tenstl_results[4], nullptr);
     free_conc_col_tables();
+
+    // A slot made before there were members is walked by the rows it has, not by today's count.
+    const int32_t saved = member_count;
+    member_count = 0;
+    alloc_conc_col_tables(9);
+    member_count = saved;
+    add_member(material_concrete, 2);
+    add_member(material_concrete, 2);
+    free_conc_col_tables();
+    EXPECT_EQ(conc_col_unity_results[9], nullptr);
 }
 
 }  // namespace

@@ -176,6 +176,36 @@ TEST_F(ConcGeometry, SpanJointsAndSpanOfStation)
     EXPECT_EQ(span, 1);
 }
 
+TEST_F(ConcGeometry, LookUpsStayOnTheMember)
+{
+    // Spans of 120 and 42.1 in. The clear length 162.1 / 20 x 20 comes out an ulp above the
+    // 120 + 42.1 the joints give: the last of 21 stations is still in the last span.
+    const int32_t a = add_joint(0, 0, 0), mid = add_joint(120, 0, 0), b = add_joint(162.1, 0, 0);
+    const int32_t m = add_member(a, b, 1, "CRECT20X12");
+    member_spans[m].span_count = 2;
+    member_spans[m].interior_count = 1;
+    member_spans[m].interior_joints[0] = mid;
+    member_result_stations = 21;
+    int32_t span = -1;
+    span_of_station(m, 20, &span);
+    EXPECT_EQ(span, 1);
+    span_of_station(m, 14, &span);  // 113.47 in
+    EXPECT_EQ(span, 0);
+
+    // Three spans but one interior joint listed: the joint the list lacks is 0, not whatever
+    // lies beyond the listed entries.
+    member_spans[m].span_count = 3;
+    member_spans[m].interior_joints[1] = b;  // stale entry past the count
+    int32_t first = -1, second = -1;
+    span_joints(m, 1, &first, &second);
+    EXPECT_EQ(first, mid);
+    EXPECT_EQ(second, 0);
+    member_spans[m].interior_count = 0;
+    span_joints(m, 2, &first, &second);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, b);
+}
+
 TEST_F(ConcGeometry, TBeamOverhangsByCode)
 {
     // L = 240 in, web 12 in, slabs 6 in, user overhangs 100 in each side.
@@ -221,6 +251,15 @@ TEST_F(ConcGeometry, TBeamOverhangsByCode)
     EXPECT_DOUBLE_EQ(l1, 20.0);
     EXPECT_DOUBLE_EQ(r1, 20.0);
     EXPECT_NEAR(12.0 + l2 + r2, 40.0, 1e-9);  // bw + both = L / 10
+
+    // NTC with a web wider than L / 6: L = 120, bw = 24; 8 hf = 48 > L/8 - bw/2 = 3, and
+    // L/12 - bw/2 = -2 leaves no overhang rather than a flange narrower than the web.
+    concrete_code = 10;
+    l1 = 100, r1 = 100;
+    tbeam_overhangs(&l1, &r1, &l2, &r2, 120.0, 6.0, 6.0, 24.0);
+    EXPECT_EQ(l1, 0.0);
+    EXPECT_EQ(r1, 0.0);
+    EXPECT_EQ(l2, 0.0);
 }
 
 TEST_F(ConcGeometry, FlangedFlagAndOverhangsOfAllBeams)

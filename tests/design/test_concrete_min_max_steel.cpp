@@ -164,4 +164,38 @@ TEST_F(ConcreteMinMaxSteel, FlangedMaximumBalancesTheCompressionZone)
     EXPECT_NEAR(s.as_max, 7.732571, 1e-5);
 }
 
+TEST_F(ConcreteMinMaxSteel, FlangedMaximumUnderOtherCodes)
+{
+    // bf 48, bw 12, d 20, h 24, f'c 4,000 psi, fy 60,000 psi.
+    // CSA: alpha1 = 0.85 - 0.0015 (27.56) = 0.80866; c = 700/(700 + 413.69) d = 12.571 in;
+    // block beta1 c = 0.9 (12.571) = 11.3138 in; As = alpha1 (f'c/gamma_c) zone / (fy/gamma_s).
+    // Top tension with hf 16: web 8 in below the flange, zone 12 (8) + width (3.3138).
+    // BS 8110: block 0.9 (0.5 d) = 9 in, hf 4, zone 48 (4) + 12 (5) = 252 in^2;
+    // As = 0.67 (4000)/1.5 (252)/(60,000/1.05) = 7.8792.
+    struct row {
+        const char* what;
+        int32_t code, kind, side;
+        double hf, beta1, as_max;
+    };
+    const row rows[] = {
+        // 2.5 bw = 30 in: zone 195.413; 0.80866 (4000/1.538)(195.413)/(60,000/1.176) = 8.0552.
+        {"CSA-04 T, top tension, flange capped", 14, 253, 1, 16.0, 0.9, 8.0552453},
+        // 1.5 bw = 18 in: zone 155.648: 6.4161.
+        {"CSA-04 L, top tension, flange capped", 14, 252, 1, 16.0, 0.9, 6.4160597},
+        // CSA-94 keeps the whole 48 in: zone 255.061; gamma_c 1.669: 9.6888.
+        {"CSA-94 T, top tension", 6, 253, 1, 16.0, 0.9, 9.6887768},
+        // Flange in compression is not capped: 48 (4) + 12 (7.3138) = 279.765: 11.5324.
+        {"CSA-04 T, bottom tension", 14, 253, -1, 4.0, 0.9, 11.5323888},
+        {"BS 8110 T, bottom tension", 4, 253, -1, 4.0, 0.9, 7.8792},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        stress_block_kind = r.kind;
+        const steel_limits s = run(r.code, 60000.0, 4000.0, r.beta1, r.side, 48.0, r.hf);
+        // BS 8110's 0.211 stands for 0.67 (0.45)(1.05)/1.5 = 0.21105.
+        EXPECT_NEAR(s.as_max, r.as_max, 1e-3 * r.as_max);
+        EXPECT_NEAR(s.rho_max, s.as_max / 240.0, 1e-9);
+    }
+}
+
 }  // namespace

@@ -31,9 +31,7 @@ protected:
     static void clear_all()
     {
         clear_rebar_layouts();
-        file_bm_flex_layouts.clear();
-        file_col_flex_layouts.clear();
-        file_shear_layouts.clear();
+        clear_file_rebar_layouts();
     }
 };
 
@@ -91,6 +89,15 @@ TEST_F(RebarLayoutLookup, EachKindSearchesItsOwnLists)
     EXPECT_EQ(col, &file_col_flex_layouts[0]);
     find_shear_layout_read(key.c_str(), &shear);
     EXPECT_EQ(shear, &file_shear_layouts[0]);
+
+    // After the read the as-read lists are gone; the in-use ones stay.
+    file_bm_flex_layers.push_back(bm_flex_layer{});
+    clear_file_rebar_layouts();
+    EXPECT_TRUE(file_bm_flex_layers.empty());
+    find_col_flex_layout_read(key.c_str(), &col);
+    EXPECT_EQ(col, nullptr);
+    find_col_flex_layout(key.c_str(), &col);
+    EXPECT_EQ(col, &db_col_flex_layouts[0]);
 }
 
 TEST_F(RebarLayoutLookup, PositionCountsFromTheHead)
