@@ -143,6 +143,32 @@ protected:
             member_spans[0].interior_joints[j - 2] = j;
     }
 
+    // The one-span 12 x 24 beam under w designed by the pass: sagging w x (L - x) / 2 at the 21
+    // stations, bottom bars in tension.
+    void design_uniform_sag()
+    {
+        add_joint(0.0);
+        add_joint(L);
+        add_beam("CRECT24X12");
+        std::vector<double> m(21);
+        for (int32_t s = 0; s < 21; ++s)
+            m[s] = -w * (s * 12.0) * (L - s * 12.0) / 2.0;
+        design(m);
+    }
+
+    // A redesign of member 0 from the first combination's arrays; its largest unity.
+    double redesign_first_member()
+    {
+        alloc_member_force_results(0);
+        fill_member_force_results(0, 0);
+        conc_redesign_active = 1;
+        member_max_bending_unity = -1.0;
+        conc_beam_bending_design(0);
+        conc_redesign_active = 0;
+        free_member_force_results(0);
+        return member_max_bending_unity;
+    }
+
     // Moment zz at each station (kip-in); runs the pass.
     void design(const std::vector<double>& moments)
     {
@@ -384,25 +410,12 @@ TEST_F(BeamBendingDesign, SpansJustInsideTheLimitsAreDesigned)
 // filled: the same w L^2 / 8 against the bars the pass chooses.
 TEST_F(BeamBendingDesign, RedesignRecordsTheLargestUnity)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRECT24X12");
-    std::vector<double> m(21);
-    for (int32_t s = 0; s < 21; ++s)
-        m[s] = -w * (s * 12.0) * (L - s * 12.0) / 2.0;
-    design(m);
+    design_uniform_sag();
     const cur_tenstl_term* t = span(0);
     const double As = t->bars[3][0] * rebar_data[t->bars[3][1]].area;
     const double expected = 1800.0 / (0.9 * rect_Mn(As, depth_of(t->bars[3][1])) / 1000.0);
 
-    alloc_member_force_results(0);
-    fill_member_force_results(0, 0);
-    conc_redesign_active = 1;
-    member_max_bending_unity = -1.0;
-    conc_beam_bending_design(0);
-    conc_redesign_active = 0;
-    free_member_force_results(0);
-    EXPECT_NEAR(member_max_bending_unity, expected, 0.005 * expected);
+    EXPECT_NEAR(redesign_first_member(), expected, 0.005 * expected);
 }
 
 TEST_F(BeamBendingDesign, CoversAboveAQuarterOfTheSectionAreLimitedWithAWarning)
@@ -805,22 +818,9 @@ TEST_F(BeamBendingDesign, StationsBeyondTheCapacityArraysAreDesigned)
 // A member the design pass left undesigned (state 2) is passed over by a redesign too.
 TEST_F(BeamBendingDesign, RedesignPassesOverAnUndesignedMember)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRECT24X12");
-    std::vector<double> m(21);
-    for (int32_t s = 0; s < 21; ++s)
-        m[s] = -w * (s * 12.0) * (L - s * 12.0) / 2.0;
-    design(m);
+    design_uniform_sag();
     env_conc_bm_unity_results[0].state = conc_state_not_designed;
-    alloc_member_force_results(0);
-    fill_member_force_results(0, 0);
-    conc_redesign_active = 1;
-    member_max_bending_unity = -1.0;
-    conc_beam_bending_design(0);
-    conc_redesign_active = 0;
-    free_member_force_results(0);
-    EXPECT_DOUBLE_EQ(member_max_bending_unity, 0.0);
+    EXPECT_DOUBLE_EQ(redesign_first_member(), 0.0);
 }
 
 }  // namespace
