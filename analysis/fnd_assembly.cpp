@@ -241,15 +241,44 @@ void release_fnd_stiffness()
 
 void sort_calc_order(int32_t count, int32_t* key, int32_t* order)
 {
+    // The selection sort's exact result (at each step the first least key of the rest swapped to
+    // the front), with the least key found through a tree of minima instead of a scan: the
+    // order of equal keys, and so the assembly order and its round-off, stay the same.
+    if (count < 2)
+        return;
+    int32_t leaves = 1;
+    while (leaves < count)
+        leaves *= 2;
+    // tree[leaves + i] holds position i; an inner node the position with the least key below
+    // it, the lower position among equal keys. -1 stands for an empty leaf.
+    std::vector<int32_t> tree(2 * static_cast<size_t>(leaves), -1);
+    auto better = [key](int32_t a, int32_t b) {
+        if (a < 0)
+            return b;
+        if (b < 0)
+            return a;
+        return key[b] < key[a] ? b : a;
+    };
+    auto set_leaf = [&](int32_t position, int32_t value) {
+        int32_t node = leaves + position;
+        tree[static_cast<size_t>(node)] = value;
+        for (node /= 2; node >= 1; node /= 2)
+            tree[static_cast<size_t>(node)] =
+                better(tree[static_cast<size_t>(2 * node)], tree[static_cast<size_t>(2 * node + 1)]);
+    };
+    for (int32_t i = 0; i < count; ++i)
+        tree[static_cast<size_t>(leaves + i)] = i;
+    for (int32_t node = leaves - 1; node >= 1; --node)
+        tree[static_cast<size_t>(node)] =
+            better(tree[static_cast<size_t>(2 * node)], tree[static_cast<size_t>(2 * node + 1)]);
     for (int32_t i = 0; i + 1 < count; ++i) {
-        int32_t least = i;
-        for (int32_t j = i + 1; j < count; ++j)
-            if (key[j] < key[least])
-                least = j;
+        const int32_t least = tree[1];
+        set_leaf(i, -1);  // position i leaves the rest
         if (least == i)
             continue;
         std::swap(key[i], key[least]);
         std::swap(order[i], order[least]);
+        set_leaf(least, least);  // the key moved there changed
     }
 }
 

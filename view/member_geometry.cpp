@@ -6,6 +6,8 @@
 #include "model/geometry_helpers.h"
 #include "view/view_geometry.h"
 
+#include <vector>
+
 namespace {
 
 const joint_record* joint_at(int32_t number)
@@ -62,19 +64,70 @@ void member_end_offsets(int32_t member, double* i_offset, double* j_offset)
         *j_offset = j;
 }
 
+namespace {
+
+// First boundary row of each joint, so that looking up every point of a large mesh is not a scan
+// of the table per point. A row found through it is checked against the table; a row that no
+// longer matches rebuilds the index, and a joint it does not know is still searched for, so
+// edits of the table never give a wrong answer.
+struct boundary_index {
+    const boundary_record* table = nullptr;
+    int32_t count = -1;
+    std::vector<int32_t> first_row;  // by joint number, -1 none
+
+    void build(const boundary_record* rows, int32_t n)
+    {
+        table = rows;
+        count = n;
+        first_row.clear();
+        for (int32_t row = 0; rows && row < n; ++row) {
+            const int32_t j = rows[row].joint;
+            if (j < 1)
+                continue;
+            if (static_cast<size_t>(j) >= first_row.size())
+                first_row.resize(static_cast<size_t>(j) + 1, -1);
+            if (first_row[static_cast<size_t>(j)] < 0)
+                first_row[static_cast<size_t>(j)] = row;
+        }
+    }
+
+    int32_t indexed(int32_t number) const
+    {
+        return number >= 1 && static_cast<size_t>(number) < first_row.size() ? first_row[static_cast<size_t>(number)]
+                                                                              : -1;
+    }
+
+    int32_t find(const boundary_record* rows, int32_t n, int32_t number)
+    {
+        if (rows != table || n != count)
+            build(rows, n);
+        int32_t row = indexed(number);
+        if (row >= 0 && rows[row].joint != number) {
+            build(rows, n);
+            row = indexed(number);
+        }
+        if (row >= 0)
+            return row;
+        for (int32_t r = 0; rows && r < n; ++r)
+            if (rows[r].joint == number) {
+                build(rows, n);
+                return r;
+            }
+        return -1;
+    }
+};
+
+boundary_index fnd_boundary_index, frame_boundary_index;
+
+}  // namespace
+
 void find_joint_boundary(int32_t joint, int32_t* position, int32_t foundation)
 {
     if (!position)
         return;
-    *position = -1;
     const bool in_foundation = foundation != 0 || product_variant == 3;
-    const boundary_record* table = in_foundation ? fnd_boundary_codes : boundary_codes;
-    const int32_t count = in_foundation ? fnd_boundary_record_count : boundary_record_count;
-    for (int32_t row = 0; table && row < count; ++row)
-        if (table[row].joint == joint + 1) {
-            *position = row;
-            return;
-        }
+    *position = in_foundation ? fnd_boundary_index.find(fnd_boundary_codes, fnd_boundary_record_count, joint + 1)
+                              : frame_boundary_index.find(boundary_codes, boundary_record_count, joint + 1);
 }
 
 void beam_plan_length(int32_t row, double* length)

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -150,6 +151,39 @@ protected:
 // One square plate with a spring in every direction of every corner: each skyline entry is the
 // element term of its two freedoms (corners in element order B, A, D, C) plus, on the diagonal,
 // the corner's spring times the spring unit factor.
+// The assembly order is that of a selection sort that swaps the first least key of the rest to
+// the front; equal keys keep exactly its order (the round-off of the sums depends on it).
+TEST(FndAssemblyOrder, SameOrderAsTheSelectionSortWithManyEqualKeys)
+{
+    auto selection = [](std::vector<int32_t> key, std::vector<int32_t> order) {
+        const size_t n = key.size();
+        for (size_t i = 0; i + 1 < n; ++i) {
+            size_t least = i;
+            for (size_t j = i + 1; j < n; ++j)
+                if (key[j] < key[least])
+                    least = j;
+            std::swap(key[i], key[least]);
+            std::swap(order[i], order[least]);
+        }
+        return order;
+    };
+    uint32_t seed = 12345;
+    for (const int32_t n : {0, 1, 2, 3, 7, 64, 100, 1000}) {
+        for (const int32_t range : {1, 3, 50, 100000}) {
+            std::vector<int32_t> key(static_cast<size_t>(n)), order(static_cast<size_t>(n));
+            for (int32_t i = 0; i < n; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                key[static_cast<size_t>(i)] = static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(range));
+                order[static_cast<size_t>(i)] = i;
+            }
+            const std::vector<int32_t> expected = selection(key, order);
+            sort_calc_order(n, key.data(), order.data());
+            EXPECT_EQ(order, expected) << n << " keys in 0.." << range - 1;
+            EXPECT_TRUE(std::is_sorted(key.begin(), key.end()));
+        }
+    }
+}
+
 TEST_F(FndAssembly, PlateOnSpringsIsElementMatrixPlusSpringDiagonals)
 {
     const int32_t d = point(0, 0), c = point(48, 0), b = point(48, 48), a = point(0, 48);

@@ -133,6 +133,25 @@ TEST_F(member_geometry, joint_boundary_position)
     EXPECT_EQ(position, 1);
     find_joint_boundary(2, &position, 0);
     EXPECT_EQ(position, -1);
+
+    // Edits of the table are followed: a row given to another joint, a joint given a row, rows
+    // moved down over a deleted one, and the first of two rows of one joint.
+    boundary_codes[1].joint = 3;
+    find_joint_boundary(1, &position, 0);
+    EXPECT_EQ(position, -1);
+    find_joint_boundary(2, &position, 0);
+    EXPECT_EQ(position, 1);
+    boundary_codes[0] = boundary_codes[1];
+    boundary_record_count = 1;
+    find_joint_boundary(2, &position, 0);
+    EXPECT_EQ(position, 0);
+    find_joint_boundary(4, &position, 0);
+    EXPECT_EQ(position, -1);
+    boundary_codes[1].joint = 7;
+    boundary_codes[2].joint = 7;
+    boundary_record_count = 3;
+    find_joint_boundary(6, &position, 0);
+    EXPECT_EQ(position, 1);
 }
 
 }  // namespace
