@@ -16,6 +16,7 @@
 #include "model/polygon_engine.h"
 #include "platform/commctrl.h"
 #include "units/unit_factors.h"
+#include "view/member_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +47,9 @@ fnd_combination_results* rows_of(int32_t combination)
 
 const boundary_record* boundary_of(int32_t point)
 {
-    for (int32_t i = 0; fnd_boundary_codes && i < fnd_boundary_record_count; ++i)
-        if (fnd_boundary_codes[i].joint == point)
-            return &fnd_boundary_codes[i];
-    return nullptr;
+    int32_t position = -1;
+    find_joint_boundary(point - 1, &position, 1);
+    return position >= 0 ? &fnd_boundary_codes[position] : nullptr;
 }
 
 void trimmed(const char* text, size_t width, char* out, size_t size)

@@ -281,14 +281,9 @@ void plate_region_areas(const soil_outline& outline, std::vector<double>& area)
 // Writes the spring of point `number` unless its vertical translation already has a condition.
 void write_soil_spring(int32_t number, double spring)
 {
-    int32_t position = -1;
-    find_joint_boundary(number - 1, &position, 1);
-    boundary_record* r = position >= 0 ? &fnd_boundary_codes[position] : nullptr;
-    if (r && r->codes[1] != boundary_free)
-        return;
-    if (!r)
-        r = fnd_boundary_for_point(number);
-    if (!r)
+    // A new record starts with every direction free.
+    boundary_record* r = fnd_boundary_for_point(number);
+    if (!r || r->codes[1] != boundary_free)
         return;
     r->codes[1] = boundary_compression_spring;
     r->springs[1] = spring;

@@ -67,21 +67,19 @@ void member_end_offsets(int32_t member, double* i_offset, double* j_offset)
 namespace {
 
 // First boundary row of each joint, so that looking up every point of a large mesh is not a scan
-// of the table per point. A row found through it is checked against the table; a row that no
-// longer matches rebuilds the index, and a joint it does not know is still searched for, so
-// edits of the table never give a wrong answer.
+// of the table per point. Rows appended since the last look-up are added to it; a smaller count
+// or another table builds it afresh. A row found through it is checked against the table (a row
+// that no longer matches rebuilds it), and a joint it does not know is still searched for, so
+// edits of the table in place never give a wrong answer.
 struct boundary_index {
     const boundary_record* table = nullptr;
     int32_t count = -1;
     std::vector<int32_t> first_row;  // by joint number, -1 none
 
-    void build(const boundary_record* rows, int32_t n)
+    void add_rows(int32_t from, int32_t to)
     {
-        table = rows;
-        count = n;
-        first_row.clear();
-        for (int32_t row = 0; rows && row < n; ++row) {
-            const int32_t j = rows[row].joint;
+        for (int32_t row = from; row < to; ++row) {
+            const int32_t j = table[row].joint;
             if (j < 1)
                 continue;
             if (static_cast<size_t>(j) >= first_row.size())
@@ -89,6 +87,14 @@ struct boundary_index {
             if (first_row[static_cast<size_t>(j)] < 0)
                 first_row[static_cast<size_t>(j)] = row;
         }
+        count = to;
+    }
+
+    void build(const boundary_record* rows, int32_t n)
+    {
+        table = rows;
+        first_row.clear();
+        add_rows(0, n);
     }
 
     int32_t indexed(int32_t number) const
@@ -99,8 +105,12 @@ struct boundary_index {
 
     int32_t find(const boundary_record* rows, int32_t n, int32_t number)
     {
-        if (rows != table || n != count)
+        if (!rows)
+            return -1;
+        if (rows != table || n < count || count < 0)
             build(rows, n);
+        else if (n > count)
+            add_rows(count, n);
         int32_t row = indexed(number);
         if (row >= 0 && rows[row].joint != number) {
             build(rows, n);
