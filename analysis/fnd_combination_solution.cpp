@@ -185,7 +185,6 @@ void solve_fnd_combination()
     }
     if (!stiffness_factor_valid)
         fnd_cycle.release_matrix();
-    release_kept_fnd_ordering();  // it serves the cycles of one combination only
     if (error_id == 2192)
         add_warning_message("Problem in Meshing. See Slabs \x96 Automatic Meshing");
     std::free(temp_vector);

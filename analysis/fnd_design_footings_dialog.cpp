@@ -11,6 +11,7 @@
 #include "analysis/fnd_point_loads_geometry.h"
 #include "analysis/fnd_soil_pressure.h"
 #include "analysis/fnd_solution_dialog.h"
+#include "analysis/fnd_storage_and_solve.h"
 #include "analysis/frame_solution_state.h"
 #include "app/alloc_failure.h"
 #include "app/drawing_resources.h"
@@ -657,6 +658,7 @@ void run_design(HWND dialog)
     category_solution_mode = 1;
     stress_block_shape = 1;
     const bool solved = solve_categories();
+    release_kept_fnd_ordering();  // it served the category solutions only
     drop_warnings_after(error_log_strings.foundation, saved_warnings);
     if (fnd_results.combinations.size() > saved_results)
         fnd_results.combinations.resize(saved_results);

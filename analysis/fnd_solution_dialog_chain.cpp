@@ -4,6 +4,7 @@
 #include "analysis/fnd_region_lookup.h"
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/fnd_solution_steps.h"
+#include "analysis/fnd_storage_and_solve.h"
 #include "analysis/frame_solution_state.h"
 #include "app/autosave.h"
 #include "app/error_state.h"
@@ -159,6 +160,7 @@ static void solve_marked_combinations()
         }
         lc.solved = 1;
     }
+    release_kept_fnd_ordering();  // it serves the combinations of one Solve
 }
 
 static void run_design()

@@ -17,7 +17,7 @@
 
 namespace {
 
-// Spring cycles of one combination repeat the same pattern; only the spring values change.
+// The ordering of the last sparse pattern analysed, for the next matrix of the same pattern.
 spx_kept_ordering fnd_ordering{};
 
 void show_back_substitution(int32_t n)
@@ -67,10 +67,8 @@ const spx_kept_ordering& kept_fnd_ordering()
 
 void prepare_fnd_storage()
 {
-    // Only a later spring cycle can meet the pattern of the one before.
-    if (solver_kind == 0 || spring_iteration_state != 2)
-        release_kept_fnd_ordering();
     if (solver_kind == 0) {
+        release_kept_fnd_ordering();
         calc_column_heights();
         return;
     }
@@ -78,7 +76,9 @@ void prepare_fnd_storage()
     if (error_id > 0)
         return;
     allocate_sparse_stiffness_fnd(2);
-    if (error_id == 0 && sparse_matrix && spring_iteration_state != 0)
+    // Spring cycles, and the combinations of one Solve, mostly repeat one pattern; the analysis
+    // compares the whole pattern before it takes the kept ordering.
+    if (error_id == 0 && sparse_matrix)
         sparse_matrix->kept_ordering = &fnd_ordering;
 }
 

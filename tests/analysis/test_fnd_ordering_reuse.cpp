@@ -84,11 +84,19 @@ protected:
     std::vector<force_result> deflections() const { return fnd_results.combinations.at(0).deflections; }
     // The lifting mat from start-up state (a Solve meshes the model it is given), solved with
     // `prepare` as the storage step; the deflections of its combination.
-    std::vector<force_result> solve_lifting_mat(void (*prepare)(), std::string* error_code = nullptr)
+    std::vector<force_result> solve_lifting_mat(void (*prepare)(), std::string* error_code = nullptr,
+                                                bool second_combination = false)
     {
         restore_fnd_startup_state();
         clear_fnd_results_store();
         lifting_mat();
+        if (second_combination) {
+            // "LC2": the same load 1.5 times, so more of the mat lifts.
+            fnd_LC_count = 2;
+            fnd_LC_data[1] = fnd_LC_data[0];
+            std::memcpy(fnd_LC_data[1].label, "LC2", 3);
+            fnd_LC_data[1].factors[0] = 1.5;
+        }
         fnd_cycle.prepare_storage = prepare;
         if (fnd_cycle.factor_and_solve != factor_and_count_reuses)
             base_factor_and_solve = fnd_cycle.factor_and_solve;
@@ -99,7 +107,13 @@ protected:
         if (!error_code) {
             EXPECT_EQ(solved, 1);
         }
-        return fnd_results.combinations.empty() ? std::vector<force_result>{} : deflections();
+        if (fnd_results.combinations.empty())
+            return {};
+        std::vector<force_result> all = deflections();
+        if (second_combination && fnd_results.combinations.size() > 1)
+            all.insert(all.end(), fnd_results.combinations[1].deflections.begin(),
+                       fnd_results.combinations[1].deflections.end());
+        return all;
     }
 };
 
@@ -136,6 +150,32 @@ TEST_F(OrderingReuse, LaterCyclesTakeTheKeptOrderingAndGiveTheSameBits)
     EXPECT_TRUE(same_bits(reused, fresh));
     // And a second run with reuse repeats itself.
     EXPECT_TRUE(same_bits(reused, solve_lifting_mat(prepare_fnd_storage)));
+}
+
+// The combinations of one Solve share the pattern too: the second combination's cycles all take
+// the kept ordering, with the same bits as ordering every cycle afresh.
+TEST_F(OrderingReuse, LaterCombinationsTakeTheKeptOrderingAndGiveTheSameBits)
+{
+    const std::vector<force_result> reused = solve_lifting_mat(
+        [] {
+            ++cycles_seen;
+            prepare_fnd_storage();
+        },
+        nullptr, true);
+    ASSERT_GE(cycles_seen, 4);
+    EXPECT_EQ(reuses_seen, cycles_seen - 1);
+    const std::vector<force_result> fresh = solve_lifting_mat(
+        [] {
+            ++cycles_seen;
+            prepare_fnd_storage();
+            if (sparse_matrix)
+                sparse_matrix->kept_ordering = nullptr;
+        },
+        nullptr, true);
+    ASSERT_EQ(fresh.size(), 2 * static_cast<size_t>(fnd_point_count));
+    EXPECT_TRUE(same_bits(reused, fresh));
+    // The Solve lets the ordering go when its combinations are done.
+    EXPECT_EQ(kept_fnd_ordering().symbolic_factorization, nullptr);
 }
 
 TEST_F(OrderingReuse, CancelledOrFailedCycleReleasesTheMatrixAndTheKeptOrdering)
