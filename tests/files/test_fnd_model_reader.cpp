@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "../model/fnd_state.h"
 #include "app/error_state.h"
@@ -75,7 +76,8 @@ protected:
         clear_fnd_model_file_values(&values);
         clear_rebar_layouts();
         clear_warning_log(current_warning_log());
-        log_model = testing::TempDir() + "reader_model.fnd";
+        // Per process: ctest runs the tests of this file side by side.
+        log_model = testing::TempDir() + "reader_model_" + std::to_string(getpid()) + ".fnd";
         begin_read_log(log_model.c_str());
         read_limit_reported = 0;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <algorithm>
 #include <vector>
+#include <unistd.h>
 
 #include "../model/fnd_state.h"
 #include "files/fnd_model_writer.h"
@@ -227,7 +228,7 @@ TEST_F(fnd_model_writer, writes_the_hand_made_file_byte_for_byte_and_it_reads_ba
     values.rebar_layouts.layers = &layer;
     values.rebar_layouts.layer_count = 1;
 
-    const std::string path = testing::TempDir() + "pump_house_written.fnd";
+    const std::string path = testing::TempDir() + "pump_house_written_" + std::to_string(getpid()) + ".fnd";
     FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     int64_t bytes = 0;
