@@ -422,11 +422,23 @@ void design_beam_shear(const grade_beam& g)
     span_unity(p);
 }
 
-// Rows to design: one, or every beam.
-void beam_rows(int32_t beam, int32_t* first, int32_t* last)
+// Designs each readable grade beam (one, or every beam with -1) with `design`, polling for
+// cancel every third row.
+template <typename Design>
+void design_grade_beams(int32_t beam, Design design)
 {
-    *first = beam < 0 ? 0 : beam;
-    *last = beam < 0 ? fnd_beam_count - 1 : std::min(beam, fnd_beam_count - 1);
+    if (!design_pending())
+        return;
+    set_concrete_code_factors();
+    const int32_t first = beam < 0 ? 0 : beam;
+    const int32_t last = beam < 0 ? fnd_beam_count - 1 : std::min(beam, fnd_beam_count - 1);
+    for (int32_t row = first; row <= last; ++row) {
+        if (row % 3 == 0 && pump_messages_check_cancel())
+            return;
+        grade_beam g{};
+        if (read_grade_beam(row, &g))
+            design(row, g);
+    }
 }
 
 }  // namespace
@@ -434,35 +446,16 @@ void beam_rows(int32_t beam, int32_t* first, int32_t* last)
 void design_concrete_beam_flexure(int32_t beam)
 {
     slab_strip_design = 0;
-    if (!design_pending())
-        return;
-    set_concrete_code_factors();
-    int32_t first = 0, last = 0;
-    beam_rows(beam, &first, &last);
-    for (int32_t row = first; row <= last; ++row) {
-        if (row % 3 == 0 && pump_messages_check_cancel())
-            return;
-        grade_beam g{};
-        if (!read_grade_beam(row, &g))
-            continue;
+    design_grade_beams(beam, [](int32_t, grade_beam& g) {
         design_beam_flexure(g);
         env_conc_ready = 1;
-    }
+    });
 }
 
 void design_concrete_beam_shear(int32_t beam)
 {
-    if (!design_pending())
-        return;
-    set_concrete_code_factors();
-    int32_t first = 0, last = 0;
-    beam_rows(beam, &first, &last);
-    for (int32_t row = first; row <= last; ++row) {
-        if (row % 3 == 0 && pump_messages_check_cancel())
-            return;
-        grade_beam g{};
-        if (!read_grade_beam(row, &g) || fnd_bm_terms[row].tenstl->head == nullptr)
-            continue;
-        design_beam_shear(g);
-    }
+    design_grade_beams(beam, [](int32_t row, grade_beam& g) {
+        if (fnd_bm_terms[row].tenstl->head != nullptr)
+            design_beam_shear(g);
+    });
 }
