@@ -95,14 +95,12 @@ struct member_context {
     int32_t* flags;
     int32_t local_flags;
     bool stop;           // redesign: exceeded the limit or failed
-    bool missing_bar_warned;
 };
 
 double value_at(const double* a, int32_t s) { return a ? a[s] : 0.0; }
 
 // One design region of a face with the values the unity step needs.
 struct region_design {
-    double moment;     // model moment units, 0 none
     double capacity;   // model moment units, 0 none
     double phi;
 };
@@ -267,14 +265,13 @@ void record_unity(member_context& c, int32_t top, double unity, int32_t station,
     (top ? c.uc->phi_top : c.uc->phi_bottom) = phi;
 }
 
-// The bar selection for one region; returns false when the member cannot be designed.
-bool design_region(member_context& c, cur_tenstl_term* t, int32_t region, double moment,
+// The bar selection for one region (Mu in pound-inches); returns false when the member cannot be
+// designed.
+bool design_region(member_context& c, cur_tenstl_term* t, int32_t region, double Mu,
                    int32_t station, region_design* out)
 {
-    out->moment = moment;
     out->capacity = 0.0;
     out->phi = phi_factors[3];
-    const double Mu = moment * c.mf;
     if (Mu <= conc_moment_threshold)
         return true;
     const int32_t side = region < region_bot_left ? 1 : -1;
@@ -365,7 +362,7 @@ void check_span_layout(member_context& c, int32_t first, int32_t last)
                                         c.layout, c.label, c.flags, 0, &phi, &count, &size, &As_req,
                                         &As, &ratio, &rho_max, &rho_min, &Mn, top ? 1 : -1);
             if (Mn == flexure_no_layout_bar) {
-                if (!c.redesign && !c.missing_bar_warned) {
+                if (!c.redesign && !(*c.flags & conc_flag_bar_size_missing)) {
                     char where[96], text[text_size];
                     std::snprintf(where, sizeof where, "%s %s", format_browse_number(x / c.lf),
                                   units_labels[label_slot_lengths]);
@@ -373,7 +370,6 @@ void check_span_layout(member_context& c, int32_t first, int32_t last)
                                   "Member %s at %s: The rebar does not exist. No Capacity Calculated.",
                                   c.label, where);
                     add_warning_message(text);
-                    c.missing_bar_warned = true;
                 }
                 *c.flags |= conc_flag_bar_size_missing;
                 continue;
@@ -413,7 +409,8 @@ void torsion_warning(const member_context& c, double lambda)
     add_warning_message(text);
 }
 
-// Region moments of each face replaced by the floor program's copy where that is larger.
+// Region moments of each face (pound-inches) kept in the member's own term and replaced by the
+// floor program's copy where that is larger.
 void floor_link(cur_3D_term* own, cur_3D_term* floor_copy, face_region_moments faces[2])
 {
     double* slots[6] = {&faces[0].left, &faces[0].middle, &faces[0].right,
@@ -483,12 +480,13 @@ void design_span(member_context& c, int32_t s, int32_t spans, cur_tenstl_term* t
         check_span_layout(c, first, last);
         return;
     }
-    // Face values in model units: top from the max envelope, bottom from the min envelope; one
-    // per station of the member, however many the model asks for.
+    // Face values in pound-inches: top from the max envelope, bottom from the min envelope; one
+    // per station of the member, however many the model asks for. The region moments, the floor
+    // link's terms and the design all work in these units.
     std::vector<double> top(static_cast<size_t>(c.stations)), bot(static_cast<size_t>(c.stations));
     for (int32_t k = 0; k < c.stations; ++k) {
-        top[static_cast<size_t>(k)] = std::max(mx[k], 0.0);
-        bot[static_cast<size_t>(k)] = std::max(-mn[k], 0.0);
+        top[static_cast<size_t>(k)] = std::max(mx[k], 0.0) * c.mf;
+        bot[static_cast<size_t>(k)] = std::max(-mn[k], 0.0) * c.mf;
     }
     const double whole = (length - face_i - face_j) / c.lf;
     face_region_moments faces[2] = {
@@ -679,7 +677,8 @@ void find_member_layout(member_context& c)
 void design_spans(member_context& c, int32_t spans, cur_tenstl_term* t)
 {
     const int32_t m = c.member;
-    const bool linked = !c.redesign && floor_in_3d && member_spans && member_spans[m].floor_number > 0;
+    // A redesign takes the floor program's moments too, but writes no message.
+    const bool linked = floor_in_3d && member_spans && member_spans[m].floor_number > 0;
     span_walk w;
     if (linked && bm_terms) {
         w.own = bm_terms[m].own_3d;
@@ -688,7 +687,7 @@ void design_spans(member_context& c, int32_t spans, cur_tenstl_term* t)
     for (int32_t s = 0; s < spans && t && !c.stop; ++s, t = t->next) {
         design_span(c, s, spans, t, w, linked);
         if (linked) {
-            if (!w.floor_copy)
+            if (!w.floor_copy && !c.redesign)
                 warn("Member %s: More Beam Spans in Tellar than in Kazmira.", c.label);
             w.own = w.own ? w.own->next : nullptr;
             w.floor_copy = w.floor_copy ? w.floor_copy->next : nullptr;

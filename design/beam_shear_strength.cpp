@@ -90,6 +90,13 @@ double ec2_vrd1(const section& x)
     return x.si_force(tau * k * (1.2 + 40.0 * rho));
 }
 
+// AS 3600 Vuc (beta2 = beta3 = 1) as a force in newtons, to pounds.
+double as3600_vuc(const section& x)
+{
+    const double beta1 = std::max(1.1 * (1.6 - x.d * in_to_mm / 1000.0), 1.1);
+    return x.si_force(beta1 * std::pow(std::max(x.as, 0.0) * x.fm() / (x.bw * x.d), 0.333));
+}
+
 double csa94_vc1(const section& x)
 {
     return x.si_force(0.2 * std::sqrt(x.fm()) / concrete_material_factor, csa_newton_to_lb);
@@ -110,6 +117,7 @@ double concrete_only(const section& x)
     case 5: return ec2_vrd1(x);
     case 13: return en_vc(x);
     case 6: return csa94_vc2(x);
+    case 8: return as3600_vuc(x);
     case 14: return kernel_stress(x) * x.bw * x.csa_dv();
     default: return kernel_stress(x) * x.bw * x.d;
     }
@@ -313,7 +321,7 @@ design_terms design_as3600(const section& x)
 {
     const double phi = phi_v();
     design_terms t;
-    t.vc = kernel_stress(x) * x.bw * x.d;
+    t.vc = as3600_vuc(x);
     const double vu_max = x.si_force(0.2 * x.fm());
     const double x_min = x.si_force(0.6);
     const double s_min = x.avfy() / (psi_035 * x.bw);
@@ -458,9 +466,9 @@ void conc_shear_reinf_by_code(double vu, double lambda, double av, double fy, do
     if (t.s > 0.0) {
         st = stirrups_at(x, t.vc, t.s);
         provided = av / t.s;
-        // The inch forms of millimetre limits sit a hair under them (60 mm is 59.9999 mm); the
-        // nudge keeps the round-down from losing a whole step there.
-        if (section_dimension_factor > 0.0) round_bar_spacing(t.s / section_dimension_factor + 0.001, &spacing);
+        // The inch forms of millimetre limits sit a hair under them (60 mm is 59.9999 mm, 500 mm
+        // 499.999 mm); the nudge keeps the round-down from losing a whole step there.
+        if (section_dimension_factor > 0.0) round_bar_spacing(t.s / section_dimension_factor + 0.002, &spacing);
     }
     put(s, spacing);
     put(vs, st.vs);

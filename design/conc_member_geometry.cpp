@@ -510,9 +510,11 @@ void convert_conc_shape_name(char* name, int32_t target_units)
 {
     if (!name || target_units == units_selection.dimensions || target_units < 0 || target_units > 2)
         return;
-    // Inches per unit of each dimension-unit choice; the parser gives inches.
+    // The name's numbers are in unit `target_units`, but the parser read them as the current unit
+    // (number x df): x tf / df^2 gives the number x tf / df, the same length in the current unit.
     static const double target_factor[3] = {1.0, 0.3937, 0.03937};
-    rebuild_name(name, 1.0 / target_factor[target_units]);
+    const double df = section_dimension_factor;
+    rebuild_name(name, target_factor[target_units] / (df * df));
 }
 
 void convert_shape_name_units(char* name)
@@ -700,7 +702,8 @@ void floor_column_face_lists(int32_t stack)
             continue;
         const double face = floor_beam_face(s->segments[k].floor, x, z);
         s->j_facelist[k] = face;
-        if (k + 1 < n)
+        // The beams at the top of the base segment do not shorten the segment above it.
+        if (k > 0 && k + 1 < n)
             s->i_facelist[k + 1] = face;
     }
 }

@@ -27,10 +27,10 @@ void span_of_station(int32_t member, int32_t station, int32_t* span);
 void column_segment_of_station(int32_t stack, int32_t station, int32_t* segment);
 
 // Faces of support of floor column stack `stack` (1-based): new i_facelist and j_facelist
-// (segments bottom first), both flexural layout names "Optimize". A segment's J face and the
-// I face of the segment above are half the deepest concrete beam through the column point on
-// the segment's floor, in section-dimension units. A base segment of no height that bears on a
-// lower floor takes its I face from that floor's beams.
+// (segments bottom first), both flexural layout names "Optimize". A segment's J face, and the
+// I face of the segment above unless the segment is the base one, is half the deepest concrete
+// beam through the column point on the segment's floor, in section-dimension units. A base
+// segment of no height that bears on a lower floor takes its I face from that floor's beams.
 void floor_column_face_lists(int32_t stack);
 
 // Cover to the column ties, inches, set per member by the column designs.
@@ -51,8 +51,9 @@ void col_shear_depths_from_bars(const bar_layout* bars, double depth, double wid
                                 double* dz, double* bar_diameter, int32_t shape_kind,
                                 int32_t round_flag);
 
-// Rewrites a "CRECT"/"CRND" name (33 characters with terminator) for dimension-unit choice
-// `target_units` (0, 1 or 2); nothing when the target is the current choice.
+// Rewrites a "CRECT"/"CRND" name (33 characters with terminator) whose numbers are written in
+// dimension-unit choice `target_units` (0 in, 1 cm, 2 mm) into the current dimension unit;
+// nothing when that is the current choice.
 void convert_conc_shape_name(char* name, int32_t target_units);
 // Rewrites a "CRECT"/"CRND" name with the conversion factor of the dimension-unit change.
 void convert_shape_name_units(char* name);

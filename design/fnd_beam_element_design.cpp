@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "analysis/fnd_solution_dialog.h"
 #include "app/alloc_failure.h"
 #include "app/message_pump.h"
 #include "design/bar_development_length.h"
@@ -193,10 +194,14 @@ void write_unity(const grade_beam& g, const face_design& f, uc_group* group, dou
     *phi = f.phi;
 }
 
-void design_beam_flexure(const grade_beam& g)
+void design_beam_flexure(const grade_beam& beam)
 {
-    fnd_bm_term& t = fnd_bm_terms[g.row];
-    const bm_flex_layout* layout = beam_layout(fnd_beams[g.row]);
+    fnd_bm_term& t = fnd_bm_terms[beam.row];
+    const bm_flex_layout* layout = beam_layout(fnd_beams[beam.row]);
+    // A layout's bars are of its own grade.
+    grade_beam g = beam;
+    if (layout)
+        g.fy = layout->fy * strength_unit_factor * 1000.0;
     set_beam_covers(g);
     // The custom-layout warnings are written once per beam.
     layout_min_steel_warning_gate = 1;
@@ -423,18 +428,26 @@ void design_beam_shear(const grade_beam& g)
 }
 
 // Designs each readable grade beam (one, or every beam with -1) with `design`, polling for
-// cancel every third row.
+// cancel every third row. With a step text, the run over every beam shows it on the solution
+// dialog and steps its bar at each poll.
 template <typename Design>
-void design_grade_beams(int32_t beam, Design design)
+void design_grade_beams(int32_t beam, const char* step_text, Design design)
 {
     if (!design_pending())
         return;
     set_concrete_code_factors();
+    const bool progress = step_text != nullptr && beam < 0;
+    if (progress)
+        begin_solution_step(step_text, fnd_beam_count / 3);
     const int32_t first = beam < 0 ? 0 : beam;
     const int32_t last = beam < 0 ? fnd_beam_count - 1 : std::min(beam, fnd_beam_count - 1);
     for (int32_t row = first; row <= last; ++row) {
-        if (row % 3 == 0 && pump_messages_check_cancel())
-            return;
+        if (row % 3 == 0) {
+            if (progress)
+                step_solution_progress();
+            if (pump_messages_check_cancel())
+                return;
+        }
         grade_beam g{};
         if (read_grade_beam(row, &g))
             design(row, g);
@@ -446,7 +459,7 @@ void design_grade_beams(int32_t beam, Design design)
 void design_concrete_beam_flexure(int32_t beam)
 {
     slab_strip_design = 0;
-    design_grade_beams(beam, [](int32_t, grade_beam& g) {
+    design_grade_beams(beam, "Perform Concrete Beam Bending Design...", [](int32_t, grade_beam& g) {
         design_beam_flexure(g);
         env_conc_ready = 1;
     });
@@ -454,7 +467,7 @@ void design_concrete_beam_flexure(int32_t beam)
 
 void design_concrete_beam_shear(int32_t beam)
 {
-    design_grade_beams(beam, [](int32_t row, grade_beam& g) {
+    design_grade_beams(beam, nullptr, [](int32_t row, grade_beam& g) {
         if (fnd_bm_terms[row].tenstl->head != nullptr)
             design_beam_shear(g);
     });

@@ -10,7 +10,8 @@
 // beam: 0-based row of fnd_beams, -1 for every beam. Beams without both flag bits 0x10 and 0x2,
 // of another material or with an unknown shape are skipped; nothing runs without a foundation
 // concrete code, under consistent units or before clear_conc_results. Polls for cancel every
-// third beam.
+// third beam; over every beam it names its step on the solution dialog and steps its bar. A
+// custom layout's bars take the layout's fy.
 void design_concrete_beam_flexure(int32_t beam);
 // Needs the flexural design of the beam: the stirrup spacing at each station from the design
 // shear (the shear at d from each end for the stations closer to it), grouped into at most

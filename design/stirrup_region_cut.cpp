@@ -72,9 +72,10 @@ void cut_stirrup_regions(int32_t* sec, const double* shear, const stirrup_span_f
     int32_t e = s1;
     while (e > c && sec[e] == sec[s1])
         --e;
-    int32_t start3 = e + 1;
+    // e == s1 only when region 0 reaches s1: region 3 is then s1 alone and nothing past it is read.
+    int32_t start3 = std::min(e + 1, s1);
     if (sec[s1] >= 1)
-        start3 = sec[e] != 0 && sec[e] < sec[e + 1] ? e + 1 : e;
+        start3 = e < s1 && sec[e] != 0 && sec[e] < sec[e + 1] ? e + 1 : e;
     term->bounds[0] = s0;
     term->bounds[1] = end0;
     term->bounds[4] = start3;

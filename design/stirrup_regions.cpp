@@ -20,6 +20,7 @@
 #include "settings/global_params.h"
 #include "settings/rebar_layouts.h"
 #include "units/unit_factors.h"
+#include "view/member_geometry.h"
 #include "walls/rounding_helpers.h"
 
 int32_t shear_region_count = 4;
@@ -218,6 +219,13 @@ double bending_range_start(int32_t member, int32_t span, const cur_tenstl_term& 
         return 0.0;
     double a = 0.0, b = 0.0;
     span_faces(member, span, &a, &b);
+    // The bending design takes no start face on a first span that begins at an end offset.
+    if (span == 0 && is_frame_program()) {
+        double i_offset = 0.0, j_offset = 0.0;
+        member_end_offsets(member, &i_offset, &j_offset);
+        if (i_offset > 0.0)
+            a = 0.0;
+    }
     const double start = term.span_start > 0.0 ? term.span_start * length_unit_factor : 0.0;
     return nearest_station((start + a * section_dimension_factor) / dx) * dx / length_unit_factor;
 }

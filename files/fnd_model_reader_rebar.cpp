@@ -283,6 +283,16 @@ void rename_in_beams(fnd_model_stage& stage, const char* old_name, const char* n
     }
 }
 
+// No free name is left: the beams that named the layout go back to the designed default and the
+// layout is dropped, so none of them ends up on the database's different layout of that name.
+void drop_layout(fnd_model_stage& stage, const char* name, bool flexural)
+{
+    char padded[rebar_layout_name_size];
+    set_padded_text(padded, name, layout_name_width);
+    add_resource_warning(2152, padded);
+    rename_in_beams(stage, name, "Optimize", flexural);
+}
+
 }  // namespace
 
 // Called before the beams are stored, so that renamed layouts reach them.
@@ -297,8 +307,10 @@ void merge_stage_rebar_layouts(fnd_model_stage& stage)
         if (beam_layout_equal(m, db_bm_flex_layouts[found]))
             continue;
         const std::string name = free_variant_name(db_bm_flex_layouts, m.layout.name);
-        if (name.empty())
+        if (name.empty()) {
+            drop_layout(stage, m.layout.name, true);
             continue;
+        }
         report_rename("Beam Rebar Layout", m.layout.name, name.c_str());
         rename_in_beams(stage, m.layout.name, name.c_str(), true);
         store_beam_layout(m, name.c_str());
@@ -312,8 +324,10 @@ void merge_stage_rebar_layouts(fnd_model_stage& stage)
         if (shear_layout_equal(m, db_shear_layouts[found]))
             continue;
         const std::string name = free_variant_name(db_shear_layouts, m.layout.name);
-        if (name.empty())
+        if (name.empty()) {
+            drop_layout(stage, m.layout.name, false);
             continue;
+        }
         report_rename("Shear Rebar Layout", m.layout.name, name.c_str());
         rename_in_beams(stage, m.layout.name, name.c_str(), false);
         store_shear_layout(m, name.c_str());

@@ -6,6 +6,7 @@
 // V = w (L/2 - x).
 #include "fnd_solve_fixture.h"
 
+#include "analysis/fnd_solution_dialog.h"
 #include "analysis/fnd_solution_dialog_chain.h"
 #include "analysis/fnd_solution_entry.h"
 #include "mesh/fnd_mesh_state.h"
@@ -301,30 +302,79 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
     }
 }
 
-// A grade beam that names a layout of the rebar database is checked with the layout's bars:
-// 2 #10 at 3 in from the bottom over the whole span, d = 21 in, As = 2 x 1.2668 = 2.5335 in^2,
-// a = 2.5335 x 60 / (0.85 x 4 x 12) = 3.726 in, Mn = 2.5335 x 60 x (21 - 1.863) = 2909.1 kip-in;
-// w = 0.33 kip/in gives Mu = 2376 kip-in at midspan and unity 2376 / (0.9 x 2909.1) = 0.907.
-TEST_F(GradeBeamDesign, NamedLayoutOfTheDatabaseIsChecked)
+// A grade beam that names a layout of the rebar database is checked with the layout's bars of the
+// layout's grade: 2 #10 at 3 in from the bottom over the whole span, d = 21 in,
+// As = 2 x 1.2668 = 2.5335 in^2; w = 0.33 kip/in gives Mu = 2376 kip-in at midspan.
+//   fy 60 ksi: a = 2.5335 x 60 / (0.85 x 4 x 12) = 3.726 in, Mn = 2.5335 x 60 x (21 - 1.863)
+//     = 2909.1 kip-in, unity 2376 / (0.9 x 2909.1) = 0.907.
+//   fy 75 ksi (the material's bars stay 60): a = 4.657 in, c = a / 0.85 = 5.48 in, strain
+//     0.003 (21 - 5.48) / 5.48 = 0.0085 (tension controlled), Mn = 2.5335 x 75 x (21 - 2.329)
+//     = 3547.7 kip-in, unity 2376 / (0.9 x 3547.7) = 0.744.
+TEST_F(GradeBeamDesign, NamedLayoutOfTheDatabaseIsCheckedWithItsBars)
 {
+    const struct {
+        double fy, mn, unity;
+    } rows[] = {{60.0, 2909.1, 0.907}, {75.0, 3547.7, 0.744}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE("layout fy " + std::to_string(r.fy));
+        clear_rebar_layouts();
+        bm_flex_layout layout{};
+        set_padded_text(layout.name, "GL1", label_size - 1);
+        layout.fy = r.fy;
+        layout.first_layer = layout.last_layer = -1;
+        const int32_t row = append_bm_flex_layout(layout);
+        append_bm_flex_layer(row, bm_flex_layer{7, 2, 0, 3.0, 0.0, -100.0, -1});
+        set_padded_text(fnd_beams[0].flexural_layout, "gl1", label_size - 1);
+        load_w = 0.33;
+        clear_conc_results();
+        error_id = 0;
+        design_pass_fnd_beams();
+        const double as = 2 * rebar_data[7].area, a = as * r.fy / (0.85 * 4.0 * 12.0);
+        const double mn = as * r.fy * (21.0 - a / 2);
+        EXPECT_NEAR(mn, r.mn, 0.5);
+        const uc_term& uc = *fnd_bm_terms[0].unity->uc;
+        EXPECT_NEAR(uc.bottom.ratio, 2376.0 / (0.9 * mn), 1e-3);
+        EXPECT_NEAR(uc.bottom.ratio, r.unity, 1e-3);
+    }
     clear_rebar_layouts();
-    bm_flex_layout layout{};
-    set_padded_text(layout.name, "GL1", label_size - 1);
-    layout.fy = 60.0;
-    layout.first_layer = layout.last_layer = -1;
-    const int32_t row = append_bm_flex_layout(layout);
-    append_bm_flex_layer(row, bm_flex_layer{7, 2, 0, 3.0, 0.0, -100.0, -1});
-    set_padded_text(fnd_beams[0].flexural_layout, "gl1", label_size - 1);
+}
+
+// The bending design over every beam names its step on the solution dialog; designing one beam
+// shows nothing.
+std::vector<std::string> step_texts;
+LRESULT CALLBACK step_line_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_SETTEXT && lparam)
+        step_texts.emplace_back(reinterpret_cast<const char*>(lparam));
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+TEST_F(GradeBeamDesign, BendingDesignOfAllBeamsShowsItsStep)
+{
+    plat_test_session session;
+    WNDCLASS window_class = {};
+    window_class.lpfnWndProc = step_line_proc;
+    window_class.lpszClassName = "Grade Beam Step Line";
+    RegisterClass(&window_class);
+    HWND dialog = CreateWindowEx(0, "Grade Beam Step Line", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 100, nullptr,
+                                 nullptr, nullptr, nullptr);
+    CreateWindowEx(0, "Grade Beam Step Line", "", WS_CHILD, 0, 0, 200, 20, dialog,
+                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(solve_step_line_id)), nullptr, nullptr);
     load_w = 0.33;
-    clear_conc_results();
-    error_id = 0;
-    design_pass_fnd_beams();
-    const double as = 2 * rebar_data[7].area, a = as * 60.0 / (0.85 * 4.0 * 12.0);
-    const double mn = as * 60.0 * (21.0 - a / 2);
-    EXPECT_NEAR(mn, 2909.1, 0.5);
-    const uc_term& uc = *fnd_bm_terms[0].unity->uc;
-    EXPECT_NEAR(uc.bottom.ratio, 2376.0 / (0.9 * mn), 1e-3);
-    clear_rebar_layouts();
+    solve_dialog_window = dialog;
+    for (const int32_t beam : {0, -1}) {
+        SCOPED_TRACE("beam " + std::to_string(beam));
+        clear_conc_results();
+        step_texts.clear();
+        design_concrete_beam_flexure(beam);
+        EXPECT_NE(fnd_bm_terms[0].tenstl->head, nullptr);
+        if (beam < 0)
+            EXPECT_EQ(step_texts, std::vector<std::string>{"Perform Concrete Beam Bending Design..."});
+        else
+            EXPECT_TRUE(step_texts.empty());
+    }
+    solve_dialog_window = nullptr;
+    DestroyWindow(dialog);
 }
 
 // Stirrup regions with #4 two-leg stirrups (Av = 2 pi 0.5^2 / 4 = 0.393 in^2, Av fy = 23 600 lb), stations every

@@ -14,6 +14,7 @@
 #include "design/conc_design_records.h"
 #include "model/design_rules.h"
 #include "model/fnd_tables.h"
+#include "model/frame_tables.h"
 #include "model/material_tables.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
@@ -71,6 +72,8 @@ TEST(bar_development_length, aci_family_by_hand)
     light.rho = 110.0 * pcf;
     development_context aci11 = context(16, 4000, 60000);
     aci11.lambda = 0.75;
+    development_context aci11_unset = context(16, 4000, 60000);
+    aci11_unset.lambda = 0.0;  // no lightweight factor entered: normal weight, not a division by zero
     development_context aci05_lambda = context(3, 4000, 60000);
     aci05_lambda.lambda = 0.75;
     const length_case cases[] = {
@@ -98,6 +101,7 @@ TEST(bar_development_length, aci_family_by_hand)
         // ACI 318-05 ignores the material's lambda at 150 pcf
         {"ACI 318-05 at 110 pcf", light, bar(1.0, 1.5, 1.5), 1.3 * 47.434, 1.3 * 18.974},
         {"ACI 318-11 lambda 0.75", aci11, bar(1.0, 1.5, 1.5), 47.434 / 0.75, 18.974 / 0.75},
+        {"ACI 318-11 lambda unset", aci11_unset, bar(1.0, 1.5, 1.5), 47.434, 18.974},
         {"ACI 318-05 lambda 0.75 normal weight", aci05_lambda, bar(1.0, 1.5, 1.5), 47.434, 18.974},
         // CSA A23.3-04 takes the ACI row with 1 / lambda
         {"CSA A23.3-04", context(14, 4000, 60000), bar(1.0, 1.5, 1.5), 47.434, 18.974},
@@ -166,6 +170,63 @@ TEST(bar_development_length, other_metric_codes_by_hand)
         // pi / 4 x 420 x 1.15 / (1.5 x 5) x 1.019048 = 51.543 (over 0.36 x 420 / 5 = 30.24);
         // hook 0.24 x 420 / sqrt(0.00689 x 3626.34) = 20.166
         {"NTC-DF", context(10, 25 * mpa, 420 * mpa), bar(1.0, 1.5, 1.5), 51.543, 20.166},
+    };
+    check_cases(cases, std::size(cases));
+}
+
+// SBC 304-2007 size-factor rows and lightweight factor beyond the #8 case above.
+TEST(bar_development_length, sbc_factors_by_hand)
+{
+    development_context light = context(15, 4000, 60000);
+    light.rho = 110.0 * pcf;
+    light.lambda = 0.75;  // SBC goes by the density, not the material's lambda
+    const length_case cases[] = {
+        // #6 beyond a 0.5 in cover, alpha 0.72: 0.72 x 0.75 x 413.64 / 5.25128 = 42.535;
+        // hook 0.24 x 0.75 x 413.64 / 5.25128 = 14.178
+        {"#6 beyond cover", context(15, 4000, 60000), bar(0.75, 0.5, 1.5), 42.535, 14.178},
+        // #8 beyond a 0.75 in cover, alpha 0.9: 0.9 x 413.64 / 5.25128 = 70.892
+        {"#8 beyond cover", context(15, 4000, 60000), bar(1.0, 0.75, 1.5), 70.892, 18.905},
+        // 110 pcf: 1.3 on both lengths
+        {"#8 at 110 pcf", light, bar(1.0, 1.5, 1.5), 1.3 * 47.262, 1.3 * 18.905},
+        // #11 at 10000 psi, fy 40000 (fym 275.76), side cover 2.5: ld 0.6 x 1.41 x 275.76 / 8.30301
+        // = 28.097; hook 0.7 x 0.24 x 1.41 x 275.76 / 8.30301 = 7.867 -> 8 db = 11.28
+        {"#11 hook at 8 db", context(15, 10000, 40000), bar(1.41, 1.5, 2.5), 28.097, 11.28},
+    };
+    check_cases(cases, std::size(cases));
+}
+
+// NTC-DF 2004 factors: alpha_n 0.8 up to the #6, lambda_n 1.3 up to 19 kN/m3 (about 121 pcf),
+// psi_h 0.7 from 2.366 in of side cover, and each minimum.
+TEST(bar_development_length, ntc_df_factors_by_hand)
+{
+    development_context light = context(10, 25 * mpa, 420 * mpa);
+    light.rho = 118.0 * pcf;  // light for NTC-DF, normal weight for the ACI rule
+    development_context heavy = light;
+    heavy.rho = 121.0 * pcf;
+    const length_case cases[] = {
+        // #6 at 118 pcf, ct 1.5, side 2.366: pi / 4 x 0.5625 x 420 x 0.8 x 1.15 / (1.5 x 5) x 1.019048
+        // x 1.3 = 30.153 (over 0.36 x 0.75 x 420 / 5 = 22.68); hook 0.24 x 0.75 x 420 / 4.998548
+        // x 1.3 x 0.7 = 13.763
+        {"#6 light, side 2.366", light, bar(0.75, 1.5, 2.366), 30.153, 13.763},
+        // 121 pcf is above the limit: no 1.3. ld 30.153 / 1.3 = 23.194; hook 15.124 x 0.7 = 10.587
+        {"#6 at 121 pcf", heavy, bar(0.75, 1.5, 2.366), 23.194, 10.587},
+        // #8 under 4 in of cover: 51.543 x 1.5 / 4 = 19.329, raised to 0.36 x 420 / 5 = 30.24
+        {"0.36 minimum", context(10, 25 * mpa, 420 * mpa), bar(1.0, 4.0, 1.5), 30.24, 20.166},
+        // #3 at 64 MPa, ct 3: ld 1.812 and 0.36 x 0.375 x 420 / 8 = 7.09 -> 11.81;
+        // hook 0.24 x 0.375 x 420 / sqrt(0.00689 x 9283.43) = 4.726 -> 5.9 (8 db = 3)
+        {"11.81 and 5.9", context(10, 64 * mpa, 420 * mpa), bar(0.375, 3.0, 1.5), 11.81, 5.9},
+        // #11 (the row-8 bar itself, so psi_h 0.7) at 64 MPa, fym 300 (kf 0.626667):
+        // ld pi / 4 x 1.9881 x 300 x 1.15 / (1.5 x 8) x 0.626667 = 28.132; hook 8.886 -> 8 db = 11.28
+        {"#11 hook at 8 db", context(10, 64 * mpa, 300 * mpa), bar(1.41, 1.5, 2.366), 28.132, 11.28},
+    };
+    check_cases(cases, std::size(cases));
+}
+
+TEST(bar_development_length, nzs_minimums_by_hand)
+{
+    // #3 at 64 MPa, fym 300: ld 0.65 x 300 x 0.375 / 8 = 9.14 -> 12; hook 3.375 -> 6
+    const length_case cases[] = {
+        {"NZS 3101 minimums", context(9, 64 * mpa, 300 * mpa), bar(0.375, 1.5, 1.5), 12.0, 6.0},
     };
     check_cases(cases, std::size(cases));
 }
@@ -417,6 +478,159 @@ TEST_F(fnd_beam_detailing, writes_hooked_then_straight_lengths_of_included_beams
     first.development[group_i_top] = 5.0;
     conc_beam_detailing(-1);
     EXPECT_EQ(first.development[group_i_top], 5.0);
+}
+
+// The frame programs' walk: six 24 x 12 in members between two joints 240 apart, 4 ksi concrete
+// of 150 pcf, 60 ksi bars. Only concrete beams flagged for design with a clear length are detailed:
+//   0  default rule (covers 1.5, #4 ties), #8 bottom bars at the I end
+//   1  a column; 2  flags 0x03; 3  end offsets that take the whole length; 4  steel
+//   5  rule 0 (top 2, bottom 1.5, side 2.5, #3 ties), #8 top bars at the I end and #8 bottom
+//      bars at midspan
+class frame_beam_detailing : public beam_development {
+protected:
+    static constexpr double untouched = -7.0;
+
+    void SetUp() override
+    {
+        beam_development::SetUp();
+        product_variant = 2;
+        saved_default_ = default_rules[material_concrete];
+        saved_rule_ = redesign_data[0];
+        saved_units_ = units_selection;
+        units_selection.consistent_units = 0;
+
+        if (mat_conc_count < 1)
+            mat_conc_count = 1;
+        concrete_material& c = mat_conc_data[0];
+        c = concrete_material{};
+        c.fc = 4.0;
+        c.fy_flexure = 60.0;
+        c.weight_density = 0.150 / 1728.0;
+        c.lambda = 1.0;
+        design_rule_record& d = default_rules[material_concrete];
+        d.cover_top = d.cover_bottom = d.cover_side = 1.5;
+        d.shear_bar = 1;
+        design_rule_record& r = redesign_data[0];
+        r.cover_top = 2.0;
+        r.cover_bottom = 1.5;
+        r.cover_side = 2.5;
+        r.shear_bar = 0;
+
+        for (int32_t j = 0; j < 2; ++j) {
+            init_node(&joint_data[j]);
+            joint_data[j].x = 240.0 * j;
+        }
+        joint_count = 2;
+        for (int32_t m = 0; m < 6; ++m) {
+            member_record& b = bm_data[m];
+            init_bm_data(&b);
+            init_aisc_parms(&aisc_parms[m]);
+            b.i_joint = 1;
+            b.j_joint = 2;
+            b.material_type = material_concrete;
+            b.material = 0;
+            b.design_rule = m == 5 ? 0 : -1;
+            b.member_flags = 0x13;
+            set_padded_text(b.shape, "CRECT24X12", label_size - 1);
+            aisc_parms[m].int_first = 1;
+        }
+        aisc_parms[1].int_first = 2;
+        bm_data[2].member_flags = 0x03;
+        bm_data[3].i_offset = bm_data[3].j_offset = 120.0;
+        bm_data[4].material_type = material_hot_rolled;
+        member_count = 6;
+        clear_conc_results();
+        for (int32_t m = 0; m < 6; ++m) {
+            cur_tenstl_term* head = nullptr;
+            init_tenstl_results(&head, 1, 1);
+            for (auto& group : head->bars)
+                group[0] = 0, group[1] = -1;
+            for (double& v : head->development)
+                v = untouched;
+            head->bars[group_i_bottom][0] = 3;
+            head->bars[group_i_bottom][1] = 5;  // #8
+            env_conc_bm_tenstl_results[m].head = head;
+        }
+        cur_tenstl_term& last = span(5);
+        last.bars[group_i_bottom][0] = 0;
+        last.bars[group_i_top][0] = last.bars[group_mid_bottom][0] = 3;
+        last.bars[group_i_top][1] = last.bars[group_mid_bottom][1] = 5;
+        env_conc_ready = 1;
+    }
+    void TearDown() override
+    {
+        product_variant = 2;
+        free_env_conc_results();
+        env_conc_ready = 0;
+        default_rules[material_concrete] = saved_default_;
+        redesign_data[0] = saved_rule_;
+        units_selection = saved_units_;
+        beam_development::TearDown();
+    }
+    static cur_tenstl_term& span(int32_t member)
+    {
+        return *static_cast<cur_tenstl_term*>(env_conc_bm_tenstl_results[member].head);
+    }
+    static double hooked(int32_t member, int32_t group) { return span(member).development[group]; }
+    static double straight(int32_t member, int32_t group)
+    {
+        return span(member).development[bar_group_count + group];
+    }
+    design_rule_record saved_default_{}, saved_rule_{};
+    unit_selection saved_units_{};
+};
+
+// CSA A23.3-94 takes the ACI row in the frame programs (sqrt(4000) = 63.2456):
+//   member 0, #8 bottom: ld 0.05 x 60000 / 63.2456 = 47.434; ldh 1200 / 63.2456 = 18.974
+//   member 5, #8 top: depth 24 - 2 - 0.375 - 0.5 = 21.125 > 12, ld 1.3 x 47.434 = 61.664;
+//   side cover 2.5 and #8 within #11: ldh 0.7 x 18.974 = 13.282; #8 bottom: 47.434 and 13.282
+TEST_F(frame_beam_detailing, details_only_designed_concrete_beams)
+{
+    concrete_code = 6;
+    beam_top_cover = beam_bottom_cover = beam_side_cover = -1.0;
+    conc_beam_detailing(-1);
+    EXPECT_NEAR(straight(0, group_i_bottom), 47.434, 0.005);
+    EXPECT_NEAR(hooked(0, group_i_bottom), 18.974, 0.005);
+    EXPECT_EQ(straight(0, group_i_top), untouched);
+    for (int32_t m = 1; m < 5; ++m)
+        for (double v : span(m).development)
+            EXPECT_EQ(v, untouched) << "member " << m;
+    EXPECT_NEAR(straight(5, group_i_top), 61.664, 0.005);
+    EXPECT_NEAR(hooked(5, group_i_top), 13.282, 0.005);
+    EXPECT_NEAR(straight(5, group_mid_bottom), 47.434, 0.005);
+    EXPECT_NEAR(hooked(5, group_mid_bottom), 13.282, 0.005);
+    EXPECT_EQ(hooked(5, group_i_bottom), untouched);
+    // The shared covers are those of member 5, the last one detailed.
+    EXPECT_DOUBLE_EQ(beam_top_cover, 2.0);
+    EXPECT_DOUBLE_EQ(beam_bottom_cover, 1.5);
+    EXPECT_DOUBLE_EQ(beam_side_cover, 2.5);
+}
+
+// BS EN 1992-1-1 through the walk takes the code's material factors (gamma_s 1.15, gamma_c 1.5):
+// fcm 27.576, fym 413.64, fbd 2.25 x 0.7 x 0.3 x 27.576^(2/3) / 1.5 = 2.87518,
+// lb = 413.64 / (1.15 x 4 x 2.87518) = 31.275 for the #8, above 10 db and 3.94 in.
+TEST_F(frame_beam_detailing, eurocode_takes_the_code_factors)
+{
+    concrete_code = 13;
+    conc_beam_detailing(-1);
+    EXPECT_NEAR(straight(0, group_i_bottom), 31.275, 0.005);
+    EXPECT_NEAR(hooked(0, group_i_bottom), 31.275, 0.005);
+}
+
+TEST_F(frame_beam_detailing, nothing_without_ready_results_or_with_consistent_units)
+{
+    concrete_code = 3;
+    env_conc_ready = 0;
+    conc_beam_detailing(-1);
+    EXPECT_EQ(straight(0, group_i_bottom), untouched);
+    env_conc_ready = 1;
+    units_selection.consistent_units = 1;
+    conc_beam_detailing(-1);
+    EXPECT_EQ(straight(0, group_i_bottom), untouched);
+    units_selection.consistent_units = 0;
+    concrete_code = 0;
+    conc_beam_detailing(-1);
+    EXPECT_EQ(straight(0, group_i_bottom), untouched);
 }
 
 }  // namespace

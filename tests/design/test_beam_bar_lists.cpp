@@ -225,6 +225,16 @@ TEST_F(BeamBarLists, SlabStripLayerHasNoStirrup)
     EXPECT_DOUBLE_EQ(rows[0].y, 22.125);
     EXPECT_DOUBLE_EQ(rows[0].x, 0.375);
     EXPECT_DOUBLE_EQ(rows[1].x, 0.375 + (12.0 - 0.625));
+
+    // Bottom face: the slab bottom #5 places it, y = 2.0 + 0.3125, first x 0.3125; the bar is #8.
+    bars = nullptr;
+    uniform_bar_layer(bar8, 1, 12.0, 24.0, &rule_, -1, &bars);
+    const std::vector<bar_row> bottom = rows_of(bars);
+    free_bar_layout_list(bars);
+    ASSERT_EQ(bottom.size(), 1u);
+    EXPECT_DOUBLE_EQ(bottom[0].y, 2.3125);
+    EXPECT_DOUBLE_EQ(bottom[0].x, 0.3125);
+    EXPECT_DOUBLE_EQ(bottom[0].diameter, 1.0);
 }
 
 TEST_F(BeamBarLists, EffectiveDepthOfABarLayer)
@@ -268,6 +278,10 @@ TEST_F(BeamBarLists, LayerBarChoiceForAWidth)
         {"ACI one-bar option", 16, 1, 0, bar8, bar8, 100.0, bar8, 5},
         // CSA s = max(1.4, 1.181) = 1.4: trunc(11.4/2.4) = 4.
         {"CSA", 14, 0, 0, bar8, bar8, 100.0, bar8, 4},
+        // #4: CSA s = 30 mm = 1.181 in over 1.4 (0.5): trunc(11.181/1.681) = 6.
+        {"CSA small bar", 14, 0, 0, bar4, bar4, 100.0, bar4, 6},
+        // #4 with the one-bar option: s = 1.0 in, not 0.5: trunc(11/1.5) = 7.
+        {"ACI one-bar option, small bar", 16, 1, 0, bar4, bar4, 100.0, bar4, 7},
         // Other codes s = db: trunc(11/2) = 5.
         {"BS 8110", 4, 0, 0, bar8, bar8, 100.0, bar8, 5},
         // Limit 2.0 in^2: 4 #8 down to 2 (1.571).

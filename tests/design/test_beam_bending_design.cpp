@@ -645,9 +645,10 @@ TEST_F(BeamBendingDesign, ContinuousTBeamIsNotedOnce)
     EXPECT_EQ(count_warnings("Composite design not done : Beam B1 is continuous"), 1);
 }
 
-// Floor link of the two-span beam under w: the own 3D terms receive the region moments (support
-// w L^2 / 8 = 1800 top right of span 1, sagging 1008 kip-in at station 7); the floor program's
-// copy, which has one span only, raises the bottom middle moment of span 1 to 1500 kip-in.
+// Floor link of the two-span beam under w: the own 3D terms receive the region moments in
+// pound-inches (support w L^2 / 8 = 1800 kip-in top right of span 1, sagging 1008 kip-in at
+// station 7); the floor program's copy, which has one span only, raises the bottom middle moment
+// of span 1 to 1500 kip-in.
 TEST_F(BeamBendingDesign, FloorLinkStoresOwnMomentsAndTakesTheLargerCopy)
 {
     add_joint(0.0);
@@ -659,8 +660,8 @@ TEST_F(BeamBendingDesign, FloorLinkStoresOwnMomentsAndTakesTheLargerCopy)
     alloc_conc_term_tables();
     auto* copy = static_cast<cur_3D_term*>(std::calloc(1, sizeof(cur_3D_term)));
     init_3d_term_chain(copy);
-    copy->region_moments[region_bot_middle] = 1500.0;
-    copy->region_moments[region_top_right] = 900.0;  // smaller than 1800: ignored
+    copy->region_moments[region_bot_middle] = 1500000.0;
+    copy->region_moments[region_top_right] = 900000.0;  // smaller than 1800 kip-in: ignored
     bm_terms[0].floor_3d = copy;
     std::vector<double> m(41);
     for (int32_t s = 0; s < 41; ++s) {
@@ -672,10 +673,10 @@ TEST_F(BeamBendingDesign, FloorLinkStoresOwnMomentsAndTakesTheLargerCopy)
     const cur_3D_term* own = bm_terms[0].own_3d;
     ASSERT_NE(own, nullptr);
     ASSERT_NE(own->next, nullptr);
-    EXPECT_NEAR(own->region_moments[region_top_right], 1800.0, 1e-9);
-    EXPECT_NEAR(own->region_moments[region_bot_middle], 1008.0, 1e-9);
-    EXPECT_NEAR(own->next->region_moments[region_top_left], 1800.0, 1e-9);
-    EXPECT_NEAR(own->next->region_moments[region_bot_middle], 1008.0, 1e-9);
+    EXPECT_NEAR(own->region_moments[region_top_right], 1800000.0, 1e-6);
+    EXPECT_NEAR(own->region_moments[region_bot_middle], 1008000.0, 1e-6);
+    EXPECT_NEAR(own->next->region_moments[region_top_left], 1800000.0, 1e-6);
+    EXPECT_NEAR(own->next->region_moments[region_bot_middle], 1008000.0, 1e-6);
 
     const cur_tenstl_term* t1 = span(0);
     const cur_tenstl_term* t2 = span(1);
@@ -688,6 +689,37 @@ TEST_F(BeamBendingDesign, FloorLinkStoresOwnMomentsAndTakesTheLargerCopy)
     EXPECT_NEAR(t1->area_required[region_top_right], closed_form_As(1800000.0, depth_of(t1->bars[4][1])),
                 0.01 * closed_form_As(1800000.0, depth_of(t1->bars[4][1])));
     EXPECT_TRUE(warned("Member B1: More Beam Spans in Tellar than in Kazmira."));
+
+    free_3d_term_chain(bm_terms[0].own_3d);
+    free_3d_term_chain(copy);
+    bm_terms[0].own_3d = bm_terms[0].floor_3d = nullptr;
+}
+
+// A redesign of a floor-linked beam designs for the floor program's larger moment as the pass
+// does: the one-span sag of 1800 kip-in against bars chosen for the copy's 3000 kip-in gives at
+// most 1800 / 3000 = 0.6 (phi Mn >= 3000), where bars for 1800 kip-in alone would give about 1.
+TEST_F(BeamBendingDesign, RedesignOfALinkedBeamTakesTheFloorCopy)
+{
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRECT24X12");
+    member_spans[0].floor_number = 1;
+    floor_in_3d = 1;
+    alloc_conc_term_tables();
+    auto* copy = static_cast<cur_3D_term*>(std::calloc(1, sizeof(cur_3D_term)));
+    init_3d_term_chain(copy);
+    copy->region_moments[region_bot_middle] = 3000000.0;
+    bm_terms[0].floor_3d = copy;
+    std::vector<double> m(21);
+    for (int32_t s = 0; s < 21; ++s)
+        m[s] = -w * (s * 12.0) * (L - s * 12.0) / 2.0;
+    design(m);
+    const double pass = unity().uc->bottom.ratio;
+    EXPECT_LE(pass, 0.6 + 1e-9);
+    EXPECT_GT(pass, 0.4);
+
+    clear_warning_log(current_warning_log());
+    EXPECT_NEAR(redesign_first_member(), pass, 1e-9);
 
     free_3d_term_chain(bm_terms[0].own_3d);
     free_3d_term_chain(copy);

@@ -5,7 +5,9 @@
 // ACI closed form: As = (0.85 f'c b d / fy)(1 - sqrt(1 - 2 Mu / (phi 0.85 f'c b d^2))).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +24,9 @@
 #include "files/fnd_model_values.h"
 #include "model/design_rules.h"
 #include "settings/rebar_layouts.h"
+#include "units/unit_choices.h"
+#include "units/unit_factors.h"
+#include "units/unit_labels.h"
 
 namespace {
 
@@ -297,6 +302,55 @@ TEST_F(BeamSectionFlexure, TeeBeamWithBlockInTheFlange)
     EXPECT_EQ(rect.count, 2);
 }
 
+// 18 x 24 beam, ACI 318-11, 150 k-ft (1,800 k-in): width 18 - 3.75 = 14.25 in. Crack control
+// (10.328 - db) makes every size start at 3 bars (2 #5 leave 13.0 in > 9.70, 2 #10 leave 11.71 >
+// 9.06). As,req = 1.610 in^2 at the #10 depth; its 4/3 (2.147) exceeds As,min (about 1.30), so
+// As,min holds. Three bars of #10 down to #7 all carry the moment; 3 #7 (1.804 in^2, d = 21.6875):
+// a = 1.769 in, phi Mn = 0.9 (108.24)(21.6875 - 0.884) = 2,027 k-in. 3 #6 give only 1,510 k-in,
+// and 4 #6 would carry it but with more bars: 3 #7 is the design.
+TEST_F(BeamSectionFlexure, SmallestSizeAmongEqualCounts)
+{
+    const double Mu = 150.0 * kip_ft;
+    const flexure_result r = design(Mu, 18.0, 24.0, -1);
+    const double d7 = depth_of(24.0, 1.5, n7);
+    EXPECT_NEAR(r.As_req, 1.6103, 1e-4);
+    EXPECT_EQ(r.index, n7);
+    EXPECT_EQ(r.count, 3);
+    EXPECT_NEAR(r.As, 3.0 * area_of(n7), 1e-9);
+    EXPECT_NEAR(r.Mn, rect_Mn(3.0 * area_of(n7), 18.0, d7), 1e-4 * r.Mn);
+    EXPECT_NEAR(0.9 * r.Mn, 2026.5e3, 1e3);
+    EXPECT_NEAR(0.9 * rect_Mn(3.0 * area_of(n6), 18.0, depth_of(24.0, 1.5, n6)), 1510.1e3, 1e3);
+    EXPECT_DOUBLE_EQ(r.phi, 0.9);
+    EXPECT_EQ(flags_, 0);
+}
+
+// T-beam in negative moment, bw 8, h 12, bf 48, hf 5, ACI 318-11, 20 k-ft. Over the flange the
+// width 48 - 3.75 = 44.25 in needs 6 bars of every size for crack control (#5: 43.625/5 - 0.625 =
+// 8.10 <= 9.70, 5 bars 10.28 too wide), 6 #5 = 1.84 in^2 against As,max = 0.7 rho_b (8)(9.8125)
+// = 1.566 in^2 (block in the web, a below h - hf): nothing fits, so the top bars are redesigned
+// over the web, 8 - 3.75 = 4.25 in. There the most steel is 2 #7 (2 #8, 1.571 in^2, exceed
+// As,max 1.537 at their depth) with As,req = 0.4856 in^2 by the closed form at d = 9.6875 in;
+// 2 #5 (0.614 in^2 >= As,min 0.262) carry phi Mn = 0.9 (36.82)(9.8125 - 0.677) = 302.7 k-in.
+TEST_F(BeamSectionFlexure, TopBarsRedesignedOverTheWebWidth)
+{
+    stress_block_kind = 253;
+    const double Mu = 20.0 * kip_ft;
+    flexure_result r;
+    beam_section_flexure_design(1, nullptr, Mu, 8.0, 12.0, 48.0, 48.0, 5.0, fy, fc, beta1, Ec, 0.0, 240.0, &rule_,
+                                nullptr, "B1", &flags_, 0, &r.phi, &r.count, &r.index, &r.As_req, &r.As, &r.ratio,
+                                &r.rho_max, &r.rho_min, &r.Mn, 1);
+    const double d5 = depth_of(12.0, 1.5, n5);
+    EXPECT_EQ(r.index, n5);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_NEAR(r.As, 2.0 * area_of(n5), 1e-9);
+    EXPECT_NEAR(r.ratio, 2.0 * area_of(n5) / (8.0 * d5), 1e-9);
+    EXPECT_NEAR(r.Mn, rect_Mn(2.0 * area_of(n5), 8.0, d5), 1e-3 * r.Mn);
+    EXPECT_NEAR(0.9 * r.Mn, 302.7e3, 0.5e3);
+    EXPECT_NEAR(r.As_req, 0.4856, 0.03 * 0.4856);
+    EXPECT_EQ(flags_, flexure_flag_web_width);
+    EXPECT_TRUE(warnings().empty());
+}
+
 // Clear-spacing limits, db = 1.0 in, cc = 1.875 in unless stated.
 TEST(FlexureBarSpacing, LimitsByCode)
 {
@@ -401,6 +455,116 @@ TEST_F(BeamSectionLayout, NoBarAtTheStationAndMinimumSteel)
         << texts[0];
 }
 
+
+// Custom-layout warnings name the station in the current length unit (feet: x = 60 in is "5 ft")
+// and are written once per member. ACI 318-99: 4 #10 + 2 #10 (7.60 in^2) exceed As,max =
+// 0.75 rho_b (12)(21.5) = 0.75 (0.028507)(258) = 5.516 in^2. BS 8110: 2 #3 (0.221 in^2) fall short of
+// 0.0013 (12)(24) = 0.374 in^2. ACI 318-11 has no maximum-steel warning (6 #10 pass silently).
+TEST_F(BeamSectionLayout, CustomLayoutWarningsByCode)
+{
+    const double saved_factor = length_unit_factor;
+    char saved_label[unit_label_size];
+    std::memcpy(saved_label, units_labels[label_slot_lengths], sizeof saved_label);
+    length_unit_factor = 12.0;
+    std::snprintf(units_labels[label_slot_lengths], unit_label_size, "ft");
+
+    struct row {
+        int32_t code;
+        bool heavy;
+        const char* text;
+        int32_t flags;
+    };
+    const row rows[] = {
+        {1, true, "Member B1 at 5 ft: The rebar provided is more than Maximum Allowed by Code for a singly reinforced beam.",
+         0},
+        {4, false, "Member B1 at 5 ft: Custom rebar layout does not meet min steel (As,min) per code requirements",
+         flexure_flag_min_steel},
+        {12, false, "Member B1 at 5 ft: Custom rebar layout does not meet min steel (As,min) per ACI requirements",
+         flexure_flag_min_steel},
+        {16, true, nullptr, 0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.code);
+        use_code(r.code);
+        db_bm_flex_layers.clear();
+        layout_.layer_count = 0;
+        if (r.heavy) {
+            add_layer(n10, 4, 0, 2.5, 0.0, -100.0);
+            add_layer(n10, 2, 0, 5.0, 0.0, -100.0);
+        } else {
+            add_layer(n3, 2, 0, 2.5, 0.0, -100.0);
+        }
+        flags_ = 0;
+        layout_min_steel_warning_gate = layout_max_steel_warning_gate = layout_outside_warning_gate = 1;
+        clear_warning_log(current_warning_log());
+        for (double x : {60.0, 180.0})
+            design(50.0 * kip_ft, 12.0, 24.0, -1, 0.0, 0.0, &layout_, x);
+        std::vector<std::string> texts = warnings();
+        // The strain warning of the over-reinforced layout is not the subject here.
+        texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                   [](const std::string& t) { return t.find("tensile strain") != std::string::npos; }),
+                    texts.end());
+        if (r.text != nullptr) {
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0], r.text);
+        } else {
+            EXPECT_TRUE(texts.empty());
+        }
+        EXPECT_EQ(flags_ & ~flexure_flag_low_strain, r.flags);
+    }
+    EXPECT_NEAR(0.75 * 0.85 * 0.85 * 4.0 / 60.0 * 87.0 / 147.0 * 12.0 * 21.5, 5.516, 0.001);
+
+    length_unit_factor = saved_factor;
+    std::memcpy(units_labels[label_slot_lengths], saved_label, sizeof saved_label);
+}
+
+// 4 #10 at 2.5 in above the bottom (5.067 in^2, d = 21.5 in): c = 304,026 / (0.85 (4,000)(12)(0.85))
+// = 8.767 in, net tensile strain 0.003 (21.5 - 8.767)/8.767 = 0.0043575. Between 0.004 and 0.005
+// phi follows the strain: 0.65 + (0.0043575 - 0.002) 250/3 = 0.8465 (ACI 318-05 to -11),
+// 0.48 + 83 (0.0043575) = 0.8417 (ACI 318-02); ACI 318-99 keeps 0.9. SBC 304-2007's limit is
+// 0.005: phi stays 0.9 and the strain warning is written (foundation "Beam", frame "Member"; the
+// floor program keeps the bit only; nothing during a frame redesign).
+TEST_F(BeamSectionLayout, StrainBasedPhiAndStrainWarningByCodeAndProgram)
+{
+    add_layer(n10, 4, 0, 2.5, 0.0, -100.0);
+    struct row {
+        int32_t code, variant, redesign;
+        double phi;
+        const char* text;
+        int32_t flags;
+    };
+    const row rows[] = {
+        {16, 3, 0, 0.846458, nullptr, 0},
+        {12, 3, 0, 0.846458, nullptr, 0},
+        {2, 3, 0, 0.841672, nullptr, 0},
+        {1, 3, 0, 0.9, nullptr, 0},
+        {15, 3, 0, 0.9, "Beam B1: The tensile strain in steel is less than 0.005", flexure_flag_low_strain},
+        {15, 2, 0, 0.9, "Member B1: The tensile strain in steel is less than 0.005", flexure_flag_low_strain},
+        {15, 0, 0, 0.9, nullptr, flexure_flag_low_strain},
+        {15, 2, 1, 0.9, nullptr, 0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "code " << r.code << " variant " << r.variant);
+        product_variant_guard program(r.variant);
+        use_code(r.code);
+        conc_redesign_active = r.redesign;
+        flags_ = 0;
+        clear_warning_log(current_warning_log());
+        const flexure_result f = design(300.0 * kip_ft, 12.0, 24.0, -1, 0.0, 0.0, &layout_, 120.0);
+        conc_redesign_active = 0;
+        EXPECT_NEAR(f.phi, r.phi, 2e-3);
+        EXPECT_NEAR(f.Mn, 5403.8e3, 1e-3 * 5403.8e3);
+        EXPECT_EQ(flags_, r.flags);
+        const std::vector<std::string> texts = warnings();
+        clear_warning_log(current_warning_log());
+        if (r.text != nullptr) {
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0], r.text);
+        } else {
+            EXPECT_TRUE(texts.empty());
+        }
+    }
+}
 
 // Only bottom bars at the station, top face in tension: the list is not empty, so the capacity
 // is that of 2 #8 lying 2.5 in from the compressed face, not the missing-bar marker. Elastic bars:

@@ -382,4 +382,168 @@ TEST_F(beam_shear_strength, metric_spacing_in_steps_of_ten_millimetres)
     EXPECT_DOUBLE_EQ(design(16, 40000.0, beam{}).s, 250.0);
 }
 
+// Concrete-only strength and upper shear limit of every code, worked by hand for bw 12 in,
+// f'c 4000 psi (27.576 MPa, root 5.2513), As 2.4 in2, CSA A23.3-04 strain 0.001. SI forces are
+// MPa x bw_mm x d_mm x 0.2248 lb/N (0.22481 for CSA); MPa to psi x 145.04.
+TEST_F(beam_shear_strength, concrete_only_and_upper_limit_by_code)
+{
+    struct row {
+        const char* what;
+        int32_t code;
+        double d, h;
+        double vc;    // pounds
+        double vmax;  // pounds
+    };
+    const row rows[] = {
+        // 2 sqrt(4000) 240 = 30,358; 10 sqrt(4000) 240 = 151,789.
+        {"ACI 318-08", 12, 20.0, 24.0, 30357.9, 151789.3},
+        // p 1.0, K = max((400/508)^0.25, 1) = 1, vc = 0.632 (27.576/25)^0.3333 = 0.6530 MPa;
+        // vmax = min(0.8 x 5.2513, 5) = 4.2010 MPa.
+        {"BS 8110", 4, 20.0, 24.0, 22730.6, 146236.4},
+        // tau 0.035 27.576^0.6667, k 1.092, (1.2 + 0.4); nu = 0.7 - 0.1379, VRd2 = 0.45 nu fck / 1.5.
+        {"EC 2-1992", 5, 20.0, 24.0, 19430.7, 161866.3},
+        // d 10 in (254 mm): the size form 260/1254 = 0.2073 (not Vc1's 0.2) whatever the depth;
+        // Vmax = 5.2513 / 1.669 MPa.
+        {"CSA A23.3-94", 6, 10.0, 12.0, 11354.0, 54761.3},
+        // pt 1.0, beta 3.202, tau_c 0.6493 MPa; tau_max at 27.576 MPa = 3.1 + 0.4 x 2.576 / 5.
+        {"IS 456", 7, 20.0, 24.0, 22600.5, 115083.4},
+        // beta1 1.1, Vuc = 1.1 (2.4 x 27.576 / 240)^0.333; 0.2 f'c = 5.515 MPa.
+        {"AS 3600", 8, 20.0, 24.0, 27226.2, 191971.0},
+        // vc = (0.07 + 0.1) 5.2513 = 0.8927 MPa; vmax = min(9, 5.515, 5.776) MPa.
+        {"NZS 3101", 9, 20.0, 24.0, 31075.2, 191982.3},
+        // h 36 in (914.4 mm): FH = 1 - 0.0004 x 214.4 = 0.9142; vcR = FH 4.6969 (0.2 + 0.2) 0.3;
+        // Vmax = 0.8 x 4.6969 MPa.
+        {"NTC-DF", 10, 20.0, 36.0, 17937.1, 130789.6},
+        // k = 1.6275, v_Rd,c = 0.12 k (27.576)^(1/3); VRd,max = 0.5 x 0.5338 fck 0.9 / 1.5.
+        {"EN 1992-1-1", 13, 20.0, 24.0, 20537.3, 153716.5},
+        // dv 18 in = sze 457.2 mm, beta = 0.16 x 1300 / 1457.2, vc = beta 5.2513 / 1.538 MPa;
+        // Vmax = 0.25 x 4000 x 12 x 18 / 1.538.
+        {"CSA A23.3-04", 14, 20.0, 24.0, 15268.5, 140442.1},
+        // (1/6) 5.2513 and (5/6) 5.2513 MPa.
+        {"SBC 304", 15, 20.0, 24.0, 30464.2, 152321.0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        use_code(r.code);
+        EXPECT_NEAR(conc_shear_concrete_only_by_code(1.0, r.d, 12.0, 4000.0, r.h, 2.4, 0.001), r.vc, 2e-5 * r.vc);
+        EXPECT_NEAR(conc_shear_upper_limit_by_code(r.d, 12.0, 4000.0, r.h), r.vmax, 2e-5 * r.vmax);
+    }
+    use_code(11);
+    EXPECT_EQ(conc_shear_concrete_only_by_code(1.0, 20.0, 12.0, 4000.0, 24.0, 2.4, 0.0), 0.0);
+    EXPECT_EQ(conc_shear_upper_limit_by_code(20.0, 12.0, 4000.0, 24.0), 0.0);
+}
+
+// A fixed 6 in spacing of Av 0.4 on bw 12, d 20, h 24, As 2.4 under Vu 60 k: Vs and the required
+// Av/s of every code by hand. Av fy d / s = 80,000 lb; fy d = 1.2e6.
+TEST_F(beam_shear_strength, capacity_at_given_spacing_by_code)
+{
+    struct row {
+        const char* what;
+        int32_t code;
+        double vc, vs, req;
+    };
+    const row rows[] = {
+        // (60,000 - 0.75 x 30,358) / (0.75 x 1.2e6).
+        {"ACI 318-08", 12, 30357.9, 80000.0, 0.0413684},
+        // 80,000 / 1.05; (60,000 - 22,731) 1.05 / 1.2e6.
+        {"BS 8110", 4, 22730.6, 76190.5, 0.0326107},
+        // 0.9 x 80,000 / 1.15; (60,000 - VRd1) 1.15 / (0.9 x 1.2e6).
+        {"EC 2-1992", 5, 19430.7, 62608.7, 0.0431988},
+        // h 610 mm but Vu above half of Vc2 (18,883): Vc1 = 0.2 x 5.2513 / 1.669 MPa over bw d.
+        {"CSA A23.3-94", 6, 21904.5, 68027.2, 0.0373336},
+        {"IS 456", 7, 22600.5, 69565.2, 0.0358412},
+        // (60,000 - 0.7 Vuc) / (0.7 x 1.2e6).
+        {"AS 3600", 8, 27226.2, 80000.0, 0.0487401},
+        {"NZS 3101", 9, 31075.2, 80000.0, 0.0407707},
+        // FH 1, vcR = 4.6969 x 0.4 x 0.3 MPa; (60,000 - 0.8 Vc) / (0.8 x 1.2e6).
+        {"NTC-DF", 10, 19619.6, 80000.0, 0.0461503},
+        // The concrete term is not subtracted: 1.15 x 60,000 / (0.9 x 1.2e6).
+        {"EN 1992-1-1", 13, 20537.3, 62608.7, 0.0638889},
+        // theta 36 degrees, dv 18: 0.4 x 60,000 x 18 cot(36) / (1.176 x 6);
+        // (60,000 - 15,269) 1.176 tan(36) / (60,000 x 18).
+        {"CSA A23.3-04", 14, 15268.5, 84268.3, 0.0353882},
+        // Under (2/3) 5.2513 MPa x bw d = 121,855.
+        {"SBC 304", 15, 30464.2, 80000.0, 0.0412799},
+    };
+    const beam b{1.0, 0.4, 60000.0, 20.0, 12.0, 4000.0, 24.0, 2.4, 0.001};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const shear_out o = check(r.code, 60000.0, b, 6.0);
+        EXPECT_NEAR(o.vc, r.vc, 2e-5 * r.vc);
+        EXPECT_NEAR(o.vs, r.vs, 2e-5 * r.vs);
+        EXPECT_NEAR(o.vn, o.vc + o.vs, 1e-9 * o.vn);
+        EXPECT_NEAR(o.req, r.req, 2e-5 * r.req);
+        EXPECT_NEAR(o.prov, 0.4 / 6.0, 1e-12);
+    }
+    // A shear the concrete carries alone needs no stirrup area.
+    EXPECT_EQ(check(12, 1000.0, b, 6.0).req, 0.0);
+}
+
+// The remaining spacing branches of the metric codes, each worked by hand (f'c 4000 psi unless
+// said; fy 60 ksi, bw 12 in). s in inches, or millimetres where metric is set.
+TEST_F(beam_shear_strength, metric_code_spacing_branches_by_hand)
+{
+    struct row {
+        const char* what;
+        int32_t code;
+        beam b;
+        double vu;
+        bool metric;
+        double s;
+        double vc;  // pounds; 0 when not checked
+        double vs;  // pounds; 0 when not checked
+    };
+    const row rows[] = {
+        // vc 94.71 psi; v = vc + 30 psi lies in the nominal band up to vc + 58.016:
+        // S = 0.11 x 60,000 / (58.016 x 12 x 1.05) = 9.03 in, and Vs = 58.016 bw d = 13,924 lb.
+        {"BS 8110 nominal band", 4, beam{1.0, 0.11, 60000.0, 20.0, 12.0, 4000.0, 24.0, 2.4, 0.0}, 29930.6, false,
+         9.0, 22730.6, 13923.8},
+        // Vu > Vc1 = 21,905: S = 0.22 x 60,000 x 20 / (1.176 x 23,095) = 9.72 in; v = 187.5 psi
+        // < 0.1 f'c / 1.669 = 239.7: caps 600 mm and 0.7 d = 14 in.
+        {"CSA A23.3-94 strength", 6, beam{1.0, 0.22, 60000.0, 20.0, 12.0, 4000.0, 24.0, 2.4, 0.0}, 45000.0, false,
+         9.0, 21904.5, 0.0},
+        // Vu - Vc1 above 0.8 x 5.2513 / 1.669 MPa x bw d = 87,618: S = 480,000 / (1.176 x 87,618)
+        // = 4.66 in under the caps 300 mm and 0.35 d = 7 in; Vs is that limit.
+        {"CSA A23.3-94 stirrup limit", 6, beam{1.0, 0.4, 60000.0, 20.0, 12.0, 4000.0, 24.0, 2.4, 0.0}, 200000.0,
+         false, 4.0, 21904.5, 87618.1},
+        // d 26, h 30, As 3: phi Vuc = 22,394 < Vu <= phi (Vuc + X) = 41,399: S_min =
+        // 0.22 x 60,000 / (50.764 x 12) = 21.67 in; caps 0.75 h = 22.5 and 500 mm.
+        {"AS 3600 minimum band", 8, beam{1.0, 0.22, 60000.0, 26.0, 12.0, 4000.0, 30.0, 3.0, 0.0}, 30000.0, false,
+         19.0, 31991.6, 0.0},
+        {"AS 3600 minimum band, mm", 8, beam{1.0, 0.22, 60000.0, 26.0, 12.0, 4000.0, 30.0, 3.0, 0.0}, 30000.0, true,
+         500.0, 0.0, 0.0},
+        // Vu far under phi Vuc / 2 (12,043), h 32 in = 813 mm > 750 mm: S_min = 10.83 in.
+        {"AS 3600 deep member", 8, beam{1.0, 0.11, 60000.0, 29.0, 12.0, 4000.0, 32.0, 3.0, 0.0}, 5000.0, false,
+         10.0, 34408.7, 0.0},
+        {"AS 3600 under 750 mm", 8, beam{1.0, 0.11, 60000.0, 26.0, 12.0, 4000.0, 29.0, 3.0, 0.0}, 5000.0, false, 0.0,
+         0.0, 0.0},
+        // h 36 in: FH 0.9142, p 0.01, vcR = 0.5153 MPa, Vc = 29,596; Vu < phi Vc: S_min =
+        // min(0.22 x 413.64 / (0.1 x 4.6969 x 12), 0.5 d) = min(16.15, 16.5).
+        {"NTC-DF minimum", 10, beam{1.0, 0.22, 60000.0, 33.0, 12.0, 4000.0, 36.0, 3.96, 0.0}, 10000.0, false, 16.0,
+         29596.1, 0.0},
+        // Vu 120 k above 0.47 phi sqrt(f*c) bw d = 101,428: VsR = (303.03 - 59.79 psi) 396 =
+        // 96,323; S = 0.8 x 0.6 x 60,000 x 33 / 96,323 = 9.87 in, capped at 0.25 d = 8.25.
+        {"NTC-DF quarter-depth cap", 10, beam{1.0, 0.6, 60000.0, 33.0, 12.0, 4000.0, 36.0, 3.96, 0.0}, 120000.0,
+         false, 8.0, 29596.1, 0.0},
+        // d 30, rho 0.01: VRd2 = 242,800, VRd1 = 26,690; Vu = 0.8 VRd2 > (2/3) VRd2:
+        // S = 0.9 x 1.2 x 60,000 x 30 / (1.15 x 167,549) = 10.1 in; caps 200 mm and 0.3 d = 9.
+        {"EC 2-1992 heavy shear caps", 5, beam{1.0, 1.2, 60000.0, 30.0, 12.0, 4000.0, 34.0, 3.6, 0.0}, 194239.6,
+         false, 7.0, 26690.5, 0.0},
+        // f'c 5000 psi (34.47 MPa, root 5.871), d 45, h 48: Vc = 76,635; Vu = 0.75 phi Vc:
+        // S_min = min(53,376 N / (0.33 x 304.8), 16 x 53,376 / (5.871 x 304.8)) = 477.2 mm, under
+        // 500 mm and d / 2; not cut to whole inches (18 in would give 450 mm).
+        {"SBC 304 minimum, mm", 15, beam{1.0, 0.2, 60000.0, 45.0, 12.0, 5000.0, 48.0, 3.0, 0.0}, 43107.2, true,
+         470.0, 76635.0, 0.0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        section_dimension_factor = r.metric ? 1.0 / 25.4 : 1.0;
+        const shear_out o = design(r.code, r.vu, r.b);
+        EXPECT_DOUBLE_EQ(o.s, r.s);
+        if (r.vc > 0.0) EXPECT_NEAR(o.vc, r.vc, 2e-5 * r.vc);
+        if (r.vs > 0.0) EXPECT_NEAR(o.vs, r.vs, 2e-5 * r.vs);
+        if (r.s == 0.0) EXPECT_EQ(o.prov, 0.0);
+    }
+}
+
 }  // namespace

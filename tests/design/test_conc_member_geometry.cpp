@@ -252,6 +252,28 @@ TEST_F(ConcGeometry, TBeamOverhangsByCode)
     EXPECT_DOUBLE_EQ(r1, 20.0);
     EXPECT_NEAR(12.0 + l2 + r2, 40.0, 1e-9);  // bw + both = L / 10
 
+    // Section dimensions in centimetres (1 cm = 0.3937 in); the span stays in inches. ACI one
+    // side, 100 cm user overhang, hf = 15 cm = 5.9055 in, L = 240 in: min(6 hf = 35.433 in,
+    // L / 12 = 20 in) = 20 in = 20 / 0.3937 = 50.8001 cm.
+    const double saved_factor = section_dimension_factor;
+    section_dimension_factor = 0.3937;
+    concrete_code = 1;
+    l1 = 100, r1 = 0;
+    tbeam_overhangs(&l1, &r1, &l2, &r2, 240.0, 15.0, 15.0, 30.0);
+    EXPECT_NEAR(l1, 20.0 / 0.3937, 1e-9);
+    EXPECT_NEAR(l2, 20.0 / 0.3937, 1e-9);
+    EXPECT_EQ(r1, 0.0);
+    // Two sides, hf = 5 cm: 8 hf = 40 cm = 15.748 in each; bw = 30 cm = 11.811 in;
+    // 11.811 + 31.496 <= L / 4 = 60 keeps pair 1; pair 2 scales to L / 10 = 24 in:
+    // x (24 - 11.811) / 31.496, so each is 6.0945 in = 15.4801 cm.
+    l1 = 100, r1 = 100;
+    tbeam_overhangs(&l1, &r1, &l2, &r2, 240.0, 5.0, 5.0, 30.0);
+    EXPECT_NEAR(l1, 40.0, 1e-9);
+    EXPECT_NEAR(r1, 40.0, 1e-9);
+    EXPECT_NEAR(l2, (24.0 - 30 * 0.3937) / 2 / 0.3937, 1e-9);
+    EXPECT_NEAR(r2, (24.0 - 30 * 0.3937) / 2 / 0.3937, 1e-9);
+    section_dimension_factor = saved_factor;
+
     // NTC with a web wider than L / 6: L = 120, bw = 24; 8 hf = 48 > L/8 - bw/2 = 3, and
     // L/12 - bw/2 = -2 leaves no overhang rather than a flange narrower than the web.
     concrete_code = 10;
@@ -307,33 +329,42 @@ TEST_F(ConcGeometry, ColumnShearDepthsFromBars)
     EXPECT_DOUBLE_EQ(db, 0.0);
 }
 
-TEST_F(ConcGeometry, ShapeNamesInOtherDimensionUnits)
+// A name written in another dimension unit is rewritten into the current one: each number N
+// written in unit t becomes N x (inches per t) / (inches per current unit).
+TEST_F(ConcGeometry, ShapeNamesFromOtherDimensionUnits)
 {
     const int32_t saved_units = units_selection.dimensions;
-    units_selection.dimensions = 1;  // centimetres
-    section_dimension_factor = 0.3937;
+    const double saved_factor = section_dimension_factor;
     struct row {
+        int32_t current;  // 0 in, 1 cm, 2 mm
         const char* name;
-        int32_t target;
+        int32_t written_in;
         const char* expected;
     };
+    const double inches_per[3] = {1.0, 0.3937, 0.03937};
     const row rows[] = {
-        {"CRECT10X20", 0, "CRECT3.937X7.874"},
-        {"CRECT10X20", 2, "CRECT100X200"},
-        {"CRECT10X20", 1, "CRECT10X20"},  // already in the target unit
-        {"CRND1", 0, "CRND.3937"},        // leading zero dropped
-        {"CRND50", 2, "CRND500"},
+        {1, "CRECT10X20", 0, "CRECT25.40005X50.8001"},  // 10 / 0.3937, 20 / 0.3937 cm
+        {1, "CRECT10X20", 2, "CRECT1X2"},               // 10 x 0.03937 / 0.3937 = 1 cm
+        {1, "CRECT10X20", 1, "CRECT10X20"},             // already in the current unit
+        {1, "CRND5", 2, "CRND.5"},                      // 0.5 cm, leading zero dropped
+        {0, "CRECT30X60", 1, "CRECT11.811X23.622"},     // 30 x 0.3937 in
+        {0, "CRND300", 2, "CRND11.811"},                // 300 x 0.03937 in
+        {2, "CRND12", 0, "CRND304.80061"},              // 12 / 0.03937 mm
+        {1, "W12X26", 0, "W12X26"},                     // not a parametric concrete name
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
+        units_selection.dimensions = r.current;
+        section_dimension_factor = inches_per[r.current];
         char name[label_size];
         set_padded_text(name, r.name, label_size - 1);
-        convert_conc_shape_name(name, r.target);
+        convert_conc_shape_name(name, r.written_in);
         std::string text(name);
         EXPECT_EQ(text.substr(0, text.find(' ')), r.expected);
         EXPECT_EQ(text.size(), 32u);
     }
     units_selection.dimensions = saved_units;
+    section_dimension_factor = saved_factor;
 }
 
 }  // namespace

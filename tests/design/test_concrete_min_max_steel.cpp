@@ -83,7 +83,32 @@ TEST_F(ConcreteMinMaxSteel, MinimumAndMaximumByCode)
         {"BS 8110 at 36,260", 4, 36260.0, 4000.0, 0.9, 0.6912, 0.211 * 4000.0 / 36260.0},
         {"BS 8110 above", 4, 60000.0, 4000.0, 0.9, 0.0013 * 288.0, 0.211 * 4000.0 / 60000.0},
         // 0.22 (24/20)^2 (0.6 sqrt(27.56) = 3.150 MPa) / 413.69 = 0.0024122 of bw d: 0.5789 in^2.
-        {"AS 3600", 8, 60000.0, 4000.0, 0.85, 0.5789144, -1.0},
+        // gamma = 0.85 - 0.007 (27.56 - 28) = 0.853, held at 0.85:
+        // rho_max = 0.85 (0.68)(0.85)(4000/60000)(87/147) = 0.019385.
+        {"AS 3600", 8, 60000.0, 4000.0, 0.85, 0.5789144, 0.0193846},
+        // f'c 6,000 psi = 41.34 MPa: gamma = 0.85 - 0.007 (13.34) = 0.75662;
+        // rho_max = 0.75662 (0.68)(0.85)(0.1)(87/147) = 0.025883.
+        // As,min = 0.22 (1.44)(0.6 sqrt(41.34))/413.69 (240) = 0.70902.
+        {"AS 3600 f'c 6000", 8, 60000.0, 6000.0, 0.75, 0.7090224, 0.0258826},
+        // 0.85 (240)/413.69 = 0.49313; 0.36 (4000)/(0.87 (60,000)) = 0.027586,
+        // 700/(1100 + 0.87 (413.69)) = 0.47948: rho_max = 0.013227.
+        {"IS 456", 7, 60000.0, 4000.0, 0.85, 0.4931253, 0.0132271},
+        // sqrt(27.56)(240)/(4 (413.69)) = 0.76141; alpha1 = 0.85 + 0.004 (27.44), held at 0.85:
+        // rho_max = 0.75 (0.85)(0.85)(4000/60000)(87/147) = 0.021380.
+        {"NZS 3101", 9, 60000.0, 4000.0, 0.85, 0.7614089, 0.0213801},
+        // f'c 10,000 psi = 68.9 MPa: alpha1 = 0.85 - 0.004 (13.9) = 0.7944; beta1 0.65:
+        // rho_max = 0.75 (0.7944)(0.65)(10000/60000)(87/147) = 0.038200;
+        // As,min = sqrt(68.9)(240)/(4 (413.69)) = 1.20389.
+        {"NZS 3101 f'c 10000", 9, 60000.0, 10000.0, 0.65, 1.2038931, 0.0382001},
+        // 0.22 sqrt(27.56)(240)/413.69 = 0.67004;
+        // rho_max = 0.75 (0.8)(0.85)(0.85)(4000/60000)(600/1013.69) = 0.017106.
+        {"NTC-DF", 10, 60000.0, 4000.0, 0.85, 0.6700398, 0.0171059},
+        // sqrt(27.56)/4 = 1.312 < 1.4: 1.4 (240)/413.69 = 0.81221;
+        // rho_max = 0.85 (0.85)(4000/60000)(3/8) = 0.018063.
+        {"SBC 304", 15, 60000.0, 4000.0, 0.85, 0.8122063, 0.0180625},
+        // CSA-94 with gamma_c 1.669: alpha1 0.80866, beta1 0.9,
+        // (4000/1.669)/(60000/1.176) = 0.046974, 0.62854: rho_max = 0.021488.
+        {"CSA A23.3-94", 6, 60000.0, 4000.0, 0.9, 0.7309525, 0.0214883},
         // No code: the default minimum, no maximum.
         {"no code", 11, 60000.0, 4000.0, 0.85, 0.8, 0.0},
         {"unknown code", 17, 60000.0, 4000.0, 0.85, 0.8, 0.0},
@@ -124,24 +149,29 @@ TEST_F(ConcreteMinMaxSteel, FlangeInTensionWidensTheMinimum)
     const int32_t unlinked[2] = {-1, -1};
     struct row {
         const char* what;
-        int32_t variant, in_3d, side;
+        int32_t code, variant, in_3d, side;
         const int32_t* slabs;
         double as_min;
     };
     const row rows[] = {
-        {"floor program, linked", 0, 0, 1, linked, 1.5178933},
-        {"3D frame with floor model", 2, 1, 1, linked, 1.5178933},
-        {"no slab link", 0, 0, 1, unlinked, 0.8},
-        {"bottom tension", 0, 0, -1, linked, 0.8},
-        {"foundation program", 3, 0, 1, linked, 0.8},
+        {"floor program, linked", 16, 0, 0, 1, linked, 1.5178933},
+        {"3D frame with floor model", 16, 2, 1, 1, linked, 1.5178933},
+        {"no slab link", 16, 0, 0, 1, unlinked, 0.8},
+        {"bottom tension", 16, 0, 0, -1, linked, 0.8},
+        {"foundation program", 16, 3, 0, 1, linked, 0.8},
+        // SBC: sqrt(27.56)/4 (24)(20)/413.69 = 1.52282, without the 1.4 floor; unlinked 0.81221.
+        {"SBC, linked", 15, 0, 0, 1, linked, 1.5228177},
+        {"SBC, no slab link", 15, 0, 0, 1, unlinked, 0.8122063},
+        // A code with its own row keeps it: IS 456 0.85 (240)/413.69.
+        {"IS 456, linked", 7, 0, 0, 1, linked, 0.4931253},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
         product_variant_guard variant(r.variant);
         floor_in_3d = r.in_3d;
         const int32_t saved = fnd_concrete_code;
-        fnd_concrete_code = 16;
-        const steel_limits s = run(16, 60000.0, 4000.0, 0.85, r.side, 60.0, 5.0, 24.0, r.slabs);
+        fnd_concrete_code = r.code;
+        const steel_limits s = run(r.code, 60000.0, 4000.0, 0.85, r.side, 60.0, 5.0, 24.0, r.slabs);
         fnd_concrete_code = saved;
         EXPECT_NEAR(s.as_min, r.as_min, 1e-6);
         EXPECT_NEAR(s.rho_min, r.as_min / 240.0, 1e-8);
@@ -187,6 +217,21 @@ TEST_F(ConcreteMinMaxSteel, FlangedMaximumUnderOtherCodes)
         // Flange in compression is not capped: 48 (4) + 12 (7.3138) = 279.765: 11.5324.
         {"CSA-04 T, bottom tension", 14, 253, -1, 4.0, 0.9, 11.5323888},
         {"BS 8110 T, bottom tension", 4, 253, -1, 4.0, 0.9, 7.8792},
+        // Flange hf 4 in compression in every row below: zone 48 (4) + 12 (block - 4).
+        // EN 1992: block 0.8 (0.45 d) = 7.2 in, zone 230.4; 0.275 over 0.36 is f'c/1.5 on fy/1.15:
+        // As = 0.76389 (4000/60000)(230.4) = 11.7333.
+        {"EN 1992 T, bottom tension", 13, 253, -1, 4.0, 0.8, 11.733333},
+        // IS 456: xu = 700 (20)/(1100 + 0.87 (413.69)) = 9.5896 in, zone 259.076;
+        // As = 0.36 (4000)(259.076)/(0.87 (60,000)) = 7.1469.
+        {"IS 456 L, bottom tension", 7, 252, -1, 4.0, 0.85, 7.146916},
+        // NTC-DF: c = 600/1013.69 (20) = 11.838 in, block 0.85 c = 10.0623 in, zone 264.747;
+        // As = 0.75 (0.8)(0.85)(4000)(264.747)/60,000 = 9.0014.
+        {"NTC-DF T, bottom tension", 10, 253, -1, 4.0, 0.85, 9.001405},
+        // AS 3600: gamma 0.85, block 0.85 (87/147)(20) = 10.0612 in, zone 264.735;
+        // As = 0.68 (0.85)(4000)(264.735)/60,000 = 10.2011.
+        {"AS 3600 T, bottom tension", 8, 253, -1, 4.0, 0.85, 10.201110},
+        // SBC: block 0.85 (0.375)(20) = 6.375 in, zone 220.5; As = 0.85 (4000)(220.5)/60,000 = 12.495.
+        {"SBC T, bottom tension", 15, 253, -1, 4.0, 0.85, 12.495},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);

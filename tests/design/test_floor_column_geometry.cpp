@@ -119,8 +119,10 @@ TEST_F(FloorColumnGeometry, FacesFromTheDeepestConcreteBeamThroughTheColumn)
 
     ASSERT_NE(stack.i_facelist, nullptr);
     ASSERT_NE(stack.j_facelist, nullptr);
-    // The ground column has no floor below it: nothing gives its bottom face.
-    const double i_expected[5] = {0.0, 10.0, 15.0, 0.0, 0.0};
+    // The ground column has no floor below it: nothing gives its bottom face. The ground beams
+    // close the base segment only; the second floor's beams close the second segment and open
+    // the roof segment.
+    const double i_expected[5] = {0.0, 0.0, 15.0, 0.0, 0.0};
     const double j_expected[5] = {10.0, 15.0, 14.0, 0.0, 0.0};
     for (int32_t k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);

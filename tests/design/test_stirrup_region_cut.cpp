@@ -76,6 +76,25 @@ TEST(StirrupRegionCut, EndsOfDifferentSpacingAndADistantOrigin)
     EXPECT_EQ(at.governing[1], -1);
 }
 
+TEST(StirrupRegionCut, LastStationAloneOfATighterSpacingIsRegionThree)
+{
+    region_count_guard guard;
+    shear_region_count = 4;
+    // Region 0 runs at 6 in up to station 9, which alone needs 4 in; station 10 lies past the span
+    // and must not move region 3's start beyond it.
+    int32_t spacing[11] = {0, 6, 6, 6, 6, 6, 6, 6, 6, 4, 99};
+    const double shear[11] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 0};
+    shrstl_term term{};
+    init_shrstl_term(&term, 1);
+    stirrup_region_stations at;
+    cut_stirrup_regions(spacing, shear, span_1_to_9(), 0, &term, &at);
+    const int32_t bounds[6] = {1, 8, -1, -1, 9, 9};
+    for (int32_t i = 0; i < 6; ++i)
+        EXPECT_EQ(term.bounds[i], bounds[i]) << i;
+    EXPECT_EQ(term.spacing[3], 4);
+    EXPECT_EQ(at.governing[3], 9);
+}
+
 TEST(StirrupRegionCut, FixedRegionsWithoutStirrupsStartAtTheFirstDesignStation)
 {
     region_count_guard guard;

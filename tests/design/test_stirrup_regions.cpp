@@ -289,6 +289,31 @@ TEST_F(StationRangeTest, ColumnRangeRunsBetweenTheFaces)
     EXPECT_DOUBLE_EQ(start, 12.0);
 }
 
+TEST_F(StationRangeTest, TensionSteelIsMeasuredFromTheBendingDesignRange)
+{
+    // The bending design measures its region bounds from its first station: nearest(12 / 12) = 1,
+    // 12 in along the member. Top: 1.2 before 48 in, 0.6 from 48 to 180, 1.0 beyond.
+    clear_env_conc_results();
+    set_faces(beam, 12.0, 12.0);
+    cur_tenstl_term term{};
+    term.span = 1;
+    term.span_start = 0.0;
+    term.blocks[region_top_left].area_provided = 1.2;
+    term.blocks[region_top_middle].area_provided = 0.6;
+    term.blocks[region_top_right].area_provided = 1.0;
+    term.top_left_end = 48.0, term.top_right_start = 180.0;
+    env_conc_bm_tenstl_results[beam].head = &term;
+    EXPECT_DOUBLE_EQ(tension_steel_at_station(beam, 12.0, 0, 4, 0), 1.2);  // 48 - 12 = 36
+    EXPECT_DOUBLE_EQ(tension_steel_at_station(beam, 12.0, 0, 5, 0), 0.6);  // 60 - 12 = 48
+
+    // Behind an I-end offset the bending design takes no start face: its first station is 0.
+    bm_data[beam].i_offset = 6.0;
+    EXPECT_DOUBLE_EQ(tension_steel_at_station(beam, 12.0, 0, 3, 0), 1.2);  // 36
+    EXPECT_DOUBLE_EQ(tension_steel_at_station(beam, 12.0, 0, 4, 0), 0.6);  // 48
+    bm_data[beam].i_offset = 0.0;
+    env_conc_bm_tenstl_results[beam].head = nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Foundation beam station quantities: a 24 in deep beam, #4 stirrups, #8 largest flexural bar,
 // covers 2.0 top and 1.5 bottom.

@@ -21,6 +21,7 @@
 #include "platform/testing.h"
 #include "results/design_cut_list.h"
 #include "results/strip_design_cuts.h"
+#include "resources/program_resources.h"
 #include "settings/global_params.h"
 #include "settings/rebar_layouts.h"
 
@@ -264,6 +265,30 @@ TEST_F(fnd_model_reader, a_model_layout_that_differs_from_the_database_is_rename
     ASSERT_EQ(read_fnd_model_text(text.c_str(), &values, 1).status, fnd_read_done);
     EXPECT_EQ(db_bm_flex_layouts.size(), 2u);
     EXPECT_EQ(trimmed(fnd_beams[0].flexural_layout), "B1");
+}
+
+// Every variant name B1_COA .. B1_COZ taken: the beam goes back to "Optimize" rather than keep a
+// name that now means the database's different layout, and the layout is dropped.
+TEST_F(fnd_model_reader, a_model_layout_with_no_free_name_left_is_dropped)
+{
+    register_program_resources();
+    for (char letter = '@'; letter <= 'Z'; ++letter) {
+        bm_flex_layout taken{};
+        const std::string name = letter == '@' ? std::string("B1") : std::string("B1_CO") + letter;
+        set_padded_text(taken.name, name.c_str(), rebar_layout_name_size - 1);
+        taken.fy = 60.0;
+        append_bm_flex_layout(taken);
+    }
+    std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    replace_once(text, "\"Optimize                        \" \"Optimize", "\"B1                              \" \"Optimize");
+    ASSERT_EQ(read_fnd_model_text(text.c_str(), &values, 1).status, fnd_read_done) << log_text();
+    EXPECT_EQ(db_bm_flex_layouts.size(), 27u);
+    EXPECT_EQ(trimmed(fnd_beams[0].flexural_layout), "Optimize");
+    const warning_list& log = current_warning_log();
+    ASSERT_EQ(log.count, 1);
+    const std::string entry = trimmed(log.entries[0]);
+    EXPECT_EQ(entry.rfind("Can't add more new rebar layout name (s). Default layout is restored", 0), 0u) << entry;
+    EXPECT_NE(entry.find("B1"), std::string::npos) << entry;
 }
 
 TEST_F(fnd_model_reader, more_records_than_a_table_holds_keeps_the_first_and_reports_the_rest)
