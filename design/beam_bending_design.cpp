@@ -265,6 +265,12 @@ void record_unity(member_context& c, int32_t top, double unity, int32_t station,
     (top ? c.uc->phi_top : c.uc->phi_bottom) = phi;
 }
 
+// The member's slab references, which widen the minimum steel of a flange in tension.
+const int32_t* slab_refs(const member_context& c)
+{
+    return member_spans ? member_spans[c.member].slab_refs : nullptr;
+}
+
 // The bar selection for one region (Mu in pound-inches); returns false when the member cannot be
 // designed.
 bool design_region(member_context& c, cur_tenstl_term* t, int32_t region, double Mu,
@@ -277,7 +283,7 @@ bool design_region(member_context& c, cur_tenstl_term* t, int32_t region, double
     const int32_t side = region < region_bot_left ? 1 : -1;
     double phi = phi_factors[3], As_req = 0, As = 0, ratio = 0, rho_max = 0, rho_min = 0, Mn = 0;
     int32_t count = -1, size = -1;
-    beam_section_flexure_design(c.member, nullptr, Mu / c.limit, c.width, c.depth, c.bf1, c.bf2, c.hf,
+    beam_section_flexure_design(c.member, slab_refs(c), Mu / c.limit, c.width, c.depth, c.bf1, c.bf2, c.hf,
                                 c.fy, c.fc, c.beta1, c.Ec, station * c.spacing, c.clear, c.rule,
                                 nullptr, c.label, c.flags, 0, &phi, &count, &size, &As_req, &As,
                                 &ratio, &rho_max, &rho_min, &Mn, side);
@@ -357,7 +363,7 @@ void check_span_layout(member_context& c, int32_t first, int32_t last)
                 continue;
             double phi = phi_factors[3], As_req = 0, As = 0, ratio = 0, rho_max = 0, rho_min = 0, Mn = 0;
             int32_t count = 0, size = 0;
-            beam_section_flexure_design(c.member, nullptr, std::fabs(m) * c.mf, c.width, c.depth, c.bf1,
+            beam_section_flexure_design(c.member, slab_refs(c), std::fabs(m) * c.mf, c.width, c.depth, c.bf1,
                                         c.bf2, c.hf, c.fy, c.fc, c.beta1, c.Ec, x, c.clear, c.rule,
                                         c.layout, c.label, c.flags, 0, &phi, &count, &size, &As_req,
                                         &As, &ratio, &rho_max, &rho_min, &Mn, top ? 1 : -1);

@@ -13,6 +13,7 @@ void init_member_span_record(member_span_record* row)
     row->span_count = 1;
     row->user_i_face = -1.0;
     row->user_j_face = -1.0;
+    row->slab_refs[0] = row->slab_refs[1] = -1;
 }
 
 void alloc_member_spans()

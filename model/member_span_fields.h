@@ -16,6 +16,7 @@ struct member_span_record {
     double user_i_face;        // 0 or more overrides the computed face; negative: computed
     double user_j_face;
     int32_t floor_number;      // positive for a member taken from the floor program
+    int32_t slab_refs[2];      // floor slabs on either side, -1 none
     // T-beam data
     uint8_t flanged;
     double user_left_overhang;

@@ -1,9 +1,11 @@
 #include "settings/exit_cleanup.h"
 #include "app/gdiplus_loader.h"
+#include "design/conc_design_records.h"
 #include "files/fnd_model_save.h"
 
 void exit_cleanup()
 {
     unload_gdiplus();
     delete_fnd_save_recovery_copy();
+    free_env_conc_results();
 }

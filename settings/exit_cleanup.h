@@ -2,5 +2,5 @@
 #pragma once
 
 // Deletes the temporary, lock and recovery files and writes the defaults kept between runs. For
-// now it only shuts GDI+ down.
+// now it shuts GDI+ down, deletes the save recovery copy and frees the concrete design results.
 void exit_cleanup();

@@ -632,6 +632,39 @@ TEST_F(BeamBendingDesign, OneSpanTBeamUsesTheFlangedSection)
     EXPECT_EQ(stress_block_kind, 250);  // the pass leaves the kind as it found it
 }
 
+// Top bars of the T-beam (flange in tension) under 500 kip-in: with the floor model in 3D and a
+// slab beside the member, the minimum is 3 sqrt(f'c) min(bf, 2 bw) d / fy, as a ratio of bw d
+// 3 (63.246) (16) / (60,000 x 12) = 0.0042164; otherwise 200 / fy = 0.0033333 (3 sqrt(f'c) = 189.7
+// is below 200).
+TEST_F(BeamBendingDesign, SlabBesideATBeamWidensTheMinimumOfItsTopBars)
+{
+    struct row {
+        int32_t in_3d, left_slab;
+        double rho_min;
+    };
+    const row rows[] = {{0, -1, 0.0033333}, {1, -1, 0.0033333}, {0, 3, 0.0033333}, {1, 3, 0.0042164}};
+    const int32_t saved = floor_in_3d;
+    add_joint(0.0);
+    add_joint(L);
+    add_beam("CRECT24X12");
+    member_span_record& sp = member_spans[0];
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.in_3d * 10 + r.left_slab);
+        sp.user_left_overhang = 1.0;
+        sp.user_right_overhang = 3.0;
+        sp.left_slab_thickness = 2.0;
+        sp.right_slab_thickness = 2.5;
+        sp.slab_refs[0] = r.left_slab;
+        floor_in_3d = r.in_3d;
+        design(std::vector<double>(21, 500.0));
+        ASSERT_EQ(sp.flanged, 1);
+        const cur_tenstl_term* t = span(0);
+        ASSERT_NE(t, nullptr);
+        EXPECT_NEAR(t->blocks[region_top_middle].min_steel_ratio, r.rho_min, 1e-6);
+    }
+    floor_in_3d = saved;
+}
+
 TEST_F(BeamBendingDesign, ContinuousTBeamIsNotedOnce)
 {
     add_joint(0.0);

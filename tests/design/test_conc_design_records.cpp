@@ -16,6 +16,7 @@
 #include "model/frame_tables.h"
 #include "model/member_span_fields.h"
 #include "results/frame_results_files.h"
+#include "settings/exit_cleanup.h"
 
 namespace {
 
@@ -116,6 +117,14 @@ TEST_F(ConcRecords, ClearSetsUpTheSixTablesAndTheFaceListsOfConcreteMembers)
     EXPECT_EQ(env_conc_col_shrstl_results, nullptr);
     EXPECT_EQ(conc_redesign_active, 0);
     free_env_conc_results();
+
+    // The program's exit frees them the same way.
+    clear_conc_results();
+    ASSERT_NE(env_conc_bm_tenstl_results, nullptr);
+    init_tenstl_results(reinterpret_cast<cur_tenstl_term**>(&env_conc_bm_tenstl_results[0].head), 2, 1);
+    exit_cleanup();
+    EXPECT_EQ(env_conc_bm_tenstl_results, nullptr);
+    EXPECT_EQ(env_conc_col_unity_results, nullptr);
 }
 
 TEST_F(ConcRecords, ForceArraysSeedFromTheFirstCombinationThenWiden)
