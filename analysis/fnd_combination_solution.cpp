@@ -114,7 +114,7 @@ static bool run_cycle(int32_t cycle, double*& loads, double*& temp_vector)
         fnd_cycle.calc_loads(loads);
         if (error_id > 0)
             return false;
-        record_fnd_applied_load(loads);   // balanced against the reactions once the springs settle
+        record_fnd_applied_load(loads, n);   // balanced against the reactions once the springs settle
         std::memcpy(temp_vector, loads, size * sizeof(double));
     } else {
         std::memcpy(loads, temp_vector, size * sizeof(double));

@@ -295,7 +295,7 @@ void store_reactions(const std::vector<force_result>& deflections, std::vector<r
 
 }  // namespace
 
-void record_fnd_applied_load(const double* loads)
+void record_fnd_applied_load(const double* loads, int32_t equations)
 {
     for (double& v : fnd_applied_load)
         v = 0.0;
@@ -305,7 +305,7 @@ void record_fnd_applied_load(const double* loads)
     for (int32_t i = 0; i < fnd_point_count; ++i)
         for (int32_t k = 0; k < 6; ++k) {
             const int32_t e = equation_of(i, k);
-            if (e > 0)
+            if (e > 0 && e <= equations)
                 fnd_applied_load[k] += loads[e - 1];
         }
     fnd_applied_load_known = 1;

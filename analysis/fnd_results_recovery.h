@@ -25,8 +25,9 @@ extern std::vector<force_result> fnd_comp_deflect_results;
 extern double fnd_applied_load[6];
 extern int32_t fnd_applied_load_known;
 
-// Sums the load vector (before the solve) per direction of the equations for the balance check.
-void record_fnd_applied_load(const double* loads);
+// Sums the load vector of `equations` entries (before the solve) per direction of the equations
+// for the balance check; numbers beyond the vector are not read.
+void record_fnd_applied_load(const double* loads, int32_t equations);
 
 // Deflections, instability test, interpolated points, spring-state test and reactions of
 // current_combination from the solution (base units, one value per equation).

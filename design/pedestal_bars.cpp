@@ -32,28 +32,6 @@ double bar_inset(double db)
     return pedestal_bar_diameter(pedestal_shear_input.tie_bar_size) + pedestal_cover_used + db / 2.0;
 }
 
-// The integrator works on its own bar list.
-bar_layout* copy_bars(const bar_layer* bars)
-{
-    bar_layout* head = nullptr;
-    bar_layout** tail = &head;
-    for (const bar_layer* b = bars; b; b = b->next) {
-        bar_layout* node = new (std::nothrow) bar_layout{b->layer, b->distance, b->bar_area, b->bar_diameter, 0.0, nullptr};
-        if (!node) alloc_failure_exit("bar_layout in get_max_capacity_bars");
-        *tail = node;
-        tail = &node->next;
-    }
-    return head;
-}
-
-void delete_bar_list(bar_layout* list)
-{
-    while (list) {
-        bar_layout* next = list->next;
-        delete list;
-        list = next;
-    }
-}
 
 conc_section_data section_data(double p, double m_1, double m_2, const pedestal_section_values& s)
 {
@@ -80,6 +58,19 @@ bool aci_family(int32_t code)
 }
 
 }  // namespace
+
+bar_layout* pedestal_integrator_bars(const bar_layer* bars)
+{
+    bar_layout* head = nullptr;
+    bar_layout** tail = &head;
+    for (const bar_layer* b = bars; b; b = b->next) {
+        bar_layout* node = new (std::nothrow) bar_layout{b->layer, b->distance, b->bar_area, b->bar_diameter, 0.0, nullptr};
+        if (!node) alloc_failure_exit("bar_layout in get_max_capacity_bars");
+        *tail = node;
+        tail = &node->next;
+    }
+    return head;
+}
 
 double pedestal_bar_diameter(int32_t bar_size) { return known_bar(bar_size) ? rebar_data[bar_size].diameter : 0.0; }
 
@@ -188,13 +179,13 @@ void pedestal_section_strength(double p, double m_1, double m_2, const pedestal_
                                const bar_layer* bars, double* intercept_1, double* intercept_2, double* pn,
                                double* mn, int32_t* status)
 {
-    bar_layout* list = copy_bars(bars);
+    bar_layout* list = pedestal_integrator_bars(bars);
     conc_section_data data = section_data(p, m_1, m_2, section);
     data.bars = list;
     conc_capacity_result result{};
     double strain = 0.0;
     stress_block_integrate(data, &result, &strain, 0);
-    delete_bar_list(list);
+    free_bar_layout_list(list);
     *pn = result.P;
     *mn = result.M;
     *status = result.status;
@@ -230,7 +221,7 @@ void pedestal_uniaxial_moments(double p_tension, double p_max, double p, double 
     *status = 0;
     const bool within = p >= 0.0 ? p <= p_max : std::fabs(p) <= std::fabs(p_tension);
     if (within) {
-        bar_layout* list = copy_bars(bars);
+        bar_layout* list = pedestal_integrator_bars(bars);
         double strain = 0.0;
         conc_section_data data = section_data(p, 0.0, 10000.0, section);
         data.bars = list;
@@ -238,7 +229,7 @@ void pedestal_uniaxial_moments(double p_tension, double p_max, double p, double 
         data = section_data(p, 10000.0, 0.0, section);
         data.bars = list;
         section_moment_at_axial_load(data, mn_1, &strain);
-        delete_bar_list(list);
+        free_bar_layout_list(list);
         *running_min = std::min(*running_min, std::min(*mn_1, *mn_2));
         return;
     }
@@ -276,7 +267,7 @@ double pedestal_phi(double pu, double fc, double fy, double dim_1, double dim_2,
     double reference = 0.1 * fc * ag;
     if (!simple) {
         pedestal_section_values s{fc, fy, 57000.0 * std::sqrt(std::max(fc, 0.0)), dim_1, dim_2};
-        bar_layout* list = copy_bars(bars);
+        bar_layout* list = pedestal_integrator_bars(bars);
         double balanced = 0.0;
         bool have = false;
         auto direction = [&](double mx, double my) {
@@ -289,7 +280,7 @@ double pedestal_phi(double pu, double fc, double fy, double dim_1, double dim_2,
         };
         if (loaded_1) direction(0.0, 10000.0);
         if (loaded_2 || !loaded_1) direction(10000.0, 0.0);
-        delete_bar_list(list);
+        free_bar_layout_list(list);
         reference = std::min(reference, phi_c * balanced);
     }
     if (reference <= 0.0) return phi_c;

@@ -9,6 +9,8 @@
 #include "design/concrete_bar_layout.h"
 #include "design/footing_work_record.h"
 
+struct bar_layout;
+
 constexpr int32_t circular_pedestal_kind = 251;
 
 // Filled by the pedestal design driver before the ties are designed. Forces in kips, lengths in
@@ -53,6 +55,8 @@ void pedestal_bar_position(double dim_1, double dim_2, double* depth_1, double* 
 // are measured from the corner, circular ones from the centre. The caller frees the chain with
 // free_rebar_layer_list.
 void pedestal_bar_layout(int32_t bar_size, int32_t count, double dim_1, double dim_2, bar_layer** out);
+// The section integrator's own copy of a pedestal bar list; free it with free_bar_layout_list.
+bar_layout* pedestal_integrator_bars(const bar_layer* bars);
 
 // Squash load p_0 and the code's largest axial strength p_max of a section of gross area ag
 // with count bars. p <= 0 gives the tension strength (negative) in p_0 and p_max = 0. Codes 11

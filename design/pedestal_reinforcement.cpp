@@ -77,20 +77,6 @@ section_loads reduce_loads(double p, double m_h, double m_b, const section_setup
     return l;
 }
 
-bar_layout* integrator_bars(const bar_layer* bars)
-{
-    bar_layout* head = nullptr;
-    bar_layout** tail = &head;
-    for (const bar_layer* b = bars; b; b = b->next) {
-        auto* node = static_cast<bar_layout*>(std::calloc(1, sizeof(bar_layout)));
-        if (!node) alloc_failure_exit("bar_layout in pedestal_reinforcement");
-        *node = {b->layer, b->distance, b->bar_area, b->bar_diameter, 0.0, nullptr};
-        *tail = node;
-        tail = &node->next;
-    }
-    return head;
-}
-
 // The integrator's section: Mx bends it over its depth (h), My over its width (b).
 conc_section_data section_at(double p, double m_b, double m_h, const section_setup& s)
 {
@@ -114,7 +100,7 @@ conc_section_data section_at(double p, double m_b, double m_h, const section_set
 double moment_at_load(double p, bool over_b, const section_setup& s, const bar_layer* bars, double* strain)
 {
     conc_section_data d = section_at(p, over_b ? 10000.0 : 0.0, over_b ? 0.0 : 10000.0, s);
-    d.bars = integrator_bars(bars);
+    d.bars = pedestal_integrator_bars(bars);
     double m = 0.0;
     *strain = 0.0;
     section_moment_at_axial_load(d, &m, strain);
@@ -192,7 +178,7 @@ void vector_ratio(const section_loads& l, const section_setup& s, const bar_laye
                   double p_tension, section_check* c)
 {
     conc_section_data d = section_at(l.p, l.m_b, l.m_h, s);
-    d.bars = integrator_bars(bars);
+    d.bars = pedestal_integrator_bars(bars);
     conc_capacity_result result{};
     double strain = 0.0;
     stress_block_integrate(d, &result, &strain, 0);
@@ -211,7 +197,7 @@ void vector_ratio(const section_loads& l, const section_setup& s, const bar_laye
 double axial_at_eccentricity(double p, double m_b, double m_h, const section_setup& s, const bar_layer* bars)
 {
     conc_section_data d = section_at(p, m_b, m_h, s);
-    d.bars = integrator_bars(bars);
+    d.bars = pedestal_integrator_bars(bars);
     conc_capacity_result result{};
     double strain = 0.0;
     stress_block_integrate(d, &result, &strain, 0);

@@ -251,7 +251,7 @@ TEST_F(fnd_recovery_test, LoadReactionMismatchIsWarned)
     vertical(1, boundary_spring, 50.0);
     std::vector<double> loads(6, 0.0);
     loads[1] = -1.0;  // 1 kip down; w = P/k = -0.02
-    record_fnd_applied_load(loads.data());
+    record_fnd_applied_load(loads.data(), static_cast<int32_t>(loads.size()));
     std::vector<double> u(6, 0.0);
     u[1] = -0.02;
     recover_fnd_results(u.data());

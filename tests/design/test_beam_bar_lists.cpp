@@ -80,6 +80,8 @@ protected:
     // A layout of the given layers (bar, count, face bit, distance, start, end).
     const bm_flex_layout* layout(const std::vector<bm_flex_layer>& layers)
     {
+        // Room for every layout of a test, so that the pointers handed out stay valid.
+        db_bm_flex_layouts.reserve(64);
         bm_flex_layout l{};
         std::strcpy(l.name, "TEST");
         l.first_layer = l.last_layer = -1;

@@ -228,6 +228,10 @@ protected:
             }
             if (exists("/tmp/.X11-unix/X" + std::to_string(n)))
                 display = XOpenDisplay(name.c_str());
+            // A window listed a moment ago may be gone when its properties are read; Xlib's
+            // default handler would end the test process for that.
+            if (display)
+                XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         }
         int status = 0;
         if (display && waitpid(server, &status, WNOHANG) == server) {
