@@ -40,7 +40,8 @@ LRESULT receiver_copy_data(const COPYDATASTRUCT* block)
     report(&size, sizeof size);
     report(block->lpData, size);
     // The block is the receiver's own: writing to it is allowed and harms nobody.
-    std::memset(block->lpData, 0xEE, size);
+    if (block->lpData)
+        std::memset(block->lpData, 0xEE, size);
     return 0x5A5A + size;
 }
 

@@ -89,8 +89,9 @@ TEST(ClipboardImages, BmpFileHeaderPointsAtTheRowsAndSizesTheFile)
     BITMAPFILEHEADER header;
     std::memcpy(&header, file.data(), sizeof header);
     EXPECT_EQ(header.bfType, 0x4D42);
-    EXPECT_EQ(header.bfSize, 14 + dib_size);
-    EXPECT_EQ(header.bfOffBits, 14u + 40 + 16);
+    // The header is packed: read its fields by value.
+    EXPECT_EQ(static_cast<uint32_t>(header.bfSize), 14 + dib_size);
+    EXPECT_EQ(static_cast<uint32_t>(header.bfOffBits), 14u + 40 + 16);
     EXPECT_EQ(file.substr(14), dib.substr(0, dib_size));
 }
 
