@@ -160,7 +160,7 @@ bool within_band(double model, double database)
     return model >= std::fmin(low, high) && model <= std::fmax(low, high);
 }
 
-bool beam_layout_equal(const staged_beam_layout& m, const bm_flex_layout& d)
+bool rebar_layout_equal(const staged_beam_layout& m, const bm_flex_layout& d)
 {
     if (!within_band(m.layout.fy, d.fy) || m.layout.rebar_set != d.rebar_set ||
         static_cast<int32_t>(m.layers.size()) != d.layer_count)
@@ -206,35 +206,64 @@ int32_t find_layout(const List& list, const char* name)
     return -1;
 }
 
-// The first free name "<name>_CO<letter>" (a long name takes the letter alone); empty when none.
-template <class List>
-std::string free_variant_name(const List& list, const char* name)
+constexpr int32_t beam_layout_kind = 0, column_layout_kind = 1, shear_layout_kind = 2;
+
+const char* layout_kind_text(int32_t kind)
+{
+    switch (kind) {
+    case beam_layout_kind: return "Beam Rebar Layout";
+    case column_layout_kind: return "Column Rebar Layout";
+    case shear_layout_kind: return "Shear Rebar Layout";
+    default: return "General";
+    }
+}
+
+// Up to 28 characters the name takes "_CO" and the letter, 29 or 30 the letter alone, 31 or 32
+// the letter as the last of the 32.
+std::string next_layout_name_candidate(const char* name, char letter)
 {
     std::string base = trimmed_lower(name).empty() ? std::string() : std::string(name);
     base.erase(base.find_last_not_of(' ') + 1);
     const bool long_name = base.size() >= 29;
     if (long_name && base.size() > static_cast<size_t>(layout_name_width - 1))
         base.resize(layout_name_width - 1);
+    return base + (long_name ? "" : "_CO") + letter;
+}
+
+void report_layout_names_exhausted(const char* name)
+{
+    char padded[rebar_layout_name_size];
+    set_padded_text(padded, name, layout_name_width);
+    add_resource_warning(2152, padded);
+}
+
+// A file layout that differs from the in-use one of its name gets the first candidate not in
+// use, and the change goes to the warning log; empty when all 26 are taken (reported).
+template <class List>
+std::string match_rebar_layouts(const List& list, const char* name, int32_t kind)
+{
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        std::string candidate = base + (long_name ? "" : "_CO") + letter;
-        if (find_layout(list, candidate.c_str()) < 0)
-            return candidate;
+        std::string candidate = next_layout_name_candidate(name, letter);
+        if (find_layout(list, candidate.c_str()) >= 0)
+            continue;
+        std::string old_name(name);
+        old_name.erase(old_name.find_last_not_of(' ') + 1);
+        if (old_name.empty())
+            old_name = "No Input";
+        char first[80], second[200], notice[300];
+        std::snprintf(first, sizeof first, "User defined %s", layout_kind_text(kind));
+        std::snprintf(second, sizeof second, "changed from \"%s\" to \"%s\"", old_name.c_str(),
+                      candidate.c_str());
+        std::snprintf(notice, sizeof notice, "%s %s", first, second);
+        add_warning_message(notice);
+        return candidate;
     }
+    report_layout_names_exhausted(name);
     return std::string();
 }
 
-void report_rename(const char* kind, const char* old_name, const char* new_name)
-{
-    char first[80], second[200], notice[300];
-    std::snprintf(first, sizeof first, "User defined %s", kind);
-    std::string o(old_name), n(new_name);
-    o.erase(o.find_last_not_of(' ') + 1);
-    std::snprintf(second, sizeof second, "changed from \"%s\" to \"%s\"", o.c_str(), n.c_str());
-    std::snprintf(notice, sizeof notice, "%s %s", first, second);
-    add_warning_message(notice);
-}
-
-void store_beam_layout(const staged_beam_layout& m, const char* name)
+// A copy of the file's layout under `name` joins the in-use list.
+void append_beam_flex_layout(const staged_beam_layout& m, const char* name)
 {
     bm_flex_layout row{};
     set_padded_text(row.name, name, layout_name_width);
@@ -254,14 +283,14 @@ void store_beam_layout(const staged_beam_layout& m, const char* name)
     }
 }
 
-void store_shear_layout(const staged_shear_layout& m, const char* name)
+void append_shear_layout(const staged_shear_layout& m, const char* name)
 {
     shear_layout row{};
     set_padded_text(row.name, name, layout_name_width);
     row.fy = m.layout.fy;
     row.rebar_set = m.layout.rebar_set;
     row.legs = m.layout.legs;
-    const int32_t at = append_shear_layout(row);
+    const int32_t at = ::append_shear_layout(row);
     for (const fnd_file_shear_region& a : m.regions) {
         shear_region region{};
         region.spacing = a.spacing;
@@ -273,8 +302,9 @@ void store_shear_layout(const staged_shear_layout& m, const char* name)
     }
 }
 
-// Beams that used the old name take the new one.
-void rename_in_beams(fnd_model_stage& stage, const char* old_name, const char* new_name, bool flexural)
+// Beams that named the old layout name the new one.
+void replace_member_layout_name(fnd_model_stage& stage, const char* old_name, const char* new_name,
+                                bool flexural)
 {
     for (fnd_beam& b : stage.beams) {
         char* field = flexural ? b.flexural_layout : b.shear_layout;
@@ -283,53 +313,37 @@ void rename_in_beams(fnd_model_stage& stage, const char* old_name, const char* n
     }
 }
 
-// No free name is left: the beams that named the layout go back to the designed default and the
-// layout is dropped, so none of them ends up on the database's different layout of that name.
-void drop_layout(fnd_model_stage& stage, const char* name, bool flexural)
-{
-    char padded[rebar_layout_name_size];
-    set_padded_text(padded, name, layout_name_width);
-    add_resource_warning(2152, padded);
-    rename_in_beams(stage, name, "Optimize", flexural);
-}
-
 }  // namespace
 
-// Called before the beams are stored, so that renamed layouts reach them.
+// Called before the beams are stored, so that renamed layouts reach them. A layout with no free
+// name left is dropped and its beams go back to the designed default, so that none of them ends
+// up on the in-use layout of that name, which differs.
 void merge_stage_rebar_layouts(fnd_model_stage& stage)
 {
     for (const staged_beam_layout& m : stage.beam_layouts) {
         const int32_t found = find_layout(db_bm_flex_layouts, m.layout.name);
         if (found < 0) {
-            store_beam_layout(m, m.layout.name);
+            append_beam_flex_layout(m, m.layout.name);
             continue;
         }
-        if (beam_layout_equal(m, db_bm_flex_layouts[found]))
+        if (rebar_layout_equal(m, db_bm_flex_layouts[found]))
             continue;
-        const std::string name = free_variant_name(db_bm_flex_layouts, m.layout.name);
-        if (name.empty()) {
-            drop_layout(stage, m.layout.name, true);
-            continue;
-        }
-        report_rename("Beam Rebar Layout", m.layout.name, name.c_str());
-        rename_in_beams(stage, m.layout.name, name.c_str(), true);
-        store_beam_layout(m, name.c_str());
+        const std::string name = match_rebar_layouts(db_bm_flex_layouts, m.layout.name, beam_layout_kind);
+        replace_member_layout_name(stage, m.layout.name, name.empty() ? "Optimize" : name.c_str(), true);
+        if (!name.empty())
+            append_beam_flex_layout(m, name.c_str());
     }
     for (const staged_shear_layout& m : stage.shear_layouts) {
         const int32_t found = find_layout(db_shear_layouts, m.layout.name);
         if (found < 0) {
-            store_shear_layout(m, m.layout.name);
+            append_shear_layout(m, m.layout.name);
             continue;
         }
         if (shear_layout_equal(m, db_shear_layouts[found]))
             continue;
-        const std::string name = free_variant_name(db_shear_layouts, m.layout.name);
-        if (name.empty()) {
-            drop_layout(stage, m.layout.name, false);
-            continue;
-        }
-        report_rename("Shear Rebar Layout", m.layout.name, name.c_str());
-        rename_in_beams(stage, m.layout.name, name.c_str(), false);
-        store_shear_layout(m, name.c_str());
+        const std::string name = match_rebar_layouts(db_shear_layouts, m.layout.name, shear_layout_kind);
+        replace_member_layout_name(stage, m.layout.name, name.empty() ? "Optimize" : name.c_str(), false);
+        if (!name.empty())
+            append_shear_layout(m, name.c_str());
     }
 }
