@@ -184,6 +184,25 @@ protected:
         conc_beam_bending_design(-1);
     }
 
+    // The first member as taken from the floor program, with an empty floor copy of one span term
+    // hung on it for the test to fill.
+    cur_3D_term* link_to_floor_copy()
+    {
+        member_spans[0].floor_number = 1;
+        floor_in_3d = 1;
+        alloc_conc_term_tables();
+        auto* copy = static_cast<cur_3D_term*>(std::calloc(1, sizeof(cur_3D_term)));
+        init_3d_term_chain(copy);
+        bm_terms[0].floor_3d = copy;
+        return copy;
+    }
+    void release_floor_link()
+    {
+        free_3d_term_chain(bm_terms[0].own_3d);
+        free_3d_term_chain(bm_terms[0].floor_3d);
+        bm_terms[0].own_3d = bm_terms[0].floor_3d = nullptr;
+    }
+
     std::vector<member_station_forces> second;
 
     // Two combinations: `top` (kip-in) in the first and `bottom` in the second, station by station.
@@ -688,14 +707,9 @@ TEST_F(BeamBendingDesign, FloorLinkStoresOwnMomentsAndTakesTheLargerCopy)
     add_joint(L);
     add_joint(2.0 * L);
     add_beam("CRECT24X12");
-    member_spans[0].floor_number = 1;
-    floor_in_3d = 1;
-    alloc_conc_term_tables();
-    auto* copy = static_cast<cur_3D_term*>(std::calloc(1, sizeof(cur_3D_term)));
-    init_3d_term_chain(copy);
+    cur_3D_term* copy = link_to_floor_copy();
     copy->region_moments[region_bot_middle] = 1500000.0;
     copy->region_moments[region_top_right] = 900000.0;  // smaller than 1800 kip-in: ignored
-    bm_terms[0].floor_3d = copy;
     std::vector<double> m(41);
     for (int32_t s = 0; s < 41; ++s) {
         const double x = s <= 20 ? s * 12.0 : (40 - s) * 12.0;
@@ -723,9 +737,7 @@ TEST_F(BeamBendingDesign, FloorLinkStoresOwnMomentsAndTakesTheLargerCopy)
                 0.01 * closed_form_As(1800000.0, depth_of(t1->bars[4][1])));
     EXPECT_TRUE(warned("Member B1: More Beam Spans in Tellar than in Kazmira."));
 
-    free_3d_term_chain(bm_terms[0].own_3d);
-    free_3d_term_chain(copy);
-    bm_terms[0].own_3d = bm_terms[0].floor_3d = nullptr;
+    release_floor_link();
 }
 
 // A redesign of a floor-linked beam designs for the floor program's larger moment as the pass
@@ -736,13 +748,8 @@ TEST_F(BeamBendingDesign, RedesignOfALinkedBeamTakesTheFloorCopy)
     add_joint(0.0);
     add_joint(L);
     add_beam("CRECT24X12");
-    member_spans[0].floor_number = 1;
-    floor_in_3d = 1;
-    alloc_conc_term_tables();
-    auto* copy = static_cast<cur_3D_term*>(std::calloc(1, sizeof(cur_3D_term)));
-    init_3d_term_chain(copy);
+    cur_3D_term* copy = link_to_floor_copy();
     copy->region_moments[region_bot_middle] = 3000000.0;
-    bm_terms[0].floor_3d = copy;
     std::vector<double> m(21);
     for (int32_t s = 0; s < 21; ++s)
         m[s] = -w * (s * 12.0) * (L - s * 12.0) / 2.0;
@@ -754,9 +761,7 @@ TEST_F(BeamBendingDesign, RedesignOfALinkedBeamTakesTheFloorCopy)
     clear_warning_log(current_warning_log());
     EXPECT_NEAR(redesign_first_member(), pass, 1e-9);
 
-    free_3d_term_chain(bm_terms[0].own_3d);
-    free_3d_term_chain(copy);
-    bm_terms[0].own_3d = bm_terms[0].floor_3d = nullptr;
+    release_floor_link();
 }
 
 // Region rules of one face, traced by hand on an 11-station span (12 in apart, 120 in between
