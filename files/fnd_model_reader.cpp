@@ -310,7 +310,7 @@ static fnd_read_outcome read_block(const char* block, fnd_model_file_values* val
     if (!stage->failed)
         read_layout_sections(*stage, block);
     if (!stage->failed)
-        read_rebar_layout_sections(*stage, block);
+        read_fnd_rebar_layouts(*stage, block);
     if (!stage->failed && fnd_file_version < 3.1)
         unify_slab_fy(*stage);
     if (!stage->failed && fnd_file_version < 2.1)

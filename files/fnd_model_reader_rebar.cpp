@@ -106,7 +106,7 @@ void read_rows(fnd_model_stage& stage, const char* parent, const char* tag, cons
 
 }  // namespace
 
-void read_rebar_layout_sections(fnd_model_stage& stage, const char* block)
+void read_fnd_rebar_layouts(fnd_model_stage& stage, const char* block)
 {
     section_owner data;
     if (!extract_tagged_block("[FND_REBAR_LAYOUT_DATA]", "[END_FND_REBAR_LAYOUT_DATA]", block, &data.text))

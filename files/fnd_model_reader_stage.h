@@ -150,7 +150,7 @@ void read_global_sections(fnd_model_stage& stage, const char* block);
 void read_rule_sections(fnd_model_stage& stage, const char* block);
 void read_definition_sections(fnd_model_stage& stage, const char* block);
 void read_layout_sections(fnd_model_stage& stage, const char* block);
-void read_rebar_layout_sections(fnd_model_stage& stage, const char* block);
+void read_fnd_rebar_layouts(fnd_model_stage& stage, const char* block);
 
 // Version fix-ups on the stage: files older than 3.1, and older than 2.1.
 void unify_slab_fy(fnd_model_stage& stage);

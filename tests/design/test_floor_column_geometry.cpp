@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "../floor/floor_test_builders.h"
 #include "../model/fnd_state.h"
 #include "analysis/frame_station_results.h"
 #include "app/product_variant.h"
@@ -39,22 +40,8 @@ protected:
     }
 
     // Floors hold plan coordinates (x, z) and elevations in the current length unit (inches).
-    static int32_t add_floor(double elevation)
-    {
-        floor_plan* plan = create_floor_plan(nullptr);
-        plan->elevation = elevation;
-        floor_plan_table[floor_count] = plan;
-        return floor_count++;
-    }
-    static int32_t add_point(int32_t floor, double x, double z)
-    {
-        floor_plan& plan = *floor_plan_table[floor];
-        floor_point& p = plan.points[plan.point_count];
-        init_floor_point(&p);
-        p.x = x;
-        p.z = z;
-        return plan.point_count++;
-    }
+    static int32_t add_floor(double elevation) { return add_test_floor(elevation); }
+    static int32_t add_point(int32_t floor, double x, double z) { return add_test_floor_point(floor, x, z); }
     static int32_t add_column(int32_t floor, double x, double z)
     {
         floor_plan& plan = *floor_plan_table[floor];

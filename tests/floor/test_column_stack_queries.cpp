@@ -2,6 +2,7 @@
 // a column that holds its position.
 #include <gtest/gtest.h>
 
+#include "floor_test_builders.h"
 #include "../model/model_state.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"
@@ -17,21 +18,8 @@ protected:
         free_column_stacks();
         model_state_test::TearDown();
     }
-    static int32_t add_floor(double elevation)
-    {
-        floor_plan* plan = create_floor_plan(nullptr);
-        plan->elevation = elevation;
-        floor_plan_table[floor_count] = plan;
-        return floor_count++;
-    }
-    static int32_t add_point(int32_t floor, double x, double z)
-    {
-        floor_plan& plan = *floor_plan_table[floor];
-        init_floor_point(&plan.points[plan.point_count]);
-        plan.points[plan.point_count].x = x;
-        plan.points[plan.point_count].z = z;
-        return plan.point_count++;
-    }
+    static int32_t add_floor(double elevation) { return add_test_floor(elevation); }
+    static int32_t add_point(int32_t floor, double x, double z) { return add_test_floor_point(floor, x, z); }
     static int32_t add_column(int32_t floor, double x, double z)
     {
         floor_plan& plan = *floor_plan_table[floor];
