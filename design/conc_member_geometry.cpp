@@ -271,17 +271,17 @@ void span_of_station(int32_t member, int32_t station, int32_t* span)
     for (int32_t s = 0; s < spans; ++s) {
         int32_t a = 0, b = 0;
         span_joints(member, s, &a, &b);
-        double piece = 0.0;
+        double span_length = 0.0;
         if (valid_joint(a) && valid_joint(b)) {
             const vec3 pa = joint_position(a), pb = joint_position(b);
             const vec3 d{{pb.v[0] - pa.v[0], pb.v[1] - pa.v[1], pb.v[2] - pa.v[2]}};
-            piece = std::sqrt(dot(d, d)) * lf;
+            span_length = std::sqrt(dot(d, d)) * lf;
         }
         if (s == 0)
-            piece -= i_offset * lf;
+            span_length -= i_offset * lf;
         if (s == spans - 1)
-            piece -= j_offset * lf;
-        const double sum = previous + piece;
+            span_length -= j_offset * lf;
+        const double sum = previous + span_length;
         if (distance <= sum + round_off && distance > previous) {
             *span = s;
             return;
