@@ -143,13 +143,19 @@ protected:
             member_spans[0].interior_joints[j - 2] = j;
     }
 
+    // The 12 x 24 beam (or `shape`) over spans of L each.
+    void beam_over_spans(int32_t spans, const char* shape = "CRECT24X12")
+    {
+        for (int32_t j = 0; j <= spans; ++j)
+            add_joint(j * L);
+        add_beam(shape);
+    }
+
     // The one-span 12 x 24 beam under w designed by the pass: sagging w x (L - x) / 2 at the 21
     // stations, bottom bars in tension.
     void design_uniform_sag()
     {
-        add_joint(0.0);
-        add_joint(L);
-        add_beam("CRECT24X12");
+        beam_over_spans(1);
         std::vector<double> m(21);
         for (int32_t s = 0; s < 21; ++s)
             m[s] = -w * (s * 12.0) * (L - s * 12.0) / 2.0;
@@ -259,9 +265,7 @@ protected:
 // Simply supported: M(x) = -w x (L - x) / 2 on the bottom bars, Mu = w L^2 / 8 at mid-span.
 TEST_F(BeamBendingDesign, SimpleSpanGetsBottomBarsAtMidSpanFromTheClosedForm)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRECT24X12");
+    beam_over_spans(1);
     std::vector<double> m(21);
     for (int32_t s = 0; s < 21; ++s) {
         const double x = s * 12.0;
@@ -310,10 +314,7 @@ TEST_F(BeamBendingDesign, SimpleSpanGetsBottomBarsAtMidSpanFromTheClosedForm)
 // (1008 kip-in): the first one holds the middle region.
 TEST_F(BeamBendingDesign, TwoSpansGetTopBarsOverTheInteriorSupport)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_joint(2.0 * L);
-    add_beam("CRECT24X12");
+    beam_over_spans(2);
     std::vector<double> m(41);
     for (int32_t s = 0; s < 41; ++s) {
         const double x = s <= 20 ? s * 12.0 : (40 - s) * 12.0;  // from the nearer end support
@@ -439,9 +440,7 @@ TEST_F(BeamBendingDesign, RedesignRecordsTheLargestUnity)
 
 TEST_F(BeamBendingDesign, CoversAboveAQuarterOfTheSectionAreLimitedWithAWarning)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRECT24X12");
+    beam_over_spans(1);
     redesign_data[0].cover_top = 6.0;     // exactly 25% of the depth: unchanged, no warning
     redesign_data[0].cover_bottom = 6.5;  // above: 6.0
     redesign_data[0].cover_side = 3.5;    // above 25% of the width: 3.0
@@ -457,9 +456,7 @@ TEST_F(BeamBendingDesign, CoversAboveAQuarterOfTheSectionAreLimitedWithAWarning)
 // Threshold torsion of the 12 x 24 rectangle: 0.75 sqrt(4000) (288^2 / 72) = 54,644 lb-in.
 TEST_F(BeamBendingDesign, TorqueAboveTheThresholdIsWarned)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRECT24X12");
+    beam_over_spans(1);
     mat_conc_data[0].lambda = 1.0;
     const std::string text = "Member B1: Factored torsional moment Tu exceeds the threshold torsion per ACI 318-11 11.5.1";
     for (double torque : {54.0, 55.0}) {
@@ -482,9 +479,7 @@ TEST_F(BeamBendingDesign, TorqueAboveTheThresholdIsWarned)
 
 TEST_F(BeamBendingDesign, RoundBeamIsNotDesigned)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRND24");
+    beam_over_spans(1, "CRND24");
     design(std::vector<double>(21, -100.0));
     EXPECT_DOUBLE_EQ(unity().uc->bottom.ratio, 91.0);
     EXPECT_NE(unity().flags & conc_flag_round_shape, 0);
@@ -499,9 +494,7 @@ TEST_F(BeamBendingDesign, TorsionWarningNamesTheEdition)
         const char* clause;  // null: no warning
     } cases[] = {{2, "ACI 318-02 11.6.1"}, {3, "ACI 318-05 11.6.1"}, {12, "ACI 318-08 11.5.1"},
                  {16, "ACI 318-11 11.5.1"}, {1, nullptr}};
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRECT24X12");
+    beam_over_spans(1);
     mat_conc_data[0].lambda = 1.0;
     const std::string prefix = "Member B1: Factored torsional moment Tu exceeds the threshold torsion per ";
     for (const edition_case& k : cases) {
@@ -553,9 +546,7 @@ protected:
         const int32_t row = append_bm_flex_layout(layout);
         append_bm_flex_layer(row, bm_flex_layer{n8, 2, 0, 2.5, -32.5, -100.0, -1});
         append_bm_flex_layer(row, bm_flex_layer{n8, 2, 1, 2.5, 0.0, -27.5, -1});
-        add_joint(0.0);
-        add_joint(L);
-        add_beam("CRECT24X12");
+        beam_over_spans(1);
         std::snprintf(aisc_parms[0].layout_texts[0], sizeof aisc_parms[0].layout_texts[0], "%s", "l1");
         for (int32_t s = 0; s < 21; ++s) {
             top[s] = s <= 6 ? 500.0 : 0.0;
@@ -619,9 +610,7 @@ TEST_F(BeamBendingLayout, SingleMemberModeStoresTheCapacityDiagram)
 // Mn = Cf (d - hf/2) + 0.85 f'c bw a (d - a/2).
 TEST_F(BeamBendingDesign, OneSpanTBeamUsesTheFlangedSection)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRECT24X12");
+    beam_over_spans(1);
     member_span_record& sp = member_spans[0];
     sp.user_left_overhang = 1.0;
     sp.user_right_overhang = 3.0;
@@ -663,9 +652,7 @@ TEST_F(BeamBendingDesign, SlabBesideATBeamWidensTheMinimumOfItsTopBars)
     };
     const row rows[] = {{0, -1, 0.0033333}, {1, -1, 0.0033333}, {0, 3, 0.0033333}, {1, 3, 0.0042164}};
     const int32_t saved = floor_in_3d;
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRECT24X12");
+    beam_over_spans(1);
     member_span_record& sp = member_spans[0];
     for (const row& r : rows) {
         SCOPED_TRACE(r.in_3d * 10 + r.left_slab);
@@ -686,10 +673,7 @@ TEST_F(BeamBendingDesign, SlabBesideATBeamWidensTheMinimumOfItsTopBars)
 
 TEST_F(BeamBendingDesign, ContinuousTBeamIsNotedOnce)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_joint(2.0 * L);
-    add_beam("CRECT24X12");
+    beam_over_spans(2);
     member_spans[0].user_left_overhang = member_spans[0].user_right_overhang = 24.0;
     member_spans[0].left_slab_thickness = member_spans[0].right_slab_thickness = 4.0;
     design(std::vector<double>(41, -100.0));
@@ -703,10 +687,7 @@ TEST_F(BeamBendingDesign, ContinuousTBeamIsNotedOnce)
 // of span 1 to 1500 kip-in.
 TEST_F(BeamBendingDesign, FloorLinkStoresOwnMomentsAndTakesTheLargerCopy)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_joint(2.0 * L);
-    add_beam("CRECT24X12");
+    beam_over_spans(2);
     cur_3D_term* copy = link_to_floor_copy();
     copy->region_moments[region_bot_middle] = 1500000.0;
     copy->region_moments[region_top_right] = 900000.0;  // smaller than 1800 kip-in: ignored
@@ -745,9 +726,7 @@ TEST_F(BeamBendingDesign, FloorLinkStoresOwnMomentsAndTakesTheLargerCopy)
 // most 1800 / 3000 = 0.6 (phi Mn >= 3000), where bars for 1800 kip-in alone would give about 1.
 TEST_F(BeamBendingDesign, RedesignOfALinkedBeamTakesTheFloorCopy)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRECT24X12");
+    beam_over_spans(1);
     cur_3D_term* copy = link_to_floor_copy();
     copy->region_moments[region_bot_middle] = 3000000.0;
     std::vector<double> m(21);
@@ -809,9 +788,7 @@ TEST(BeamFaceRegions, RulesOfTheTopFaceByHand)
 // sag is 125 lb-in.
 TEST_F(BeamBendingDesign, RegionMomentAtTheThresholdIsNotDesigned)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRECT24X12");
+    beam_over_spans(1);
     std::vector<double> m(21);
     for (int32_t s = 0; s < 21; ++s) {
         const double r = s / 20.0;
@@ -865,9 +842,7 @@ TEST_F(BeamBendingDesign, IEndOffsetDropsTheFirstFace)
 // is still found and designed for its 1000 kip-in.
 TEST_F(BeamBendingDesign, StationsBeyondTheCapacityArraysAreDesigned)
 {
-    add_joint(0.0);
-    add_joint(L);
-    add_beam("CRECT24X12");
+    beam_over_spans(1);
     std::vector<double> m(251);
     for (int32_t s = 0; s < 251; ++s)
         m[s] = s <= 230 ? -1000.0 * s / 230.0 : -1000.0 * (250 - s) / 20.0;
