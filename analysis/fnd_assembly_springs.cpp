@@ -9,8 +9,8 @@
 #include "model/frame_tables.h"
 #include "units/unit_choices.h"
 #include "units/unit_factors.h"
-#include "view/member_geometry.h"
-#include "view/support_kinds.h"
+#include "model/member_geometry.h"
+#include "model/support_kinds.h"
 
 #include <vector>
 

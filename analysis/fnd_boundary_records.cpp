@@ -7,8 +7,8 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "units/unit_factors.h"
-#include "view/member_geometry.h"
-#include "view/pile_cap_geometry.h"
+#include "model/member_geometry.h"
+#include "model/pile_cap_geometry.h"
 
 int32_t fnd_placed_pile_count = 0;
 int32_t fnd_placed_pilecap_count = 0;

@@ -7,7 +7,7 @@
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 
 #include <cstdint>
 #include <vector>

@@ -13,14 +13,14 @@
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/fnd_storage_and_solve.h"
 #include "analysis/frame_solution_state.h"
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "app/drawing_resources.h"
 #include "app/error_dialog.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/frame_pending.h"
 #include "app/main_frame.h"
-#include "app/message_pump.h"
-#include "app/warning_log.h"
+#include "core/message_pump.h"
+#include "core/warning_log.h"
 #include "design/concrete_code_factors.h"
 #include "design/design_all_footings.h"
 #include "design/footing_combinations.h"
@@ -38,7 +38,7 @@
 #include "platform/commctrl.h"
 #include "results/results_clearing.h"
 #include "units/unit_factors.h"
-#include "view/floor_element_axes.h"
+#include "model/floor_element_axes.h"
 
 HWND design_footings_window = nullptr;
 HWND design_footings_progress = nullptr;

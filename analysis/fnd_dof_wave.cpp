@@ -4,14 +4,14 @@
 #include "analysis/fnd_dof.h"
 
 #include "analysis/fnd_dof_work.h"
-#include "app/alloc_failure.h"
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/alloc_failure.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 #include "sparse_solver/frame_dof_progress.h"
-#include "view/support_kinds.h"
+#include "model/support_kinds.h"
 
 #include <cstdlib>
 #include <cstring>

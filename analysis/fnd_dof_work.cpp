@@ -1,6 +1,6 @@
 #include "analysis/fnd_dof_work.h"
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "model/fnd_tables.h"
 #include "model/point_finders.h"
 

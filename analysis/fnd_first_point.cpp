@@ -1,7 +1,7 @@
 #include "analysis/fnd_first_point.h"
 
 #include "analysis/fnd_dof.h"
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "model/fnd_tables.h"
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "settings/fnd_mesh_settings.h"
-#include "view/view_geometry.h"
+#include "model/small_geometry.h"
 
 int32_t axes_member_start = 0;
 int32_t axes_member_end = 0;

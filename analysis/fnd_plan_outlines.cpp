@@ -5,15 +5,15 @@
 #include <new>
 #include <numbers>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "design/footing_plan_records.h"
 #include "floor/plan_polygon_predicates.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/polygon_engine.h"
 #include "units/unit_factors.h"
-#include "view/pile_cap_geometry.h"
-#include "view/plan_item_geometry.h"
+#include "model/pile_cap_geometry.h"
+#include "model/plan_item_geometry.h"
 #include "view/view_record.h"
 
 namespace {

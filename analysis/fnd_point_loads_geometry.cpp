@@ -1,7 +1,7 @@
 #include "analysis/fnd_point_loads_geometry.h"
 
 #include "analysis/fnd_member_axes.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"

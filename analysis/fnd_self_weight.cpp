@@ -7,8 +7,8 @@
 #include "analysis/fnd_point_loads_geometry.h"
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/frame_fixed_end_actions.h"
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "floor/plan_polygon_predicates.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
@@ -20,8 +20,8 @@
 #include "sparse_solver/member_load_helpers.h"
 #include "sparse_solver/plate_self_weight.h"
 #include "units/unit_factors.h"
-#include "view/pile_cap_geometry.h"
-#include "view/plan_item_geometry.h"
+#include "model/pile_cap_geometry.h"
+#include "model/plan_item_geometry.h"
 
 #include "platform/commctrl.h"
 

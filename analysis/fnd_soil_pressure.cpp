@@ -6,8 +6,8 @@
 #include "analysis/fnd_solution_entry.h"
 #include "analysis/frame_solution_state.h"
 #include "analysis/plate_element_forces.h"
-#include "app/message_pump.h"
-#include "app/warning_log.h"
+#include "core/message_pump.h"
+#include "core/warning_log.h"
 #include "files/fnd_results_file_store.h"
 #include "floor/plan_polygon_predicates.h"
 #include "model/fnd_definitions.h"
@@ -16,7 +16,7 @@
 #include "model/polygon_engine.h"
 #include "platform/commctrl.h"
 #include "units/unit_factors.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 
 #include <algorithm>
 #include <cmath>

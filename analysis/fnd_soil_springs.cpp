@@ -9,15 +9,15 @@
 #include "analysis/fnd_region_lookup.h"
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/fnd_solution_entry.h"
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "model/fnd_definitions.h"
 #include "model/frame_tables.h"
 #include "model/point_finders.h"
 #include "model/section_lookup.h"
 #include "platform/commctrl.h"
 #include "units/unit_factors.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 
 double (*fnd_beam_contact_width)(int32_t row) = beam_section_width;
 

@@ -6,7 +6,7 @@
 #include "analysis/fnd_first_point.h"
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/fnd_point_loads.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"

@@ -2,8 +2,8 @@
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "platform/commctrl.h"
 #include "platform/dialog.h"
 #include "sparse_solver/skyline_solver.h"

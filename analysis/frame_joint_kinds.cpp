@@ -1,6 +1,6 @@
 #include "analysis/frame_joint_kinds.h"
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "model/frame_tables.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "analysis/frame_lock_log.h"
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "model/frame_tables.h"
 #include "sparse_solver/frame_dof.h"
 

@@ -2,9 +2,9 @@
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"
-#include "app/alloc_failure.h"
-#include "app/error_state.h"
-#include "app/number_format.h"
+#include "core/alloc_failure.h"
+#include "core/error_state.h"
+#include "core/number_format.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "sparse_solver/skyline_solver.h"

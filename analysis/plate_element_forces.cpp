@@ -2,8 +2,8 @@
 
 #include "analysis/fnd_member_axes.h"
 #include "analysis/frame_solution_state.h"
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"

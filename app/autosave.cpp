@@ -1,7 +1,7 @@
 #include "app/autosave.h"
 
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "app/splash.h"
 #include "files/fnd_model_open.h"
 #include "files/fnd_model_save.h"

@@ -1,8 +1,8 @@
 #include "app/child_windows.h"
 
 #include "app/main_frame.h"
-#include "app/warning_log.h"
-#include "app/product_variant.h"
+#include "core/warning_log.h"
+#include "core/product_variant.h"
 #include "model/frame_tables.h"
 #include "results/results_browser.h"
 #include "view/grid_refresh.h"

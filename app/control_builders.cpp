@@ -1,7 +1,7 @@
 #include "app/control_builders.h"
 
 #include "app/drawing_resources.h"
-#include "app/number_format.h"
+#include "core/number_format.h"
 
 #include <cstdio>
 #include <strings.h>

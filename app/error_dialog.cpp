@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/drawing_resources.h"
-#include "app/error_catalogue.h"
-#include "app/error_state.h"
+#include "core/error_catalogue.h"
+#include "core/error_state.h"
 #include "app/help_launcher.h"
 #include "app/main_frame.h"
 #include "settings/product_setup.h"

@@ -2,8 +2,8 @@
 
 #include "app/child_windows.h"
 #include "app/frame_commands_solution.h"
-#include "app/message_pump.h"
-#include "app/product_variant.h"
+#include "core/message_pump.h"
+#include "core/product_variant.h"
 #include "floor/column_stack_build.h"
 #include "model/undo_ring.h"
 #include "model/undo_snapshots.h"

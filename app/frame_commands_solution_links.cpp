@@ -9,7 +9,7 @@
 #include "app/frame_menus.h"
 #include "app/frame_title.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "app/program_switching.h"
 #include "app/save_check.h"
 #include "connections/connection_exchange.h"

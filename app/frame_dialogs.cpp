@@ -3,7 +3,7 @@
 #include "app/drawing_resources.h"
 #include "app/frame_dialogs_common.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 
 #include <cmath>
 #include <cstdlib>

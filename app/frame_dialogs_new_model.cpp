@@ -4,7 +4,7 @@
 #include "app/drawing_resources.h"
 #include "app/frame_dialogs_common.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "settings/new_model_options.h"
 #include "settings/recent_files.h"
 #include "settings/settings_values.h"

@@ -3,7 +3,7 @@
 #include "app/drawing_resources.h"
 #include "app/help_launcher.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "app/splash.h"
 #include "app/toolbar_buttons.h"
 #include "app/win_main.h"

@@ -7,8 +7,8 @@
 #include "app/frame_pending.h"
 #include "app/frame_title.h"
 #include "app/help_launcher.h"
-#include "app/message_pump.h"
-#include "app/product_variant.h"
+#include "core/message_pump.h"
+#include "core/product_variant.h"
 #include "app/single_instance.h"
 #include "app/splash.h"
 #include "app/win_main.h"
@@ -29,15 +29,12 @@
 #include <cstdio>
 #include <cstring>
 
-HWND main_window = nullptr;
-HWND mdi_client_window = nullptr;
 HWND main_toolbar = nullptr;
 HWND view_toolbar = nullptr;
 HWND view_select_bar = nullptr;
 HWND status_area = nullptr;
 HWND status_bar = nullptr;
 HWND status_light_cell = nullptr;
-HACCEL frame_accelerators = nullptr;
 
 int32_t toolbar_height = 0;
 int32_t status_bar_height = 0;

@@ -2,19 +2,17 @@
 // program share.
 #pragma once
 
+#include "core/frame_windows.h"
 #include "platform/windows.h"
 
 #include <cstdint>
 
-extern HWND main_window;
-extern HWND mdi_client_window;
 extern HWND main_toolbar;
 extern HWND view_toolbar;
 extern HWND view_select_bar;
 extern HWND status_area;
 extern HWND status_bar;
 extern HWND status_light_cell;
-extern HACCEL frame_accelerators;
 
 extern int32_t toolbar_height;
 extern int32_t status_bar_height;

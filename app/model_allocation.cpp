@@ -4,7 +4,7 @@
 
 #include "app/main_frame.h"
 #include "app/model_globals_reset.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/code_factors.h"
 #include "model/floor_tables.h"
 #include "model/fnd_definitions.h"

@@ -5,7 +5,7 @@
 #include "app/frame_pending.h"
 #include "analysis/frame_solution_state.h"
 #include "app/model_globals_reset.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "app/program_switching.h"
 #include "files/fnd_model_values.h"
 #include "files/fnd_model_save.h"

@@ -1,5 +1,5 @@
 #include "app/product_identity.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "platform/version_info.h"
 #include "settings/product_setup.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/main_frame.h"
 #include "app/product_identity.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "model/fnd_definitions.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "app/drawing_resources.h"
 #include "app/main_frame.h"
-#include "app/message_pump.h"
+#include "core/message_pump.h"
 #include "platform/commctrl.h"
 
 HWND switch_progress_dialog = nullptr;

@@ -1,6 +1,6 @@
 #include "app/splash.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "app/win_main.h"
 #include "tools/window_tiling.h"
 

@@ -1,7 +1,7 @@
 #include "app/toolbar_buttons.h"
 
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 
 #include <cstring>
 #include <iterator>

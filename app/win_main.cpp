@@ -1,19 +1,21 @@
 #include "app/win_main.h"
+#include "app/alloc_failure_report.h"
 #include "app/autosave.h"
 #include "app/default_printer.h"
 #include "app/drawing_resources.h"
 #include "app/gdiplus_loader.h"
 #include "app/main_frame.h"
-#include "app/message_pump.h"
+#include "core/message_pump.h"
 #include "app/model_allocation.h"
 #include "app/product_identity.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "app/program_switching.h"
 #include "app/single_instance.h"
 #include "app/splash.h"
 #include "app/toolbar_buttons.h"
 #include "app/update_check.h"
 #include "connections/connection_exchange.h"
+#include "core/alloc_failure.h"
 #include "platform/accelerator.h"
 #include "platform/commctrl.h"
 #include "resources/program_resources.h"
@@ -218,6 +220,7 @@ RECT frame_start_rect(int32_t screen_w, int32_t screen_h)
 int win_main(HINSTANCE instance, HINSTANCE, LPSTR command_line, int)
 {
     register_program_resources();
+    set_alloc_failure_report(report_alloc_failure);
     init_product_context(product_index());
     if (!product_setup(1))
         return 0;

@@ -3,7 +3,7 @@
 #include "analysis/fnd_assembly_springs.h"
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_dof_work.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "sparse_solver/plate_element_material.h"

@@ -1,6 +1,6 @@
 #include "bench/bench_matrix.h"
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "sparse_solver/skyline_solver.h"
 #include "sparse_solver/sparse_context.h"
 

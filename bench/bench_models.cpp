@@ -2,7 +2,7 @@
 
 #include "app/model_allocation.h"
 #include "app/new_model.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "files/fnd_model_save.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"

@@ -1,7 +1,7 @@
 #include "connections/seismic_checks.h"
 
-#include "app/product_variant.h"
-#include "app/text_fields.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
 #include "model/frame_tables.h"
 
 int32_t combination_has_om_factor(int32_t row)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
 #include "design/conc_design_records.h"
@@ -21,7 +21,7 @@
 #include "sections/shape_props.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "files/fnd_model_values.h"
 #include "model/design_rules.h"
 #include "units/unit_labels.h"

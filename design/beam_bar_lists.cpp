@@ -4,8 +4,8 @@
 #include <cmath>
 #include <new>
 
-#include "app/alloc_failure.h"
-#include "app/product_variant.h"
+#include "core/alloc_failure.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/concrete_code.h"
 #include "design/concrete_code_factors.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/number_format.h"
-#include "app/product_variant.h"
-#include "app/text_fields.h"
-#include "app/warning_log.h"
+#include "core/number_format.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
+#include "core/warning_log.h"
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
 #include "design/conc_design_records.h"

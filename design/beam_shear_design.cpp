@@ -11,12 +11,12 @@
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/frame_station_results.h"
 #include "analysis/joint_distance.h"
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "app/frame_dialogs.h"
-#include "app/message_pump.h"
-#include "app/product_variant.h"
-#include "app/text_fields.h"
-#include "app/warning_log.h"
+#include "core/message_pump.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
+#include "core/warning_log.h"
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
 #include "design/beam_section_flexure.h"
@@ -39,7 +39,7 @@
 #include "settings/stirrup_offset_setting.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 
 double member_max_unity = conc_failed_unity;
 

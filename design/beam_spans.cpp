@@ -8,9 +8,9 @@
 
 #include "analysis/frame_station_results.h"
 #include "analysis/joint_distance.h"
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "app/frame_dialogs.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/conc_design_records.h"
 #include "design/conc_member_geometry.h"
@@ -22,7 +22,7 @@
 #include "model/member_span_fields.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "analysis/frame_solution_state.h"
 #include "analysis/frame_station_results.h"
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "app/frame_dialogs.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "connections/seismic_checks.h"
 #include "design/conc_member_geometry.h"
 #include "design/concrete_code_factors.h"

@@ -8,8 +8,8 @@
 
 #include "analysis/column_stack_elevations.h"
 #include "analysis/frame_station_results.h"
-#include "app/number_format.h"
-#include "app/product_variant.h"
+#include "core/number_format.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/conc_design_records.h"
 #include "design/concrete_code.h"
@@ -27,7 +27,7 @@
 #include "settings/global_params.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 
 double shape_units_change_factor = 1.0;
 

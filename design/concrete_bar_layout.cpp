@@ -3,7 +3,7 @@
 #include <cmath>
 #include <new>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "units/unit_factors.h"
 
 void round_bar_spacing(double length, double* rounded)

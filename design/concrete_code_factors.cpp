@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/concrete_code.h"
 
 int32_t fnd_concrete_code = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/concrete_code_factors.h"
 #include "design/section_capacity.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "design/bar_development_length.h"
 #include "design/fnd_beam_element_design.h"
 #include "files/fnd_results_file_store.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analysis/fnd_solution_dialog.h"
-#include "app/alloc_failure.h"
-#include "app/message_pump.h"
+#include "core/alloc_failure.h"
+#include "core/message_pump.h"
 #include "design/bar_development_length.h"
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
@@ -29,7 +29,7 @@
 #include "units/unit_choices.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 
 namespace {
 

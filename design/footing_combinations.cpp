@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
 #include "model/frame_tables.h"

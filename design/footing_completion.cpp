@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "analysis/plate_element_forces.h"
-#include "app/product_variant.h"
-#include "app/text_fields.h"
-#include "app/warning_log.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
+#include "core/warning_log.h"
 #include "design/bar_size_table.h"
 #include "design/concrete_code_factors.h"
 #include "design/concrete_grade_tables.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <new>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "design/concrete_code_factors.h"
 #include "design/concrete_section_strength.h"
 #include "design/section_capacity.h"

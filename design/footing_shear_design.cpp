@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/error_state.h"
-#include "app/product_variant.h"
-#include "app/text_fields.h"
-#include "app/warning_log.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
+#include "core/warning_log.h"
 #include "design/bar_size_table.h"
 #include "design/concrete_code_factors.h"
 #include "design/concrete_shear_strength.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "design/footing_soil_pressure.h"
 #include "design/footing_work_record.h"
 #include "units/unit_factors.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/footing_flexure_design.h"
 #include "model/fnd_definitions.h"
 #include "units/unit_factors.h"

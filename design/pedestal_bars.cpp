@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "design/concrete_code_factors.h"
 #include "design/section_capacity.h"
 #include "settings/fnd_mesh_settings.h"

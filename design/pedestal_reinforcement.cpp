@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "design/concrete_code_factors.h"
 #include "design/footing_design.h"
 #include "design/footing_work_record.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/frame_station_results.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
 #include "design/beam_spans.h"
@@ -20,7 +20,7 @@
 #include "settings/global_params.h"
 #include "settings/rebar_layouts.h"
 #include "units/unit_factors.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 #include "walls/rounding_helpers.h"
 
 int32_t shear_region_count = 4;

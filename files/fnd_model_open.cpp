@@ -4,10 +4,10 @@
 
 #include "analysis/frame_solution_state.h"
 #include "app/error_dialog.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/frame_pending.h"
 #include "app/main_frame.h"
-#include "app/model_file_lock.h"
+#include "files/model_file_lock.h"
 #include "app/program_switching.h"
 #include "app/unit_settings_snapshot.h"
 #include "model/frame_tables.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <memory>
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/new_model.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "files/fnd_model_reader_stage.h"
 #include "files/keyword_model_reader.h"
 #include "files/number_text.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/error_state.h"
-#include "app/warning_log.h"
+#include "core/error_state.h"
+#include "core/warning_log.h"
 #include "files/fnd_model_reader.h"
 #include "files/fnd_model_reader_stage.h"
 #include "files/number_text.h"

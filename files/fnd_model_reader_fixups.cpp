@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "files/fnd_model_reader.h"
 #include "files/fnd_model_reader_stage.h"
 #include "model/geometry_helpers.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "files/fnd_model_reader.h"
 #include "files/fnd_model_reader_stage.h"
 #include "settings/rebar_layouts.h"

@@ -1,7 +1,7 @@
 #include "files/fnd_model_save.h"
 
 #include "app/error_dialog.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/frame_pending.h"
 #include "app/main_frame.h"
 #include "files/model_paths.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 #include "files/fnd_row_deletes.h"
 #include "mesh/fnd_mesh_state.h"
 #include "model/fnd_definitions.h"

@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "app/error_dialog.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/main_frame.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "files/fnd_results_file_common.h"
 #include "files/fnd_results_file_records.h"
 #include "files/fnd_results_file_store.h"

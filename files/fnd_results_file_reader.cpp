@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "analysis/frame_solution_state.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/frame_pending.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_common.h"
 #include "files/fnd_results_file_records.h"

@@ -6,7 +6,7 @@
 #include <new>
 #include <utility>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "app/main_frame.h"
 #include "design/design_cut_lists.h"
 #include "model/fnd_definitions.h"

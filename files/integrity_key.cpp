@@ -1,6 +1,6 @@
 #include "files/integrity_key.h"
 
-#include "app/random_id.h"
+#include "core/random_id.h"
 #include "platform/clock.h"
 
 #include <cstdio>

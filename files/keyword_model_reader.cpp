@@ -5,9 +5,9 @@
 #include <vector>
 #include <strings.h>
 
-#include "app/error_state.h"
-#include "app/product_variant.h"
-#include "app/warning_log.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
+#include "core/warning_log.h"
 #include "files/keyword_model_reader_stage.h"
 #include "files/read_log.h"
 #include "files/tagged_text.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/new_model.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "connections/steel_ry_factor.h"
 #include "files/keyword_model_reader_stage.h"
 #include "files/read_log.h"

@@ -1,7 +1,7 @@
 // The element sections of a keyword model file: rigid diaphragms, plates and solids.
 #include <cstdio>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "files/keyword_model_reader_records.h"
 #include "files/keyword_model_reader_stage.h"
 #include "files/tagged_text.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "files/keyword_model_reader_records.h"
 #include "files/keyword_model_reader_stage.h"
 #include "files/read_log.h"

@@ -5,7 +5,7 @@
 
 #include "files/keyword_model_reader_stage.h"
 #include "files/tagged_text.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 
 namespace {
 

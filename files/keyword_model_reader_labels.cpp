@@ -7,8 +7,8 @@
 #include <string>
 #include <strings.h>
 
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "files/keyword_model_reader.h"
 #include "model/design_rules.h"
 #include "model/drawing_grids.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "files/keyword_model_reader_records.h"
 #include "files/keyword_model_reader_stage.h"
 #include "files/tagged_text.h"

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/model_file_lock.h"
-#include "app/product_variant.h"
-#include "app/warning_log.h"
+#include "files/model_file_lock.h"
+#include "core/product_variant.h"
+#include "core/warning_log.h"
 #include "files/keyword_model_reader_records.h"
 #include "files/keyword_model_reader_stage.h"
 #include "files/tagged_text.h"

@@ -7,7 +7,7 @@
 #include <strings.h>
 #include <vector>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "files/keyword_model_reader_stage.h"
 
 namespace {

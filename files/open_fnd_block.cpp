@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/error_dialog.h"
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "files/fnd_model_open.h"
 #include "files/fnd_model_reader.h"
 #include "files/fnd_model_values.h"

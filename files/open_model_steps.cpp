@@ -6,7 +6,7 @@
 #include "app/error_dialog.h"
 #include "app/frame_title.h"
 #include "app/main_frame.h"
-#include "app/model_file_lock.h"
+#include "files/model_file_lock.h"
 #include "app/new_model.h"
 #include "files/read_log.h"
 #include "platform/commctrl.h"

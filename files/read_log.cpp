@@ -1,6 +1,6 @@
 #include "files/read_log.h"
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "files/tagged_text.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 
 int isolateSeg(int64_t start, int64_t end, FILE* file, membuf* buffer)
 {

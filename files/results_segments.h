@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/membuf.h"
+#include "core/membuf.h"
 
 // Reads the bytes [start, end) of the file into the buffer, replacing its previous image, with
 // the read position at the start. Returns 0, the buffer untouched, when either offset is -1 or

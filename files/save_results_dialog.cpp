@@ -3,7 +3,7 @@
 #include "analysis/frame_solution_state.h"
 #include "app/frame_dialogs_common.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "app/save_check.h"
 
 int32_t results_saving = 0;

@@ -1,7 +1,7 @@
 #include "files/tagged_text.h"
 
-#include "app/alloc_failure.h"
-#include "app/text_fields.h"
+#include "core/alloc_failure.h"
+#include "core/text_fields.h"
 #include "files/read_log.h"
 #include "files/number_text.h"
 #include "platform/paths.h"

@@ -6,7 +6,7 @@
 
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/frame_station_results.h"
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "design/bar_development_length.h"
 #include "design/beam_spans.h"
 #include "design/conc_design_records.h"

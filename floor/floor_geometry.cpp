@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "model/floor_tables.h"
 
 namespace {

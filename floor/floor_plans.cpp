@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "floor/floor_design_members.h"
 
 floor_plan* floor_plan_table[floor_table_capacity];

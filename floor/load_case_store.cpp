@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "model/load_lists.h"
 
 namespace {

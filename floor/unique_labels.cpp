@@ -5,8 +5,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/product_variant.h"
-#include "app/text_fields.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/wall_tables.h"

@@ -7,7 +7,7 @@
 #include "model/point_finders.h"
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 #include "walls/rounding_helpers.h"
 
 #include <cmath>

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "files/fnd_point_insert.h"
 #include "floor/unique_labels.h"
 #include "mesh/fnd_mesh_state.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/error_state.h"
-#include "app/number_format.h"
-#include "app/warning_log.h"
+#include "core/error_state.h"
+#include "core/number_format.h"
+#include "core/warning_log.h"
 #include "model/fnd_tables.h"
 #include "model/wall_tables.h"
 #include "units/unit_factors.h"

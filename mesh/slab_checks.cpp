@@ -7,8 +7,8 @@
 #include <string>
 
 #include "analysis/fnd_region_lookup.h"
-#include "app/error_state.h"
-#include "app/warning_log.h"
+#include "core/error_state.h"
+#include "core/warning_log.h"
 #include "mesh/slab_meshing.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -16,7 +16,7 @@
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
 #include "units/unit_labels.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 
 double slab_mesh_size_length = 0.0;
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <new>
 
-#include "app/alloc_failure.h"
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/alloc_failure.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "floor/floor_geometry.h"
 #include "mesh/mesh_import.h"
 #include "model/fnd_tables.h"

@@ -1,8 +1,8 @@
 #include "mesh/slab_meshing.h"
 
-#include "app/error_state.h"
-#include "app/message_pump.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
+#include "core/product_variant.h"
 #include "mesh/mesh_import.h"
 #include "mesh/mesher_errors.h"
 #include "mesh/quad_mesher_entry.h"

@@ -4,7 +4,7 @@
 
 #include "analysis/dynamic_results.h"
 #include "analysis/frame_solution_state.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/save_check.h"
 #include "design/steel_design_state.h"
 #include "files/model_snapshot.h"

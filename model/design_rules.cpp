@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 #include "units/unit_factors.h"
 #include "walls/wood_schedules.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/main_frame.h"
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 #include "floor/column_stack_build.h"
 #include "floor/floor_plans.h"
 #include "model/frame_tables.h"

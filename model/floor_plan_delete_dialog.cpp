@@ -5,7 +5,7 @@
 
 #include "app/help_launcher.h"
 #include "app/main_frame.h"
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 #include "floor/floor_plans.h"
 #include "model/floor_plan_delete.h"
 #include "settings/product_setup.h"

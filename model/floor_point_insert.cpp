@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "app/main_frame.h"
-#include "app/product_variant.h"
-#include "app/text_fields.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
 #include "floor/current_floor.h"
 #include "floor/floor_plans.h"
 #include "model/fnd_tables.h"

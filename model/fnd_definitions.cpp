@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "settings/global_params.h"
 #include "units/unit_factors.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
 #include "model/view_row_flags.h"

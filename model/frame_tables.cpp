@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/alloc_failure.h"
-#include "app/product_variant.h"
-#include "app/random_id.h"
+#include "core/alloc_failure.h"
+#include "core/product_variant.h"
+#include "core/random_id.h"
 #include "floor/category_flags.h"
 #include "units/unit_factors.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/product_variant.h"
-#include "app/text_fields.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
 #include "floor/project_grid_settings.h"
 #include "platform/controls.h"
 #include "view/grid_refresh.h"

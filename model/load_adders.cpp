@@ -1,7 +1,7 @@
 #include "model/load_adders.h"
 
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "fnd_input/fnd_load_tool.h"
 #include "model/fnd_tables.h"
 #include "model/load_lists.h"

@@ -1,6 +1,6 @@
 #include "model/load_adders_floor.h"
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "floor/current_floor.h"
 #include "floor/floor_load_tool.h"
 #include "floor/floor_plans.h"

@@ -1,6 +1,6 @@
 #include "model/load_adders_frame.h"
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "floor/load_case_store.h"
 #include "model/area_load_corners.h"
 #include "model/load_lists.h"

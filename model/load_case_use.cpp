@@ -1,6 +1,6 @@
 #include "model/load_case_use.h"
 
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 #include "model/frame_tables.h"
 
 int32_t blc_row_empty(int32_t number)

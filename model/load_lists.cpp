@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/alloc_failure.h"
-#include "app/product_variant.h"
+#include "core/alloc_failure.h"
+#include "core/product_variant.h"
 
 node_load_record* all_node_loads = nullptr;
 node_load_record* cur_node_loads = nullptr;

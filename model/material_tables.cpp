@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "units/unit_factors.h"
 
 general_material* mat_gen_data = nullptr;

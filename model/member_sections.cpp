@@ -1,6 +1,6 @@
 #include "model/member_sections.h"
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "settings/global_params.h"
 
 int32_t internal_section_count = 100;

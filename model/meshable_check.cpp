@@ -1,7 +1,7 @@
 #include "model/meshable_check.h"
 
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "files/fnd_point_insert.h"
 #include "mesh/fnd_beam_division.h"
 #include "mesh/fnd_mesh_state.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/product_variant.h"
-#include "app/text_fields.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
 #include "files/fnd_point_insert.h"
 #include "floor/floor_plans.h"
 #include "floor/unique_labels.h"

@@ -1,7 +1,7 @@
 #include "model/point_projection.h"
 
-#include "app/number_format.h"
-#include "app/product_variant.h"
+#include "core/number_format.h"
+#include "core/product_variant.h"
 #include "floor/floor_plans.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <new>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 
 polygon_record* new_polygon(const char* what)
 {

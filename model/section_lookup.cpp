@@ -1,6 +1,6 @@
 #include "model/section_lookup.h"
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 
 const char generated_source_tag[] = "GeneratedByVexa";
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 
 constexpr int32_t label_size = 33;       // 32 characters and a terminator
 constexpr int32_t source_tag_size = 37;  // 36 characters and a terminator

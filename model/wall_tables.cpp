@@ -3,9 +3,9 @@
 #include <cstring>
 #include <new>
 
-#include "app/alloc_failure.h"
-#include "app/product_variant.h"
-#include "app/text_fields.h"
+#include "core/alloc_failure.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
 #include "model/lumber_sizes.h"
 #include "reports/diaphragm_schedule_rows.h"
 #include "units/unit_factors.h"

@@ -3,7 +3,7 @@
 #include "app/drawing_resources.h"
 #include "app/help_launcher.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "platform/commctrl.h"
 #include "settings/preferences_sheet_pages.h"
 #include "settings/product_setup.h"

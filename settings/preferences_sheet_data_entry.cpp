@@ -1,8 +1,8 @@
 // The Data Entry page: spreadsheet row height and decimals, label prefixes and the column header
 // choice of copied spreadsheet blocks.
 #include "app/drawing_resources.h"
-#include "app/number_format.h"
-#include "app/product_variant.h"
+#include "core/number_format.h"
+#include "core/product_variant.h"
 #include "platform/commctrl.h"
 #include "settings/preferences_sheet_pages.h"
 #include "settings/preferences_sheet_values.h"

@@ -1,10 +1,10 @@
 // The General page: start-up, sound, refresh and toolbar switches, the backup timing and the
 // default region.
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/frame_toolbars.h"
 #include "app/main_frame.h"
-#include "app/message_pump.h"
-#include "app/product_variant.h"
+#include "core/message_pump.h"
+#include "core/product_variant.h"
 #include "app/win_main.h"
 #include "platform/commctrl.h"
 #include "settings/preferences_sheet_pages.h"

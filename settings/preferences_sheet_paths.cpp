@@ -1,6 +1,6 @@
 // The File Locations page: one line per folder of the running program; Browse sets the selected
 // folder from any file picked in it.
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "platform/commctrl.h"
 #include "platform/common_dialogs.h"
 #include "settings/preferences_sheet.h"

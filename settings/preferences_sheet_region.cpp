@@ -1,5 +1,5 @@
 // Taking up the default-value files of the default region.
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "platform/windows.h"
 #include "settings/product_setup.h"
 #include "settings/preferences_sheet.h"

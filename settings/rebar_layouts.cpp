@@ -1,6 +1,6 @@
 #include "settings/rebar_layouts.h"
-#include "app/alloc_failure.h"
-#include "app/text_fields.h"
+#include "core/alloc_failure.h"
+#include "core/text_fields.h"
 #include "platform/windows.h"
 #include "settings/settings_values.h"
 #include "units/unit_factors.h"

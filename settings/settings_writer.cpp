@@ -1,10 +1,10 @@
 #include "settings/settings_writer.h"
 
 #include "app/drawing_resources.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/main_frame.h"
-#include "app/number_format.h"
-#include "app/product_variant.h"
+#include "core/number_format.h"
+#include "core/product_variant.h"
 #include "app/win_main.h"
 #include "platform/windows.h"
 #include "settings/settings_file.h"

@@ -1,7 +1,7 @@
 #include "sheets/label_lookup.h"
 
-#include "app/product_variant.h"
-#include "app/text_fields.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 

@@ -1,15 +1,15 @@
 #include "sparse_solver/frame_dof.h"
 
 #include "analysis/frame_joint_kinds.h"
-#include "app/alloc_failure.h"
-#include "app/error_state.h"
-#include "app/message_pump.h"
-#include "app/product_variant.h"
-#include "app/text_fields.h"
+#include "core/alloc_failure.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
 #include "model/frame_tables.h"
 #include "sparse_solver/frame_dof_progress.h"
-#include "view/member_geometry.h"
-#include "view/support_kinds.h"
+#include "model/member_geometry.h"
+#include "model/support_kinds.h"
 
 #include <cstdlib>
 #include <cstring>

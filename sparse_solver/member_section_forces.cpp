@@ -1,6 +1,6 @@
 #include "sparse_solver/member_section_forces.h"
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "model/frame_tables.h"
 #include "model/load_lists.h"
 #include "sections/shape_props.h"

@@ -1,7 +1,7 @@
 // Stiffness of one flat shell element in global axes.
 #include "sparse_solver/plate_element.h"
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "sparse_solver/plate_element_material.h"
 #include "sparse_solver/plate_element_source.h"
 

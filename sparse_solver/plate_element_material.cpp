@@ -1,7 +1,7 @@
 #include "sparse_solver/plate_element_material.h"
 
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "model/geometry_helpers.h"
 #include "model/material_tables.h"
 #include "model/section_lookup.h"

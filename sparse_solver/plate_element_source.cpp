@@ -1,11 +1,11 @@
 #include "sparse_solver/plate_element_source.h"
 
 #include "analysis/fnd_member_axes.h"
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "model/fnd_tables.h"
 #include "units/unit_factors.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 #include "walls/wall_panel_mesh_plates.h"
 
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_point_loads.h"
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/material_tables.h"

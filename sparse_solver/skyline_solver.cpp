@@ -1,9 +1,9 @@
 #include "sparse_solver/skyline_solver.h"
 
 #include "analysis/fnd_dof.h"
-#include "app/error_state.h"
-#include "app/message_pump.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
+#include "core/product_variant.h"
 #include "platform/commctrl.h"
 #include "platform/dialog.h"
 #include "sparse_solver/frame_dof.h"

@@ -1,6 +1,6 @@
 #include "sparse_solver/solver_progress.h"
 
-#include "app/message_pump.h"
+#include "core/message_pump.h"
 #include "platform/clock.h"
 #include "platform/commctrl.h"
 #include "platform/dialog.h"

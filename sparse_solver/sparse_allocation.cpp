@@ -2,8 +2,8 @@
 
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_dof_work.h"
-#include "app/alloc_failure.h"
-#include "app/error_state.h"
+#include "core/alloc_failure.h"
+#include "core/error_state.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "sparse_solver/solver_storage.h"

@@ -1,8 +1,8 @@
 #include "sparse_solver/sparse_allocation_frame.h"
 
 #include "analysis/frame_solution_state.h"
-#include "app/alloc_failure.h"
-#include "app/error_state.h"
+#include "core/alloc_failure.h"
+#include "core/error_state.h"
 #include "model/frame_tables.h"
 #include "model/section_lookup.h"
 #include "model/wall_tables.h"

@@ -1,9 +1,9 @@
 #include "sparse_solver/stiffness_file.h"
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "app/error_dialog.h"
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "settings/settings_file.h"
 #include "sparse_solver/frame_dof_progress.h"
 #include "sparse_solver/skyline_solver.h"

@@ -1,6 +1,6 @@
 #include "view/plot_options.h"
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 
 int32_t view_display_setting = 0;
 

@@ -1,6 +1,6 @@
 #include "view/view_classes.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 
 namespace {
 

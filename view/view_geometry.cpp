@@ -82,14 +82,3 @@ void clip_view_segment(double x1, double y1, double x2, double y2, int32_t ends[
     ends[2] = round_half_away(ax + t1 * dx);
     ends[3] = round_half_away(ay + t1 * dy);
 }
-
-void normalize_vector(double v[3])
-{
-    constexpr double length_tolerance = 1e-10;
-    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    for (int32_t i = 0; i < 3; ++i) {
-        v[i] = length < length_tolerance ? 0.0 : v[i] / length;
-        if (v[i] * v[i] < 1e-7)
-            v[i] = 0.0;
-    }
-}

@@ -1,4 +1,4 @@
-// Plane geometry in view pixels, and small vector helpers of the views.
+// Plane geometry in view pixels.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,3 @@ void point_in_triangle(int32_t x, int32_t y, const int32_t vertex_x[3], const in
 // no current view, or one of no size, the ends are only rounded.
 void clip_view_segment(double x1, double y1, double x2, double y2, int32_t ends[4],
                        int32_t* outside);
-
-// Normalises v in place: below a length tolerance it becomes zero, and components whose square
-// is under 1e-7 become 0.
-void normalize_vector(double v[3]);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "units/unit_factors.h"
 
 view_record* current_view = nullptr;

@@ -1,7 +1,7 @@
 #include "walls/diaphragm_report_window.h"
 
 #include "app/main_frame.h"
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 #include "walls/diaphragms.h"
 
 #include <cstdio>

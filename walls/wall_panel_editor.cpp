@@ -4,7 +4,7 @@
 #include <map>
 #include <new>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <new>
 
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
 #include "model/wall_tables.h"
 
 schedule_list<wood_schedule_row> wood_schedules;

@@ -9,7 +9,7 @@
 #include "analysis/fnd_solution_entry.h"
 #include "analysis/frame_solution_state.h"
 #include "app/frame_pending.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"

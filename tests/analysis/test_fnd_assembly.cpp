@@ -9,8 +9,8 @@
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_results_recovery.h"
 #include "analysis/fnd_storage_and_solve.h"
-#include "app/error_state.h"
-#include "app/warning_log.h"
+#include "core/error_state.h"
+#include "core/warning_log.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/material_tables.h"
@@ -19,7 +19,7 @@
 #include "sparse_solver/skyline_solver.h"
 #include "sparse_solver/solver_storage.h"
 #include "units/unit_factors.h"
-#include "view/support_kinds.h"
+#include "model/support_kinds.h"
 
 #include <gtest/gtest.h>
 

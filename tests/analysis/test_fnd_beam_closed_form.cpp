@@ -11,7 +11,7 @@
 #include "analysis/fnd_solution_dialog_chain.h"
 #include "analysis/fnd_solution_entry.h"
 #include "app/frame_pending.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "files/fnd_results_file_store.h"
 #include "mesh/fnd_mesh_state.h"
 #include "model/material_tables.h"

@@ -10,7 +10,7 @@
 #include "analysis/fnd_storage_and_solve.h"
 #include "analysis/frame_solution_state.h"
 #include "analysis/frame_zero_diagonals.h"
-#include "app/message_pump.h"
+#include "core/message_pump.h"
 #include "files/fnd_results_file_store.h"
 #include "sparse_solver/skyline_solver.h"
 #include "sparse_solver/solver_storage.h"

@@ -14,8 +14,8 @@
 #include "app/frame_commands_solution_parts.h"
 #include "app/error_dialog.h"
 #include "app/frame_pending.h"
-#include "app/message_pump.h"
-#include "app/warning_log.h"
+#include "core/message_pump.h"
+#include "core/warning_log.h"
 #include "design/concrete_code.h"
 #include "design/concrete_code_factors.h"
 #include "design/design_all_footings.h"
@@ -27,7 +27,7 @@
 #include "platform/testing_answers.h"
 #include "resources/program_resources.h"
 #include "units/unit_factors.h"
-#include "view/floor_element_axes.h"
+#include "model/floor_element_axes.h"
 
 #include <cmath>
 #include <cstdio>

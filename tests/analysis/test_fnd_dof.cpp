@@ -4,13 +4,13 @@
 
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_first_point.h"
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/table_basics.h"
 #include "sparse_solver/skyline_solver.h"
-#include "view/support_kinds.h"
+#include "model/support_kinds.h"
 
 #include <gtest/gtest.h>
 

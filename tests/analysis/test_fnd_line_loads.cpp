@@ -7,8 +7,8 @@
 #include "analysis/fnd_point_loads.h"
 #include "analysis/frame_solution_state.h"
 #include "app/error_dialog.h"
-#include "app/error_state.h"
-#include "app/warning_log.h"
+#include "core/error_state.h"
+#include "core/warning_log.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
 

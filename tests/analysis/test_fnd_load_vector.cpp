@@ -5,7 +5,7 @@
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_load_vector.h"
 #include "analysis/frame_solution_state.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "model/material_tables.h"
 #include "model/table_basics.h"
 #include "sparse_solver/plate_self_weight.h"

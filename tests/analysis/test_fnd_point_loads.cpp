@@ -4,7 +4,7 @@
 #include "analysis/fnd_point_loads.h"
 #include "analysis/fnd_point_loads_geometry.h"
 #include "analysis/frame_solution_state.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "settings/global_params.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_results_recovery.h"
 #include "analysis/frame_solution_state.h"
-#include "app/error_state.h"
-#include "app/warning_log.h"
+#include "core/error_state.h"
+#include "core/warning_log.h"
 #include "files/fnd_results_file_store.h"
 
 namespace {

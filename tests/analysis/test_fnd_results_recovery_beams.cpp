@@ -10,7 +10,7 @@
 #include "analysis/fnd_member_axes.h"
 #include "analysis/fnd_results_recovery_beams.h"
 #include "analysis/frame_solution_state.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "files/fnd_results_file_store.h"
 #include "settings/global_params.h"
 

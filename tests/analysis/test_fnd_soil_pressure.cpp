@@ -6,7 +6,7 @@
 #include "analysis/fnd_soil_pressure.h"
 #include "analysis/frame_solution_state.h"
 #include "analysis/plate_element_forces.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"

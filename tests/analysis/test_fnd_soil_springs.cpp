@@ -3,8 +3,8 @@
 
 #include "analysis/fnd_boundary_records.h"
 #include "analysis/fnd_soil_springs.h"
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "../model/fnd_state.h"
 #include "analysis/frame_solution_state.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "settings/fnd_iteration_limit.h"
 
 #include <cstring>

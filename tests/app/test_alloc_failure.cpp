@@ -1,4 +1,5 @@
-#include "app/alloc_failure.h"
+#include "core/alloc_failure.h"
+#include "app/alloc_failure_report.h"
 #include "app/main_frame.h"
 #include "model/frame_tables.h"
 #include "model/wall_tables.h"
@@ -194,6 +195,7 @@ TEST_F(AllocFailure, ExitShowsTheMessageThenClosesEveryWindowInOrderAndEndsWithC
     answer.caption_contains = "Memory Error";
     plat_answer_message_box(answer);
     const process_exit_function previous = set_alloc_failure_process_exit(throw_on_exit);
+    const alloc_failure_report previous_report = set_alloc_failure_report(report_alloc_failure);
     int exit_code = -1;
     try {
         alloc_failure_exit("node_list");
@@ -201,6 +203,7 @@ TEST_F(AllocFailure, ExitShowsTheMessageThenClosesEveryWindowInOrderAndEndsWithC
         exit_code = exited.code;
     }
     set_alloc_failure_process_exit(previous);
+    set_alloc_failure_report(previous_report);
 
     EXPECT_EQ(exit_code, 0);
     ASSERT_EQ(plat_message_box_log().size(), 1u);

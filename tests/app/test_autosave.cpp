@@ -1,6 +1,6 @@
 #include "app/autosave.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "platform/testing.h"
 #include "settings/product_setup.h"
 #include "settings/settings_values.h"

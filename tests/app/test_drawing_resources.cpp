@@ -1,5 +1,5 @@
 #include "app/drawing_resources.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "app/splash.h"
 #include "fnd_input/retaining_wall_rebar.h"
 #include "platform/testing.h"

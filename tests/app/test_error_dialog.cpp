@@ -1,6 +1,6 @@
 #include "app/drawing_resources.h"
 #include "app/error_dialog.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "settings/product_setup.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"

@@ -2,8 +2,8 @@
 
 #include "app/frame_pending.h"
 #include "app/main_frame.h"
-#include "app/model_file_lock.h"
-#include "app/product_variant.h"
+#include "files/model_file_lock.h"
+#include "core/product_variant.h"
 #include "app/win_main.h"
 #include "model/frame_tables.h"
 #include "platform/testing.h"

@@ -5,7 +5,7 @@
 #include "../model/model_state.h"
 #include "app/frame_dialogs.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
 

@@ -1,7 +1,7 @@
 #include "app/child_windows.h"
 #include "app/frame_title.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "app/win_main.h"
 #include "connections/connection_link.h"
 #include "model/frame_tables.h"

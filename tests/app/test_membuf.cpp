@@ -1,4 +1,4 @@
-#include "app/membuf.h"
+#include "core/membuf.h"
 
 #include <cstdio>
 #include <cstdlib>

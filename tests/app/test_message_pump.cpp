@@ -1,6 +1,6 @@
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/main_frame.h"
-#include "app/message_pump.h"
+#include "core/message_pump.h"
 #include "platform/accelerator.h"
 #include "platform/clock.h"
 #include "platform/testing.h"

@@ -1,4 +1,4 @@
-#include "app/model_file_lock.h"
+#include "files/model_file_lock.h"
 
 #include "platform/files.h"
 #include "platform/system.h"

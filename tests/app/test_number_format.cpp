@@ -1,6 +1,6 @@
 #include "app/load_category_order.h"
-#include "app/number_format.h"
-#include "app/random_id.h"
+#include "core/number_format.h"
+#include "core/random_id.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/product_identity.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "settings/data_folder.h"
 #include "settings/product_setup.h"
 #include "test_win_main_support.h"

@@ -1,7 +1,7 @@
 // The modeless progress dialogs, driven headless: placement over the MDI client, the switching
 // dialogs' own progress bar and their Cancel.
 #include "app/main_frame.h"
-#include "app/message_pump.h"
+#include "core/message_pump.h"
 #include "app/progress_dialogs.h"
 #include "platform/commctrl.h"
 #include "platform/testing.h"

@@ -2,7 +2,7 @@
 // worked by hand.
 #include "app/design_code_names.h"
 #include "app/eccentric_masses.h"
-#include "app/small_geometry.h"
+#include "model/small_geometry.h"
 #include "floor/floor_slab_polygons.h"
 #include "settings/global_params.h"
 #include "units/unit_factors.h"

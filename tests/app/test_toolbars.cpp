@@ -1,7 +1,7 @@
 #include "app/control_builders.h"
 #include "app/frame_toolbars.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "app/splash.h"
 #include "app/toolbar_buttons.h"
 #include "app/win_main.h"

@@ -1,12 +1,12 @@
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 
 #include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "platform/resources.h"
 #include "resources/program_resources.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "../model/fnd_state.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_development_length.h"
 #include "design/bar_size_table.h"
 #include "design/concrete_code.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../model/fnd_state.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "files/fnd_model_values.h"
 #include "model/design_rules.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
 #include "design/concrete_code.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/product_variant.h"
-#include "app/warning_log.h"
+#include "core/product_variant.h"
+#include "core/warning_log.h"
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
 #include "design/beam_section_flexure.h"

@@ -10,7 +10,7 @@
 #include "../model/fnd_state.h"
 #include "analysis/frame_station_results.h"
 #include "app/frame_dialogs.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/beam_spans.h"
 #include "design/conc_design_records.h"

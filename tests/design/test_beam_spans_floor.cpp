@@ -16,7 +16,7 @@
 #include "../model/model_state.h"
 #include "analysis/fnd_solution_dialog.h"
 #include "analysis/frame_station_results.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/beam_spans.h"
 #include "design/conc_design_records.h"

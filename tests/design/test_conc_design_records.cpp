@@ -10,7 +10,7 @@
 #include "analysis/frame_solution_state.h"
 #include "analysis/frame_station_results.h"
 #include "app/frame_dialogs.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/conc_design_records.h"
 #include "design/concrete_code_factors.h"
 #include "model/frame_tables.h"

@@ -8,7 +8,7 @@
 
 #include "../model/fnd_state.h"
 #include "analysis/frame_station_results.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/conc_design_records.h"
 #include "design/conc_member_geometry.h"
 #include "design/concrete_code.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/fnd_state.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/conc_design_records.h"
 #include "design/conc_member_geometry.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/concrete_bar_layout.h"
 #include "design/concrete_code.h"
 #include "design/concrete_code_factors.h"

@@ -2,7 +2,7 @@
 // Section: bw 12 in, d 20 in, h 24 in (bw d = 240 in^2), f'c 4,000 psi unless stated.
 #include <gtest/gtest.h>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/concrete_code.h"
 #include "design/concrete_code_factors.h"
 #include "design/concrete_min_max_steel.h"

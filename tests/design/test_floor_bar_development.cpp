@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../model/fnd_state.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_development_length.h"
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"

@@ -9,7 +9,7 @@
 #include "../floor/floor_test_builders.h"
 #include "../model/fnd_state.h"
 #include "analysis/frame_station_results.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/conc_design_records.h"
 #include "design/conc_member_geometry.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/fnd_state.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/footing_combinations.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "analysis/plate_element_forces.h"
-#include "app/product_variant.h"
-#include "app/warning_log.h"
+#include "core/product_variant.h"
+#include "core/warning_log.h"
 #include "design/concrete_code_factors.h"
 #include "design/footing_completion.h"
 #include "design/footing_design.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/fnd_state.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/footing_flexure_design.h"
 #include "design/footing_work_record.h"
 #include "model/fnd_definitions.h"

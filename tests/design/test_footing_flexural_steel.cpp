@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/concrete_code.h"
 #include "design/concrete_code_factors.h"
 #include "design/footing_flexural_steel.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/concrete_code_factors.h"
 #include "design/footing_design.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "footing_test_fixture.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/footing_work_record.h"
 #include "model/fnd_definitions.h"
 #include "model/result_records.h"

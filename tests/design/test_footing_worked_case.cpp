@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "footing_test_fixture.h"
-#include "app/product_variant.h"
-#include "app/warning_log.h"
+#include "core/product_variant.h"
+#include "core/warning_log.h"
 #include "design/bar_size_table.h"
 #include "design/concrete_code_factors.h"
 #include "design/footing_design.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/concrete_bar_layout.h"
 #include "design/concrete_code_factors.h"
 #include "design/footing_work_record.h"

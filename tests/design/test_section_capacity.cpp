@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/concrete_code_factors.h"
 #include "design/section_capacity.h"
 #include "design/section_integrators.h"

@@ -7,7 +7,7 @@
 
 #include "../model/fnd_state.h"
 #include "analysis/frame_station_results.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
 #include "design/conc_design_records.h"

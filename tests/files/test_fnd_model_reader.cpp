@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "../model/fnd_state.h"
-#include "app/error_state.h"
-#include "app/warning_log.h"
+#include "core/error_state.h"
+#include "core/warning_log.h"
 #include "files/fnd_model_reader.h"
 #include "files/fnd_model_writer.h"
 #include "files/read_log.h"

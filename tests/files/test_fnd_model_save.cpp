@@ -17,7 +17,7 @@
 #include "app/error_dialog.h"
 #include "app/frame_pending.h"
 #include "app/main_frame.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "files/fnd_model_values.h"
 #include "files/fnd_model_writer.h"
 #include "files/fnd_results_file.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../model/fnd_state.h"
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 #include "files/fnd_point_insert.h"
 #include "files/fnd_row_deletes.h"
 #include "model/table_basics.h"

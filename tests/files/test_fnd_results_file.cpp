@@ -15,7 +15,7 @@
 #include "../model/fnd_state.h"
 #include "analysis/frame_solution_state.h"
 #include "app/frame_pending.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "files/fnd_results_file_store.h"
 #include "model/frame_tables.h"
 #include "settings/product_setup.h"

@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include "../model/fnd_state.h"
-#include "app/error_state.h"
-#include "app/product_variant.h"
-#include "app/warning_log.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
+#include "core/warning_log.h"
 #include "files/read_log.h"
 #include "model/frame_tables.h"
 #include "model/design_rules.h"

@@ -13,7 +13,7 @@
 #include "../model/fnd_state.h"
 #include "app/error_dialog.h"
 #include "app/main_frame.h"
-#include "app/model_file_lock.h"
+#include "files/model_file_lock.h"
 #include "app/program_switching.h"
 #include "files/fnd_model_open.h"
 #include "files/fnd_model_values.h"

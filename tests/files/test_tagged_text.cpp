@@ -1,6 +1,6 @@
 #include "files/tagged_text.h"
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "files/number_text.h"
 #include "files/read_log.h"
 #include "files/record_count_check.h"

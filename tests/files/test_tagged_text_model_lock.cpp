@@ -1,5 +1,5 @@
 // The model's lock file, which the openers of tagged model files take beside the model.
-#include "app/model_file_lock.h"
+#include "files/model_file_lock.h"
 
 #include "platform/files.h"
 #include "platform/system.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 #include "model/floor_plan_delete.h"
 #include "model/floor_plan_delete_dialog.h"
 #include "platform/testing.h"

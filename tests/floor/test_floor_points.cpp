@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 #include "model/floor_point_insert.h"
 #include "model/fnd_tables.h"
 #include "model/point_finders.h"

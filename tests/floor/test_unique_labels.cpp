@@ -6,7 +6,7 @@
 
 #include "../model/fnd_state.h"
 #include "../model/model_state.h"
-#include "app/text_fields.h"
+#include "core/text_fields.h"
 #include "floor/unique_labels.h"
 #include "settings/settings_values.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "mesh/slab_checks.h"
 #include "mesh/slab_meshing.h"
 #include "model/mesh_plate_add.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "mesh/fnd_mesh_state.h"
 #include "mesh/slab_checks.h"
 #include "mesh/slab_meshing.h"

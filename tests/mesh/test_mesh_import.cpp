@@ -4,8 +4,8 @@
 #include <cstring>
 #include <set>
 
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "mesh/fnd_mesh_state.h"
 #include "mesh/mesh_import.h"
 #include "model/mesh_plate_add.h"

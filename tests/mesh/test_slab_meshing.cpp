@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "mesh/mesher_errors.h"
 #include "mesh/quad_mesher_entry.h"
 #include "mesh/slab_boundary_check.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../model/fnd_state.h"
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "platform/testing.h"

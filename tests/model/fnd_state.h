@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "floor/current_floor.h"
 #include "fnd_input/fnd_load_tool.h"
 #include "model/fnd_definitions.h"

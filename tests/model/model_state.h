@@ -7,7 +7,7 @@
 
 #include "app/model_allocation.h"
 #include "app/new_model.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "floor/floor_plans.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"

@@ -1,7 +1,7 @@
 #include "model/dynamics_dialog.h"
 
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "app/save_check.h"
 #include "loads/seismic_code.h"
 #include "model/frame_tables.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "model/lumber_sizes.h"
 #include "model/wall_tables.h"
 #include "model_state.h"

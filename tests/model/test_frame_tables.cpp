@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "model/frame_tables.h"
 #include "model_state.h"
 #include "units/unit_factors.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/product_variant.h"
-#include "app/text_fields.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
 #include "floor/unique_labels.h"
 #include "fnd_state.h"
 #include "model/fnd_plate_delete.h"

@@ -1,7 +1,7 @@
 // Finding and adding points by position, and the material look-up's missing-material error.
 #include <gtest/gtest.h>
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "fnd_state.h"
 #include "model/point_finders.h"
 #include "model/section_lookup.h"

@@ -1,10 +1,10 @@
 // The Preferences sheet driven as a user would: pages edited, then OK or Cancel, and what reaches
 // the settings and the settings file.
 #include "app/drawing_resources.h"
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/help_launcher.h"
-#include "app/number_format.h"
-#include "app/product_variant.h"
+#include "core/number_format.h"
+#include "core/product_variant.h"
 #include "app/win_main.h"
 #include "platform/commctrl.h"
 #include "platform/testing.h"

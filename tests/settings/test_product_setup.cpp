@@ -1,7 +1,7 @@
 #include "settings/product_setup.h"
 #include "app/main_frame.h"
 #include "app/model_session_flags.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "settings/settings_values.h"
 
 #include "platform/testing.h"

@@ -4,8 +4,8 @@
 
 #include "analysis/frame_joint_kinds.h"
 #include "app/drawing_resources.h"
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "model/frame_tables.h"
 #include "model/table_basics.h"
 #include "platform/testing.h"
@@ -15,7 +15,7 @@
 #include "sparse_solver/skyline_solver.h"
 #include "sparse_solver/solver_storage.h"
 #include "sparse_solver/stiffness_file.h"
-#include "view/support_kinds.h"
+#include "model/support_kinds.h"
 
 #include <gtest/gtest.h>
 

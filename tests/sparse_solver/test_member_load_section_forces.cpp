@@ -2,7 +2,7 @@
 // start and the section (N += sum qx, Vy += sum qy, My += moment of qz, Mz -= moment of qy).
 #include "../model/model_state.h"
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "model/frame_tables.h"
 #include "model/load_lists.h"
 #include "sparse_solver/member_section_forces.h"

@@ -1,8 +1,8 @@
 // The flat shell element on small foundation meshes, checked against closed-form results.
 #include "../model/fnd_state.h"
 
-#include "app/error_state.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/material_tables.h"

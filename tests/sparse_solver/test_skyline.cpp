@@ -3,9 +3,9 @@
 #include "sparse_test_matrices.h"
 #include "test_skyline_profiles.h"
 
-#include "app/error_state.h"
-#include "app/message_pump.h"
-#include "app/product_variant.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
+#include "core/product_variant.h"
 #include "sparse_solver/skyline_active_column.h"
 #include "sparse_solver/skyline_neighbours.h"
 #include "sparse_solver/skyline_solver.h"

@@ -2,8 +2,8 @@
 // runs back, and a Cancel that arrives through the message pump.
 #include "test_skyline_profiles.h"
 
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "platform/commctrl.h"
 #include "platform/testing.h"
 #include "sparse_solver/skyline_active_column.h"

@@ -1,9 +1,9 @@
 // The frame programs' sparse structure and skyline profile, which must see the same elements.
 #include "../model/model_state.h"
 
-#include "app/error_state.h"
+#include "core/error_state.h"
 #include "app/main_frame.h"
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "model/frame_tables.h"
 #include "sparse_solver/frame_dof.h"
 #include "sparse_solver/skyline_solver.h"

@@ -1,7 +1,7 @@
 #include "sparse_test_matrices.h"
 
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "sparse_solver/sparse_factor.h"
 #include "sparse_solver/spooles_api.h"
 

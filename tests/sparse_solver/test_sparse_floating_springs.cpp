@@ -2,8 +2,8 @@
 // rounding residue, not a zero, and must still be pinned and listed.
 #include "sparse_test_matrices.h"
 
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "sparse_solver/sparse_factor.h"
 #include "sparse_solver/spooles_api.h"
 

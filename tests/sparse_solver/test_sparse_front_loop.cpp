@@ -2,8 +2,8 @@
 // before every front, and a paged factor that leaves memory while it is being factored.
 #include "sparse_test_matrices.h"
 
-#include "app/error_state.h"
-#include "app/message_pump.h"
+#include "core/error_state.h"
+#include "core/message_pump.h"
 #include "platform/commctrl.h"
 #include "platform/testing.h"
 #include "sparse_solver/out_of_core.h"

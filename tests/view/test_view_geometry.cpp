@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "../model/model_state.h"
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 #include "view/view_geometry.h"
+#include "model/small_geometry.h"
 #include "view/view_record.h"
 
 namespace {

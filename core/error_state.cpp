@@ -1,4 +1,4 @@
-#include "app/error_state.h"
+#include "core/error_state.h"
 
 #include <cstdio>
 

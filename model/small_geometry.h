@@ -38,3 +38,7 @@ uint32_t scale_rgb(uint32_t colour, double factor);
 // Envelope update: mode 0 keeps the larger of *value and x, mode 1 the smaller, mode 2 the
 // largest magnitude as a non-negative number. Other modes change nothing.
 void clamp_to_magnitude(int32_t mode, double* value, double x);
+
+// Normalises v in place: below a length tolerance it becomes zero, and components whose square
+// is under 1e-7 become 0.
+void normalize_vector(double v[3]);

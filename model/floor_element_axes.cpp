@@ -1,8 +1,8 @@
-#include "view/floor_element_axes.h"
+#include "model/floor_element_axes.h"
 
 #include <cmath>
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "model/fnd_tables.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "view/pile_cap_geometry.h"
+#include "model/pile_cap_geometry.h"
 
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"

@@ -1,4 +1,4 @@
-#include "view/plan_item_geometry.h"
+#include "model/plan_item_geometry.h"
 
 #include <cmath>
 

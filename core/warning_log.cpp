@@ -1,15 +1,15 @@
-#include "app/warning_log.h"
+#include "core/warning_log.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "app/alloc_failure.h"
-#include "app/error_catalogue.h"
-#include "app/error_state.h"
-#include "app/product_variant.h"
-#include "app/text_fields.h"
+#include "core/alloc_failure.h"
+#include "core/error_catalogue.h"
+#include "core/error_state.h"
+#include "core/product_variant.h"
+#include "core/text_fields.h"
 #include "platform/windows.h"
 
 warning_logs error_log_strings = {};

@@ -1,4 +1,4 @@
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 
 // This build starts as the foundation program.
 int32_t product_variant = 3;

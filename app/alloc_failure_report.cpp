@@ -1,8 +1,9 @@
-#include "app/alloc_failure.h"
+#include "app/alloc_failure_report.h"
+
+#include "core/alloc_failure.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "app/main_frame.h"
@@ -12,16 +13,7 @@
 #include "units/unit_labels.h"
 #include "walls/wall_panel_geometry.h"
 
-int32_t keep_autosave_on_exit = 0;
-
 namespace {
-
-[[noreturn]] void exit_process(int code)
-{
-    std::exit(code);
-}
-
-process_exit_function process_exit = exit_process;
 
 constexpr double smallest_proposal = 6.0;    // inches
 constexpr double largest_start = 120.0;      // inches
@@ -102,20 +94,10 @@ void format_alloc_failure_message(const char* name, char* out, size_t size)
                   name ? name : "", hint);
 }
 
-process_exit_function set_alloc_failure_process_exit(process_exit_function function)
-{
-    process_exit_function previous = process_exit;
-    process_exit = function ? function : exit_process;
-    return previous;
-}
-
-void alloc_failure_exit(const char* name)
+void report_alloc_failure(const char* name)
 {
     char message[600];
     format_alloc_failure_message(name, message, sizeof message);
     MessageBox(main_window, message, "Memory Error", MB_OK | MB_ICONERROR);
     close_program_after_alloc_failure();
-    process_exit(0);
-    // A replacement that returns still must not let the caller go on without its memory.
-    std::exit(0);
 }

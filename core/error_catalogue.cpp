@@ -1,4 +1,4 @@
-#include "app/error_catalogue.h"
+#include "core/error_catalogue.h"
 
 #include "platform/windows.h"
 

@@ -1,4 +1,4 @@
-#include "app/random_id.h"
+#include "core/random_id.h"
 
 #include <ctime>
 #include <random>

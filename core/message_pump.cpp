@@ -1,6 +1,6 @@
-#include "app/message_pump.h"
-#include "app/error_state.h"
-#include "app/main_frame.h"
+#include "core/message_pump.h"
+#include "core/error_state.h"
+#include "core/frame_windows.h"
 #include "platform/accelerator.h"
 #include "platform/clock.h"
 

@@ -1,9 +1,8 @@
-#include "app/small_geometry.h"
+#include "model/small_geometry.h"
 
 #include <cmath>
 
 #include "model/point_finders.h"
-#include "view/view_geometry.h"
 
 double relative_difference(double a, double b)
 {
@@ -153,5 +152,16 @@ void clamp_to_magnitude(int32_t mode, double* value, double x)
         break;
     default:
         break;
+    }
+}
+
+void normalize_vector(double v[3])
+{
+    constexpr double length_tolerance = 1e-10;
+    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    for (int32_t i = 0; i < 3; ++i) {
+        v[i] = length < length_tolerance ? 0.0 : v[i] / length;
+        if (v[i] * v[i] < 1e-7)
+            v[i] = 0.0;
     }
 }

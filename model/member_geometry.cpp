@@ -1,10 +1,10 @@
-#include "view/member_geometry.h"
+#include "model/member_geometry.h"
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/geometry_helpers.h"
-#include "view/view_geometry.h"
+#include "model/small_geometry.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "view/support_kinds.h"
+#include "model/support_kinds.h"
 
-#include "app/product_variant.h"
+#include "core/product_variant.h"
 #include "model/frame_tables.h"
 
 void count_support_kinds(int32_t codes[6], double springs[6])

@@ -1,0 +1,46 @@
+#include "core/progress.h"
+
+#include "core/frame_windows.h"
+#include "core/message_pump.h"
+#include "platform/windows.h"
+
+namespace {
+
+// Work run with no dialog of its own: no bar or lines, but the interface keeps running, Cancel is
+// still honoured and messages still reach the user over the frame.
+class frame_channel final : public progress_channel {
+public:
+    void begin_stage(int32_t) override {}
+    void step() override {}
+    void set_position(int32_t) override {}
+    void set_text(progress_line, const char*) override {}
+    bool cancelled() override { return pump_messages_check_cancel() != 0; }
+    void warning(const char* text, const char* caption) override
+    {
+        MessageBox(main_window, text, caption, MB_OK | MB_ICONWARNING);
+    }
+    void error(const char* text, const char* caption) override
+    {
+        MessageBox(main_window, text, caption, MB_OK | MB_ICONERROR);
+    }
+};
+
+frame_channel frame;
+progress_channel* current = &frame;
+
+}  // namespace
+
+progress_channel& progress()
+{
+    return *current;
+}
+
+progress_scope::progress_scope(progress_channel& channel) : previous_(current)
+{
+    current = &channel;
+}
+
+progress_scope::~progress_scope()
+{
+    current = previous_;
+}
