@@ -540,9 +540,15 @@ TEST_F(beam_shear_strength, metric_code_spacing_branches_by_hand)
         section_dimension_factor = r.metric ? 1.0 / 25.4 : 1.0;
         const shear_out o = design(r.code, r.vu, r.b);
         EXPECT_DOUBLE_EQ(o.s, r.s);
-        if (r.vc > 0.0) EXPECT_NEAR(o.vc, r.vc, 2e-5 * r.vc);
-        if (r.vs > 0.0) EXPECT_NEAR(o.vs, r.vs, 2e-5 * r.vs);
-        if (r.s == 0.0) EXPECT_EQ(o.prov, 0.0);
+        if (r.vc > 0.0) {
+            EXPECT_NEAR(o.vc, r.vc, 2e-5 * r.vc);
+        }
+        if (r.vs > 0.0) {
+            EXPECT_NEAR(o.vs, r.vs, 2e-5 * r.vs);
+        }
+        if (r.s == 0.0) {
+            EXPECT_EQ(o.prov, 0.0);
+        }
     }
 }
 
