@@ -27,6 +27,7 @@
 #include "settings/startup_loaders.h"
 #include "sheets/input_grid_defs.h"
 #include "sheets/spreadsheet_buttons.h"
+#include "view/plan_view_flags.h"
 #include "view/view_classes.h"
 
 #include <cmath>
@@ -226,6 +227,7 @@ int win_main(HINSTANCE instance, HINSTANCE, LPSTR command_line, int)
     set_alloc_failure_report(report_alloc_failure);
     set_pending_error_report([] { show_error_dialog(); });
     lock_log_model_path = model_path;
+    current_plan_view = read_plan_view_flags;
     init_product_context(product_index());
     if (!product_setup(1))
         return 0;
