@@ -3,7 +3,6 @@
 #include "analysis/fnd_dof_work.h"
 #include "core/alloc_failure.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
 #include "core/progress.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"

@@ -13,7 +13,6 @@
 #include "analysis/fnd_member_axes.h"
 #include "analysis/frame_solution_state.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
 #include "core/progress.h"
 #include "core/number_format.h"
 #include "files/fnd_results_file_store.h"

@@ -7,7 +7,6 @@
 
 #include "analysis/solution_progress.h"
 #include "core/alloc_failure.h"
-#include "core/message_pump.h"
 #include "core/progress.h"
 #include "design/bar_development_length.h"
 #include "design/bar_size_table.h"

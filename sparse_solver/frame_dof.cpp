@@ -3,7 +3,6 @@
 #include "analysis/frame_joint_kinds.h"
 #include "core/alloc_failure.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
 #include "core/progress.h"
 #include "core/product_variant.h"
 #include "core/text_fields.h"
