@@ -5,10 +5,10 @@
 #include "analysis/fnd_plan_outlines.h"
 #include "analysis/fnd_point_loads.h"
 #include "analysis/fnd_point_loads_geometry.h"
-#include "analysis/fnd_solution_dialog.h"
+#include "analysis/solution_progress.h"
 #include "analysis/frame_solution_state.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "core/warning_log.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -16,7 +16,6 @@
 #include "model/polygon_engine.h"
 #include "units/unit_factors.h"
 
-#include "platform/commctrl.h"
 
 #include <cmath>
 #include <cstdio>
@@ -138,9 +137,8 @@ bool apply_area_load(int32_t row, double factor)
     double loaded = 0.0;
     for (int32_t plate = 0; plate < fnd_plate_count; ++plate) {
         if (plate % 10 == 9) {
-            if (solve_progress_bar)
-                SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
-            if (pump_messages_check_cancel()) {
+            progress().step();
+            if (progress().cancelled()) {
                 free_polygon(outline);
                 return false;
             }

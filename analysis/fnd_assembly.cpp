@@ -8,6 +8,7 @@
 #include "core/alloc_failure.h"
 #include "core/error_state.h"
 #include "core/message_pump.h"
+#include "core/progress.h"
 #include "core/warning_log.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -80,7 +81,7 @@ bool cancel_polled(int32_t position)
     if (position % 3 != 0)
         return false;
     dof_progress_step();
-    if (!pump_messages_check_cancel())
+    if (!progress().cancelled())
         return false;
     release_fnd_stiffness();
     error_id = cancelled_error;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "analysis/fnd_region_lookup.h"
-#include "analysis/fnd_solution_entry.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "units/unit_factors.h"
@@ -228,4 +227,9 @@ void point_support_springs()
         support_boundaries();
     slab_beam_stabilisers();
     retaining_wall_ends();
+}
+
+double default_subgrade_modulus()
+{
+    return 0.0;
 }

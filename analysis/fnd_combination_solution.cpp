@@ -3,26 +3,23 @@
 #include "analysis/fnd_assembly.h"
 #include "analysis/fnd_cycle_steps.h"
 #include "analysis/fnd_load_vector.h"
-#include "analysis/fnd_solution_dialog.h"
 #include "analysis/fnd_soil_springs.h"
 #include "analysis/fnd_results_recovery.h"
 #include "analysis/fnd_results_recovery_beams.h"
 #include "analysis/fnd_solution_steps.h"
 #include "analysis/fnd_soil_pressure.h"
 #include "analysis/fnd_storage_and_solve.h"
+#include "analysis/frame_lock_log.h"
 #include "analysis/frame_solution_state.h"
 #include "analysis/frame_zero_diagonals.h"
 #include "core/alloc_failure.h"
 #include "core/error_state.h"
-#include "app/frame_pending.h"
-#include "app/main_frame.h"
 #include "core/message_pump.h"
+#include "core/progress.h"
 #include "core/warning_log.h"
 #include "model/fnd_definitions.h"
 #include "settings/fnd_iteration_limit.h"
 #include "sparse_solver/plate_results.h"
-
-#include "platform/commctrl.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,33 +38,21 @@ int32_t fnd_iteration_limit()
     return fnd_max_iterations < 1 ? 1 : fnd_max_iterations;
 }
 
-static void set_line(int id, const char* text)
-{
-    if (solve_dialog_window)
-        SetDlgItemText(solve_dialog_window, id, text);
-}
-
 // The lock log of an earlier iteration names equations of another node order.
 static void delete_lock_log()
 {
-    char path[model_path_size + 16];
-    std::snprintf(path, sizeof path, "%s", model_path);
-    char* dot = std::strrchr(path, '.');
-    char* slash = std::strrchr(path, '/');
-    char* back = std::strrchr(path, '\\');
-    if (dot && dot > slash && dot > back)
-        *dot = '\0';
-    std::strncat(path, "fnd_lock.log", sizeof path - std::strlen(path) - 1);
+    char path[1016];
+    lock_log_file(path, sizeof path, "fnd_lock.log");
     std::remove(path);
 }
 
 static void show_iteration(int32_t cycle)
 {
-    if (!spring_iteration_state || !status_bar)
+    if (!spring_iteration_state)
         return;
     char text[40];
     std::snprintf(text, sizeof text, "Solution Iteration %d", cycle);
-    SendMessage(status_bar, SB_SETTEXT, 2, (LPARAM)text);
+    progress().set_text(progress_line::status, text);
 }
 
 static void warn_iteration_limit()
@@ -140,8 +125,8 @@ void solve_fnd_combination()
         std::snprintf(text, sizeof text, "Category Solution In Progress...");
     else
         std::snprintf(text, sizeof text, "Solution of Combination %d In Progress...", current_combination + 1);
-    set_line(solve_phase_line_id, text);
-    set_line(solve_step_line_id, "");
+    progress().set_text(progress_line::stage, text);
+    progress().set_text(progress_line::step, "");
     fnd_results_available = 0;
     spring_iteration_state = 0;
     int32_t cycle = 1;

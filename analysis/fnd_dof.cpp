@@ -3,7 +3,7 @@
 #include "analysis/fnd_dof_work.h"
 #include "core/alloc_failure.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -126,7 +126,7 @@ bool poll_cancelled(int32_t step)
     if (step % 3 != 0)
         return false;
     dof_progress_step();
-    return pump_messages_check_cancel() != 0;
+    return progress().cancelled();
 }
 
 // The rigid-body test: supports must hold the model in the three plan-and-vertical translations

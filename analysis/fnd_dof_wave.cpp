@@ -6,7 +6,7 @@
 #include "analysis/fnd_dof_work.h"
 #include "core/alloc_failure.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "core/text_fields.h"
@@ -225,7 +225,7 @@ void order_points()
     for (int32_t p = 0; p < n && !order.full(); ++p) {
         if (p % 3 == 0) {
             dof_progress_step();
-            if (pump_messages_check_cancel()) {
+            if (progress().cancelled()) {
                 std::free(fnd_node_order);
                 fnd_node_order = nullptr;
                 return;

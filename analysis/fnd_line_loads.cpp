@@ -5,11 +5,10 @@
 #include "analysis/fnd_plan_outlines.h"
 #include "analysis/fnd_point_loads.h"
 #include "analysis/fnd_point_loads_geometry.h"
-#include "analysis/fnd_solution_dialog.h"
+#include "analysis/solution_progress.h"
 #include "analysis/frame_solution_state.h"
-#include "app/error_dialog.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "core/warning_log.h"
 #include "floor/plan_polygon_predicates.h"
 #include "floor/plan_segment_geometry.h"
@@ -19,7 +18,6 @@
 #include "model/polygon_engine.h"
 #include "units/unit_factors.h"
 
-#include "platform/commctrl.h"
 
 #include <cmath>
 #include <cstdio>
@@ -257,7 +255,7 @@ void report_unable(int32_t plate)
         label[i] = '\0';
     error_id = unable_to_distribute_error;
     set_error_args(label, "");
-    show_error_dialog();
+    progress().pending_error();
     error_id = 0;
 }
 
@@ -270,7 +268,7 @@ int32_t load_plates(const line_load& load)
     for (int32_t r = 0; r < fnd_plate_count; ++r) {
         if (r % 10 == 9) {
             step_solution_progress();
-            if (pump_messages_check_cancel())
+            if (progress().cancelled())
                 return -1;
         }
         const plate_load_corners c = plate_corners_for_loads(r);

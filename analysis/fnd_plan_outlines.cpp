@@ -14,7 +14,8 @@
 #include "units/unit_factors.h"
 #include "model/pile_cap_geometry.h"
 #include "model/plan_item_geometry.h"
-#include "view/view_record.h"
+
+bool (*current_plan_view)(plan_view_flags* flags) = nullptr;
 
 namespace {
 
@@ -103,15 +104,21 @@ bool passes_filter(int32_t filter, int32_t row, int32_t wanted_row, uint8_t flag
     return false;
 }
 
+bool read_view(plan_view_flags& view)
+{
+    return current_plan_view && current_plan_view(&view);
+}
+
 const uint8_t* view_flags_of(int32_t kind)
 {
-    if (!current_view)
+    plan_view_flags view;
+    if (!read_view(view))
         return nullptr;
     switch (kind) {
-    case plan_item_slab:           return current_view->slab_select;
-    case plan_item_soil_region:    return current_view->soilregion_select;
-    case plan_item_strip:          return current_view->designstrip_select;
-    case plan_item_retaining_wall: return current_view->fndretainwallselect;
+    case plan_item_slab:           return view.slab;
+    case plan_item_soil_region:    return view.soil_region;
+    case plan_item_strip:          return view.strip;
+    case plan_item_retaining_wall: return view.retaining_wall;
     }
     return nullptr;
 }
@@ -132,16 +139,17 @@ int32_t row_count_of(int32_t kind)
 bool area_load_shown(int32_t row)
 {
     const fnd_area_load& load = fnd_area_loads[row];
-    if (!current_view)
+    plan_view_flags view;
+    if (!read_view(view))
         return true;
-    if (load.category != current_view->shown_category)
+    if (load.category != view.shown_category)
         return false;
     const int32_t n = load.point_count > fnd_polygon_size ? fnd_polygon_size : load.point_count;
     for (int32_t i = 0; i < n; ++i) {
         const int32_t p = load.points[i];
         if (p < 1 || p > fnd_point_count)
             return false;
-        if (current_view->joint_selection && (current_view->joint_selection[p - 1] & 1) == 0)
+        if (view.joint_selection && (view.joint_selection[p - 1] & 1) == 0)
             return false;
     }
     return true;

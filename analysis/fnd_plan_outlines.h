@@ -20,6 +20,21 @@ constexpr int32_t plan_filter_row = 1;          // only the item of the given 0-
 constexpr int32_t plan_filter_shown = 2;        // view flag lacks value 2
 constexpr int32_t plan_filter_selected = 3;     // view flag lacks value 2 and has value 1
 
+// What the current model view shows and selects, for the shown and selected filters and for the
+// area loads: an item's flags (mark 1 selected, mark 2 hidden; null: every item selected), the
+// points' selection (null: all) and the load category shown.
+struct plan_view_flags {
+    const uint8_t* slab = nullptr;
+    const uint8_t* soil_region = nullptr;
+    const uint8_t* strip = nullptr;
+    const uint8_t* retaining_wall = nullptr;
+    const uint8_t* joint_selection = nullptr;
+    int32_t shown_category = 0;
+};
+// Fills `flags` from the current view and answers true, or answers false with no view open. The
+// views install it at start-up; null reads as no view.
+extern bool (*current_plan_view)(plan_view_flags* flags);
+
 // A chain of polygons, one per qualifying item of `kind`, each ring clockwise (negative signed
 // area); the caller frees it with free_polygon_list. Slabs, soil regions, area loads, strips and
 // walls run from the last row down; footings and pile caps in support order and ignore the

@@ -3,10 +3,10 @@
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_plan_outlines.h"
 #include "analysis/fnd_point_loads_geometry.h"
-#include "analysis/fnd_solution_dialog.h"
+#include "analysis/solution_progress.h"
 #include "analysis/frame_solution_state.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "core/warning_log.h"
 #include "floor/plan_polygon_predicates.h"
 #include "model/fnd_definitions.h"
@@ -17,7 +17,6 @@
 #include "results/combination_factors.h"
 #include "units/unit_factors.h"
 
-#include "platform/commctrl.h"
 
 #include <cmath>
 #include <cstdio>
@@ -89,7 +88,7 @@ int32_t spread_on_plates(int32_t point, double force, load_spread* out)
     for (int32_t r = 0; r < fnd_plate_count; ++r) {
         if (r % 10 == 9) {
             step_solution_progress();
-            if (pump_messages_check_cancel())
+            if (progress().cancelled())
                 return -1;
         }
         const plate_load_corners c = plate_corners_for_loads(r);

@@ -13,7 +13,7 @@
 #include "analysis/fnd_member_axes.h"
 #include "analysis/frame_solution_state.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "core/number_format.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_tables.h"
@@ -241,7 +241,7 @@ void alloc_fnd_result_arrays()
         init_force_result(&lc.beam_displacements[i]);
     }
     for (int32_t beam = 0; beam < fnd_beam_count; ++beam) {
-        if (beam % 3 == 0 && pump_messages_check_cancel()) {
+        if (beam % 3 == 0 && progress().cancelled()) {
             lc.beam_forces.clear();
             lc.beam_displacements.clear();
             return;

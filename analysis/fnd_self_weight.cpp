@@ -5,10 +5,9 @@
 #include "analysis/fnd_member_axes.h"
 #include "analysis/fnd_point_loads.h"
 #include "analysis/fnd_point_loads_geometry.h"
-#include "analysis/fnd_solution_dialog.h"
 #include "analysis/frame_fixed_end_actions.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "floor/plan_polygon_predicates.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
@@ -23,7 +22,6 @@
 #include "model/pile_cap_geometry.h"
 #include "model/plan_item_geometry.h"
 
-#include "platform/commctrl.h"
 
 #include <cmath>
 #include <cstring>
@@ -150,9 +148,8 @@ int32_t pedestal_on_plates(int32_t point, double force)
     const fnd_point& p = fnd_points[point - 1];
     for (int32_t r = 0; r < fnd_plate_count; ++r) {
         if (r % 10 == 9) {
-            if (solve_progress_bar)
-                SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
-            if (pump_messages_check_cancel())
+            progress().step();
+            if (progress().cancelled())
                 return -1;
         }
         const plate_load_corners c = plate_corners_for_loads(r);

@@ -2,11 +2,11 @@
 
 #include "analysis/fnd_plan_outlines.h"
 #include "analysis/fnd_results_recovery.h"
-#include "analysis/fnd_solution_dialog.h"
-#include "analysis/fnd_solution_entry.h"
+#include "analysis/fnd_boundary_records.h"
 #include "analysis/frame_solution_state.h"
 #include "analysis/plate_element_forces.h"
-#include "core/message_pump.h"
+#include "analysis/solution_progress.h"
+#include "core/progress.h"
 #include "core/warning_log.h"
 #include "files/fnd_results_file_store.h"
 #include "floor/plan_polygon_predicates.h"
@@ -14,7 +14,6 @@
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/polygon_engine.h"
-#include "platform/commctrl.h"
 #include "units/unit_factors.h"
 #include "model/member_geometry.h"
 
@@ -194,13 +193,7 @@ void interpolate_load_points(std::vector<node_stress_result>& records)
 
 void start_progress(size_t rows)
 {
-    if (solve_dialog_window)
-        SetDlgItemText(solve_dialog_window, solve_step_line_id, "Calculate Soil Pressure...");
-    if (solve_progress_bar) {
-        SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, static_cast<int>(rows / 10)));
-        SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
-        SendMessage(solve_progress_bar, PBM_SETPOS, 0, 0);
-    }
+    begin_solution_step("Calculate Soil Pressure...", static_cast<int>(rows / 10));
 }
 
 bool combination_counts(int32_t c)
@@ -291,9 +284,8 @@ void calc_soil_pressure()
         if (row.item == reaction_total_number)
             continue;
         if (r % 10 == 0) {
-            if (solve_progress_bar)
-                SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
-            if (pump_messages_check_cancel())
+            progress().step();
+            if (progress().cancelled())
                 return;
         }
         const boundary_record* b = valid_point(row.item) ? boundary_of(row.item) : nullptr;

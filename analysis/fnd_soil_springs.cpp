@@ -7,15 +7,12 @@
 #include "analysis/fnd_assembly_beam.h"
 #include "analysis/fnd_boundary_records.h"
 #include "analysis/fnd_region_lookup.h"
-#include "analysis/fnd_solution_dialog.h"
-#include "analysis/fnd_solution_entry.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "model/fnd_definitions.h"
 #include "model/frame_tables.h"
 #include "model/point_finders.h"
 #include "model/section_lookup.h"
-#include "platform/commctrl.h"
 #include "units/unit_factors.h"
 #include "model/member_geometry.h"
 
@@ -87,9 +84,8 @@ int32_t region_at(plan_point p) { return find_soil_region_at(0, p.z, p.x, 0); }
 // Progress and cancel poll of the solution dialog; true when the user cancelled.
 bool step_and_poll()
 {
-    if (solve_progress_bar)
-        SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
-    return pump_messages_check_cancel() != 0;
+    progress().step();
+    return progress().cancelled();
 }
 
 // Corners of a usable plate (3 for a triangle, 4 for a quadrilateral), 0 when unusable.

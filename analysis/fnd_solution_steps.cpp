@@ -1,17 +1,13 @@
 #include "analysis/fnd_solution_steps.h"
 
 #include "analysis/fnd_combination_solution.h"
-#include "analysis/fnd_design_footings_dialog.h"
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_first_point.h"
-#include "analysis/fnd_solution_dialog.h"
 #include "analysis/fnd_point_loads.h"
 #include "core/error_state.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
-
-void design_footings_after_solution() { run_design_footings_fnd(solve_dialog_window); }
 
 // The node order and the equation numbers; each step ends the routine on an error.
 void number_fnd_equations()

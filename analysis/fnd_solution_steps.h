@@ -11,9 +11,6 @@ void merge_coincident_points();
 // The governing soil-pressure points (fnd_soil_pressure.h, where it is defined).
 #include "analysis/fnd_soil_pressure.h"
 
-// The Design Footings dialog, over the solution dialog.
-void design_footings_after_solution();
-
 // The node order and the equation numbers of a solution cycle.
 void number_fnd_equations();
 int32_t fnd_equation_count();

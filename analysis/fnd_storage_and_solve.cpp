@@ -4,8 +4,7 @@
 #include "analysis/fnd_dof.h"
 #include "core/error_state.h"
 #include "core/message_pump.h"
-#include "platform/commctrl.h"
-#include "platform/dialog.h"
+#include "core/progress.h"
 #include "sparse_solver/skyline_solver.h"
 #include "sparse_solver/solver_progress.h"
 #include "sparse_solver/solver_storage.h"
@@ -22,13 +21,8 @@ spx_kept_ordering fnd_ordering{};
 
 void show_back_substitution(int32_t n)
 {
-    if (solver_progress_dialog)
-        SetDlgItemText(solver_progress_dialog, solver_status_control, "Back Substitute...");
-    if (solver_progress_bar) {
-        SendMessage(solver_progress_bar, PBM_SETRANGE32, 0, LPARAM(n / 3));
-        SendMessage(solver_progress_bar, PBM_SETSTEP, 1, 0);
-        SendMessage(solver_progress_bar, PBM_SETPOS, 0, 0);
-    }
+    progress().set_text(progress_line::step, "Back Substitute...");
+    progress().begin_stage(n / 3);
 }
 
 int32_t sparse_factor_and_solve(double* loads)

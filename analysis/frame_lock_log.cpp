@@ -1,7 +1,6 @@
 #include "analysis/frame_lock_log.h"
 
 #include "core/error_state.h"
-#include "app/main_frame.h"
 #include "core/product_variant.h"
 #include "model/frame_tables.h"
 #include "sparse_solver/frame_dof.h"
@@ -9,25 +8,26 @@
 #include <cstdio>
 #include <cstring>
 
+const char* lock_log_model_path = nullptr;
+
 namespace {
 
 constexpr int32_t lock_log_error = 2030;
 constexpr int32_t frame_2d_variant = 1;
+constexpr size_t lock_log_path_size = 1016;  // the frame's model path and a log name
 
-// The model's path without its extension, followed by the log's name.
-void lock_log_path(char* path, size_t size)
+}  // namespace
+
+void lock_log_file(char* path, size_t size, const char* name)
 {
-    std::snprintf(path, size, "%s", model_path);
+    std::snprintf(path, size, "%s", lock_log_model_path ? lock_log_model_path : "");
     char* dot = std::strrchr(path, '.');
     char* slash = std::strrchr(path, '/');
     char* back = std::strrchr(path, '\\');
     if (dot && dot > slash && dot > back)
         *dot = '\0';
-    const char* name = product_variant == frame_2d_variant ? "zero2d.log" : "zerolock.log";
     std::strncat(path, name, size - std::strlen(path) - 1);
 }
-
-}  // namespace
 
 void log_locked_equation(int32_t equation)
 {
@@ -40,8 +40,8 @@ void log_locked_equation(int32_t equation)
                 direction = k;
                 break;
             }
-    char path[model_path_size + 16];
-    lock_log_path(path, sizeof path);
+    char path[lock_log_path_size];
+    lock_log_file(path, sizeof path, product_variant == frame_2d_variant ? "zero2d.log" : "zerolock.log");
     FILE* log = std::fopen(path, "a");
     if (!log) {
         error_id = lock_log_error;

@@ -7,6 +7,19 @@
 extern int32_t frame_solution_done;     // a single or batch static solution exists
 extern int32_t envelope_solution_done;  // the existing static solution is an envelope solution
 extern int32_t current_combination;     // the load combination of the single solution
+extern int32_t fnd_results_available;   // foundation results exist
+
+// The frame programs' solution the user chose in "Solution Choices"; the design reads it to pick
+// the results it designs for.
+enum solution_kinds : int32_t {
+    solution_single = 0,
+    solution_envelope = 1,
+    solution_batch = 2,
+    solution_dynamics = 3,
+    solution_design_footings = 4,
+    solution_design_connections = 5,
+};
+extern int32_t solution_kind;
 
 // Lists the joints along member row `member` into `joints`: its I joint, the joints lying inside
 // a physical member ordered from I to J, its J joint. `count` holds the room of `joints` on entry

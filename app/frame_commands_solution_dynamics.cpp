@@ -2,7 +2,7 @@
 // requested mass case, then the requested response spectra.
 #include "app/frame_commands_solution_parts.h"
 
-#include "analysis/fnd_solution_entry.h"
+#include "commands/fnd_solution_entry.h"
 #include "app/main_frame.h"
 #include "core/message_pump.h"
 #include "model/dynamics_dialog.h"

@@ -3,7 +3,7 @@
 #include "app/frame_commands_solution_parts.h"
 
 #include "analysis/dynamic_results.h"
-#include "analysis/fnd_solution_entry.h"
+#include "commands/fnd_solution_entry.h"
 #include "analysis/frame_solution_state.h"
 #include "app/autosave.h"
 #include "app/child_windows.h"

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-int32_t solution_kind = solution_single;
 int32_t single_combination_choice = 0;
 
 int32_t print_title_bar = 1;

@@ -4,6 +4,7 @@
 // Each procedure sets the state below; the callers act on the result.
 #pragma once
 
+#include "analysis/frame_solution_state.h"
 #include "platform/windows.h"
 
 #include <cstdint>
@@ -52,15 +53,7 @@ constexpr int print_options_help_context = 9320;
 // ---------------------------------------------------------------------------------------------
 // Run-time state of the dialogs.
 
-enum solution_kinds : int32_t {
-    solution_single = 0,
-    solution_envelope = 1,
-    solution_batch = 2,
-    solution_dynamics = 3,
-    solution_design_footings = 4,
-    solution_design_connections = 5,
-};
-extern int32_t solution_kind;
+// solution_kind: analysis/frame_solution_state.h, which the Solution Choices dialog fills.
 extern int32_t single_combination_choice;  // 0-based list index
 
 constexpr int32_t sketch_prefix_length = 30;

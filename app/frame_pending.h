@@ -10,4 +10,4 @@
 
 #include <cstdint>
 
-extern int32_t fnd_results_available;   // foundation results exist
+#include "analysis/frame_solution_state.h"  // fnd_results_available

@@ -1,8 +1,10 @@
 #include "app/win_main.h"
+#include "analysis/frame_lock_log.h"
 #include "app/alloc_failure_report.h"
 #include "app/autosave.h"
 #include "app/default_printer.h"
 #include "app/drawing_resources.h"
+#include "app/error_dialog.h"
 #include "app/gdiplus_loader.h"
 #include "app/main_frame.h"
 #include "core/message_pump.h"
@@ -16,6 +18,7 @@
 #include "app/update_check.h"
 #include "connections/connection_exchange.h"
 #include "core/alloc_failure.h"
+#include "core/progress.h"
 #include "platform/accelerator.h"
 #include "platform/commctrl.h"
 #include "resources/program_resources.h"
@@ -24,6 +27,7 @@
 #include "settings/startup_loaders.h"
 #include "sheets/input_grid_defs.h"
 #include "sheets/spreadsheet_buttons.h"
+#include "view/plan_view_flags.h"
 #include "view/view_classes.h"
 
 #include <cmath>
@@ -221,6 +225,9 @@ int win_main(HINSTANCE instance, HINSTANCE, LPSTR command_line, int)
 {
     register_program_resources();
     set_alloc_failure_report(report_alloc_failure);
+    set_pending_error_report([] { show_error_dialog(); });
+    lock_log_model_path = model_path;
+    current_plan_view = read_plan_view_flags;
     init_product_context(product_index());
     if (!product_setup(1))
         return 0;

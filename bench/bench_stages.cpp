@@ -4,8 +4,8 @@
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"
-#include "analysis/fnd_solution_dialog_chain.h"
-#include "analysis/fnd_solution_entry.h"
+#include "commands/fnd_solution_dialog_chain.h"
+#include "commands/fnd_solution_entry.h"
 #include "core/error_state.h"
 #include "app/model_allocation.h"
 #include "app/new_model.h"

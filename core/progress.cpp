@@ -1,10 +1,13 @@
 #include "core/progress.h"
 
+#include "core/error_state.h"
 #include "core/frame_windows.h"
 #include "core/message_pump.h"
 #include "platform/windows.h"
 
 namespace {
+
+pending_error_report error_report = nullptr;
 
 // Work run with no dialog of its own: no bar or lines, but the interface keeps running, Cancel is
 // still honoured and messages still reach the user over the frame.
@@ -13,6 +16,7 @@ public:
     void begin_stage(int32_t) override {}
     void step() override {}
     void set_position(int32_t) override {}
+    void set_range(int32_t) override {}
     void set_text(progress_line, const char*) override {}
     bool cancelled() override { return pump_messages_check_cancel() != 0; }
     void warning(const char* text, const char* caption) override
@@ -22,6 +26,13 @@ public:
     void error(const char* text, const char* caption) override
     {
         MessageBox(main_window, text, caption, MB_OK | MB_ICONERROR);
+    }
+    void pending_error() override
+    {
+        if (error_report)
+            error_report();
+        else
+            error_id = 0;
     }
 };
 
@@ -33,6 +44,13 @@ progress_channel* current = &frame;
 progress_channel& progress()
 {
     return *current;
+}
+
+pending_error_report set_pending_error_report(pending_error_report report)
+{
+    pending_error_report previous = error_report;
+    error_report = report;
+    return previous;
 }
 
 progress_scope::progress_scope(progress_channel& channel) : previous_(current)

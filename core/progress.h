@@ -24,19 +24,30 @@ public:
     virtual void step() = 0;
     // Puts the bar at `position` of the current stage.
     virtual void set_position(int32_t position) = 0;
+    // Gives the bar the range 0..`range` and leaves its position and step alone: the solvers
+    // learn a stage's length only after it has started.
+    virtual void set_range(int32_t range) = 0;
     virtual void set_text(progress_line line, const char* text) = 0;
     // Lets the interface run (pending messages are handled) and answers whether the user asked to
     // stop; once true it stays true until the next run starts.
     virtual bool cancelled() = 0;
-    // A message the user must see; the work goes on after a warning and stops after an error.
+    // A message the user must see; the work goes on after a warning and stops after an error. A
+    // null caption is the message box's own ("Error").
     virtual void warning(const char* text, const char* caption) = 0;
     virtual void error(const char* text, const char* caption) = 0;
+    // Shows the error pending in error_id (core/error_state.h) in the error dialog and clears it.
+    virtual void pending_error() = 0;
 };
 
 // The channel of the run in progress. With no dialog running the work it shows no bar or lines,
 // pumps messages and reads the Cancel flag, and shows warnings and errors in message boxes over
 // the frame.
 progress_channel& progress();
+
+// How the channel without a dialog shows a pending error: the frame installs its error dialog at
+// start-up. With none installed the error is dropped (error_id cleared). Returns the one replaced.
+using pending_error_report = void (*)();
+pending_error_report set_pending_error_report(pending_error_report report);
 
 // Installs a channel for the life of the scope and puts the previous one back after it, so runs
 // can nest (the solver's stages inside a Solve).

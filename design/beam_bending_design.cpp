@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "analysis/conc_design_gate.h"
-#include "analysis/fnd_solution_dialog.h"
+#include "analysis/solution_progress.h"
+#include "analysis/frame_solution_state.h"
 #include "analysis/frame_station_results.h"
 #include "analysis/joint_distance.h"
 #include "core/alloc_failure.h"
-#include "app/frame_dialogs.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "core/number_format.h"
 #include "core/product_variant.h"
 #include "core/text_fields.h"
@@ -36,7 +36,6 @@
 #include "model/member_span_fields.h"
 #include "sections/shape_props.h"
 #include "model/section_lookup.h"
-#include "platform/commctrl.h"
 #include "units/unit_choices.h"
 #include "units/unit_factors.h"
 #include "units/unit_labels.h"
@@ -796,9 +795,8 @@ void conc_beam_bending_design(int32_t member)
     const int32_t to = member < 0 ? member_count : std::min(member + 1, member_count);
     for (int32_t m = from; m < to; ++m) {
         if (!redesign && m % 3 == 0) {
-            if (solve_progress_bar)
-                SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
-            if (pump_messages_check_cancel())
+            progress().step();
+            if (progress().cancelled())
                 break;
         }
         const bool own_arrays = !redesign && !single;

@@ -8,12 +8,12 @@
 #include <cstring>
 
 #include "analysis/conc_design_gate.h"
-#include "analysis/fnd_solution_dialog.h"
+#include "analysis/solution_progress.h"
+#include "analysis/frame_solution_state.h"
 #include "analysis/frame_station_results.h"
 #include "analysis/joint_distance.h"
 #include "core/alloc_failure.h"
-#include "app/frame_dialogs.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "core/warning_log.h"
@@ -34,7 +34,6 @@
 #include "model/material_tables.h"
 #include "model/member_span_fields.h"
 #include "model/section_lookup.h"
-#include "platform/commctrl.h"
 #include "sections/shape_props.h"
 #include "settings/stirrup_offset_setting.h"
 #include "units/unit_factors.h"
@@ -671,9 +670,8 @@ void conc_beam_shear_design(int32_t n)
     const int32_t end = one ? n + 1 : member_count;
     for (int32_t m = std::max(first, 0); m < std::min(end, member_count); ++m) {
         if (!redesign && m % 3 == 0) {
-            if (solve_progress_bar)
-                SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
-            if (pump_messages_check_cancel())
+            progress().step();
+            if (progress().cancelled())
                 break;
         }
         if (!one)

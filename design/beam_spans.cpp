@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "analysis/frame_solution_state.h"
 #include "analysis/frame_station_results.h"
 #include "analysis/joint_distance.h"
 #include "core/alloc_failure.h"
-#include "app/frame_dialogs.h"
 #include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/conc_design_records.h"

@@ -6,7 +6,6 @@
 #include "analysis/frame_solution_state.h"
 #include "analysis/frame_station_results.h"
 #include "core/alloc_failure.h"
-#include "app/frame_dialogs.h"
 #include "core/product_variant.h"
 #include "connections/seismic_checks.h"
 #include "design/conc_member_geometry.h"

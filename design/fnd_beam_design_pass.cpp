@@ -3,17 +3,26 @@
 #include <algorithm>
 
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "design/bar_development_length.h"
 #include "design/fnd_beam_element_design.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 
+namespace {
+
+int32_t poll_cancel()
+{
+    return progress().cancelled() ? 1 : 0;
+}
+
+}  // namespace
+
 fnd_beam_design_steps default_fnd_beam_design_steps()
 {
-    return {design_concrete_beam_flexure, conc_beam_detailing, design_concrete_beam_shear,
-            pump_messages_check_cancel, fnd_beam_station_envelope};
+    return {design_concrete_beam_flexure, conc_beam_detailing, design_concrete_beam_shear, poll_cancel,
+            fnd_beam_station_envelope};
 }
 
 fnd_beam_design_steps fnd_beam_design = default_fnd_beam_design_steps();

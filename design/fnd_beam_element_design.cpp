@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "analysis/fnd_solution_dialog.h"
+#include "analysis/solution_progress.h"
 #include "core/alloc_failure.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "design/bar_development_length.h"
 #include "design/bar_size_table.h"
 #include "design/beam_bar_lists.h"
@@ -436,16 +436,16 @@ void design_grade_beams(int32_t beam, const char* step_text, Design design)
     if (!design_pending())
         return;
     set_concrete_code_factors();
-    const bool progress = step_text != nullptr && beam < 0;
-    if (progress)
+    const bool shown = step_text != nullptr && beam < 0;
+    if (shown)
         begin_solution_step(step_text, fnd_beam_count / 3);
     const int32_t first = beam < 0 ? 0 : beam;
     const int32_t last = beam < 0 ? fnd_beam_count - 1 : std::min(beam, fnd_beam_count - 1);
     for (int32_t row = first; row <= last; ++row) {
         if (row % 3 == 0) {
-            if (progress)
+            if (shown)
                 step_solution_progress();
-            if (pump_messages_check_cancel())
+            if (progress().cancelled())
                 return;
         }
         grade_beam g{};

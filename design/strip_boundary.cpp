@@ -1,7 +1,7 @@
 #include "design/strip_boundary.h"
 
+#include "core/progress.h"
 #include "model/fnd_tables.h"
-#include "platform/message_box.h"
 
 namespace {
 
@@ -63,7 +63,6 @@ int32_t check_strip_boundary(int32_t row, int32_t report)
     if (!bad)
         return 0;
     if (report)
-        MessageBoxA(nullptr, "Design Strip has one or more intersecting boundary. Can not add it!",
-                    nullptr, MB_OK | MB_ICONEXCLAMATION);
+        progress().warning("Design Strip has one or more intersecting boundary. Can not add it!", nullptr);
     return 1;
 }

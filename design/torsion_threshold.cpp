@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/frame_solution_state.h"
 #include "analysis/frame_station_results.h"
-#include "app/frame_dialogs.h"
 #include "design/concrete_code.h"
 #include "design/section_capacity.h"
 #include "model/frame_tables.h"

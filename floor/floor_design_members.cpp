@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "analysis/fnd_solution_dialog.h"
+#include "analysis/solution_progress.h"
 #include "analysis/frame_station_results.h"
 #include "core/alloc_failure.h"
 #include "design/bar_development_length.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "files/fnd_point_insert.h"
 #include "floor/unique_labels.h"
 #include "mesh/fnd_mesh_state.h"
@@ -15,8 +15,6 @@
 #include "model/geometry_helpers.h"
 #include "model/mesh_plate_add.h"
 #include "model/point_finders.h"
-#include "platform/commctrl.h"
-#include "platform/message.h"
 #include "settings/settings_values.h"
 #include "units/unit_factors.h"
 
@@ -116,25 +114,20 @@ int32_t add_mesh_point(double z, double x)
     return point;
 }
 
-void show_status(const quadmesher_progress_record& progress, const char* text)
+// A step's text and a bar from 0 to `high`; the range wraps at 16 bits, as the bar has always
+// taken it here.
+void begin_step(progress_channel* window, const char* text, int32_t high)
 {
-    if (progress.status_text)
-        SetWindowText(progress.status_text, text);
-}
-
-void start_bar(HWND bar, int32_t high)
-{
-    if (!bar)
+    if (!window)
         return;
-    SendMessage(bar, PBM_SETRANGE, 0, MAKELPARAM(0, high));
-    SendMessage(bar, PBM_SETSTEP, 1, 0);
-    SendMessage(bar, PBM_SETPOS, 0, 0);
+    window->set_text(progress_line::step, text);
+    window->begin_stage(static_cast<uint16_t>(high));
 }
 
-void step_bar(HWND bar)
+void step_bar(progress_channel* window)
 {
-    if (bar)
-        SendMessage(bar, PBM_STEPIT, 0, 0);
+    if (window)
+        window->step();
 }
 
 int32_t mesh_point_of_side(const quadmesher_output& mesh, const quadmesher_element_side& side)
@@ -191,18 +184,17 @@ bool mesh_fits(const quadmesher_output& mesh, double factor)
 }
 
 // 1 when the user cancelled.
-int32_t create_joints(const quadmesher_output& mesh, const quadmesher_progress_record& progress, double factor,
+int32_t create_joints(const quadmesher_output& mesh, progress_channel* window, double factor,
                       std::vector<int32_t>& number)
 {
-    show_status(progress, "Creating Joints...");
-    start_bar(progress.overall_bar, mesh.point_count / 10);
+    begin_step(window, "Creating Joints...", mesh.point_count / 10);
     // Only this loop adds points meanwhile, so the labels taken need reading once.
     fnd_point_insert_run run;
     point_cells cells(mesh_point_tolerance / factor);
     for (int32_t i = 0; i < mesh.point_count; ++i) {
         if (i % 10 == 0) {
-            step_bar(progress.overall_bar);
-            if (pump_messages_check_cancel())
+            step_bar(window);
+            if (progress().cancelled())
                 return 1;
         }
         const double z = mesh.points[i].z / factor;
@@ -218,19 +210,17 @@ int32_t create_joints(const quadmesher_output& mesh, const quadmesher_progress_r
     return 0;
 }
 
-int32_t create_elements(const quadmesher_output& mesh, const quadmesher_progress_record& progress,
-                        const std::vector<int32_t>& number)
+int32_t create_elements(const quadmesher_output& mesh, progress_channel* window, const std::vector<int32_t>& number)
 {
-    show_status(progress, "Creating Elements...");
-    start_bar(progress.overall_bar, mesh.polygon_count / 3 + 1);
+    begin_step(window, "Creating Elements...", mesh.polygon_count / 3 + 1);
     const double zeros[2] = {0.0, 0.0};
     const int32_t releases[4] = {0, 0, 0, 0};
     // Only this loop adds plates meanwhile, so their labels are indexed rather than read per plate.
     plate_label_batch batch;
     for (int32_t p = 0; p < mesh.polygon_count; ++p) {
         if (p % 3 == 0) {
-            step_bar(progress.overall_bar);
-            if (pump_messages_check_cancel())
+            step_bar(window);
+            if (progress().cancelled())
                 return 1;
         }
         const quadmesher_output_polygon& polygon = mesh.polygons[p];
@@ -260,7 +250,7 @@ int32_t find_or_add_mesh_point(double z, double x, int32_t* added, double tolera
     return point;
 }
 
-int32_t import_fnd_mesh(const quadmesher_output& mesh, const quadmesher_progress_record& progress)
+int32_t import_fnd_mesh(const quadmesher_output& mesh, progress_channel* window)
 {
     const double factor = units_factors[0];
     if (!mesh_is_consistent(mesh)) {
@@ -270,9 +260,9 @@ int32_t import_fnd_mesh(const quadmesher_output& mesh, const quadmesher_progress
     if (!mesh_fits(mesh, factor))
         return mesh_import_too_large;
     std::vector<int32_t> number(static_cast<size_t>(mesh.point_count), 0);
-    if (create_joints(mesh, progress, factor, number))
+    if (create_joints(mesh, window, factor, number))
         return mesh_import_done;
-    if (create_elements(mesh, progress, number))
+    if (create_elements(mesh, window, number))
         return mesh_import_done;
     fnd_mesh_built = 1;
     return mesh_import_done;

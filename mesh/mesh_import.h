@@ -4,16 +4,12 @@
 
 #include <cstdint>
 
-#include "mesh/quad_mesher_progress.h"
 #include "mesh/quad_mesher_records.h"
-#include "platform/windows.h"
+
+class progress_channel;
 
 // Inches within which a mesh point is the same as an existing foundation point.
 constexpr double mesh_point_tolerance = 1e-6;
-
-// The solution dialog's controls the meshing reports on: overall and stage progress bars (the
-// foundation program gives the same bar twice) and the status line. Any may be 0.
-using quadmesher_progress_record = mesher_progress_window;
 
 // Number (from 1) of the first foundation point whose Z and X both lie within `tolerance` of the
 // given ones (*added = 0); else a new point there of kind 4 labelled from the point prefix
@@ -27,6 +23,6 @@ enum mesh_import_result : int32_t {
 };
 
 // Adds the mesh's points and plates (one per element, material and thickness of its slab) and
-// marks the mesh built. Nothing is added when the result is not mesh_import_done; an
+// marks the mesh built, showing its two steps on `progress` (null: none) and polling Cancel through the progress channel. Nothing is added when the result is not mesh_import_done; an
 // inconsistent mesh leaves error_id 2250.
-int32_t import_fnd_mesh(const quadmesher_output& mesh, const quadmesher_progress_record& progress);
+int32_t import_fnd_mesh(const quadmesher_output& mesh, progress_channel* window);

@@ -19,12 +19,12 @@ double seconds_now()
 
 // Ends the run's stage list whichever way the run ends: the caller's controls may be gone once it
 // returns, so the interface must not keep pointing at them.
-struct progress_scope {
-    progress_scope(const quadmesher_param* param, const mesher_progress_window* window, int32_t (*cancel_poll)())
+struct run_stage_list {
+    run_stage_list(const quadmesher_param* param, progress_channel* window, int32_t (*cancel_poll)())
     {
         mesher_progress()->mesher_progress_stages(param, 0, 100, window, cancel_poll);
     }
-    ~progress_scope() { mesher_progress()->finish(); }
+    ~run_stage_list() { mesher_progress()->finish(); }
 };
 
 int32_t run_stages(const quadmesher_param* param, const quadmesher_input* geometry, quadmesher_output* mesh,
@@ -106,15 +106,14 @@ void log_final_statistics(std::FILE* log, const quadmesher_param& param, const q
 }  // namespace
 
 int32_t quadmesher_run(const quadmesher_param* param, const quadmesher_input* geometry, quadmesher_output* mesh,
-                       const quadmesher_progress_record* progress, int32_t (*cancel_poll)(),
-                       quadmesher_error* error)
+                       progress_channel* window, int32_t (*cancel_poll)(), quadmesher_error* error)
 {
     if (error)
         error->err_code = 0;
     const double start = seconds_now();
     int32_t r = 0;
     {
-        progress_scope scope(param, progress, cancel_poll);
+        run_stage_list scope(param, window, cancel_poll);
         r = run_stages(param, geometry, mesh, error);
     }
     if (r)

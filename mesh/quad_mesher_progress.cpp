@@ -7,7 +7,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "platform/commctrl.h"
+#include "core/progress.h"
 
 zqProgress_Interface* mesher_progress_ref = nullptr;
 
@@ -39,12 +39,6 @@ zqProgress_Interface* bind_mesher_progress()
 
 zqProgress_Interface* const bound_progress = bind_mesher_progress();
 
-void send(HWND control, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    if (control)
-        SendMessage(control, message, wparam, lparam);
-}
-
 }  // namespace
 
 void mesher_singleton_error() { throw std::runtime_error("[Singelton error] - Dead reference detected!\n"); }
@@ -64,14 +58,11 @@ int32_t zqProgress_Interface::map(int32_t percent) const
     return range_start + (range_end - range_start) * percent / 100;
 }
 
-int32_t zqProgress_Interface::report(int32_t overall, int32_t units)
+int32_t zqProgress_Interface::report(int32_t, int32_t units)
 {
     int32_t answer = cancel_callback ? cancel_callback() : 0;
-    if (window) {
-        send(window->stage_bar, PBM_SETPOS, static_cast<WPARAM>(units), 0);
-        if (window->overall_bar != window->stage_bar)
-            send(window->overall_bar, PBM_SETPOS, static_cast<WPARAM>(overall), 0);
-    }
+    if (window)
+        window->set_position(units);
     return answer;
 }
 
@@ -123,7 +114,7 @@ void zqProgress_Interface::build_stage_list(const quadmesher_param* param)
 }
 
 int32_t zqProgress_Interface::mesher_progress_stages(const quadmesher_param* param, int32_t start, int32_t end,
-                                                     const mesher_progress_window* progress_window,
+                                                     progress_channel* progress_window,
                                                      int32_t (*callback)())
 {
     build_stage_list(param);
@@ -142,11 +133,9 @@ int32_t zqProgress_Interface::mesher_progress_stages(const quadmesher_param* par
     current_stage = nullptr;
     stage_units = 0;
     units_done = 0;
-    if (window && window->overall_bar) {
-        SendMessage(window->overall_bar, PBM_SETRANGE32, static_cast<WPARAM>(range_start),
-                    static_cast<LPARAM>(range_end));
-        SendMessage(window->overall_bar, PBM_SETPOS, static_cast<WPARAM>(range_start), 0);
-    }
+    // The run's range of the caller's bar, standing at its start.
+    if (window)
+        window->set_range(range_end);
     return 0;
 }
 
@@ -164,12 +153,12 @@ int32_t zqProgress_Interface::begin_stage(int32_t units)
         return 0;
     }
     current_stage = stage;
-    if (window) {
-        send(window->status_text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(stage->text));
-        send(window->stage_bar, PBM_SETRANGE32, 0, static_cast<LPARAM>(units));
-        send(window->stage_bar, PBM_SETPOS, 1, 0);
-    }
     position = stage->from;
+    if (window) {
+        window->set_text(progress_line::step, stage->text);
+        window->begin_stage(units);
+        window->set_position(1);
+    }
     return report(map(stage->from), units_done);
 }
 

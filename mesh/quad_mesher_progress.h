@@ -1,5 +1,5 @@
 // The one progress interface of the quad mesher: the run's list of stages with their share of the
-// solution dialog's bar, the bars and status text it moves, and the caller's cancel poll that it asks
+// caller's bar, the progress channel it reports them on, and the caller's cancel poll that it asks
 // at every step.
 #pragma once
 
@@ -7,20 +7,14 @@
 
 #include "mesh/quad_mesher_records.h"
 #include "mesh/zq_list.h"
-#include "platform/windows.h"
+
+class progress_channel;
 
 // One stage of a run: its span in percent of the whole run and its status text.
 struct int2 {
     int32_t from;
     int32_t to;
     char text[1024];
-};
-
-// The caller's controls; any may be null. The foundation program gives the same bar twice.
-struct mesher_progress_window {
-    HWND overall_bar;
-    HWND stage_bar;
-    HWND status_text;
 };
 
 // Every operation answers non-zero when the user asked to stop. While inactive (before a stage list
@@ -32,14 +26,18 @@ public:
     zqProgress_Interface(const zqProgress_Interface&) = delete;
     zqProgress_Interface& operator=(const zqProgress_Interface&) = delete;
 
-    // Asks the callback, then moves the stage bar to units and the overall bar, when it is another
-    // control, to overall.
+    // Asks the callback, then puts the window's bar at units. A window with a bar for the whole run
+    // reads the run's position from `position` (map(position) on the caller's range, the
+    // `overall` given here).
     virtual int32_t report(int32_t overall, int32_t units);
 
     // Builds the stage list of one run from the parameters (null: the input check alone) over the
-    // overall range [start, end] (0..100 unless start >= 0 and end > start).
+    // overall range [start, end] (0..100 unless start >= 0 and end > start). The stages show on
+    // `progress_window` (its step line and bar); null shows nothing.
     int32_t mesher_progress_stages(const quadmesher_param* param, int32_t start, int32_t end,
-                                   const mesher_progress_window* progress_window, int32_t (*callback)());
+                                   progress_channel* progress_window, int32_t (*callback)());
+    // The run's position on the caller's range for a stage position in percent.
+    int32_t map(int32_t percent) const;
     // Takes the next stage of the list, whatever the caller means by it.
     int32_t begin_stage(int32_t units);
     // step(0) is the plain cancel poll; the position never goes back nor past the stage's end.
@@ -56,11 +54,10 @@ public:
     int32_t stage_units = 0;
     int32_t units_done = 0;
     int32_t active = 0;
-    const mesher_progress_window* window = nullptr;
+    progress_channel* window = nullptr;  // the caller's progress window; null for none
     int32_t (*cancel_callback)() = nullptr;
 
 private:
-    int32_t map(int32_t percent) const;
     void append_stage(const char* text, int32_t span, int32_t& total);
     void build_stage_list(const quadmesher_param* param);
 };

@@ -4,10 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/main_frame.h"
 #include "model/edge_crossing.h"
+#include "core/progress.h"
 #include "model/fnd_tables.h"
-#include "platform/message_box.h"
 
 namespace {
 
@@ -62,6 +61,6 @@ int32_t check_slab_boundary(int32_t row, int32_t adding)
     else
         std::snprintf(text, sizeof text, "Slab labeled as %s has one or more intersecting boundary. No solution!",
                       row >= 0 && row < fnd_slab_capacity ? trimmed_label(fnd_slabs[row].label).c_str() : "");
-    MessageBox(mdi_client_window, text, "Error", MB_OK | MB_ICONERROR);
+    progress().error(text, "Error");
     return 1;
 }

@@ -1,7 +1,7 @@
 #include "mesh/slab_meshing.h"
 
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "core/product_variant.h"
 #include "mesh/mesh_import.h"
 #include "mesh/mesher_errors.h"
@@ -13,12 +13,16 @@
 #include "units/unit_factors.h"
 
 int32_t quad_mesher_option = 1;
-HWND slab_mesh_progress_bar = nullptr;
-HWND slab_mesh_status_line = nullptr;
+progress_channel* slab_mesh_window = nullptr;
 
 namespace {
 
 constexpr int32_t region_mesher_failed = 4;
+
+int32_t poll_cancel()
+{
+    return progress().cancelled() ? 1 : 0;
+}
 
 // 2 at the first slab whose boundary crosses itself, else 0.
 int32_t check_slab_boundaries()
@@ -41,20 +45,19 @@ int32_t mesh_fnd_slabs()
         free_slab_mesher_input(geometry);
         return -1;
     }
-    if (slab_mesh_status_line)
-        SetWindowText(slab_mesh_status_line, "Dividing Slabs...");
-    const quadmesher_progress_record progress{slab_mesh_progress_bar, slab_mesh_progress_bar, slab_mesh_status_line};
+    if (slab_mesh_window)
+        slab_mesh_window->set_text(progress_line::step, "Dividing Slabs...");
     quadmesher_output mesh;
     init_quadmesher_output(mesh);
     quadmesher_error error;
     init_quadmesher_error(error);
-    const int32_t result = quadmesher_run(&param, &geometry, &mesh, &progress, pump_messages_check_cancel, &error);
+    const int32_t result = quadmesher_run(&param, &geometry, &mesh, slab_mesh_window, poll_cancel, &error);
     int32_t outcome = 0;
     if (result != 0) {
         mesher_report_error(product_variant, result, &geometry, &error);
         outcome = -1;
     } else {
-        const int32_t imported = import_fnd_mesh(mesh, progress);
+        const int32_t imported = import_fnd_mesh(mesh, slab_mesh_window);
         outcome = imported == mesh_import_inconsistent ? -1 : imported;
     }
     free_slab_mesher_input(geometry);

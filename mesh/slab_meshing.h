@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include "platform/windows.h"
+class progress_channel;
 
 // Non-zero: the foundation slabs go through the quad mesher. 1 for the life of the program.
 extern int32_t quad_mesher_option;
 
-// The solution dialog's progress bar and status line while it meshes; 0 when none.
-extern HWND slab_mesh_progress_bar;
-extern HWND slab_mesh_status_line;
+// The window that shows the meshing's steps and bar while it meshes; null when none (the
+// meshing then shows nothing and only polls Cancel).
+extern progress_channel* slab_mesh_window;
 
 // Meshes the foundation slabs with the quad mesher and imports the mesh: 0 when made or when the
 // user cancelled during the import, -1 when the mesher failed (already reported), 3 when the

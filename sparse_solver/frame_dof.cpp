@@ -3,7 +3,7 @@
 #include "analysis/frame_joint_kinds.h"
 #include "core/alloc_failure.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "model/frame_tables.h"
@@ -59,7 +59,7 @@ bool poll_cancelled(int32_t step)
     if (step % 3 != 0)
         return false;
     dof_progress_step();
-    return pump_messages_check_cancel() != 0;
+    return progress().cancelled();
 }
 
 // Error 2028 when a joint is slaved to a joint slaved in the same direction.

@@ -1,12 +1,10 @@
-// The status line and progress bar of the open solution dialog, as the numbering steps drive them.
-// With no dialog open the calls do nothing.
+// The step line and bar of the progress channel, as the numbering steps drive them. With no dialog
+// running the work the calls do nothing.
 #pragma once
-
-#include "platform/windows.h"
 
 #include <cstdint>
 
-// Writes `text` into the dialog's lower status line (control 370).
+// Writes `text` into the step line.
 void dof_status_text(const char* text);
 // Sets the bar's range 0..`top` (32-bit: meshes pass 65,535 points), step 1 and position 0.
 void dof_progress_start(int32_t top);

@@ -1,14 +1,13 @@
 #include "sparse_solver/plate_results.h"
 
-#include "analysis/fnd_solution_dialog.h"
 #include "analysis/frame_solution_state.h"
 #include "analysis/plate_element_forces.h"
-#include "core/message_pump.h"
+#include "analysis/solution_progress.h"
+#include "core/progress.h"
 #include "core/product_variant.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
-#include "platform/commctrl.h"
 
 #include <cstring>
 
@@ -57,9 +56,8 @@ void plate_results()
     begin_solution_step("Calculate Plate Results...", fnd_plate_count / 3);
     for (int32_t plate = 0; plate < fnd_plate_count; ++plate) {
         if (plate % 3 == 0) {
-            if (solve_progress_bar)
-                SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
-            if (pump_messages_check_cancel())
+            progress().step();
+            if (progress().cancelled())
                 return;
         }
         plate_element_forces(plate, -1, 0, 0, nullptr, nullptr);

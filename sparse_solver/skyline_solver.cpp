@@ -2,10 +2,8 @@
 
 #include "analysis/fnd_dof.h"
 #include "core/error_state.h"
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "core/product_variant.h"
-#include "platform/commctrl.h"
-#include "platform/dialog.h"
 #include "sparse_solver/frame_dof.h"
 #include "sparse_solver/skyline_locks.h"
 #include "sparse_solver/skyline_neighbours.h"
@@ -41,20 +39,14 @@ struct profile_view {
 
 void status_and_bar(const char* text, int32_t top)
 {
-    if (solver_progress_dialog)
-        SetDlgItemText(solver_progress_dialog, solver_status_control, text);
-    if (solver_progress_bar) {
-        SendMessage(solver_progress_bar, PBM_SETRANGE32, 0, LPARAM(top));
-        SendMessage(solver_progress_bar, PBM_SETSTEP, 1, 0);
-        SendMessage(solver_progress_bar, PBM_SETPOS, 0, 0);
-    }
+    progress().set_text(progress_line::step, text);
+    progress().begin_stage(top);
 }
 
 bool step_and_poll()
 {
-    if (solver_progress_bar)
-        SendMessage(solver_progress_bar, PBM_STEPIT, 0, 0);
-    return pump_messages_check_cancel() != 0;
+    progress().step();
+    return progress().cancelled();
 }
 
 // Reduces column j by the columns to its left and turns it into multipliers; returns the pivot.

@@ -1,15 +1,10 @@
 #include "sparse_solver/solver_progress.h"
 
-#include "core/message_pump.h"
+#include "core/progress.h"
 #include "platform/clock.h"
-#include "platform/commctrl.h"
-#include "platform/dialog.h"
 
 #include <algorithm>
 #include <cstdio>
-
-HWND solver_progress_dialog = nullptr;
-HWND solver_progress_bar = nullptr;
 
 namespace {
 
@@ -25,14 +20,12 @@ progress_state state;
 
 void set_bar_position(int32_t position)
 {
-    if (solver_progress_bar)
-        SendMessage(solver_progress_bar, PBM_SETPOS, WPARAM(position), 0);
+    progress().set_position(position);
 }
 
 void set_status(const char* text)
 {
-    if (solver_progress_dialog)
-        SetDlgItemText(solver_progress_dialog, solver_status_control, text);
+    progress().set_text(progress_line::step, text);
 }
 
 void move_bar(int32_t value)
@@ -41,10 +34,8 @@ void move_bar(int32_t value)
     int32_t position = std::max(std::min(value, state.range), state.last_position);
     if (state.range == state.last_range && position == state.last_position)
         return;
-    if (solver_progress_bar) {
-        SendMessage(solver_progress_bar, PBM_SETRANGE32, 0, LPARAM(state.range));
-        SendMessage(solver_progress_bar, PBM_SETPOS, WPARAM(position), 0);
-    }
+    progress().set_range(state.range);
+    progress().set_position(position);
     state.last_range = state.range;
     state.last_position = position;
 }
@@ -83,7 +74,7 @@ void start_stage(int32_t code, int32_t value)
 
 int32_t solver_progress(int32_t code, int32_t value)
 {
-    if (pump_messages_check_cancel())
+    if (progress().cancelled())
         return 1;
     if (value == solver_cancel_poll)
         return 0;

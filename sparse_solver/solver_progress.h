@@ -3,18 +3,10 @@
 // stages and positions here, and learn whether the user pressed Cancel.
 #pragma once
 
-#include "platform/windows.h"
-
 #include <cstdint>
 
-// The open solution dialog and its progress bar; null when no dialog shows the solver's
-// progress (the callback then only pumps messages and polls for a cancel). The solution
-// dialogs set them while they run.
-extern HWND solver_progress_dialog;
-extern HWND solver_progress_bar;
-
-// The dialog's lower status line.
-constexpr int32_t solver_status_control = 370;
+// They reach the user through the progress channel (core/progress.h): the stage texts on its step
+// line, the positions on its bar.
 
 // Codes of solver_progress: 0 moves the bar, 100 starts a solution of `value` equations, the
 // others start a stage whose bar runs from 0 to `value`.

@@ -1,8 +1,8 @@
 #include "sparse_solver/stiffness_file.h"
 
 #include "core/alloc_failure.h"
-#include "app/error_dialog.h"
 #include "core/error_state.h"
+#include "core/progress.h"
 #include "core/product_variant.h"
 #include "settings/settings_file.h"
 #include "sparse_solver/frame_dof_progress.h"
@@ -84,7 +84,7 @@ void write_stiffness_file(int32_t* ok)
         return;
     }
     error_id = error_stiffness_not_saved;
-    show_error_dialog();
+    progress().pending_error();
 }
 
 void read_stiff()

@@ -6,9 +6,10 @@
 // V = w (L/2 - x).
 #include "fnd_solve_fixture.h"
 
-#include "analysis/fnd_solution_dialog.h"
-#include "analysis/fnd_solution_dialog_chain.h"
-#include "analysis/fnd_solution_entry.h"
+#include "commands/fnd_solution_dialog.h"
+#include "commands/fnd_solution_dialog_chain.h"
+#include "commands/fnd_solution_entry.h"
+#include "commands/solution_progress_channel.h"
 #include "mesh/fnd_mesh_state.h"
 #include "app/frame_pending.h"
 #include "core/message_pump.h"
@@ -362,6 +363,8 @@ TEST_F(GradeBeamDesign, BendingDesignOfAllBeamsShowsItsStep)
                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(solve_step_line_id)), nullptr, nullptr);
     load_w = 0.33;
     solve_dialog_window = dialog;
+    solution_progress_channel channel(solve_dialog_window, solve_progress_bar);
+    progress_scope scope(channel);
     for (const int32_t beam : {0, -1}) {
         SCOPED_TRACE("beam " + std::to_string(beam));
         clear_conc_results();

@@ -2,13 +2,13 @@
 // real chain (the dialog opens at its end), then once per load category; every footing support
 // gets a record whose combination loads are the factored sums of its category reactions.
 // Kip-inch units throughout (every unit factor 1).
-#include "analysis/fnd_design_footings_dialog.h"
+#include "commands/fnd_design_footings_dialog.h"
 
 #include "fnd_solve_fixture.h"
 #include "analysis/fnd_combination_solution.h"
-#include "analysis/fnd_solution_dialog.h"
-#include "analysis/fnd_solution_dialog_chain.h"
-#include "analysis/fnd_solution_entry.h"
+#include "commands/fnd_solution_dialog.h"
+#include "commands/fnd_solution_dialog_chain.h"
+#include "commands/fnd_solution_entry.h"
 #include "analysis/fnd_soil_pressure.h"
 #include "analysis/frame_solution_state.h"
 #include "app/frame_commands_solution_parts.h"

@@ -8,6 +8,7 @@
 #include "analysis/frame_solution_state.h"
 #include "app/error_dialog.h"
 #include "core/error_state.h"
+#include "core/progress.h"
 #include "core/warning_log.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
@@ -218,7 +219,9 @@ TEST_F(LineLoads, load_meeting_a_plate_more_than_twice_is_refused_for_that_plate
         shown = text;
         EndDialog(dialog, IDOK);
     });
+    const pending_error_report previous = set_pending_error_report([] { show_error_dialog(); });  // as start-up
     run();
+    set_pending_error_report(previous);
     EXPECT_EQ(shown, "Unable to distribute line load in plate M7.");
     EXPECT_EQ(error_id, 0);
     for (double v : loads)

@@ -8,7 +8,7 @@
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_results_recovery.h"
-#include "analysis/fnd_solution_entry.h"
+#include "commands/fnd_solution_entry.h"
 #include "analysis/frame_solution_state.h"
 #include "app/frame_pending.h"
 #include "core/warning_log.h"

@@ -4,7 +4,7 @@
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_results_recovery.h"
-#include "analysis/fnd_solution_entry.h"
+#include "commands/fnd_solution_entry.h"
 #include "analysis/fnd_storage_and_solve.h"
 #include "app/error_dialog.h"
 #include "core/error_state.h"

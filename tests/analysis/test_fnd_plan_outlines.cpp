@@ -10,6 +10,7 @@
 #include "model/polygon_engine.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
+#include "view/plan_view_flags.h"
 #include "view/view_record.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +223,7 @@ TEST_F(PlanOutlines, chain_runs_from_the_last_row_and_filters_by_view_flags)
     uint8_t flags[3] = {1, 1 | 2, 0};
     view->slab_select = flags;
     current_view = view.get();
+    current_plan_view = read_plan_view_flags;  // as start-up
     free_polygon_list(calc_soil(plan_item_slab, &count, 0, plan_filter_shown));
     EXPECT_EQ(count, 2);  // rows 0 and 2 lack mark 2
     head = calc_soil(plan_item_slab, &count, 0, plan_filter_selected);
@@ -229,6 +231,7 @@ TEST_F(PlanOutlines, chain_runs_from_the_last_row_and_filters_by_view_flags)
     EXPECT_DOUBLE_EQ(head->min_x, 0.0);
     free_polygon_list(head);
     current_view = nullptr;
+    current_plan_view = nullptr;
 
     EXPECT_EQ(calc_soil(9, &count, 0, plan_filter_all), nullptr);
     EXPECT_EQ(count, 0);
@@ -383,6 +386,7 @@ TEST_F(PlanOutlines, area_loads_follow_the_view_category_except_for_a_single_row
     std::vector<uint8_t> point_flags(16, 1);
     view->joint_selection = point_flags.data();
     current_view = view.get();
+    current_plan_view = read_plan_view_flags;  // as start-up
 
     EXPECT_EQ(find_plan_item_at(plan_item_area_load, 5.0, 5.0, 0), -1);
     int32_t count = -1;
@@ -397,6 +401,7 @@ TEST_F(PlanOutlines, area_loads_follow_the_view_category_except_for_a_single_row
     point_flags[2] = 0;  // one corner not selected in the view
     EXPECT_EQ(find_plan_item_at(plan_item_area_load, 5.0, 5.0, 0), -1);
     current_view = nullptr;
+    current_plan_view = nullptr;
 }
 
 TEST_F(PlanOutlines, strip_outline_comes_from_its_own_vertices)

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "../model/fnd_state.h"
-#include "analysis/fnd_solution_dialog_chain.h"
+#include "commands/fnd_solution_dialog_chain.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/tolerance_compare.h"

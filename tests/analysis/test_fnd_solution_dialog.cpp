@@ -1,12 +1,12 @@
 // The foundation solution dialog: Solve runs the chain of checks, meshing, combinations and
 // design in order, with progress, Cancel and the error ending. The steps are swapped for
 // recorders so the order can be read back.
-#include "analysis/fnd_solution_dialog.h"
+#include "commands/fnd_solution_dialog.h"
 
 #include "../model/fnd_state.h"
 #include "analysis/fnd_combination_solution.h"
-#include "analysis/fnd_solution_dialog_chain.h"
-#include "analysis/fnd_solution_entry.h"
+#include "commands/fnd_solution_dialog_chain.h"
+#include "commands/fnd_solution_entry.h"
 #include "analysis/frame_solution_state.h"
 #include "app/error_dialog.h"
 #include "app/frame_pending.h"

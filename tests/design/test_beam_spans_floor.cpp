@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "../model/model_state.h"
-#include "analysis/fnd_solution_dialog.h"
+#include "commands/fnd_solution_dialog.h"
+#include "commands/solution_progress_channel.h"
 #include "analysis/frame_station_results.h"
 #include "core/product_variant.h"
 #include "design/bar_size_table.h"
@@ -241,7 +242,11 @@ TEST_F(FloorSupportBars, DesignDriverRunsBothStepsWithOrWithoutTheDialog)
     const int32_t again = add_floor(1);
     step_texts.clear();
     solve_dialog_window = dialog;
-    kzdesgn(again);
+    {
+        solution_progress_channel channel(solve_dialog_window, solve_progress_bar);
+        progress_scope scope(channel);
+        kzdesgn(again);
+    }
     solve_dialog_window = nullptr;
     EXPECT_EQ(step_texts, (std::vector<std::string>{"Smooth Concrete Bending Steel...",
                                                     "Calculate Concrete Development Lengths..."}));

@@ -27,8 +27,7 @@ protected:
         init_quadmesher_output(mesh);
         quadmesher_error error;
         init_quadmesher_error(error);
-        const quadmesher_progress_record progress{nullptr, nullptr, nullptr};
-        const int32_t run = quadmesher_run(&param, &geometry, &mesh, &progress, [] { return 0; }, &error);
+        const int32_t run = quadmesher_run(&param, &geometry, &mesh, nullptr, [] { return 0; }, &error);
         EXPECT_EQ(run, 0);
         if (run == 0) {
             t_quality_limits limits;

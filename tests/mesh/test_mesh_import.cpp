@@ -60,7 +60,7 @@ struct grid_mesh {
     }
 };
 
-const quadmesher_progress_record no_progress{nullptr, nullptr, nullptr};
+progress_channel* const no_progress = nullptr;
 
 double plate_plan_area(const plate_record& plate)
 {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/mesher_progress_window.h"
 #include "mesh/quad_mesher_converters.h"
 #include "mesh/quad_mesher_entry.h"
 #include "mesh/quad_mesher_log.h"

@@ -302,8 +302,7 @@ TEST_F(slab_meshing, input_check_failure_comes_back_from_the_entry)
     init_quadmesher_output(mesh);
     quadmesher_error error;
     init_quadmesher_error(error);
-    const quadmesher_progress_record progress{nullptr, nullptr, nullptr};
-    const int32_t result = quadmesher_run(&param, &geometry, &mesh, &progress, [] { return 0; }, &error);
+    const int32_t result = quadmesher_run(&param, &geometry, &mesh, nullptr, [] { return 0; }, &error);
     EXPECT_LT(result, 0);
     EXPECT_EQ(mesh.point_count, 0);
     mesher_report_error(3, result, &geometry, &error);

@@ -4,7 +4,9 @@
 
 #include "analysis/frame_joint_kinds.h"
 #include "app/drawing_resources.h"
+#include "app/error_dialog.h"
 #include "core/error_state.h"
+#include "core/progress.h"
 #include "core/product_variant.h"
 #include "model/frame_tables.h"
 #include "model/table_basics.h"
@@ -260,7 +262,9 @@ TEST_F(StiffnessFile, AFileThatCannotTakeTheMatrixShowsTheDiskSpaceError)
         plat_press_key(VK_RETURN);
     });
     int32_t ok = 1;
+    const pending_error_report previous = set_pending_error_report([] { show_error_dialog(); });  // as start-up
     write_stiffness_file(&ok);
+    set_pending_error_report(previous);
     EXPECT_EQ(ok, 0);
     EXPECT_TRUE(shown);
     EXPECT_EQ(error_id, 0);  // the dialog showed it and cleared it

@@ -2,6 +2,7 @@
 // runs back, and a Cancel that arrives through the message pump.
 #include "test_skyline_profiles.h"
 
+#include "commands/solution_progress_channel.h"
 #include "core/error_state.h"
 #include "core/message_pump.h"
 #include "platform/commctrl.h"
@@ -16,6 +17,11 @@
 namespace {
 
 constexpr UINT press_cancel = WM_APP + 7;
+constexpr int32_t solver_status_control = 370;  // the solution dialog's step line
+
+// The stand-in dialog's handles; its channel reports on them as the solution dialog's does.
+HWND solver_progress_dialog = nullptr;
+HWND solver_progress_bar = nullptr;
 
 // The stand-in dialog: a posted message plays the user's Cancel.
 LRESULT CALLBACK stand_in_dialog_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
@@ -42,6 +48,8 @@ class SolverProgress : public ::testing::Test {
 protected:
     plat_test_session session;
     HWND dialog = nullptr;
+    solution_progress_channel channel{solver_progress_dialog, solver_progress_bar};
+    progress_scope scope{channel};
 
     void SetUp() override
     {

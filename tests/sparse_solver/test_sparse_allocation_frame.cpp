@@ -1,6 +1,7 @@
 // The frame programs' sparse structure and skyline profile, which must see the same elements.
 #include "../model/model_state.h"
 
+#include "analysis/frame_lock_log.h"
 #include "core/error_state.h"
 #include "app/main_frame.h"
 #include "core/product_variant.h"
@@ -110,6 +111,7 @@ TEST_F(SparseAllocationFrame, APinnedEquationIsLoggedWithItsJointAndDirection)
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sparse_lock_log_test";
     std::filesystem::create_directories(folder);
     std::snprintf(model_path, sizeof model_path, "%s", (folder / "frame.r3d").string().c_str());
+    lock_log_model_path = model_path;  // as start-up points it
     std::filesystem::remove(folder / "framezerolock.log");
     allocate_sparse_stiffness(0);
     allocate_sparse_stiffness(2);
@@ -134,4 +136,5 @@ TEST_F(SparseAllocationFrame, APinnedEquationIsLoggedWithItsJointAndDirection)
     EXPECT_EQ(text.str(), " 5 4 \n");
     std::filesystem::remove_all(folder);
     model_path[0] = '\0';
+    lock_log_model_path = nullptr;
 }

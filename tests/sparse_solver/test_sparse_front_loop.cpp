@@ -2,6 +2,7 @@
 // before every front, and a paged factor that leaves memory while it is being factored.
 #include "sparse_test_matrices.h"
 
+#include "commands/solution_progress_channel.h"
 #include "core/error_state.h"
 #include "core/message_pump.h"
 #include "platform/commctrl.h"
@@ -59,6 +60,10 @@ WNDPROC plain_bar_proc = nullptr;
 int32_t cancel_at = -1;
 std::vector<int32_t> bar_positions;
 
+// The stand-in solution dialog's handles; its channel reports on them as the dialog's does.
+HWND solver_progress_dialog = nullptr;
+HWND solver_progress_bar = nullptr;
+
 LRESULT CALLBACK dialog_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     if (message == press_cancel) {
@@ -82,6 +87,8 @@ LRESULT CALLBACK recording_bar_proc(HWND window, UINT message, WPARAM wparam, LP
 class FrontLoop : public ::testing::Test {
 protected:
     plat_test_session session;
+    solution_progress_channel channel{solver_progress_dialog, solver_progress_bar};
+    progress_scope scope{channel};
 
     void SetUp() override
     {

@@ -10,19 +10,13 @@ constexpr int solve_step_line_id = 370;   // lower status line: the current step
 constexpr int solve_phase_line_id = 371;  // upper status line: the phase
 constexpr UINT solve_start_message = 32774;
 
-// The open solution dialog and its progress bar; every long step writes to them. 0 when closed.
+// The open solution dialog and its progress bar; its progress channel writes to them. 0 when
+// closed.
 extern HWND solve_dialog_window;
 extern HWND solve_progress_bar;
 
-// Shows `text` on the step line of the open dialog and restarts its bar at 0 of `range`, one
-// step a time.
-void begin_solution_step(const char* text, int32_t range);
-// Shows `text` on the step line of the open dialog.
-void show_solution_step(const char* text);
 // Navy text on the silver background of the solution dialogs; the brush for WM_CTLCOLOR*.
 INT_PTR solution_dialog_colours(HDC dc);
-// One step of the open dialog's bar.
-void step_solution_progress();
 
 extern int32_t solution_busy;                   // the chain is running
 extern int32_t strength_combination_was_solved;  // a strength combination was solved this run

@@ -4,6 +4,7 @@
 // model and its results as they are.
 #pragma once
 
+#include "analysis/fnd_boundary_records.h"  // default_subgrade_modulus, which the solve command checks
 #include "platform/windows.h"
 
 #include <cstdint>
@@ -25,8 +26,3 @@ extern const char* const solution_unavailable_text;
 // The foundation solution runs SOLVEDLG over `owner`; the others show a message box owned by
 // `owner` saying the model cannot be solved yet and return 0.
 int32_t run_solution_entry(HWND owner, int32_t kind);
-
-// The default subgrade modulus of the Global Parameters. The model store does not keep it yet
-// (the Global Parameters sheet will), so it reads 0 and only soil regions or point supports
-// make a foundation model solvable.
-double default_subgrade_modulus();

@@ -1,4 +1,4 @@
-#include "analysis/fnd_member_axes_annotation.h"
+#include "view/fnd_member_axes_annotation.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "analysis/fnd_design_footings_dialog.h"
+#include "commands/fnd_design_footings_dialog.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,7 +10,8 @@
 #include "analysis/fnd_plan_outlines.h"
 #include "analysis/fnd_point_loads_geometry.h"
 #include "analysis/fnd_soil_pressure.h"
-#include "analysis/fnd_solution_dialog.h"
+#include "commands/fnd_solution_dialog.h"
+#include "commands/solution_progress_channel.h"
 #include "analysis/fnd_storage_and_solve.h"
 #include "analysis/frame_solution_state.h"
 #include "core/alloc_failure.h"
@@ -648,6 +649,10 @@ void end_dialog(HWND dialog)
 
 void run_design(HWND dialog)
 {
+    // The category solutions report as the solution dialog's own: on its lines and bar when it
+    // runs this dialog, and the iteration count on the frame's status bar.
+    solution_progress_channel channel(solve_dialog_window, solve_progress_bar);
+    progress_scope scope(channel);
     reset_design_state();
     if (!ready_to_design(dialog))
         return;

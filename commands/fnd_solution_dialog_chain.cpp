@@ -1,13 +1,15 @@
-#include "analysis/fnd_solution_dialog_chain.h"
+#include "commands/fnd_solution_dialog_chain.h"
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_region_lookup.h"
-#include "analysis/fnd_solution_dialog.h"
+#include "commands/fnd_design_footings_dialog.h"
+#include "commands/fnd_solution_dialog.h"
 #include "analysis/fnd_solution_steps.h"
 #include "analysis/fnd_storage_and_solve.h"
 #include "analysis/frame_solution_state.h"
 #include "app/autosave.h"
 #include "core/error_state.h"
+#include "core/progress.h"
 #include "app/frame_pending.h"
 #include "core/warning_log.h"
 #include "design/concrete_code_factors.h"
@@ -17,7 +19,6 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/meshable_check.h"
-#include "platform/commctrl.h"
 #include "results/fnd_design_cuts.h"
 #include "results/results_clearing.h"
 
@@ -53,22 +54,24 @@ fnd_solution_steps default_fnd_solution_steps()
 
 fnd_solution_steps fnd_solution = default_fnd_solution_steps();
 
+void design_footings_after_solution()
+{
+    run_design_footings_fnd(solve_dialog_window);
+}
+
 static void step_line(const char* text)
 {
-    if (solve_dialog_window)
-        SetDlgItemText(solve_dialog_window, solve_step_line_id, text);
+    progress().set_text(progress_line::step, text);
 }
 
 static void phase_line(const char* text)
 {
-    if (solve_dialog_window)
-        SetDlgItemText(solve_dialog_window, solve_phase_line_id, text);
+    progress().set_text(progress_line::stage, text);
 }
 
 static void bar_step()
 {
-    if (solve_progress_bar)
-        SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
+    progress().step();
 }
 
 static void run_if_clear(void (*step)())
@@ -96,11 +99,7 @@ static void clear_previous_results()
     if (fnd_concrete_code == 0)
         fnd_concrete_code = 16;
     clear_warning_log(error_log_strings.foundation);
-    if (solve_progress_bar) {
-        SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, 5));
-        SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
-        SendMessage(solve_progress_bar, PBM_SETPOS, 0, 0);
-    }
+    progress().begin_stage(5);
 }
 
 static void check_model()

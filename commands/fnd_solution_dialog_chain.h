@@ -45,5 +45,8 @@ enum fnd_chain_outcome : int32_t {
 // Steps 1 to 15 of a run: autosave, clearing, checks, meshing, combinations and design.
 fnd_chain_outcome run_fnd_solution_chain();
 
+// The Design Footings dialog over the solution dialog, after a solution that has footings.
+void design_footings_after_solution();
+
 // A point support that refers to a footing definition (not a pile or a pile cap).
 bool any_support_with_footing();

@@ -1,8 +1,8 @@
-#include "analysis/fnd_solution_dialog.h"
+#include "commands/fnd_solution_dialog.h"
 
 #include "analysis/fnd_combination_solution.h"
-#include "analysis/fnd_solution_dialog_chain.h"
-#include "sparse_solver/solver_progress.h"
+#include "commands/fnd_solution_dialog_chain.h"
+#include "commands/solution_progress_channel.h"
 #include "app/autosave.h"
 #include "app/drawing_resources.h"
 #include "app/error_dialog.h"
@@ -43,9 +43,6 @@ static INT_PTR on_init(HWND dialog)
                                         client.right - 20, 20, dialog, nullptr, GetModuleHandle(nullptr), nullptr);
     SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, 10));
     SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
-    // The solvers report their stages and poll Cancel through this dialog and bar.
-    solver_progress_dialog = dialog;
-    solver_progress_bar = solve_progress_bar;
     SetFocus(GetDlgItem(dialog, IDCANCEL));
     cancel_requested = 0;
     remove_points_when_stopped = 0;
@@ -67,8 +64,6 @@ static void end_dialog(HWND dialog)
 {
     solve_dialog_window = nullptr;
     solve_progress_bar = nullptr;
-    solver_progress_dialog = nullptr;
-    solver_progress_bar = nullptr;
     EndDialog(dialog, 0);
 }
 
@@ -103,6 +98,10 @@ static INT_PTR on_start(HWND dialog)
     if (solution_busy)
         return 0;
     solution_busy = 1;
+    // The checks, the meshing, the solvers and the design report through this dialog's lines and
+    // bar until it closes.
+    solution_progress_channel channel(solve_dialog_window, solve_progress_bar);
+    progress_scope scope(channel);
     const fnd_chain_outcome outcome = run_fnd_solution_chain();
     solution_busy = 0;
     solution_running = 0;
@@ -145,28 +144,6 @@ INT_PTR CALLBACK solve_dialog_foundation(HWND dialog, UINT message, WPARAM wpara
             return on_start(dialog);
     }
     return 0;
-}
-
-void show_solution_step(const char* text)
-{
-    if (solve_dialog_window)
-        SetDlgItemText(solve_dialog_window, solve_step_line_id, text);
-}
-
-void begin_solution_step(const char* text, int32_t range)
-{
-    show_solution_step(text);
-    if (solve_progress_bar) {
-        SendMessage(solve_progress_bar, PBM_SETRANGE, 0, MAKELPARAM(0, range));
-        SendMessage(solve_progress_bar, PBM_SETSTEP, 1, 0);
-        SendMessage(solve_progress_bar, PBM_SETPOS, 0, 0);
-    }
-}
-
-void step_solution_progress()
-{
-    if (solve_progress_bar)
-        SendMessage(solve_progress_bar, PBM_STEPIT, 0, 0);
 }
 
 INT_PTR solution_dialog_colours(HDC dc)

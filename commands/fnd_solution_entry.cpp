@@ -1,6 +1,6 @@
-#include "analysis/fnd_solution_entry.h"
+#include "commands/fnd_solution_entry.h"
 
-#include "analysis/fnd_solution_dialog.h"
+#include "commands/fnd_solution_dialog.h"
 #include "app/frame_pending.h"
 
 const char* const solution_unavailable_text =
@@ -14,9 +14,4 @@ int32_t run_solution_entry(HWND owner, int32_t kind)
     }
     MessageBox(owner, solution_unavailable_text, "Solution", MB_OK | MB_ICONINFORMATION);
     return 0;
-}
-
-double default_subgrade_modulus()
-{
-    return 0.0;
 }
