@@ -1,3 +1,0 @@
-#include "app/frame_pending.h"
-
-int32_t fnd_results_available = 0;
