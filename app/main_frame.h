@@ -35,7 +35,6 @@ extern int32_t attached_to_floor;
 extern int32_t attached_to_3d;
 extern int32_t instabilities_locked;
 
-
 // Private messages of the frame.
 constexpr UINT open_file_message = 32775;      // lParam 121: take the path from "Click File"
 constexpr LPARAM click_file_lparam = 121;
