@@ -17,6 +17,7 @@
 #include "core/message_pump.h"
 #include "core/progress.h"
 #include "core/warning_log.h"
+#include "files/fnd_results_file.h"
 #include "model/fnd_definitions.h"
 #include "settings/fnd_iteration_limit.h"
 #include "sparse_solver/plate_results.h"

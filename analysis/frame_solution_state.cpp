@@ -12,7 +12,6 @@
 int32_t frame_solution_done = 0;
 int32_t envelope_solution_done = 0;
 int32_t current_combination = 0;
-int32_t fnd_results_available = 0;
 int32_t solution_kind = solution_single;
 
 namespace {

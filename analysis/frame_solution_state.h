@@ -7,7 +7,6 @@
 extern int32_t frame_solution_done;     // a single or batch static solution exists
 extern int32_t envelope_solution_done;  // the existing static solution is an envelope solution
 extern int32_t current_combination;     // the load combination of the single solution
-extern int32_t fnd_results_available;   // foundation results exist
 
 // The frame programs' solution the user chose in "Solution Choices"; the design reads it to pick
 // the results it designs for.

@@ -45,10 +45,6 @@ HFONT report_heading_font = nullptr;
 HFONT tiny_bold_font = nullptr;
 HFONT report_large_font = nullptr;
 HFONT diagonal_font = nullptr;
-HFONT grid_fonts[2] = {};
-HFONT grid_bold_font = nullptr;
-HFONT browser_fonts[2] = {};
-HFONT browser_bold_font = nullptr;
 HFONT last_plain_font = nullptr;
 HFONT report_note_font = nullptr;
 HFONT report_note_vertical_font = nullptr;
@@ -59,11 +55,6 @@ LOGFONT plain_logfont_16 = {};
 LOGFONT small_logfont = {};
 LOGFONT bold_logfont = {};
 LOGFONT diagonal_logfont = {};
-LOGFONT grid_logfont = {};
-LOGFONT browser_logfont = {};
-
-int32_t grid_row_height = 18;
-int32_t browser_row_height = 18;
 
 // ---------------------------------------------------------------------------------------------
 // Pens and brushes.

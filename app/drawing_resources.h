@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "settings/cell_fonts.h"
 
 #include <cstdint>
 
@@ -84,10 +85,6 @@ extern HFONT report_heading_font;     // -14 bold italic
 extern HFONT tiny_bold_font;          // -8 bold
 extern HFONT report_large_font;       // -18 bold
 extern HFONT diagonal_font;           // -60 bold, turned -45 degrees
-extern HFONT grid_fonts[2];           // spreadsheet cells, from grid_row_height
-extern HFONT grid_bold_font;
-extern HFONT browser_fonts[2];        // result browser cells, from browser_row_height
-extern HFONT browser_bold_font;
 extern HFONT last_plain_font;         // -12 normal
 extern HFONT report_note_font;        // Calibri -13 bold, fixed pitch
 extern HFONT report_note_vertical_font;  // the same turned 90 degrees
@@ -99,13 +96,9 @@ extern LOGFONT plain_logfont_16;      // the same with height -16
 extern LOGFONT small_logfont;         // -10 normal
 extern LOGFONT bold_logfont;          // -12 bold
 extern LOGFONT diagonal_logfont;      // -60 bold turned
-extern LOGFONT grid_logfont;          // spreadsheet normal
-extern LOGFONT browser_logfont;       // browser normal
 
-// Row heights of spreadsheets and result browsers (settings "spreadrowht" and "browserowht");
-// the cell fonts are two thirds of them. create_fonts raises both to at least 9.
-extern int32_t grid_row_height;
-extern int32_t browser_row_height;
+// The spreadsheet and result-browser cell fonts, their descriptions and row heights live with the
+// settings that choose them (settings/cell_fonts.h).
 
 // ---------------------------------------------------------------------------------------------
 // Bitmaps. Each loaded picture keeps its resource name; users find theirs by that name.

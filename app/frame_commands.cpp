@@ -8,7 +8,7 @@
 #include "model/undo_ring.h"
 #include "model/undo_snapshots.h"
 #include "platform/common_dialogs.h"
-#include "settings/preferences_sheet.h"
+#include "commands/preferences_sheet.h"
 #include "view/view_windows.h"
 
 #include <cstdio>

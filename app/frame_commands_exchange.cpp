@@ -9,7 +9,7 @@
 #include "exchange/dxf_exports.h"
 #include "exchange/outside_imports.h"
 #include "files/exchange_file.h"
-#include "files/model_file_open.h"
+#include "commands/model_file_open.h"
 #include "model/frame_tables.h"
 #include "model/undo_snapshots.h"
 #include "view/grid_refresh.h"

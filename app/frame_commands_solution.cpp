@@ -4,7 +4,7 @@
 #include "analysis/frame_solution_state.h"
 #include "app/frame_commands_solution_parts.h"
 #include "app/main_frame.h"
-#include "app/product_identity.h"
+#include "settings/product_identity.h"
 #include "results/results_browser.h"
 #include "sheets/spreadsheet_open.h"
 

@@ -6,8 +6,5 @@
 #include "app/control_builders.h"
 #include "app/frame_toolbars.h"
 #include "app/save_check.h"
+#include "files/fnd_results_file.h"   // fnd_results_available
 #include "platform/windows.h"
-
-#include <cstdint>
-
-#include "analysis/frame_solution_state.h"  // fnd_results_available

@@ -14,13 +14,13 @@
 #include "app/win_main.h"
 #include "connections/connection_exchange.h"
 #include "connections/connection_link.h"
-#include "files/fnd_model_open.h"
-#include "files/model_file_open.h"
+#include "commands/fnd_model_open.h"
+#include "commands/model_file_open.h"
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
 #include "platform/ipc.h"
 #include "results/results_browser.h"
-#include "settings/exit_cleanup.h"
+#include "commands/exit_cleanup.h"
 #include "settings/product_setup.h"
 #include "sheets/spreadsheet_open.h"
 #include "view/view_windows.h"
@@ -52,11 +52,6 @@ int32_t connection_results_available = 0;
 int32_t attached_to_floor = 0;
 int32_t attached_to_3d = 0;
 int32_t instabilities_locked = 0;
-
-char model_path[model_path_size] = "";
-char untitled_name[13] = "";
-char model_folder[model_path_size] = "";
-char product_title[32] = "";
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/frame_windows.h"
+#include "files/model_paths.h"   // model_path, untitled_name, model_folder, product_title
 #include "platform/windows.h"
 
 #include <cstdint>
@@ -33,14 +34,6 @@ extern int32_t connection_results_available;
 extern int32_t attached_to_floor;
 extern int32_t attached_to_3d;
 extern int32_t instabilities_locked;
-
-// The current model's path, the name of a new model, the folder of the last opened model and the
-// product's name shown first in the title.
-constexpr int32_t model_path_size = 1000;
-extern char model_path[model_path_size];
-extern char untitled_name[13];
-extern char model_folder[model_path_size];
-extern char product_title[32];
 
 // Private messages of the frame.
 constexpr UINT open_file_message = 32775;      // lParam 121: take the path from "Click File"

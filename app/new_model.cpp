@@ -8,7 +8,7 @@
 #include "core/product_variant.h"
 #include "app/program_switching.h"
 #include "files/fnd_model_values.h"
-#include "files/fnd_model_save.h"
+#include "commands/fnd_model_save.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"
 #include "fnd_input/fnd_load_tool.h"

@@ -3,7 +3,7 @@
 #include "app/program_switching.h"
 
 #include "app/main_frame.h"
-#include "app/product_identity.h"
+#include "settings/product_identity.h"
 #include "core/product_variant.h"
 #include "model/fnd_definitions.h"
 

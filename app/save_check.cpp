@@ -12,7 +12,7 @@
 #include "files/model_file_lock.h"
 #include "core/product_variant.h"
 #include "app/drawing_resources.h"
-#include "files/fnd_model_save.h"
+#include "commands/fnd_model_save.h"
 #include "model/frame_tables.h"
 #include "model/grid_strip_fields.h"
 #include "platform/common_dialogs.h"

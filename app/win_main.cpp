@@ -1,5 +1,5 @@
 #include "app/win_main.h"
-#include "analysis/frame_lock_log.h"
+#include "commands/data_layer_hooks.h"
 #include "app/alloc_failure_report.h"
 #include "app/autosave.h"
 #include "app/default_printer.h"
@@ -9,7 +9,7 @@
 #include "app/main_frame.h"
 #include "core/message_pump.h"
 #include "app/model_allocation.h"
-#include "app/product_identity.h"
+#include "settings/product_identity.h"
 #include "core/product_variant.h"
 #include "app/program_switching.h"
 #include "app/single_instance.h"
@@ -40,7 +40,6 @@ int32_t screen_height = 0;
 double pi_value = 0.0;
 double degrees_per_radian = 0.0;
 double radians_per_degree = 0.0;
-int32_t play_start_sound = 0;
 int32_t close_after_startup = 0;
 
 namespace {
@@ -225,9 +224,7 @@ int win_main(HINSTANCE instance, HINSTANCE, LPSTR command_line, int)
 {
     register_program_resources();
     set_alloc_failure_report(report_alloc_failure);
-    set_pending_error_report([] { show_error_dialog(); });
-    lock_log_model_path = model_path;
-    current_plan_view = read_plan_view_flags;
+    install_data_layer_hooks();
     init_product_context(product_index());
     if (!product_setup(1))
         return 0;

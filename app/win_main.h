@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "settings/settings_values.h"   // play_start_sound
 
 #include <cstdint>
 
@@ -14,8 +15,6 @@ extern double pi_value;
 extern double degrees_per_radian;
 extern double radians_per_degree;
 
-// Settings key "startsound": play "STARTWAV" when start-up ends.
-extern int32_t play_start_sound;
 
 // Set by the frame programs' database loaders when something they require is missing;
 // start-up then closes the frame.

@@ -3,7 +3,7 @@
 #include "app/model_allocation.h"
 #include "app/new_model.h"
 #include "core/product_variant.h"
-#include "files/fnd_model_save.h"
+#include "commands/fnd_model_save.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/material_tables.h"

@@ -11,7 +11,8 @@
 #include "app/new_model.h"
 #include "core/product_variant.h"
 #include "core/warning_log.h"
-#include "files/fnd_model_open.h"
+#include "commands/data_layer_hooks.h"
+#include "commands/fnd_model_open.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -163,6 +164,7 @@ bench_solve_report run_timed_solve(const std::string& model_path, double mesh_si
     plat_test_session session;
     register_program_resources();
     // What the program does at start-up, before any model is opened.
+    install_data_layer_hooks();
     product_variant = 3;
     reset_unit_factors();
     startup_allocate_model();

@@ -1,6 +1,7 @@
 // Reading a foundation model file: the outer block, version, key, units, Global Parameters, label
 // lengths, drawing grids, materials and design rules, then the other section readers, the
 // reference check and the store.
+#include "files/model_clearing.h"
 #include "files/fnd_model_reader.h"
 
 #include <cstdio>
@@ -8,7 +9,6 @@
 #include <memory>
 
 #include "core/error_state.h"
-#include "app/new_model.h"
 #include "core/warning_log.h"
 #include "files/fnd_model_reader_stage.h"
 #include "files/keyword_model_reader.h"
@@ -328,7 +328,7 @@ static fnd_read_outcome read_block(const char* block, fnd_model_file_values* val
         const warning_list& log = current_warning_log();
         for (int32_t i = warnings_before < 0 ? 0 : warnings_before; i < log.count; ++i)
             notices.emplace_back(log.entries[i]);
-        clear_model();
+        clear_model_before_store();
         error_id = pending;
         for (const std::string& notice : notices)
             add_warning_message(notice.c_str());
@@ -381,12 +381,4 @@ fnd_read_outcome read_fnd_model_file(const char* path, fnd_model_file_values* va
     fnd_read_outcome outcome = read_fnd_model_text(image, values, clear_first);
     free_text_image(image);
     return outcome;
-}
-
-void show_newer_fnd_file_warning()
-{
-    MessageBox(nullptr,
-               "Warning, this file was created by a more recent version of Grundo\nand may contain modeling "
-               "elements not available in this version. ",
-               "File Version Warning", MB_OK);
 }

@@ -46,6 +46,3 @@ fnd_read_outcome read_fnd_model_text(const char* image, fnd_model_file_values* v
 // leaves error 1324 pending.
 void report_read_limit(const char* section_tag, int32_t dropped);
 
-// The "File Version Warning" message box, for the opener to show after a read that set
-// newer_than_program.
-void show_newer_fnd_file_warning();

@@ -12,7 +12,7 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "results/design_cut.h"
-#include "view/fnd_saved_views.h"
+#include "files/fnd_saved_views.h"
 
 struct staged_grid_line {
     char label[label_size];

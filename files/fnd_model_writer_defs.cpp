@@ -2,7 +2,7 @@
 #include "files/fnd_model_writer_sections.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_selection_states.h"
-#include "view/fnd_saved_views.h"
+#include "files/fnd_saved_views.h"
 
 static const char* const end_of_top_section = "\n\n\n";
 

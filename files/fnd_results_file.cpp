@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/error_dialog.h"
 #include "core/error_state.h"
-#include "app/main_frame.h"
 #include "core/warning_log.h"
 #include "files/fnd_results_file_common.h"
 #include "files/fnd_results_file_records.h"
@@ -17,9 +15,10 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
-#include "platform/commctrl.h"
 #include "platform/windows.h"
 #include "settings/product_setup.h"
+
+int32_t fnd_results_available = 0;
 
 const int32_t results_label_widths[5] = {32, 255, 32, 32, 79};
 
@@ -59,10 +58,19 @@ int64_t results_model_file_length(const char* path)
     return static_cast<int64_t>(info.st_size);
 }
 
+static results_status_function results_status = nullptr;
+
+results_status_function set_results_status_function(results_status_function function)
+{
+    const results_status_function previous = results_status;
+    results_status = function;
+    return previous;
+}
+
 void results_status_text(const char* text)
 {
-    if (status_bar)
-        SendMessage(status_bar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    if (results_status)
+        results_status(text);
 }
 
 void beam_sections_written(int32_t u, int32_t* n, int32_t* d)
@@ -315,20 +323,4 @@ int32_t write_fnd_results_file(const char* model_path, const char* key)
         return raise_write_error(path);
     }
     return 1;
-}
-
-int32_t write_fnd_results(const char* model_path, const char* key)
-{
-    const int32_t written = write_fnd_results_file(model_path, key);
-    if (!written)
-        show_error_dialog();
-    return written;
-}
-
-int32_t read_fnd_results(const char* model_path, const char* key)
-{
-    const int32_t outcome = read_fnd_results_file(model_path, key);
-    if (error_id)
-        show_error_dialog();
-    return outcome;
 }

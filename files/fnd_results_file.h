@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <string>
 
-// What read_fnd_results found.
+// Set while the foundation model has results (solved, or read from the results file).
+extern int32_t fnd_results_available;
+
+// What read_fnd_results_file found.
 constexpr int32_t fnd_results_absent = 0;
 constexpr int32_t fnd_results_read = 1;
 constexpr int32_t fnd_results_refused = 2;  // another version or save, or damaged
@@ -20,16 +23,17 @@ std::string fnd_results_path(const char* model_path);
 // 1 when written; 0 with error 1178 pending (the results path as its argument) and any old
 // results file left as it was.
 int32_t write_fnd_results_file(const char* model_path, const char* key);
-// The same, showing the error dialog on failure.
-int32_t write_fnd_results(const char* model_path, const char* key);
 
 // Reads the results beside the model just read with the given key. fnd_results_absent when there
 // is no results file; fnd_results_read when read; fnd_results_refused when the file belongs to
 // another version (error 1296 pending) or save (error 1166 pending), or is damaged (no error
 // pending). Nothing of the model or its results changes unless the whole file was read.
 int32_t read_fnd_results_file(const char* model_path, const char* key);
-// The same, showing the error dialog for a pending error.
-int32_t read_fnd_results(const char* model_path, const char* key);
+
+// Shows a line in the frame's status bar while the results file is read or written; the frame
+// installs it at start-up (none shows nothing). Returns the function it replaces.
+using results_status_function = void (*)(const char* text);
+results_status_function set_results_status_function(results_status_function function);
 
 // Sections written per beam out of u solved ones: n sections at stride d, the sections
 // 0, d + 1, ..., (n - 1)(d + 1), the last being u - 1.

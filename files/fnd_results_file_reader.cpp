@@ -10,7 +10,6 @@
 
 #include "analysis/frame_solution_state.h"
 #include "core/error_state.h"
-#include "app/frame_pending.h"
 #include "core/warning_log.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_common.h"

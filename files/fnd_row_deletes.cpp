@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/alloc_failure.h"
-#include "app/main_frame.h"
+#include "core/progress.h"
 #include "design/design_cut_lists.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_plate_delete.h"
@@ -17,7 +17,6 @@
 #include "model/view_row_flags.h"
 #include "platform/windows.h"
 #include "results/strip_design_cuts.h"
-#include "view/view_record.h"
 
 int32_t category_copy_point_loads = 1;
 int32_t category_copy_line_loads = 1;
@@ -143,10 +142,12 @@ void renumber_points_after(int32_t point)
     for_each_fnd_point_reference([point](int32_t& reference) { lower_above(reference, point); });
 }
 
+shown_category_function shown_category = nullptr;
+
 // Category of the loads that a view-driven point-load delete removes.
 int32_t shown_point_load_category()
 {
-    return current_view ? current_view->shown_category : cur_point_load_category;
+    return shown_category ? shown_category(cur_point_load_category) : cur_point_load_category;
 }
 
 bool category_has_loads(int32_t category)
@@ -182,8 +183,7 @@ void copy_category(Load* table, int32_t& count, int32_t limit, Load* scratch, in
             scratch[found++] = table[row];
     const int32_t room = std::max(0, limit - count);
     if (found > room)
-        MessageBox(main_window, "Loads have exceeded Grundo's limits! Not all loads copied.", "Error",
-                   MB_OK | MB_ICONERROR);
+        progress().error("Loads have exceeded Grundo's limits! Not all loads copied.", "Error");
     const int32_t copied = std::min(found, room);
     for (int32_t i = 0; i < copied; ++i) {
         Load& copy = table[count++];
@@ -244,6 +244,13 @@ void for_each_fnd_point_reference(const std::function<void(int32_t&)>& change)
     for (int32_t i = 0; fnd_plate_data && i < fnd_plate_count; ++i)
         for (int32_t& corner : fnd_plate_data[i].corners)
             change(corner);
+}
+
+shown_category_function set_shown_category_function(shown_category_function function)
+{
+    const shown_category_function previous = shown_category;
+    shown_category = function;
+    return previous;
 }
 
 void delete_point_load_row(int32_t row, int32_t mode)

@@ -9,6 +9,12 @@
 // point-load sheet's current category; any other mode removes every load at point row + 1 of the
 // category the current view shows.
 void delete_point_load_row(int32_t row, int32_t mode);
+
+// The category a point-load delete takes from the current model view: the view layer installs a
+// function that returns its shown category, or `no_view_category` when no view is current. None
+// installed means no view. Returns the function it replaces.
+using shown_category_function = int32_t (*)(int32_t no_view_category);
+shown_category_function set_shown_category_function(shown_category_function function);
 // Line and area loads: mode 0 takes `row` as the row-th load of the current category, any other
 // mode as a row of the whole table.
 void delete_line_load_row(int32_t row, int32_t mode);

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/new_model.h"
 #include "core/product_variant.h"
 #include "connections/steel_ry_factor.h"
+#include "files/model_clearing.h"
 #include "files/keyword_model_reader_stage.h"
 #include "files/read_log.h"
 #include "model/load_lists.h"
@@ -290,7 +290,7 @@ double staged_unit_factor(const keyword_stage& stage, const double& factor_slot)
 
 void commit_keyword_stage(const keyword_stage& stage, int32_t check_materials)
 {
-    clear_model();
+    clear_model_before_store();
     apply_file_units(stage);
     apply_solution_parameters(stage);
     if (stage.has_version)

@@ -1,8 +1,11 @@
 #include "files/model_paths.h"
 
-#include "app/main_frame.h"
-
 #include <strings.h>
+
+char model_path[model_path_size] = "";
+char untitled_name[13] = "";
+char model_folder[model_path_size] = "";
+char product_title[32] = "";
 
 const char* file_name_part(const char* path)
 {

@@ -1,5 +1,15 @@
-// Small tests and pieces of model file paths.
+// The current model's path and names, and small tests and pieces of model file paths.
 #pragma once
+
+#include <cstdint>
+
+// The current model's path, the name of a new model, the folder of the last opened model and the
+// product's name shown first in the title.
+constexpr int32_t model_path_size = 1000;
+extern char model_path[model_path_size];
+extern char untitled_name[13];
+extern char model_folder[model_path_size];
+extern char product_title[32];
 
 // The file name after the last '/' or '\\'.
 const char* file_name_part(const char* path);

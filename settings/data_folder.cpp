@@ -1,5 +1,5 @@
 #include "settings/data_folder.h"
-#include "app/product_identity.h"
+#include "settings/product_identity.h"
 
 #include <cstdio>
 #include <cstdlib>

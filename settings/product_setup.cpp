@@ -1,7 +1,7 @@
 #include "settings/product_setup.h"
-#include "app/main_frame.h"
-#include "app/model_session_flags.h"
+#include "core/frame_windows.h"
 #include "core/product_variant.h"
+#include "files/model_paths.h"
 #include "settings/data_folder.h"
 #include "settings/settings_values.h"
 

@@ -2,7 +2,7 @@
 // again after a switch of product.
 #pragma once
 
-#include "app/product_identity.h"
+#include "settings/product_identity.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,10 @@
 #include "settings/settings_file.h"
-#include "app/drawing_resources.h"
 #include "core/error_state.h"
-#include "app/main_frame.h"
 #include "core/number_format.h"
 #include "core/product_variant.h"
-#include "app/win_main.h"
+#include "files/model_paths.h"
 #include "platform/windows.h"
+#include "settings/cell_fonts.h"
 #include "settings/product_setup.h"
 #include "settings/settings_fonts.h"
 #include "settings/settings_values.h"
@@ -23,8 +22,6 @@ char model_path_stem[600] = "";
 namespace {
 
 constexpr int32_t line_size = 500;   // 499 characters
-constexpr UINT batch_by_combination_command = 226;
-constexpr UINT batch_by_item_command = 227;
 
 // One line of the file with the two places its values start.
 struct settings_line {
@@ -430,17 +427,7 @@ bool is_section_line(const char* line)
            strncasecmp(line + 1, "Dovar]", 6) == 0;
 }
 
-void set_menu_checks()
-{
-    HMENU menu = main_window ? GetMenu(main_window) : nullptr;
-    if (!menu)
-        return;
-    const bool by_item = program_settings.presentresults == 1;
-    CheckMenuItem(menu, batch_by_item_command, MF_BYCOMMAND | (by_item ? MF_CHECKED : MF_UNCHECKED));
-    CheckMenuItem(menu, batch_by_combination_command, MF_BYCOMMAND | (by_item ? MF_UNCHECKED : MF_CHECKED));
-}
-
-// The working copies, the current model folder and the menu checks.
+// The working copies and the current model folder.
 void take_up_settings()
 {
     print_options = program_settings.print;
@@ -450,7 +437,6 @@ void take_up_settings()
     const char* folder = product_variant == 0 ? program_settings.kzlpath : program_settings.tlrpath;
     std::snprintf(model_folder, sizeof model_folder, "%s", folder);
     std::snprintf(model_path_stem, sizeof model_path_stem, "%s", data_folder);
-    set_menu_checks();
 }
 
 } // namespace

@@ -9,9 +9,9 @@
 // The folder new models and the autosave file start from: the data folder.
 extern char model_path_stem[600];
 
-// mode 0 (start-up): built-in values, the file, then the working copies, the current model folder
-// and the batch-results menu checks. mode 1 (reset): built-in values and fonts, then the same
-// last step without reading the file. mode 2 (re-read after a cancelled Preferences sheet):
+// mode 0 (start-up): built-in values, the file, then the working copies and the current model
+// folder. mode 1 (reset): built-in values and fonts, then the same last step without reading the
+// file; the caller puts the batch-results menu checks in step. mode 2 (re-read after a cancelled Preferences sheet):
 // built-in values and the file only. Returns 1.
 int32_t load_settings(int32_t mode);
 

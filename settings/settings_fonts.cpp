@@ -1,5 +1,5 @@
 #include "settings/settings_fonts.h"
-#include "app/drawing_resources.h"
+#include "settings/cell_fonts.h"
 #include "settings/settings_values.h"
 
 #include <algorithm>
@@ -22,6 +22,8 @@ HFONT report_font = nullptr;
 HFONT small_report_font = nullptr;
 
 namespace {
+
+drawing_fonts_function make_drawing_fonts = nullptr;
 
 LOGFONT arial_description(int32_t height, int32_t weight, int32_t italic)
 {
@@ -144,9 +146,17 @@ void set_settings_font_parms(settings_font_kind kind, const char* value)
         browser_row_height = browser_header_height = fields[0] * -3 / 2;
 }
 
+drawing_fonts_function set_drawing_fonts_function(drawing_fonts_function function)
+{
+    const drawing_fonts_function previous = make_drawing_fonts;
+    make_drawing_fonts = function;
+    return previous;
+}
+
 void reset_settings_fonts()
 {
-    create_fonts();
+    if (make_drawing_fonts)
+        make_drawing_fonts();
     for (int32_t kind = font_joint; kind < settings_font_count; ++kind) {
         settings_logfonts[kind] = arial_description(-12, FW_NORMAL, 0);
         remake_settings_font((settings_font_kind)kind);

@@ -47,9 +47,14 @@ void set_settings_font_parms(settings_font_kind kind, const char* value);
 // Makes the fonts of a kind again from its description, deleting the old ones first.
 void remake_settings_font(settings_font_kind kind);
 
-// The built-in fonts: create_fonts again, and the label, load, information and report fonts back
-// to Arial -12 normal.
+// The built-in fonts: every drawing font made again (the function below), and the label, load,
+// information and report fonts back to Arial -12 normal.
 void reset_settings_fonts();
+
+// Makes every drawing font again: the drawing resources' create_fonts, which start-up installs
+// (none installed makes none). Returns the function it replaces.
+using drawing_fonts_function = void (*)();
+drawing_fonts_function set_drawing_fonts_function(drawing_fonts_function function);
 
 // Height of the smaller report font for a report font of that height: minus the smaller of the
 // size and the larger of (size - 4) and 10, where the size is minus the height.

@@ -1,10 +1,9 @@
 #include "settings/settings_values.h"
-#include "app/drawing_resources.h"
 #include "core/error_state.h"
-#include "app/main_frame.h"
 #include "core/number_format.h"
 #include "core/product_variant.h"
-#include "app/win_main.h"
+#include "files/model_paths.h"
+#include "settings/cell_fonts.h"
 #include "settings/product_setup.h"
 
 #include <algorithm>
@@ -38,6 +37,8 @@ int32_t default_region = 0;
 int32_t default_region_saved = 0;
 
 int32_t tlr_model_in_fnd = 0;
+int32_t floor_model_in_3d = 0;
+int32_t play_start_sound = 0;
 
 namespace {
 

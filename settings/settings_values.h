@@ -110,6 +110,11 @@ extern int32_t default_region_saved;
 
 // Set by the product switch while the foundation program carries a model of the 3D program.
 extern int32_t tlr_model_in_fnd;
+// 1 while a floor model is open in the 3D program.
+extern int32_t floor_model_in_3d;
+
+// Settings key "startsound": play "STARTWAV" when start-up ends.
+extern int32_t play_start_sound;
 
 // Gives every setting its built-in value. Folders start at data_folder; those that the running
 // program does not read keep their value, or take the data folder when they are still empty.

@@ -1,4 +1,4 @@
-#include "app/product_identity.h"
+#include "settings/product_identity.h"
 #include "app/main_frame.h"
 #include "core/product_variant.h"
 #include "settings/data_folder.h"

@@ -1,6 +1,6 @@
 #include "app/main_frame.h"
 #include "app/model_session_flags.h"
-#include "app/product_identity.h"
+#include "settings/product_identity.h"
 #include "core/message_pump.h"
 #include "core/product_variant.h"
 #include "app/progress_dialogs.h"

@@ -16,7 +16,7 @@
 #include "model/frame_tables.h"
 #include "model/member_span_fields.h"
 #include "results/frame_results_files.h"
-#include "settings/exit_cleanup.h"
+#include "commands/exit_cleanup.h"
 
 namespace {
 

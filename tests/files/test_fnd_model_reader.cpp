@@ -12,11 +12,13 @@
 #include "core/warning_log.h"
 #include "files/fnd_model_reader.h"
 #include "files/fnd_model_writer.h"
+#include "files/fnd_results_file.h"
 #include "files/read_log.h"
 #include "files/tagged_text.h"
 #include "model/design_rules.h"
 #include "model/drawing_grids.h"
 #include "model/fnd_selection_states.h"
+#include "model/frame_tables.h"
 #include "model/material_tables.h"
 #include "platform/testing.h"
 #include "results/design_cut_list.h"
@@ -376,6 +378,24 @@ TEST_F(fnd_model_reader, a_file_without_a_foundation_model_reads_nothing)
     EXPECT_EQ(read_fnd_model_file((fixtures + "/fnd_read/missing.fnd").c_str(), &values, 1).status, fnd_read_unopened);
     EXPECT_EQ(read_log_written, read_log_clean);
     expect_sentinel_model();
+}
+
+// A read that replaces the model empties it through the New-model reset start-up installs: what
+// the file does not hold (a 3D model's joints, the old results) does not survive it; a read that
+// adds to a carried 3D model leaves them.
+TEST_F(fnd_model_reader, a_replacing_read_empties_the_model_first)
+{
+    const std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    for (const int32_t clear_first : {1, 0}) {
+        SCOPED_TRACE(clear_first);
+        joint_count = 3;
+        fnd_results_available = 1;
+        ASSERT_EQ(read_fnd_model_text(text.c_str(), &values, clear_first).status, fnd_read_done);
+        EXPECT_EQ(joint_count, clear_first ? 0 : 3);
+        EXPECT_EQ(fnd_results_available, clear_first ? 0 : 1);
+    }
+    joint_count = 0;
+    fnd_results_available = 0;
 }
 
 TEST_F(fnd_model_reader, a_newer_file_is_read_and_flagged_for_the_warning)

@@ -1,4 +1,4 @@
-#include "files/fnd_model_save.h"
+#include "commands/fnd_model_save.h"
 
 #include <signal.h>
 #include <sys/resource.h>

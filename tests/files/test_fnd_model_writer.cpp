@@ -21,7 +21,7 @@
 #include "model/material_tables.h"
 #include "results/design_cut_list.h"
 #include "results/strip_design_cuts.h"
-#include "view/fnd_saved_views.h"
+#include "files/fnd_saved_views.h"
 
 namespace {
 

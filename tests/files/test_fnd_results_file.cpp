@@ -15,9 +15,12 @@
 #include "../model/fnd_state.h"
 #include "analysis/frame_solution_state.h"
 #include "app/frame_pending.h"
+#include "app/main_frame.h"
 #include "core/warning_log.h"
 #include "files/fnd_results_file_store.h"
 #include "model/frame_tables.h"
+#include "platform/commctrl.h"
+#include "platform/testing_core.h"
 #include "settings/product_setup.h"
 
 namespace fs = std::filesystem;
@@ -119,6 +122,11 @@ protected:
 
     std::string results_file() const { return fnd_results_path(model.c_str()); }
 };
+
+LRESULT CALLBACK plain_frame_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    return DefWindowProc(window, message, wparam, lparam);
+}
 
 TEST(FndResultsPath, ReplacesTheLastThreeCharacters)
 {
@@ -344,3 +352,31 @@ TEST_F(fnd_results_file_test, FailedWriteKeepsTheOldResults)
 }
 
 }  // namespace
+
+// The reader and writer know no status bar: start-up's hooks carry their lines to the frame's.
+TEST_F(fnd_results_file_test, StatusLinesReachTheFramesStatusBar)
+{
+    plat_test_session session;
+    InitCommonControls();
+    WNDCLASS frame_class = {};
+    frame_class.lpfnWndProc = plain_frame_proc;
+    frame_class.lpszClassName = "ResultsStatusFrame";
+    RegisterClass(&frame_class);
+    HWND frame = CreateWindowEx(0, "ResultsStatusFrame", "Frame", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr,
+                                nullptr, nullptr, nullptr);
+    const HWND saved_bar = status_bar;
+    status_bar = CreateStatusWindow(WS_CHILD | WS_VISIBLE, "", frame, 1);
+    auto first_part = [] {
+        char text[128] = {};
+        SendMessage(status_bar, SB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+        return std::string(text);
+    };
+
+    EXPECT_EQ(write_fnd_results_file(model.c_str(), "123456789012345"), 1);
+    EXPECT_EQ(first_part(), "Saving Batch Results");
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "123456789012345"), fnd_results_read);
+    EXPECT_EQ(first_part(), "Read Solution Results...");
+
+    DestroyWindow(frame);
+    status_bar = saved_bar;
+}

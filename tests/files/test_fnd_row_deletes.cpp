@@ -177,6 +177,23 @@ TEST_F(fnd_row_deletes, point_loads_at_a_point_go_only_in_the_shown_category)
     EXPECT_EQ(cur_FNDpoint_load_count, 1);
 }
 
+// With a model view current its shown category wins over the sheet's (through the view hook
+// start-up installs).
+TEST_F(fnd_row_deletes, point_loads_at_a_point_go_in_the_current_views_category)
+{
+    add_points(3);
+    add_point_load(2, 0, 1.0);
+    add_point_load(2, 1, 2.0);
+    cur_point_load_category = 1;
+    view_record view{};
+    view.shown_category = 0;
+    current_view = &view;
+    delete_point_load_row(1, 0);  // point 2, the view's category 0
+    current_view = nullptr;
+    ASSERT_EQ(fnd_point_load_count, 1);
+    EXPECT_DOUBLE_EQ(fnd_point_loads[0].magnitude, 2.0);
+}
+
 TEST_F(fnd_row_deletes, a_deleted_strip_takes_its_design_cuts_and_the_later_cuts_follow)
 {
     fnd_strip_count = 3;

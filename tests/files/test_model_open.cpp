@@ -15,7 +15,7 @@
 #include "app/main_frame.h"
 #include "files/model_file_lock.h"
 #include "app/program_switching.h"
-#include "files/fnd_model_open.h"
+#include "commands/fnd_model_open.h"
 #include "files/fnd_model_values.h"
 #include "files/fnd_results_file.h"
 #include "files/read_log.h"

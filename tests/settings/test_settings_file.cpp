@@ -171,6 +171,19 @@ TEST_F(settings_test, FontParametersSetTheRowHeights)
     EXPECT_EQ(small_report_font_height(-8), -8);
 }
 
+// A reset makes the drawing fonts again (through the function start-up installs), so the cell
+// fonts follow the built-in row heights and not the file's.
+TEST_F(settings_test, ResetMakesTheCellFontsAgain)
+{
+    read("SpreadFontParms=-16 400 0\nSpreadFontFace=Liberation Serif\n");
+    ASSERT_EQ(grid_logfont.lfHeight, -16);
+    load_settings(1);
+    EXPECT_EQ(grid_row_height, 18);
+    EXPECT_EQ(grid_logfont.lfHeight, -12);   // two thirds of 18
+    EXPECT_STREQ(grid_logfont.lfFaceName, "Arial");
+    EXPECT_NE(grid_fonts[0], nullptr);
+}
+
 TEST_F(settings_test, FoldersAndTexts)
 {
     product_variant_guard variant(2);

@@ -1,4 +1,4 @@
-#include "files/open_model_steps.h"
+#include "commands/open_model_steps.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,11 +1,11 @@
-#include "settings/preferences_sheet.h"
+#include "commands/preferences_sheet.h"
 
 #include "app/drawing_resources.h"
 #include "app/help_launcher.h"
 #include "app/main_frame.h"
 #include "core/product_variant.h"
 #include "platform/commctrl.h"
-#include "settings/preferences_sheet_pages.h"
+#include "commands/preferences_sheet_pages.h"
 #include "settings/product_setup.h"
 #include "settings/settings_file.h"
 #include "settings/settings_values.h"

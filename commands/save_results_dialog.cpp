@@ -1,4 +1,4 @@
-#include "files/save_results_dialog.h"
+#include "commands/save_results_dialog.h"
 
 #include "analysis/frame_solution_state.h"
 #include "app/frame_dialogs_common.h"

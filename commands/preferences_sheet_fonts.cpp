@@ -3,8 +3,8 @@
 #include "app/drawing_resources.h"
 #include "platform/commctrl.h"
 #include "platform/common_dialogs.h"
-#include "settings/preferences_sheet_pages.h"
-#include "settings/preferences_sheet_values.h"
+#include "commands/preferences_sheet_pages.h"
+#include "commands/preferences_sheet_values.h"
 #include "settings/settings_fonts.h"
 #include "settings/settings_values.h"
 

@@ -3,12 +3,13 @@
 #include "core/error_state.h"
 #include "app/frame_toolbars.h"
 #include "app/main_frame.h"
+#include "app/model_allocation.h"
 #include "core/message_pump.h"
 #include "core/product_variant.h"
 #include "app/win_main.h"
 #include "platform/commctrl.h"
-#include "settings/preferences_sheet_pages.h"
-#include "settings/preferences_sheet_values.h"
+#include "commands/preferences_sheet_pages.h"
+#include "commands/preferences_sheet_values.h"
 #include "settings/settings_file.h"
 #include "settings/settings_values.h"
 #include "sheets/spreadsheet_buttons.h"
@@ -100,6 +101,7 @@ void reset_all_options(HWND page)
     if (answer != IDYES)
         return;
     load_settings(1);
+    check_batch_results_items(main_window ? GetMenu(main_window) : nullptr);
     mark_preferences_page_changed(page);
     show_general(page);
 }

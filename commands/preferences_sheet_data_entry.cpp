@@ -4,8 +4,8 @@
 #include "core/number_format.h"
 #include "core/product_variant.h"
 #include "platform/commctrl.h"
-#include "settings/preferences_sheet_pages.h"
-#include "settings/preferences_sheet_values.h"
+#include "commands/preferences_sheet_pages.h"
+#include "commands/preferences_sheet_values.h"
 #include "settings/settings_fonts.h"
 #include "settings/settings_values.h"
 

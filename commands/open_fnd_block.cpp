@@ -1,4 +1,4 @@
-#include "files/open_fnd_block.h"
+#include "commands/open_fnd_block.h"
 
 #include <cstring>
 #include <string>
@@ -6,10 +6,10 @@
 #include "app/error_dialog.h"
 #include "core/error_state.h"
 #include "core/product_variant.h"
-#include "files/fnd_model_open.h"
+#include "commands/fnd_model_open.h"
 #include "files/fnd_model_reader.h"
 #include "files/fnd_model_values.h"
-#include "files/open_model_steps.h"
+#include "commands/open_model_steps.h"
 #include "files/read_log.h"
 #include "platform/files.h"
 

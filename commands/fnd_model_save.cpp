@@ -1,4 +1,4 @@
-#include "files/fnd_model_save.h"
+#include "commands/fnd_model_save.h"
 
 #include "app/error_dialog.h"
 #include "core/error_state.h"
@@ -8,9 +8,10 @@
 #include "files/fnd_model_values.h"
 #include "files/fnd_model_writer.h"
 #include "files/fnd_results_file.h"
+#include "commands/fnd_results_open_save.h"
 #include "files/integrity_key.h"
-#include "files/open_model_steps.h"
-#include "files/save_results_dialog.h"
+#include "commands/open_model_steps.h"
+#include "commands/save_results_dialog.h"
 #include "platform/paths.h"
 #include "platform/windows.h"
 #include "settings/recent_files.h"

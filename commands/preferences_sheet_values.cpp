@@ -1,4 +1,4 @@
-#include "settings/preferences_sheet_values.h"
+#include "commands/preferences_sheet_values.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "files/model_file_open.h"
+#include "commands/model_file_open.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,8 +22,8 @@
 #include "files/keyword_model_reader.h"
 #include "files/model_snapshot.h"
 #include "files/older_model_formats.h"
-#include "files/open_fnd_block.h"
-#include "files/open_model_steps.h"
+#include "commands/open_fnd_block.h"
+#include "commands/open_model_steps.h"
 #include "files/read_log.h"
 #include "model/frame_tables.h"
 #include "platform/files.h"

@@ -3,9 +3,9 @@
 #include "core/product_variant.h"
 #include "platform/commctrl.h"
 #include "platform/common_dialogs.h"
-#include "settings/preferences_sheet.h"
-#include "settings/preferences_sheet_pages.h"
-#include "settings/preferences_sheet_values.h"
+#include "commands/preferences_sheet.h"
+#include "commands/preferences_sheet_pages.h"
+#include "commands/preferences_sheet_values.h"
 #include "settings/settings_values.h"
 
 #include <cstdio>

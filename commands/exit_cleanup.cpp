@@ -1,7 +1,7 @@
-#include "settings/exit_cleanup.h"
+#include "commands/exit_cleanup.h"
 #include "app/gdiplus_loader.h"
 #include "design/conc_design_records.h"
-#include "files/fnd_model_save.h"
+#include "commands/fnd_model_save.h"
 
 void exit_cleanup()
 {

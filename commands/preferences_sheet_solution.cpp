@@ -9,8 +9,8 @@
 #include "core/product_variant.h"
 #include "platform/commctrl.h"
 #include "results/result_buffers.h"
-#include "settings/preferences_sheet_pages.h"
-#include "settings/preferences_sheet_values.h"
+#include "commands/preferences_sheet_pages.h"
+#include "commands/preferences_sheet_values.h"
 #include "settings/settings_fonts.h"
 #include "settings/settings_values.h"
 

@@ -2,7 +2,7 @@
 #include "core/product_variant.h"
 #include "platform/windows.h"
 #include "settings/product_setup.h"
-#include "settings/preferences_sheet.h"
+#include "commands/preferences_sheet.h"
 #include "settings/settings_values.h"
 
 #include <cstdio>

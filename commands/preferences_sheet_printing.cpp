@@ -1,8 +1,8 @@
 // The Printing page: graphics and report orientation, date and time, colour, shading, report
 // header, margins and the sketch numbering.
 #include "platform/commctrl.h"
-#include "settings/preferences_sheet_pages.h"
-#include "settings/preferences_sheet_values.h"
+#include "commands/preferences_sheet_pages.h"
+#include "commands/preferences_sheet_values.h"
 #include "settings/settings_values.h"
 
 #include <cstdio>

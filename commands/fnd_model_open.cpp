@@ -1,4 +1,4 @@
-#include "files/fnd_model_open.h"
+#include "commands/fnd_model_open.h"
 
 #include <cstdio>
 
@@ -17,7 +17,8 @@
 #include "files/fnd_model_values.h"
 #include "files/fnd_point_insert.h"
 #include "files/fnd_results_file.h"
-#include "files/open_model_steps.h"
+#include "commands/fnd_results_open_save.h"
+#include "commands/open_model_steps.h"
 #include "files/read_log.h"
 #include "platform/windows.h"
 #include "settings/settings_values.h"
@@ -60,6 +61,15 @@ int32_t read_model_tables(const char* path, int32_t kind, fnd_read_outcome* outc
     }
     apply_fnd_model_file_values(values);
     return 1;
+}
+
+// For a file a more recent version of the program wrote.
+void show_newer_fnd_file_warning()
+{
+    MessageBox(nullptr,
+               "Warning, this file was created by a more recent version of Grundo\nand may contain modeling "
+               "elements not available in this version. ",
+               "File Version Warning", MB_OK);
 }
 
 }  // namespace

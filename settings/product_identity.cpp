@@ -1,4 +1,4 @@
-#include "app/product_identity.h"
+#include "settings/product_identity.h"
 #include "core/product_variant.h"
 #include "platform/version_info.h"
 #include "settings/product_setup.h"

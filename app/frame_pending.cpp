@@ -1,2 +1,0 @@
-#include "app/frame_pending.h"
-

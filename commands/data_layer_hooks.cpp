@@ -1,0 +1,42 @@
+#include "commands/data_layer_hooks.h"
+
+#include "analysis/frame_lock_log.h"
+#include "app/drawing_resources.h"
+#include "app/error_dialog.h"
+#include "app/main_frame.h"
+#include "app/new_model.h"
+#include "files/fnd_results_file.h"
+#include "files/fnd_row_deletes.h"
+#include "files/model_clearing.h"
+#include "platform/commctrl.h"
+#include "platform/windows.h"
+#include "core/progress.h"
+#include "settings/settings_fonts.h"
+#include "view/plan_view_flags.h"
+#include "view/view_record.h"
+
+namespace {
+
+void show_results_status(const char* text)
+{
+    if (status_bar)
+        SendMessage(status_bar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
+
+int32_t current_view_category(int32_t no_view_category)
+{
+    return current_view ? current_view->shown_category : no_view_category;
+}
+
+}  // namespace
+
+void install_data_layer_hooks()
+{
+    set_model_clear_function(clear_model);
+    set_results_status_function(show_results_status);
+    set_shown_category_function(current_view_category);
+    set_drawing_fonts_function(create_fonts);
+    set_pending_error_report([] { show_error_dialog(); });
+    lock_log_model_path = model_path;
+    current_plan_view = read_plan_view_flags;
+}
