@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/frame_windows.h"
+#include "model/program_links.h"
 #include "platform/windows.h"
 
 #include <cstdint>
@@ -30,8 +31,6 @@ extern int32_t elapsed_seconds;   // timer_ticks / 20
 extern char connection_reply_buffer[472];   // last reply block of the connection program
 extern char connection_reply_flag[280];     // its ready block; byte 0 set once it announced itself
 extern int32_t connection_results_available;
-extern int32_t attached_to_floor;
-extern int32_t attached_to_3d;
 extern int32_t instabilities_locked;
 
 // The current model's path, the name of a new model, the folder of the last opened model and the

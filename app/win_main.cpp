@@ -10,6 +10,7 @@
 #include "app/product_identity.h"
 #include "core/product_variant.h"
 #include "app/program_switching.h"
+#include "app/save_check.h"
 #include "app/single_instance.h"
 #include "app/splash.h"
 #include "app/toolbar_buttons.h"
@@ -19,6 +20,7 @@
 #include "platform/accelerator.h"
 #include "platform/commctrl.h"
 #include "resources/program_resources.h"
+#include "view/view_notices.h"
 #include "settings/product_setup.h"
 #include "settings/settings_file.h"
 #include "settings/startup_loaders.h"
@@ -221,6 +223,8 @@ int win_main(HINSTANCE instance, HINSTANCE, LPSTR command_line, int)
 {
     register_program_resources();
     set_alloc_failure_report(report_alloc_failure);
+    set_clear_results_gate(confirm_clear_results);
+    install_view_notices();
     init_product_context(product_index());
     if (!product_setup(1))
         return 0;

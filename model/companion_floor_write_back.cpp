@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/save_check.h"
+#include "results/solution_flags.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"
 #include "model/companion_floor_items.h"

@@ -18,7 +18,7 @@
 #include "model/geometry_helpers.h"
 #include "model/frame_row_adds.h"
 #include "model/frame_row_deletes.h"
-#include "model/item_selection_marks.h"
+#include "model/view_notices.h"
 #include "analysis/dynamic_results.h"
 #include "model/tolerance_compare.h"
 #include "settings/global_params.h"
@@ -128,7 +128,7 @@ int32_t add_frame_joint(double x, double y, double z, const char* prefix, int32_
     ++analysis_joint_count;
     if (!staged) {
         ++joint_count;
-        mark_in_model_views(mark_joint_selected_cb, row);
+        view_flags_row_added(view_flags_points, row);
     }
     return row + 1;
 }

@@ -7,7 +7,7 @@
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "model/lumber_sizes.h"
-#include "reports/diaphragm_schedule_rows.h"
+#include "walls/diaphragm_schedule_rows.h"
 #include "units/unit_factors.h"
 #include "walls/wall_panel_editor.h"
 

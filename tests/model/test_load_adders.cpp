@@ -5,7 +5,7 @@
 
 #include "floor/floor_load_tool.h"
 #include "fnd_state.h"
-#include "model/load_adders.h"
+#include "view/load_adders.h"
 #include "model/member_sections.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "model/load_adders.h"
+#include "view/load_adders.h"
 
 #include "core/error_state.h"
 #include "core/product_variant.h"
 #include "fnd_input/fnd_load_tool.h"
 #include "model/fnd_tables.h"
 #include "model/load_lists.h"
-#include "model/load_adders_floor.h"
-#include "model/load_adders_frame.h"
+#include "view/load_adders_floor.h"
+#include "view/load_adders_frame.h"
 
 namespace {
 

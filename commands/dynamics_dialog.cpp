@@ -1,4 +1,4 @@
-#include "model/dynamics_dialog.h"
+#include "commands/dynamics_dialog.h"
 
 #include "analysis/dynamic_results.h"
 #include "analysis/response_curve_library.h"

@@ -1,10 +1,10 @@
-#include "model/load_adders_floor.h"
+#include "view/load_adders_floor.h"
 
 #include "core/error_state.h"
 #include "floor/current_floor.h"
 #include "floor/floor_load_tool.h"
 #include "floor/floor_plans.h"
-#include "model/load_adders.h"
+#include "view/load_adders.h"
 #include "model/undo_snapshots.h"
 #include "view/view_record.h"
 

@@ -1,4 +1,4 @@
-#include "model/grid_cell_fill.h"
+#include "view/grid_cell_fill.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@
 #include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
 #include "model/point_finders.h"
-#include "model/point_projection.h"
+#include "view/point_projection.h"
 #include "model/undo_snapshots.h"
 #include "platform/windows.h"
 #include "view/drawing_grid_points.h"

@@ -1,4 +1,4 @@
-#include "model/load_adders_frame.h"
+#include "view/load_adders_frame.h"
 
 #include "core/error_state.h"
 #include "floor/load_case_store.h"
