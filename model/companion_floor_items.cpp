@@ -5,7 +5,6 @@
 #include "analysis/dynamic_results.h"
 #include "analysis/frame_solution_state.h"
 #include "core/error_state.h"
-#include "results/solution_flags.h"
 #include "design/steel_design_state.h"
 #include "files/model_snapshot.h"
 #include "floor/column_stack_build.h"
@@ -16,9 +15,10 @@
 #include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
 #include "model/load_lists.h"
-#include "model/section_lookup.h"
 #include "model/point_finders.h"
+#include "model/section_lookup.h"
 #include "model/wall_tables.h"
+#include "results/solution_flags.h"
 #include "walls/wall_panel_removal.h"
 
 namespace {

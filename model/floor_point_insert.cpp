@@ -8,8 +8,8 @@
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/view_notices.h"
-#include "walls/wall_floor_joints.h"
 #include "model/wall_tables.h"
+#include "walls/wall_floor_joints.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/fnd_item_tools.h"
+#include "design/strip_boundary.h"
 #include "mesh/fnd_mesh_state.h"
 #include "mesh/slab_boundary_check.h"
+#include "model/fnd_item_tools.h"
 #include "model/view_notices.h"
 #include "platform/message_box.h"
-#include "design/strip_boundary.h"
 #include "results/result_buffers.h"
 #include "settings/settings_values.h"
 

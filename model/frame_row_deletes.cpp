@@ -2,18 +2,18 @@
 
 #include <cstring>
 
-#include "core/frame_windows.h"
-#include "model/program_links.h"
-#include "results/solution_flags.h"
 #include "analysis/dynamic_results.h"
+#include "core/frame_windows.h"
 #include "floor/floor_plans.h"
 #include "floor/load_case_store.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
 #include "model/load_lists.h"
+#include "model/program_links.h"
 #include "model/view_notices.h"
 #include "model/wall_tables.h"
 #include "platform/windows.h"
+#include "results/solution_flags.h"
 #include "walls/wall_panel_geometry.h"
 #include "walls/wall_panel_removal.h"
 

@@ -7,8 +7,8 @@
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "floor/project_grid_settings.h"
-#include "platform/controls.h"
 #include "model/view_notices.h"
+#include "platform/controls.h"
 
 namespace {
 

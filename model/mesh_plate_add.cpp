@@ -6,8 +6,8 @@
 #include "model/frame_row_adds.h"
 #include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
-#include "model/view_notices.h"
 #include "model/table_basics.h"
+#include "model/view_notices.h"
 
 void add_mesh_plate(const int32_t corners[4], int32_t material_type, int32_t material, double thickness,
                     double direction_1, double direction_2, int32_t activity, int32_t formulation,

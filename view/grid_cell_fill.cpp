@@ -10,11 +10,11 @@
 #include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
 #include "model/point_finders.h"
-#include "view/point_projection.h"
 #include "model/undo_snapshots.h"
 #include "platform/windows.h"
 #include "view/drawing_grid_points.h"
 #include "view/other_views_refresh.h"
+#include "view/point_projection.h"
 #include "view/view_geometry.h"
 #include "view/view_record.h"
 

@@ -4,8 +4,8 @@
 #include "floor/current_floor.h"
 #include "floor/floor_load_tool.h"
 #include "floor/floor_plans.h"
-#include "view/load_adders.h"
 #include "model/undo_snapshots.h"
+#include "view/load_adders.h"
 #include "view/view_record.h"
 
 namespace {
