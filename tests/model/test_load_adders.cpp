@@ -5,8 +5,9 @@
 
 #include "floor/floor_load_tool.h"
 #include "fnd_state.h"
-#include "view/load_adders.h"
+#include "model/load_adders.h"
 #include "model/member_sections.h"
+#include "view/area_load_tool.h"
 
 namespace {
 
