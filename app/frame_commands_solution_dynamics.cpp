@@ -5,7 +5,7 @@
 #include "commands/fnd_solution_entry.h"
 #include "app/main_frame.h"
 #include "core/message_pump.h"
-#include "model/dynamics_dialog.h"
+#include "commands/dynamics_dialog.h"
 #include "model/frame_tables.h"
 #include "app/save_check.h"
 #include "results/results_browser.h"

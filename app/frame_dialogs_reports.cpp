@@ -10,7 +10,7 @@
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "sheets/label_lookup.h"
-#include "walls/diaphragm_report_window.h"
+#include "view/diaphragm_report_window.h"
 #include "walls/diaphragms.h"
 
 #include <cstdio>

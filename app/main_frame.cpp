@@ -49,8 +49,6 @@ int32_t elapsed_seconds = 0;
 char connection_reply_buffer[472] = {};
 char connection_reply_flag[280] = {};
 int32_t connection_results_available = 0;
-int32_t attached_to_floor = 0;
-int32_t attached_to_3d = 0;
 int32_t instabilities_locked = 0;
 
 namespace {

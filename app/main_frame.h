@@ -4,6 +4,7 @@
 
 #include "core/frame_windows.h"
 #include "files/model_paths.h"   // model_path, untitled_name, model_folder, product_title
+#include "model/program_links.h"
 #include "platform/windows.h"
 
 #include <cstdint>
@@ -31,8 +32,6 @@ extern int32_t elapsed_seconds;   // timer_ticks / 20
 extern char connection_reply_buffer[472];   // last reply block of the connection program
 extern char connection_reply_flag[280];     // its ready block; byte 0 set once it announced itself
 extern int32_t connection_results_available;
-extern int32_t attached_to_floor;
-extern int32_t attached_to_3d;
 extern int32_t instabilities_locked;
 
 // Private messages of the frame.

@@ -11,7 +11,7 @@
 #include "commands/fnd_model_save.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"
-#include "fnd_input/fnd_load_tool.h"
+#include "model/fnd_load_tool.h"
 #include "mesh/fnd_mesh_state.h"
 #include "model/frame_tables.h"
 #include "model/fnd_tables.h"

@@ -26,9 +26,6 @@
 #include <cstring>
 #include <strings.h>
 
-int32_t floor_results_stage = 0;
-int32_t floor_solution_state = 0;
-int32_t dynamic_results_present = 0;
 
 namespace {
 

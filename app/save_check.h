@@ -3,15 +3,10 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "results/solution_flags.h"
 
 #include <cstdint>
 
-// 1 while the floor program's results are still part of a 3D model taken from it; the first
-// accepted clearing raises it to 2.
-extern int32_t floor_results_stage;
-// Results of the floor solution and the dynamic solutions; set by their solvers.
-extern int32_t floor_solution_state;
-extern int32_t dynamic_results_present;
 
 // Commits the field being edited and, when the model changed since it was opened or saved, asks
 // whether to save it. 1 = go on; 0 = stop (the field was refused, the user cancelled, or the

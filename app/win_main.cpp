@@ -12,6 +12,7 @@
 #include "settings/product_identity.h"
 #include "core/product_variant.h"
 #include "app/program_switching.h"
+#include "app/save_check.h"
 #include "app/single_instance.h"
 #include "app/splash.h"
 #include "app/toolbar_buttons.h"
@@ -27,7 +28,6 @@
 #include "settings/startup_loaders.h"
 #include "sheets/input_grid_defs.h"
 #include "sheets/spreadsheet_buttons.h"
-#include "view/plan_view_flags.h"
 #include "view/view_classes.h"
 
 #include <cmath>

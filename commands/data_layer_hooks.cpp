@@ -5,6 +5,7 @@
 #include "app/error_dialog.h"
 #include "app/main_frame.h"
 #include "app/new_model.h"
+#include "app/save_check.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_row_deletes.h"
 #include "files/model_clearing.h"
@@ -12,7 +13,9 @@
 #include "platform/windows.h"
 #include "core/progress.h"
 #include "settings/settings_fonts.h"
+#include "results/solution_flags.h"
 #include "view/plan_view_flags.h"
+#include "view/view_notices.h"
 #include "view/view_record.h"
 
 namespace {
@@ -39,4 +42,6 @@ void install_data_layer_hooks()
     set_pending_error_report([] { show_error_dialog(); });
     lock_log_model_path = model_path;
     current_plan_view = read_plan_view_flags;
+    set_clear_results_gate(confirm_clear_results);
+    install_view_notices();
 }

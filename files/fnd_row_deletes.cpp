@@ -14,7 +14,7 @@
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/load_lists.h"
-#include "model/view_row_flags.h"
+#include "model/view_notices.h"
 #include "platform/windows.h"
 #include "results/strip_design_cuts.h"
 

@@ -5,7 +5,6 @@
 #include "analysis/dynamic_results.h"
 #include "analysis/frame_solution_state.h"
 #include "core/error_state.h"
-#include "app/save_check.h"
 #include "design/steel_design_state.h"
 #include "files/model_snapshot.h"
 #include "floor/column_stack_build.h"
@@ -16,9 +15,10 @@
 #include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
 #include "model/load_lists.h"
-#include "model/section_lookup.h"
 #include "model/point_finders.h"
+#include "model/section_lookup.h"
 #include "model/wall_tables.h"
+#include "results/solution_flags.h"
 #include "walls/wall_panel_removal.h"
 
 namespace {
@@ -209,7 +209,7 @@ void delete_unattached_companion_joints()
 
 void purge_companion_items()
 {
-    if (!confirm_clear_results(0))
+    if (!clear_results_for_edit(0))
         return;
     model_prepared = 0;
     clear_dynamic_results(0);

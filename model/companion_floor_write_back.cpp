@@ -2,13 +2,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/save_check.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"
 #include "model/companion_floor_items.h"
 #include "model/floor_polygon_lists.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
+#include "results/solution_flags.h"
 
 int32_t floor_design_lists_changed = 0;
 

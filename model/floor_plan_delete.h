@@ -5,12 +5,6 @@
 
 #include <cstdint>
 
-#include "platform/windows.h"
-
-// Control ids of the floor chooser of the model views: combo 847 on the view toolbar 841.
-constexpr int32_t view_toolbar_id = 841;
-constexpr int32_t view_floor_chooser_id = 847;
-
 // Makes the floor independent of the floor it was copied from: copy source -1 and the link of
 // every point and item of the floor -1.
 void unlink_floor_copy(int32_t floor);
@@ -22,11 +16,3 @@ void unlink_floor_copy(int32_t floor);
 int32_t delete_floor_plan(int32_t floor, int32_t with_children);
 // The same, for the spreadsheet's mass delete (mode 0: the copies are kept, made independent).
 int32_t delete_floor_children(int32_t floor, int32_t mode);
-
-// Window enumerator run after floor `removed` went away (see delete_floor_plan). Always
-// continues the enumeration.
-BOOL CALLBACK floor_removed_window_enum(HWND window, LPARAM removed);
-
-// Fills a floor chooser: "No Floor Plans Exist" without floors, else "%-d: %s" per floor (number
-// from 1, label) followed by "Full Model"; selects `floor` (-1: "Full Model").
-void fill_view_floor_chooser(HWND combo, int32_t floor);

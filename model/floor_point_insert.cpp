@@ -3,16 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/main_frame.h"
-#include "core/product_variant.h"
 #include "core/text_fields.h"
-#include "floor/current_floor.h"
 #include "floor/floor_plans.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
-#include "view/view_record.h"
-#include "walls/wall_floor_joints.h"
+#include "model/view_notices.h"
 #include "model/wall_tables.h"
+#include "walls/wall_floor_joints.h"
 
 namespace {
 
@@ -114,20 +111,6 @@ void renumber_point_references(floor_plan& plan, int32_t floor, int32_t first_mo
     renumber_pool(plan.point_area_load_links, first_moved);
 }
 
-// The views of the floor open a slot at the row; the views and the current floor are left as
-// they were.
-void tell_views(int32_t floor, int32_t position)
-{
-    if (!main_window)
-        return;
-    view_record* const view = current_view;
-    const int32_t floor_before = current_floor;
-    current_floor = floor;
-    EnumChildWindows(main_window, shift_view_point_flags, position);
-    current_floor = floor_before;
-    current_view = view;
-}
-
 void fill_point(floor_point& point, double first, double second, double third)
 {
     init_floor_point(&point);  // link -1, state 0xffff, the two ints 0, last int -1
@@ -146,7 +129,7 @@ void append_to_copy(floor_plan& copy, int32_t copy_floor, const floor_point& sou
     fill_point(point, source.z, source.x, 0.0);
     point.parent_link = position;
     unique_point_label(copy, prefix, point.label);
-    tell_views(copy_floor, copy.point_count);
+    view_flags_floor_point_inserted(copy_floor, copy.point_count);
     ++copy.point_count;
 }
 
@@ -181,7 +164,7 @@ int32_t insert_floor_point(double first, double second, double third, const char
     floor_point& point = plan.points[position];
     fill_point(point, first, second, third);
     unique_point_label(plan, prefix, point.label);
-    tell_views(floor, position);
+    view_flags_floor_point_inserted(floor, position);
     ++plan.point_count;
     renumber_point_references(plan, floor, position + 1);
 
@@ -194,36 +177,4 @@ int32_t insert_floor_point(double first, double second, double third, const char
     if (count)
         *count = plan.point_count;
     return position;
-}
-
-BOOL CALLBACK shift_view_point_flags(HWND window, LPARAM position)
-{
-    char class_name[64] = "";
-    GetClassName(window, class_name, sizeof class_name);
-    if (std::strcmp(class_name, "Model View") != 0)
-        return TRUE;
-    auto* view = reinterpret_cast<view_record*>(GetWindowLong(window, GWL_USERDATA));
-    if (!view)
-        return TRUE;
-    current_view = view;
-    int32_t count = 0;
-    int32_t capacity = 0;
-    if (product_variant == 3) {
-        count = fnd_point_count;
-        capacity = fnd_point_capacity;
-    } else {
-        const floor_plan* plan = floor_at(current_floor);
-        if (!plan || view->floor_index != current_floor)
-            return TRUE;
-        count = plan->point_count;
-        capacity = floor_point_capacity;
-    }
-    const auto p = static_cast<int32_t>(position);
-    uint8_t* flags = view->joint_selection;
-    if (!flags || p < 0 || p > count || count >= capacity)
-        return TRUE;
-    for (int32_t i = count; i > p; --i)
-        flags[i] = flags[i - 1];
-    flags[p] = item_selected;
-    return TRUE;
 }

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include "platform/windows.h"
-
 // Inserts a point at row `position` of floor `floor` (the point count appends), storing the
 // first plan coordinate in z, the second in x and `third` as the elevation offset, labelled with
 // the prefix and the first free number from the point count + 1. References to the points from
@@ -16,9 +14,3 @@
 // one of its copies is full (then nothing changes).
 int32_t insert_floor_point(double first, double second, double third, const char* prefix, int32_t floor,
                            int32_t position, int32_t* count);
-
-// Window enumerator: in a "Model View" with a view record, opens a selected slot at row
-// `position` of the view's point flags. The foundation program moves the flags of its points;
-// the other programs those of `current_floor`, in the views that show that floor. The flag
-// buffers hold a flag for every row the table can have. Always continues the enumeration.
-BOOL CALLBACK shift_view_point_flags(HWND window, LPARAM position);

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fnd_input/fnd_item_tools.h"
+#include "design/strip_boundary.h"
 #include "mesh/fnd_mesh_state.h"
 #include "mesh/slab_boundary_check.h"
-#include "model/item_selection_marks.h"
+#include "model/fnd_item_tools.h"
+#include "model/view_notices.h"
 #include "platform/message_box.h"
-#include "design/strip_boundary.h"
 #include "results/result_buffers.h"
 #include "settings/settings_values.h"
 
@@ -112,7 +112,7 @@ int32_t add_fnd_beam(int32_t start, int32_t end, fnd_beam beam_template, int32_t
     reset_member_results_slot(fnd_beam_count - 1);
     unique_fnd_label(program_settings.fnd_beamprefix, fnd_beam_count,
                      [](int32_t r) { return fnd_beams[r].label; }, beam.label);
-    mark_in_model_views(insert_beam_select_slot_cb, row);
+    view_flags_beam_inserted(row);
     return 1;
 }
 
@@ -138,7 +138,7 @@ int32_t add_retaining_wall(int32_t start, int32_t end, fnd_retaining_wall wall_t
     unique_fnd_label(program_settings.fnd_retainwallprefix, fnd_retaining_wall_count,
                      [](int32_t r) { return fnd_retainingwall_values[r].label; }, wall.label);
     fnd_node_count = fnd_point_count;
-    mark_in_model_views(mark_retaining_wall_selected_cb, fnd_retaining_wall_count - 1);
+    view_flags_row_added(view_flags_retaining_walls, fnd_retaining_wall_count - 1);
     return 1;
 }
 
@@ -179,7 +179,7 @@ int32_t add_fnd_slab(int32_t added, int32_t point_count, const int32_t* points)
     slab.material = fnd_slab_tool.material;
     slab.thickness = fnd_slab_tool.thickness;
     slab.slab_attr = 3;
-    mark_in_model_views(mark_fnd_slab_selected_cb, row);
+    view_flags_row_added(view_flags_slabs, row);
     return 1;
 }
 
@@ -198,7 +198,7 @@ int32_t add_soil_region(int32_t added, int32_t point_count, const int32_t* point
     region.allowable_bearing = fnd_soil_region_tool.allowable_bearing;
     region.is_gross = fnd_soil_region_tool.is_gross;
     region.region_attr = 1;
-    mark_in_model_views(mark_soil_region_selected_cb, row);
+    view_flags_row_added(view_flags_soil_regions, row);
     return 1;
 }
 
@@ -246,5 +246,5 @@ void add_fnd_design_strip(int32_t added, int32_t point_count, const int32_t*)
     strip.design_rule = fnd_strip_tool.design_rule;
     strip.cut_count = fnd_strip_tool.cut_count;
     strip.strip_flag = 1;
-    mark_in_model_views(mark_design_strip_selected_cb, row);
+    view_flags_row_added(view_flags_strips, row);
 }

@@ -5,7 +5,7 @@
 #include "core/product_variant.h"
 #include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
-#include "model/view_row_flags.h"
+#include "model/view_notices.h"
 
 int32_t delete_fnd_plate(int32_t n)
 {

@@ -4,19 +4,19 @@
 #include <cstring>
 
 #include "analysis/dynamic_results.h"
-#include "app/main_frame.h"
-#include "files/model_file_lock.h"
 #include "core/product_variant.h"
-#include "app/save_check.h"
+#include "files/model_file_lock.h"
 #include "floor/unique_labels.h"
 #include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
-#include "model/item_selection_marks.h"
 #include "model/load_lists.h"
+#include "model/member_geometry.h"
+#include "model/program_links.h"
+#include "model/view_notices.h"
 #include "model/wall_tables.h"
 #include "results/result_buffers.h"
+#include "results/solution_flags.h"
 #include "sections/section_set_apply.h"
-#include "model/member_geometry.h"
 #include "walls/wall_panel_list_copy.h"
 #include "walls/wall_panel_mesh_plates.h"
 #include "walls/wall_panel_removal.h"
@@ -178,7 +178,7 @@ void add_member(int32_t i_joint, int32_t j_joint, int32_t k_joint, int32_t secti
     new_guid_text(key);
     std::snprintf(member.text_35, sizeof member.text_35, "%s", key);
     clear_member_design(row);
-    mark_in_model_views(mark_member_selected_cb, row);
+    view_flags_row_added(view_flags_beams, row);
 }
 
 void add_plate(const int32_t corners[4], int32_t material_type, int32_t material,
@@ -222,7 +222,7 @@ void add_plate(const int32_t corners[4], int32_t material_type, int32_t material
     plate->plane_stress = formulation;
     plate->ints_after_plane_stress[0] = plate_int_f;
     if (owner < 0)
-        mark_in_model_views(mark_plate_selected_cb, plate_count - 1);
+        view_flags_row_added(view_flags_plates, plate_count - 1);
 }
 
 void add_wall_panel(const int32_t corners[4], int32_t material_type, int32_t material,
@@ -251,7 +251,7 @@ void add_wall_panel(const int32_t corners[4], int32_t material_type, int32_t mat
     panel.material_index = material;
     if (material_type == material_general || material_type == material_concrete)
         panel.thickness = thickness;
-    mark_in_model_views(mark_wall_panel_selected_cb, row);
+    view_flags_row_added(view_flags_wall_panels, row);
 }
 
 void add_solid(const int32_t joints[8], int32_t material_type, int32_t material, int32_t activity,
@@ -271,7 +271,7 @@ void add_solid(const int32_t joints[8], int32_t material_type, int32_t material,
     solid.material_type = material_type;
     solid.material = material;
     solid.solid_flags = item_state_for_activity(activity);
-    mark_in_model_views(mark_solid_selected_cb, row);
+    view_flags_row_added(view_flags_solids, row);
 }
 
 void add_generated_joint(double x, double y, double z, int32_t source, int32_t copy_loads,
@@ -296,7 +296,7 @@ void add_generated_joint(double x, double y, double z, int32_t source, int32_t c
         analysis_joint_count = joint_count;
     ++analysis_joint_count;
     ++joint_count;
-    mark_in_model_views(mark_joint_selected_cb, row);
+    view_flags_row_added(view_flags_points, row);
 
     if (copy_loads) {
         int32_t total = all_case_load_rows();
@@ -343,7 +343,7 @@ void add_generated_plate(const int32_t corners[4], int32_t source, int32_t copy_
         value = -1.0;
     plate.ints_minus_one[0] = -1;
     make_label(label_kind_plate, prefix, plate_count, plate.label);
-    mark_in_model_views(mark_plate_selected_cb, row);
+    view_flags_row_added(view_flags_plates, row);
     if (!copy_loads)
         return;
     int32_t total = all_case_load_rows();
@@ -372,7 +372,7 @@ void add_generated_solid(const int32_t joints[8], int32_t source, const char* pr
         solid.corners[c] = joints[c];
     solid.selection_mask = 0xffff;
     make_label(label_kind_solid, prefix, solid_count, solid.label);
-    mark_in_model_views(mark_solid_selected_cb, row);
+    view_flags_row_added(view_flags_solids, row);
 }
 
 void add_generated_wall_panel(const int32_t corners[4], int32_t source, int32_t copy_loads,
@@ -399,7 +399,7 @@ void add_generated_wall_panel(const int32_t corners[4], int32_t source, int32_t 
     panel.is_3d_panel = 1;
     panel.is_gravity_wall = 0;
     make_label(label_kind_wall_panel, prefix, wall_panel_count, panel.label);
-    mark_in_model_views(mark_wall_panel_selected_cb, row);
+    view_flags_row_added(view_flags_wall_panels, row);
     if (!copy_loads)
         return;
     int32_t total = all_case_load_rows();

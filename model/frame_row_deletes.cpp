@@ -2,16 +2,18 @@
 
 #include <cstring>
 
-#include "app/main_frame.h"
-#include "app/save_check.h"
 #include "analysis/dynamic_results.h"
+#include "core/frame_windows.h"
 #include "floor/floor_plans.h"
 #include "floor/load_case_store.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
 #include "model/load_lists.h"
+#include "model/program_links.h"
+#include "model/view_notices.h"
 #include "model/wall_tables.h"
 #include "platform/windows.h"
+#include "results/solution_flags.h"
 #include "walls/wall_panel_geometry.h"
 #include "walls/wall_panel_removal.h"
 
@@ -19,32 +21,6 @@ int32_t model_prepared = 0;
 int32_t floor_created_case_count = 0;
 
 namespace {
-
-struct row_removal {
-    uint8_t* view_record::*array;
-    int32_t row;
-    int32_t count_after;
-};
-
-BOOL CALLBACK shift_view_flags(HWND window, LPARAM data)
-{
-    char class_name[201] = "";
-    GetClassName(window, class_name, sizeof class_name);
-    if (std::strcmp(class_name, "Model View") != 0)
-        return TRUE;
-    auto* view = reinterpret_cast<view_record*>(GetWindowLong(window, GWL_USERDATA));
-    if (!view)
-        return TRUE;
-    current_view = view;
-    const auto* removal = reinterpret_cast<const row_removal*>(data);
-    uint8_t* flags = view->*(removal->array);
-    if (!flags || removal->row < 0 || removal->count_after < 0)
-        return TRUE;
-    for (int32_t i = removal->row; i < removal->count_after; ++i)
-        flags[i] = flags[i + 1];
-    flags[removal->count_after] = item_selected;
-    return TRUE;
-}
 
 template <typename Row>
 void close_gap(Row* rows, int32_t row, int32_t count_before)
@@ -143,7 +119,7 @@ void remove_joint_row(int32_t n)
     close_gap(joint_data, row, joint_count);
     close_gap(node_label, row, joint_count);
     --joint_count;
-    notify_views_row_removed(&view_record::joint_selection, row, joint_count);
+    view_flags_row_removed(view_flags_points, row, joint_count);
 }
 
 void renumber_boundaries(int32_t n)
@@ -291,17 +267,6 @@ void renumber_floor_materials(int32_t type, int32_t index)
 
 }  // namespace
 
-void notify_views_row_removed(uint8_t* view_record::*array, int32_t row, int32_t count_after)
-{
-    HWND parent = mdi_client_window ? mdi_client_window : main_window;
-    if (!parent)
-        return;
-    view_record* const saved = current_view;
-    row_removal removal{array, row, count_after};
-    EnumChildWindows(parent, shift_view_flags, reinterpret_cast<LPARAM>(&removal));
-    current_view = saved;
-}
-
 int32_t delete_joint(int32_t n)
 {
     if (!joint_data || n < 1 || n > joint_count || !joint_may_go(n))
@@ -313,7 +278,7 @@ int32_t delete_joint(int32_t n)
     renumber_joint_loads(n);
     remove_elements_of_joint(n);
     model_prepared = 0;
-    confirm_clear_results(2);
+    clear_results_for_edit(2);
     clear_dynamic_results(0);
     return 1;
 }
@@ -326,7 +291,7 @@ int32_t delete_member(int32_t n)
     close_gap(bm_data, row, member_count);
     close_gap(aisc_parms, row, member_count);
     --member_count;
-    notify_views_row_removed(&view_record::member_selection, row, member_count);
+    view_flags_row_removed(view_flags_beams, row, member_count);
     for (int32_t m = 0; m < member_count; ++m) {
         renumber_offset(bm_data[m].i_offset, n);
         renumber_offset(bm_data[m].j_offset, n);
@@ -342,7 +307,7 @@ int32_t delete_frame_plate(int32_t n)
     const int32_t row = n - 1;
     close_gap(plate_data, row, plate_count);
     --plate_count;
-    notify_views_row_removed(&view_record::plate_selection, row, plate_count);
+    view_flags_row_removed(view_flags_plates, row, plate_count);
     auto surface = [n](surface_load_record& load) {
         return load.element_kind == surface_on_plate && drops_reference(load.element, n);
     };
@@ -357,7 +322,7 @@ int32_t delete_solid(int32_t n)
     const int32_t row = n - 1;
     close_gap(solid_data, row, solid_count);
     --solid_count;
-    notify_views_row_removed(&view_record::solid_selection, row, solid_count);
+    view_flags_row_removed(view_flags_solids, row, solid_count);
     return 1;
 }
 

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-#include "view/view_record.h"
-
 // The frame solution's joint numbering is current.
 extern int32_t model_prepared;
 // Basic load cases 1 to this count were created by the floor program.
@@ -31,7 +29,3 @@ void clear_basic_load_case(int32_t n);
 // 3 wood, 4 masonry, 5 concrete, 6 aluminum) was removed: references to it go to 0, later ones
 // drop by one.
 void renumber_material_refs(int32_t type, int32_t index);
-
-// In every "Model View" window moves the flags of `array` after `row` (from 0) down by one and
-// sets the flag freed at `count_after` (the table's count after the delete) to selected.
-void notify_views_row_removed(uint8_t* view_record::*array, int32_t row, int32_t count_after);

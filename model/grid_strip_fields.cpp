@@ -7,8 +7,8 @@
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "floor/project_grid_settings.h"
+#include "model/view_notices.h"
 #include "platform/controls.h"
-#include "view/grid_refresh.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void commit_grid_strip_field(HWND control)
         if (product_variant == 0)
             break;
         grid_elevation = read_number(text);
-        refresh_all_grids(1);
+        grids_model_changed(1);
         break;
     case first_start_label:
         store_label(grid_start_labels[0], text);

@@ -2,7 +2,7 @@
 
 #include "core/error_state.h"
 #include "core/product_variant.h"
-#include "fnd_input/fnd_load_tool.h"
+#include "model/fnd_load_tool.h"
 #include "model/fnd_tables.h"
 #include "model/load_lists.h"
 #include "model/load_adders_floor.h"
@@ -66,11 +66,11 @@ int32_t add_line_load(int32_t start_point, int32_t end_point)
     return 0;
 }
 
-int32_t add_area_load()
+int32_t add_area_load_at(const int32_t* corners, const area_load_tool_settings& tool)
 {
     if (product_variant == variant_floor)
-        return add_floor_area_load();
+        return add_floor_area_load(corners);
     if (product_variant == variant_foundation)
         return 0;
-    return add_frame_area_load();
+    return add_frame_area_load(corners, tool);
 }

@@ -4,9 +4,8 @@
 #include "floor/current_floor.h"
 #include "floor/floor_load_tool.h"
 #include "floor/floor_plans.h"
-#include "model/load_adders.h"
 #include "model/undo_snapshots.h"
-#include "view/view_record.h"
+#include "model/load_adders.h"
 
 namespace {
 
@@ -163,17 +162,16 @@ int32_t add_floor_line_load(int32_t start_point, int32_t end_point)
     return 1;
 }
 
-int32_t add_floor_area_load()
+int32_t add_floor_area_load(const int32_t* corners)
 {
     floor_plan* floor = floor_at(current_floor);
-    if (!floor || !current_view)
+    if (!floor)
         return 0;
     if (floor->area_load_count >= floor_area_load_capacity) {
         error_id = error_area_load_limit;
         return 0;
     }
     save_undo_state();
-    const int32_t* corners = current_view->quad_corners;
     const int32_t row = floor->area_load_count;
     append_area_load(*floor, corners, -1);
     if (floor->linked_floor >= 0)

@@ -6,4 +6,5 @@
 
 int32_t add_floor_point_load(int32_t point);
 int32_t add_floor_line_load(int32_t start_point, int32_t end_point);
-int32_t add_floor_area_load();
+// `corners`: the four picked points of the current floor (numbers from 1).
+int32_t add_floor_area_load(const int32_t* corners);

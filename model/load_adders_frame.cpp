@@ -7,18 +7,17 @@
 #include "model/undo_snapshots.h"
 #include "settings/global_params.h"
 #include "units/unit_factors.h"
-#include "view/view_record.h"
 
 namespace {
 
 constexpr int32_t error_list_full = 1004;  // "Can't add any more, will exceed limit for this data."
 
 // The picked corners with their coordinates; a fourth corner of 0 makes a three-corner load.
-int32_t picked_corners(const view_record& view, area_corner* corners)
+int32_t picked_corners(const int32_t* picked, area_corner* corners)
 {
     int32_t count = 0;
     for (int32_t i = 0; i < 4; ++i) {
-        const int32_t joint = view.quad_corners[i];
+        const int32_t joint = picked[i];
         if (i == 3 && joint == 0)
             break;
         area_corner& corner = corners[count++];
@@ -33,17 +32,16 @@ int32_t picked_corners(const view_record& view, area_corner* corners)
     return count;
 }
 
-void append_area_load(const view_record& view)
+void append_area_load(const int32_t* picked, const area_load_tool_settings& tool)
 {
     area_load_record* load = &cur_area_loads[cur_area_load_count];
     init_area_load(load);
-    const area_load_tool_settings& tool = view.area_load_tool_values;
     load->direction = tool.direction;
     load->distribution = tool.distribution;
     load->magnitude = tool.magnitude;
 
     area_corner corners[4];
-    int32_t count = picked_corners(view, corners);
+    int32_t count = picked_corners(picked, corners);
     const double tolerance = global_params.merge_tolerance / length_unit_factor;
     count = remove_redundant_corners(corners, count, tolerance);
     orient_area_corners(corners, count, tool.distribution, global_params.vertical_axis);
@@ -63,12 +61,11 @@ int64_t stored_area_loads()
 
 }  // namespace
 
-int32_t add_frame_area_load()
+int32_t add_frame_area_load(const int32_t* corners, const area_load_tool_settings& tool)
 {
-    if (!current_view || !cur_area_loads)
+    if (!cur_area_loads)
         return 0;
-    const view_record& view = *current_view;
-    const int32_t view_case = view.area_load_tool_values.load_case;
+    const int32_t view_case = tool.load_case;
     // A load outside the cases could not be stored back and would be lost.
     if (view_case < 1 || view_case > basic_load_case_capacity)
         return 0;
@@ -82,7 +79,7 @@ int32_t add_frame_area_load()
     int32_t added = 0;
     if (stored_area_loads() < load_list_capacity) {
         save_undo_state();
-        append_area_load(view);
+        append_area_load(corners, tool);
         store_current_blc_loads(blc_area_loads);
         added = 1;
     } else {

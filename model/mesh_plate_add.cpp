@@ -6,8 +6,8 @@
 #include "model/frame_row_adds.h"
 #include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
-#include "model/item_selection_marks.h"
 #include "model/table_basics.h"
+#include "model/view_notices.h"
 
 void add_mesh_plate(const int32_t corners[4], int32_t material_type, int32_t material, double thickness,
                     double direction_1, double direction_2, int32_t activity, int32_t formulation,
@@ -37,5 +37,5 @@ void add_mesh_plate(const int32_t corners[4], int32_t material_type, int32_t mat
     plate->plate_flags = item_state_for_activity(activity);
     plate->plane_stress = formulation;
     plate->ints_after_plane_stress[1] = slab;
-    mark_in_model_views(mark_plate_selected_cb, fnd_plate_count - 1);
+    view_flags_row_added(view_flags_plates, fnd_plate_count - 1);
 }

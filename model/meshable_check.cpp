@@ -1,6 +1,6 @@
 #include "model/meshable_check.h"
 
-#include "app/main_frame.h"
+#include "core/frame_windows.h"
 #include "core/product_variant.h"
 #include "files/fnd_point_insert.h"
 #include "mesh/fnd_beam_division.h"

@@ -6,21 +6,21 @@
 #include <cstring>
 #include <vector>
 
+#include "analysis/dynamic_results.h"
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "files/fnd_point_insert.h"
 #include "floor/floor_plans.h"
 #include "floor/unique_labels.h"
 #include "mesh/fnd_mesh_state.h"
-#include "model/fnd_tables.h"
-#include "model/frame_tables.h"
 #include "model/floor_point_insert.h"
-#include "model/geometry_helpers.h"
+#include "model/fnd_tables.h"
 #include "model/frame_row_adds.h"
 #include "model/frame_row_deletes.h"
-#include "model/item_selection_marks.h"
-#include "analysis/dynamic_results.h"
+#include "model/frame_tables.h"
+#include "model/geometry_helpers.h"
 #include "model/tolerance_compare.h"
+#include "model/view_notices.h"
 #include "settings/global_params.h"
 #include "settings/settings_values.h"
 #include "units/unit_factors.h"
@@ -128,7 +128,7 @@ int32_t add_frame_joint(double x, double y, double z, const char* prefix, int32_
     ++analysis_joint_count;
     if (!staged) {
         ++joint_count;
-        mark_in_model_views(mark_joint_selected_cb, row);
+        view_flags_row_added(view_flags_points, row);
     }
     return row + 1;
 }

@@ -7,8 +7,8 @@
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "model/lumber_sizes.h"
-#include "reports/diaphragm_schedule_rows.h"
 #include "units/unit_factors.h"
+#include "walls/diaphragm_schedule_rows.h"
 #include "walls/wall_panel_editor.h"
 
 wall_design_rule_record redesign_data_wall[wall_rule_capacity];

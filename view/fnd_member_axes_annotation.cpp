@@ -8,7 +8,7 @@
 #include "analysis/fnd_member_axes.h"
 #include "model/fnd_tables.h"
 #include "model/material_labels.h"
-#include "model/point_projection.h"
+#include "view/point_projection.h"
 #include "view/view_record.h"
 
 namespace {

@@ -4,15 +4,8 @@
 
 #include <cstdint>
 
+#include "model/area_load_tool_settings.h"
 #include "model/table_basics.h"
-
-// Settings of the view's area-load tool.
-struct area_load_tool_settings {
-    int32_t direction;     // direction letter
-    int32_t distribution;  // distribution code
-    int32_t load_case;     // basic load case the tool draws into
-    double magnitude;
-};
 
 // Settings of the view's solid-extrusion tool.
 struct extrusion_tool_settings {

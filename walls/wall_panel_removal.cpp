@@ -3,9 +3,8 @@
 #include <cstring>
 
 #include "floor/floor_plans.h"
-#include "model/frame_row_deletes.h"
+#include "model/view_notices.h"
 #include "model/wall_tables.h"
-#include "view/view_record.h"
 
 int32_t wall_panel_remove(int32_t n)
 {
@@ -15,7 +14,7 @@ int32_t wall_panel_remove(int32_t n)
     std::memmove(&wallPanel[row], &wallPanel[row + 1],
                  sizeof(wall_panel_record) * static_cast<size_t>(wall_panel_count - row - 1));
     --wall_panel_count;
-    notify_views_row_removed(&view_record::wall_panel_selection, row, wall_panel_count);
+    view_flags_row_removed(view_flags_wall_panels, row, wall_panel_count);
     return 1;
 }
 

@@ -251,7 +251,7 @@ TEST_F(SolutionCommands, FootingDesignNeedsABatchSolutionAndASupportedCode)
 
 } // namespace
 
-#include "model/dynamics_dialog.h"
+#include "commands/dynamics_dialog.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "commands/floor_plan_delete_dialog.h"
 #include "core/text_fields.h"
 #include "model/floor_plan_delete.h"
-#include "model/floor_plan_delete_dialog.h"
 #include "platform/testing.h"
 #include "walls/diaphragms.h"
 #include "walls/wall_floor_joints.h"

@@ -7,6 +7,7 @@
 #include "model/floor_point_insert.h"
 #include "model/fnd_tables.h"
 #include "model/point_finders.h"
+#include "view/view_notices.h"
 #include "walls/wall_floor_joints.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/error_state.h"
 #include "floor/current_floor.h"
-#include "fnd_input/fnd_load_tool.h"
+#include "model/fnd_load_tool.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/load_lists.h"

@@ -1,4 +1,4 @@
-#include "model/dynamics_dialog.h"
+#include "commands/dynamics_dialog.h"
 
 #include "app/main_frame.h"
 #include "core/product_variant.h"

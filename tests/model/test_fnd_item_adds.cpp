@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/main_frame.h"
-#include "fnd_input/fnd_item_tools.h"
+#include "model/fnd_item_tools.h"
 #include "fnd_state.h"
 #include "model/fnd_item_adds.h"
 #include "platform/testing.h"

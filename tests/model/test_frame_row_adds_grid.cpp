@@ -9,7 +9,7 @@
 #include "fnd_state.h"
 #include "model/frame_row_adds.h"
 #include "model/frame_row_deletes.h"
-#include "model/grid_cell_fill.h"
+#include "view/grid_cell_fill.h"
 #include "platform/testing.h"
 #include "view/drawing_grid_points.h"
 

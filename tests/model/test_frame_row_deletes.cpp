@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "app/main_frame.h"
 #include "fnd_state.h"
 #include "model/frame_row_deletes.h"
+#include "model/wall_tables.h"
 #include "platform/testing.h"
+#include "view/view_record.h"
+#include "walls/wall_panel_removal.h"
 
 namespace {
 
@@ -351,6 +356,78 @@ TEST_F(FrameRowDeletes, MaterialReferencesFollowTheDeletedRow)
     EXPECT_EQ(bm_data[1].material, 0);
     EXPECT_EQ(bm_data[2].material, 1);
     EXPECT_EQ(bm_data[3].material, 1);
+}
+
+LRESULT CALLBACK plain_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+// Every model view keeps one selection flag per row of each table: a delete moves the later flags
+// down and leaves the flag freed at the end selected. Other windows and the current view are left
+// alone.
+TEST_F(FrameRowDeletes, ModelViewsKeepTheirFlagsInStepWithDeletedRows)
+{
+    plat_test_session session;
+    WNDCLASS window_class = {};
+    window_class.lpfnWndProc = plain_proc;
+    window_class.lpszClassName = "DeletesClient";
+    RegisterClass(&window_class);
+    window_class.lpszClassName = "Model View";
+    RegisterClass(&window_class);
+    window_class.lpszClassName = "Other View";
+    RegisterClass(&window_class);
+    mdi_client_window = CreateWindowEx(0, "DeletesClient", "", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr,
+                                       nullptr, nullptr, nullptr);
+
+    // Joints 1-3 carry nothing; three of each item sit on joints 4 and 5.
+    for (int32_t j = 0; j < 5; ++j)
+        add_joint(10.0 * j);
+    for (int32_t i = 0; i < 3; ++i) {
+        add_member(4, 5);
+        add_plate(4, 5, 5, 4);
+        add_solid(4);
+        init_wall_panel(&wallPanel[wall_panel_count++]);
+    }
+    const struct {
+        const char* table;
+        uint8_t* view_record::*flags;
+        std::function<int32_t()> remove;
+    } cases[] = {
+        {"joints", &view_record::joint_selection, [] { return delete_joint(1); }},
+        {"members", &view_record::member_selection, [] { return delete_member(1); }},
+        {"plates", &view_record::plate_selection, [] { return delete_frame_plate(1); }},
+        {"solids", &view_record::solid_selection, [] { return delete_solid(1); }},
+        {"wall panels", &view_record::wall_panel_selection, [] { return wall_panel_remove(1); }},
+    };
+    const char* classes[2] = {"Model View", "Other View"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        view_record records[2] = {};
+        std::vector<uint8_t> flags[2];
+        for (int32_t v = 0; v < 2; ++v) {
+            flags[v] = {0, 2, 0, 0, 0, 0};
+            records[v].*c.flags = flags[v].data();
+            HWND window = CreateWindowEx(0, classes[v], "", WS_CHILD, 0, 0, 300, 200, mdi_client_window, nullptr,
+                                         nullptr, nullptr);
+            SetWindowLong(window, GWL_USERDATA, reinterpret_cast<LONG_PTR>(&records[v]));
+        }
+        view_record other{};
+        current_view = &other;
+
+        ASSERT_EQ(c.remove(), 1);
+        const uint8_t left = c.flags == &view_record::joint_selection ? 4 : 2;  // rows after the delete
+        std::vector<uint8_t> expected = {2, 0, 0, 0, 0, 0};
+        expected[left] = item_selected;
+        EXPECT_EQ(flags[0], expected);
+        EXPECT_EQ(flags[1], (std::vector<uint8_t>{0, 2, 0, 0, 0, 0}));
+        EXPECT_EQ(current_view, &other);
+        while (HWND child = GetWindow(mdi_client_window, GW_CHILD))
+            DestroyWindow(child);
+    }
+    current_view = nullptr;
+    DestroyWindow(mdi_client_window);
+    mdi_client_window = nullptr;
 }
 
 }  // namespace

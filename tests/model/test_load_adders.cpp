@@ -7,6 +7,7 @@
 #include "fnd_state.h"
 #include "model/load_adders.h"
 #include "model/member_sections.h"
+#include "view/area_load_tool.h"
 
 namespace {
 

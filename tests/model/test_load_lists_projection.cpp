@@ -6,7 +6,7 @@
 #include "connections/seismic_checks.h"
 #include "fnd_state.h"
 #include "model/combination_checks.h"
-#include "model/point_projection.h"
+#include "view/point_projection.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "walls/diaphragm_report_window.h"
+#include "view/diaphragm_report_window.h"
 
 #include "app/main_frame.h"
 #include "core/text_fields.h"

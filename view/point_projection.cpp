@@ -1,4 +1,4 @@
-#include "model/point_projection.h"
+#include "view/point_projection.h"
 
 #include "core/number_format.h"
 #include "core/product_variant.h"

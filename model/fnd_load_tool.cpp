@@ -1,4 +1,4 @@
-#include "fnd_input/fnd_load_tool.h"
+#include "model/fnd_load_tool.h"
 
 #include "model/fnd_tables.h"
 

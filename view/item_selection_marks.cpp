@@ -1,8 +1,8 @@
-#include "model/item_selection_marks.h"
+#include "view/item_selection_marks.h"
 
 #include <cstring>
 
-#include "app/main_frame.h"
+#include "core/frame_windows.h"
 #include "model/fnd_tables.h"
 #include "view/view_record.h"
 

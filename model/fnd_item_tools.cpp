@@ -1,4 +1,4 @@
-#include "fnd_input/fnd_item_tools.h"
+#include "model/fnd_item_tools.h"
 
 fnd_slab_tool_values fnd_slab_tool = {};
 fnd_soil_region_tool_values fnd_soil_region_tool = {};

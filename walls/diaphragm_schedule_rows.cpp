@@ -1,4 +1,4 @@
-#include "reports/diaphragm_schedule_rows.h"
+#include "walls/diaphragm_schedule_rows.h"
 
 void init_diaphragm_schedule_row(wood_diaphragm_schedule_row* row)
 {

@@ -1,4 +1,4 @@
-#include "model/floor_plan_delete_dialog.h"
+#include "commands/floor_plan_delete_dialog.h"
 
 #include <cstdio>
 #include <cstring>

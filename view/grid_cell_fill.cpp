@@ -1,4 +1,4 @@
-#include "model/grid_cell_fill.h"
+#include "view/grid_cell_fill.h"
 
 #include <vector>
 
@@ -10,11 +10,11 @@
 #include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
 #include "model/point_finders.h"
-#include "model/point_projection.h"
 #include "model/undo_snapshots.h"
 #include "platform/windows.h"
 #include "view/drawing_grid_points.h"
 #include "view/other_views_refresh.h"
+#include "view/point_projection.h"
 #include "view/view_geometry.h"
 #include "view/view_record.h"
 
