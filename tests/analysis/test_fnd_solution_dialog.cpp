@@ -3,7 +3,7 @@
 // recorders so the order can be read back.
 #include "analysis/fnd_solution_dialog.h"
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_solution_dialog_chain.h"
 #include "analysis/fnd_solution_entry.h"

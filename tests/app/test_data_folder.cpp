@@ -1,9 +1,9 @@
 #include "settings/data_folder.h"
 #include "app/product_identity.h"
 #include "settings/product_setup.h"
-#include "test_win_main_support.h"
+#include "tests/support/private_system.h"
 
-#include "tests/scoped_env.h"
+#include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/error_state.h"
 #include "core/warning_log.h"
 #include "files/fnd_model_reader.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "app/drawing_resources.h"
 #include "app/error_dialog.h"
 #include "app/frame_pending.h"

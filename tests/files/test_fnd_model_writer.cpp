@@ -9,7 +9,7 @@
 #include <vector>
 #include <unistd.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "files/fnd_model_writer.h"
 #include "files/number_text.h"
 #include "files/read_log.h"

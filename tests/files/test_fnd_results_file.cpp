@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_solution_state.h"
 #include "app/frame_pending.h"
 #include "core/warning_log.h"

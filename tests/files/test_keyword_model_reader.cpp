@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/error_state.h"
 #include "core/product_variant.h"
 #include "core/warning_log.h"

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_solution_state.h"
 #include "app/main_frame.h"
 #include "files/model_file_lock.h"

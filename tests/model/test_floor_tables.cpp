@@ -7,7 +7,7 @@
 
 #include "floor/floor_plans.h"
 #include "model/floor_tables.h"
-#include "model_state.h"
+#include "tests/support/program/model_state.h"
 #include "units/unit_factors.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/product_variant.h"
 #include "model/lumber_sizes.h"
 #include "model/wall_tables.h"
-#include "model_state.h"
+#include "tests/support/program/model_state.h"
 #include "units/unit_factors.h"
 #include "walls/wall_panel_editor.h"
 #include "walls/rounding_helpers.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/main_frame.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/frame_row_deletes.h"
 #include "platform/testing.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/product_variant.h"
 #include "model/frame_tables.h"
-#include "model_state.h"
+#include "tests/support/program/model_state.h"
 #include "units/unit_factors.h"
 #include "walls/wood_schedules.h"
 

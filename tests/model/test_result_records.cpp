@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/result_records.h"
-#include "model_state.h"
+#include "tests/support/program/model_state.h"
 
 namespace {
 
