@@ -39,6 +39,17 @@ struct qmf3_test_input : mesher_geometry {
     }
 };
 
+// One outline of two triangles that meet at the joint (5, 5): (0, 0), (10, 0), the joint, then
+// (10, 10), (0, 10); returns the polygon.
+inline int two_triangles_at_a_joint(qmf3_test_input& in)
+{
+    int a = in.point(0, 0), b = in.point(10, 0), joint = in.point(5, 5), c = in.point(10, 10), d = in.point(0, 10);
+    std::vector<int> edges = in.loop({a, b, joint});
+    for (int e : in.loop({joint, c, d}))
+        edges.push_back(e);
+    return in.polygon(edges);
+}
+
 // How far a test carries its input through the mesher before it looks: parsed; rings made
 // single-connected with their common edges listed; subregions merged; edge sizes and angles
 // assigned; mesh size spread; split.

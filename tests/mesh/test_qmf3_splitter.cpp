@@ -300,11 +300,7 @@ TEST(qmf3_splitter, outline_touching_itself_is_first_cut_at_the_joint)
 {
     // two triangles meeting at (5, 5)
     qmf3_test_input in;
-    int a = in.point(0, 0), b = in.point(10, 0), joint = in.point(5, 5), c = in.point(10, 10), d = in.point(0, 10);
-    std::vector<int> edges = in.loop({a, b, joint});
-    for (int e : in.loop({joint, c, d}))
-        edges.push_back(e);
-    in.polygon(edges);
+    two_triangles_at_a_joint(in);
     sized r(in, 2.5, 1);
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.mesher.polygons[0].stickvertexlist, nullptr);

@@ -203,11 +203,7 @@ TEST(qmf3_subregions, outline_touching_itself_is_one_ring_through_the_joint_twic
 {
     // two triangles meeting at (5, 5): the joint is kept as a connection vertex
     qmf3_test_input in;
-    int a = in.point(0, 0), b = in.point(10, 0), joint = in.point(5, 5), c = in.point(10, 10), d = in.point(0, 10);
-    std::vector<int> edges = in.loop({a, b, joint});
-    for (int e : in.loop({joint, c, d}))
-        edges.push_back(e);
-    in.polygon(edges);
+    two_triangles_at_a_joint(in);
     ringed r(in);
     ASSERT_EQ(r.status, 0);
     qmf3_subregion* s = r.ring(0);
