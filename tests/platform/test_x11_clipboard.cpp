@@ -6,6 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/memory.h"
 #include "platform/testing.h"
+#include "test_png_support.h"
 #include "tests/support/x11_display.h"
 
 #include <gtest/gtest.h>
@@ -245,28 +246,6 @@ std::vector<std::string> atom_names(Display* display, const std::string& list)
     return names;
 }
 
-struct png_reader {
-    const std::string* data;
-    size_t at = 0;
-};
-
-cairo_status_t read_bytes(void* closure, unsigned char* out, unsigned int length)
-{
-    auto* reader = static_cast<png_reader*>(closure);
-    if (reader->at + length > reader->data->size())
-        return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, reader->data->data() + reader->at, length);
-    reader->at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-uint32_t png_pixel(cairo_surface_t* image, int x, int y)
-{
-    uint32_t word;
-    std::memcpy(&word, cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image) + 4 * x, 4);
-    return word & 0xFFFFFF;
-}
-
 // A copied bitmap without text is offered as images only; the PNG holds its pixels.
 TEST_F(X11DisplayClipboard, ACopiedBitmapIsTakenAsPngAndBmp)
 {
@@ -279,8 +258,7 @@ TEST_F(X11DisplayClipboard, ACopiedBitmapIsTakenAsPngAndBmp)
 
     std::string png = selection_as("image/png", &type);
     EXPECT_EQ(type, XInternAtom(display, "image/png", False));
-    png_reader reader{&png};
-    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(read_bytes, &reader);
+    cairo_surface_t* image = png_image(png);
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS) << png.size() << " bytes: " << png.substr(0, 20);
     EXPECT_EQ(cairo_image_surface_get_width(image), small_width);
     EXPECT_EQ(cairo_image_surface_get_height(image), small_height);
