@@ -2,6 +2,8 @@
 // second process (a fork) whose exit code carries its answer back.
 #pragma once
 
+#include "tests/support/files.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -36,29 +38,6 @@ private:
     }
     std::string path_;
 };
-
-inline void write_text_file(const std::string& path, const std::string& text)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return;
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-}
-
-inline std::string read_text_file(const std::string& path)
-{
-    std::string text;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return text;
-    char buffer[4096];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, count);
-    std::fclose(file);
-    return text;
-}
 
 inline bool path_exists(const std::string& path)
 {
