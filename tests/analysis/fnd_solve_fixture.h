@@ -2,7 +2,7 @@
 // (the solution dialog answered as it opens). Kip-inch units: every unit factor 1.
 #pragma once
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_results_recovery.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "../model/model_state.h"
+#include "tests/support/program/model_state.h"
 #include "analysis/column_stack_elevations.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"

@@ -1,6 +1,6 @@
 // Assembly of the foundation stiffness: plates, beams and point springs into the skyline storage
 // and the sparse context, checked against the element matrices and closed-form beam solutions.
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "analysis/fnd_assembly.h"
 #include "analysis/fnd_assembly_beam.h"

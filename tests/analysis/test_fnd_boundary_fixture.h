@@ -2,7 +2,7 @@
 // plates and supports, with every unit factor 1.
 #pragma once
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"

@@ -1,6 +1,6 @@
 // Equation numbers of the foundation mesh: the wave order, the numbering with its restraint
 // checks, and the skyline profile, on small meshes written into the tables by hand.
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_first_point.h"

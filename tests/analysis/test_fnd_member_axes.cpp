@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 

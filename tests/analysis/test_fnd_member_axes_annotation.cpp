@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/fnd_tables.h"
 #include "model/material_labels.h"
 #include "model/table_basics.h"

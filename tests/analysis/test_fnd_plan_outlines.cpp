@@ -1,6 +1,6 @@
 // Plan outlines of foundation items and the look-up of the item under a plan point, on small
 // layouts written into the tables by hand. Corners are worked out by hand in each test.
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "analysis/fnd_plan_outlines.h"
 #include "analysis/fnd_region_lookup.h"

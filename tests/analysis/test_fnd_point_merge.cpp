@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "commands/fnd_solution_dialog_chain.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"

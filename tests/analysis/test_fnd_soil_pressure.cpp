@@ -1,6 +1,6 @@
 // Soil pressure under a mat on compression-only soil, the bearing warnings, and the governing
 // soil-pressure points of slabs and beams.
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "analysis/fnd_results_recovery.h"
 #include "analysis/fnd_soil_pressure.h"

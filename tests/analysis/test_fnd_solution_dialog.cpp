@@ -3,7 +3,7 @@
 // recorders so the order can be read back.
 #include "commands/fnd_solution_dialog.h"
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/fnd_combination_solution.h"
 #include "commands/fnd_solution_dialog_chain.h"
 #include "commands/fnd_solution_entry.h"

@@ -2,7 +2,7 @@
 // states are scripted cycle by cycle.
 #include "analysis/fnd_combination_solution.h"
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_solution_state.h"
 #include "core/warning_log.h"
 #include "settings/fnd_iteration_limit.h"

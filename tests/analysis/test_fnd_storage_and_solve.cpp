@@ -1,6 +1,6 @@
 // The storage and factor-and-solve steps of a foundation cycle, in both solvers, on a small
 // system assembled by hand.
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"

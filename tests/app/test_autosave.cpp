@@ -4,6 +4,7 @@
 #include "platform/testing.h"
 #include "settings/product_setup.h"
 #include "settings/settings_values.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,6 @@ protected:
     int32_t saved_interval = 0;
 };
 
-std::string file_text(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST_F(Autosave, WritesWhenMoreThanTheIntervalHasPassed)
 {
     tick_at(300);
@@ -72,7 +67,7 @@ TEST_F(Autosave, WritesWhenMoreThanTheIntervalHasPassed)
     tick_at(301);
     ASSERT_TRUE(fs::exists(file));
     EXPECT_EQ(last_autosave_second, 301);
-    const std::string text = file_text(file);
+    const std::string text = read_file(file);
     EXPECT_NE(text.find("[FINISH]"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no temporary left
 
@@ -120,7 +115,7 @@ TEST_F(Autosave, FailedWriteKeepsTheOldCopySwitchesOffAndTellsTheUser)
     }
     EXPECT_EQ(autosave_interval, 0);
     EXPECT_EQ(last_autosave_second, 301);
-    EXPECT_EQ(file_text(file), "earlier copy");
+    EXPECT_EQ(read_file(file), "earlier copy");
 
     tick_at(5000);  // no second message: none is queued
 }
@@ -151,7 +146,7 @@ TEST_F(Autosave, UnreadableRecoveryKeepsTheFileAndSaysWhere)
     kept.text_contains = file;
     plat_answer_message_box(kept);
     EXPECT_EQ(autosave_recover(), 0);
-    EXPECT_EQ(file_text(file), "crashed run");
+    EXPECT_EQ(read_file(file), "crashed run");
 }
 
 TEST_F(Autosave, OtherProgramsNameThemselves)

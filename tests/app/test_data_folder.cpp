@@ -1,9 +1,10 @@
 #include "settings/data_folder.h"
 #include "settings/product_identity.h"
 #include "settings/product_setup.h"
-#include "test_win_main_support.h"
+#include "tests/support/private_system.h"
 
-#include "tests/scoped_env.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,6 @@ void write_file(const fs::path& path, const std::string& text)
 {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string read_file(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 const char key[] = "Software\\Vexa Works\\Grundo\\4.0";

@@ -10,7 +10,7 @@
 #include "resources/program_resources.h"
 #include "settings/recent_files.h"
 #include "settings/settings_values.h"
-#include "tests/model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "view/view_classes.h"
 
 #include <gtest/gtest.h>

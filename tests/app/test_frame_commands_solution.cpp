@@ -1,6 +1,6 @@
 #include "app/frame_commands_solution.h"
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "commands/fnd_solution_entry.h"
 #include "analysis/frame_solution_state.h"
 #include "app/frame_commands_solution_parts.h"

@@ -2,7 +2,7 @@
 // state at its start values, for driving the frame dialogs headless.
 #pragma once
 
-#include "../model/model_state.h"
+#include "tests/support/program/model_state.h"
 #include "app/frame_dialogs.h"
 #include "app/main_frame.h"
 #include "core/product_variant.h"

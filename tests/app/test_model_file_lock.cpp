@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/system.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -35,17 +36,11 @@ protected:
     std::string model, lock;
 };
 
-std::string file_text(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST_F(ModelFileLock, TakenLockHoldsOwnerTextAndIsOursUntilReleased)
 {
     ASSERT_EQ(take_model_file_lock(model.c_str()), 1);
     EXPECT_STREQ(own_model_lock_name(), lock.c_str());
-    const std::string owner = file_text(lock);
+    const std::string owner = read_file(lock);
     EXPECT_NE(owner.find("since "), std::string::npos) << owner;
     EXPECT_NE(owner.back(), '\0');  // no terminator in the file
     EXPECT_NE(GetFileAttributesA(lock.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
@@ -64,7 +59,7 @@ TEST_F(ModelFileLock, TakenLockHoldsOwnerTextAndIsOursUntilReleased)
 TEST_F(ModelFileLock, AnotherProcessSeesTheHeldLockAndItsOwner)
 {
     ASSERT_EQ(take_model_file_lock(model.c_str()), 1);
-    const std::string owner = file_text(lock);
+    const std::string owner = read_file(lock);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -102,7 +97,7 @@ TEST_F(ModelFileLock, StaleLockIsTakenOver)
 {
     { std::ofstream(lock) << "someone who crashed"; }
     ASSERT_EQ(take_model_file_lock(model.c_str()), 1);
-    EXPECT_EQ(file_text(lock).find("someone who crashed"), std::string::npos);
+    EXPECT_EQ(read_file(lock).find("someone who crashed"), std::string::npos);
     EXPECT_EQ(lock_held_by_other(model.c_str(), ""), 1);
 
     release_model_file_lock();

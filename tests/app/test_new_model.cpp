@@ -16,7 +16,7 @@
 #include "units/unit_factors.h"
 #include "walls/wall_panel_geometry.h"
 
-#include "../model/model_state.h"
+#include "tests/support/program/model_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/product_variant.h"
 #include "settings/data_folder.h"
 #include "settings/product_setup.h"
-#include "test_win_main_support.h"
+#include "tests/support/private_system.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include "view/view_classes.h"
 #include "view/view_record.h"
 
-#include "../model/model_state.h"
-#include "test_win_main_support.h"
+#include "tests/support/program/model_state.h"
+#include "tests/support/private_system.h"
 
 #include <gtest/gtest.h>
 

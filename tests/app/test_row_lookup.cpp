@@ -3,7 +3,7 @@
 #include "floor/column_stacks.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
-#include "tests/model/model_state.h"
+#include "tests/support/program/model_state.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "platform/testing.h"
 #include "resources/program_resources.h"
 #include "settings/settings_values.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class SaveCheck : public ::testing::Test {
 protected:

@@ -10,7 +10,7 @@
 #include "reports/print_monitor.h"
 #include "resources/program_resources.h"
 #include "settings/product_setup.h"
-#include "test_win_main_support.h"
+#include "tests/support/private_system.h"
 
 #include <gtest/gtest.h>
 

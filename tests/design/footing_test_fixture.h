@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/product_variant.h"
 #include "core/warning_log.h"
 #include "design/bar_size_table.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/product_variant.h"
 #include "design/bar_development_length.h"
 #include "design/bar_size_table.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "files/fnd_model_values.h"

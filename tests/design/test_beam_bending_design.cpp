@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/conc_design_gate.h"
 #include "analysis/frame_station_results.h"
 #include "app/frame_dialogs.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_solution_state.h"
 #include "analysis/frame_station_results.h"
 #include "core/error_state.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_station_results.h"
 #include "app/frame_dialogs.h"
 #include "core/product_variant.h"

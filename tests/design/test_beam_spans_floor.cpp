@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/model_state.h"
+#include "tests/support/program/model_state.h"
 #include "commands/fnd_solution_dialog.h"
 #include "commands/solution_progress_channel.h"
 #include "analysis/frame_station_results.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_solution_state.h"
 #include "analysis/frame_station_results.h"
 #include "app/frame_dialogs.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_station_results.h"
 #include "core/product_variant.h"
 #include "design/conc_design_records.h"

@@ -1,7 +1,7 @@
 // Effective depths for column shear from the cover, the tie and the column's longitudinal bar.
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/product_variant.h"
 #include "design/bar_size_table.h"
 #include "design/conc_design_records.h"

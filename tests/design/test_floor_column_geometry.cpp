@@ -6,8 +6,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "../floor/floor_test_builders.h"
-#include "../model/fnd_state.h"
+#include "tests/support/program/floor_builders.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_station_results.h"
 #include "core/product_variant.h"
 #include "design/bar_size_table.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/product_variant.h"
 #include "design/footing_combinations.h"
 #include "files/fnd_results_file_store.h"

@@ -2,7 +2,7 @@
 // loaded, and only from their own fields of the record.
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/product_variant.h"
 #include "design/footing_flexure_design.h"
 #include "design/footing_work_record.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_station_results.h"
 #include "core/product_variant.h"
 #include "design/bar_size_table.h"

@@ -1,7 +1,7 @@
 // A design strip whose boundary crosses itself is refused with the user's message.
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "design/strip_boundary.h"
 #include "platform/testing.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_station_results.h"
 #include "app/frame_dialogs.h"
 #include "design/concrete_code.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/error_state.h"
 #include "core/warning_log.h"
 #include "files/fnd_model_reader.h"
@@ -26,22 +26,9 @@
 #include "resources/program_resources.h"
 #include "settings/global_params.h"
 #include "settings/rebar_layouts.h"
+#include "tests/support/files.h"
 
 namespace {
-
-std::string read_bytes(const std::string& path)
-{
-    std::string bytes;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
-    std::fclose(file);
-    return bytes;
-}
 
 std::string without_cr(std::string text)
 {
@@ -95,7 +82,7 @@ protected:
         fnd_state_test::TearDown();
     }
 
-    std::string log_text() const { return without_cr(read_bytes(read_log_path)); }
+    std::string log_text() const { return without_cr(read_file(read_log_path)); }
 
     // A model in memory that a refused read must leave alone.
     void put_sentinel_model()
@@ -164,7 +151,7 @@ TEST_F(fnd_model_reader, the_written_file_reads_back_and_writes_the_same_bytes)
     values.rebar_layouts = {&beam_layout, 1, &layer, 1, nullptr, 0, nullptr, 0};
     std::string text;
     format_fnd_model_text(text, values, outcome.key, 0);
-    EXPECT_EQ(text, without_cr(read_bytes(path)));
+    EXPECT_EQ(text, without_cr(read_file(path)));
 }
 
 TEST_F(fnd_model_reader, an_older_file_is_brought_up_to_the_current_model)
@@ -250,7 +237,7 @@ TEST_F(fnd_model_reader, a_model_layout_that_differs_from_the_database_is_rename
     layer.face = 1;
     append_bm_flex_layer(row, layer);
 
-    std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    std::string text = without_cr(read_file(fixtures + "/pump_house.fnd"));
     replace_once(text, "\"Optimize                        \" \"Optimize", "\"B1                              \" \"Optimize");
     ASSERT_EQ(read_fnd_model_text(text.c_str(), &values, 1).status, fnd_read_done) << log_text();
     ASSERT_EQ(db_bm_flex_layouts.size(), 2u);
@@ -281,7 +268,7 @@ TEST_F(fnd_model_reader, a_model_layout_with_no_free_name_left_is_dropped)
         taken.fy = 60.0;
         append_bm_flex_layout(taken);
     }
-    std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    std::string text = without_cr(read_file(fixtures + "/pump_house.fnd"));
     replace_once(text, "\"Optimize                        \" \"Optimize", "\"B1                              \" \"Optimize");
     ASSERT_EQ(read_fnd_model_text(text.c_str(), &values, 1).status, fnd_read_done) << log_text();
     EXPECT_EQ(db_bm_flex_layouts.size(), 27u);
@@ -295,7 +282,7 @@ TEST_F(fnd_model_reader, a_model_layout_with_no_free_name_left_is_dropped)
 
 TEST_F(fnd_model_reader, more_records_than_a_table_holds_keeps_the_first_and_reports_the_rest)
 {
-    std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    std::string text = without_cr(read_file(fixtures + "/pump_house.fnd"));
     std::string states = "[FND_SAVED_SELECTION_STATES] <20>\n";
     for (int32_t i = 1; i <= 20; ++i)
         states += "\"State " + std::to_string(i) + "\";\n";
@@ -344,7 +331,7 @@ TEST_F(fnd_model_reader, a_file_that_cannot_be_read_leaves_the_model_as_it_was)
     };
     for (const refused_case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+        std::string text = without_cr(read_file(fixtures + "/pump_house.fnd"));
         replace_once(text, c.from, c.to);
         if (std::string(c.name) == "a file cut short")
             text.resize(text.find("[..FND_SLABS]") + 20);
@@ -361,7 +348,7 @@ TEST_F(fnd_model_reader, a_file_that_cannot_be_read_leaves_the_model_as_it_was)
 
 TEST_F(fnd_model_reader, a_model_keyword_given_twice_refuses_the_file)
 {
-    std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    std::string text = without_cr(read_file(fixtures + "/pump_house.fnd"));
     replace_once(text, "[FND_VERSION_NUMBER]", "[NODES]\n[NODES]\n[FND_VERSION_NUMBER]");
     put_sentinel_model();
     plat_answer_message_box({IDOK, plat_box_key::none, "Multiple instances of the following keywords", "Input File Error"});
@@ -385,7 +372,7 @@ TEST_F(fnd_model_reader, a_file_without_a_foundation_model_reads_nothing)
 // adds to a carried 3D model leaves them.
 TEST_F(fnd_model_reader, a_replacing_read_empties_the_model_first)
 {
-    const std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    const std::string text = without_cr(read_file(fixtures + "/pump_house.fnd"));
     for (const int32_t clear_first : {1, 0}) {
         SCOPED_TRACE(clear_first);
         joint_count = 3;
@@ -400,7 +387,7 @@ TEST_F(fnd_model_reader, a_replacing_read_empties_the_model_first)
 
 TEST_F(fnd_model_reader, a_newer_file_is_read_and_flagged_for_the_warning)
 {
-    std::string text = without_cr(read_bytes(fixtures + "/pump_house.fnd"));
+    std::string text = without_cr(read_file(fixtures + "/pump_house.fnd"));
     replace_once(text, "[FND_VERSION_NUMBER] <1>\n4;", "[FND_VERSION_NUMBER] <1>\n5;");
     const fnd_read_outcome outcome = read_fnd_model_text(text.c_str(), &values, 1);
     EXPECT_EQ(outcome.status, fnd_read_done);

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "app/drawing_resources.h"
 #include "app/error_dialog.h"
 #include "app/frame_pending.h"
@@ -28,21 +28,11 @@
 #include "resources/program_resources.h"
 #include "settings/recent_files.h"
 #include "settings/settings_values.h"
+#include "tests/support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_all(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_all(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // The key a model file carries: the line after its key tag, without the ';'.
 std::string key_in_model(const std::string& text)
@@ -156,8 +146,8 @@ protected:
     // An old save beside which the next one is tried.
     void put_old_files()
     {
-        write_all(model, "old model\r\n");
-        write_all(results_file(), "old results");
+        write_file(model, "old model\r\n");
+        write_file(results_file(), "old results");
     }
 };
 
@@ -166,12 +156,12 @@ TEST_F(fnd_model_save_test, SavedFileIsTheWritersTextAndResultsCarryItsKey)
     saveresults = 0;
     int64_t count = -1;
     ASSERT_EQ(write_fnd_model_file(model.c_str(), 0, nullptr, &count, nullptr), 1);
-    const std::string text = read_all(model);
+    const std::string text = read_file(model);
     const std::string key = key_in_model(text);
     EXPECT_EQ(is_integrity_key(key.c_str()), 1) << key;
     EXPECT_EQ(text, writer_text(key));
     EXPECT_EQ(count, static_cast<int64_t>(text.size()));
-    EXPECT_NE(read_all(results_file()).find("[DATA_INTEGRITY_KEY] <1>\n" + key + ";\n"), std::string::npos);
+    EXPECT_NE(read_file(results_file()).find("[DATA_INTEGRITY_KEY] <1>\n" + key + ";\n"), std::string::npos);
 
     // The model now lives at the saved path and heads the recent files.
     EXPECT_STREQ(model_path, model.c_str());
@@ -189,7 +179,7 @@ TEST_F(fnd_model_save_test, SavedFileIsTheWritersTextAndResultsCarryItsKey)
 
     // Each save has a key of its own, and the old results go with the old key.
     ASSERT_EQ(save(), 1);
-    const std::string second_key = key_in_model(read_all(model));
+    const std::string second_key = key_in_model(read_file(model));
     EXPECT_NE(second_key, key);
     EXPECT_EQ(read_fnd_results_file(model.c_str(), second_key.c_str()), fnd_results_read);
 }
@@ -209,7 +199,7 @@ TEST_F(fnd_model_save_test, ResultsSettingDecidesWhetherResultsAreWritten)
         // The old results never survive a save: they belong to the old key.
         EXPECT_EQ(fs::exists(results_file()), r.written) << r.setting << r.available;
         if (r.written) {
-            EXPECT_NE(read_all(results_file()), "old results");
+            EXPECT_NE(read_file(results_file()), "old results");
         }
     }
     // Asked: the answer decides; Don't Save leaves no results beside the new save either.
@@ -229,7 +219,7 @@ TEST_F(fnd_model_save_test, ResultsSettingDecidesWhetherResultsAreWritten)
     saveresults = 2;
     ASSERT_EQ(save(), 1);
     // Opening that model then finds no results.
-    const std::string key = key_in_model(read_all(model));
+    const std::string key = key_in_model(read_file(model));
     EXPECT_EQ(read_fnd_results_file(model.c_str(), key.c_str()), fnd_results_absent);
 }
 
@@ -252,8 +242,8 @@ TEST_F(fnd_model_save_test, ShortWriteKeepsTheOldFilesAndReportsTheError)
     }
     EXPECT_EQ(written, 0);
     EXPECT_NE(shown.find("Possible error writing " + model.string()), std::string::npos) << shown;
-    EXPECT_EQ(read_all(model), "old model\r\n");
-    EXPECT_EQ(read_all(results_file()), "old results");
+    EXPECT_EQ(read_file(model), "old model\r\n");
+    EXPECT_EQ(read_file(results_file()), "old results");
     EXPECT_STREQ(model_path, "/elsewhere/previous.fnd");
     EXPECT_EQ(recent_file_count, 0);
     int32_t files = 0;
@@ -284,11 +274,11 @@ TEST_F(fnd_model_save_test, UntitledNameIsRefusedWhateverItsCase)
 TEST_F(fnd_model_save_test, OldModelIsKeptAsTheRecoveryCopy)
 {
     saveresults = 2;
-    write_all(model, "old model\r\n");
+    write_file(model, "old model\r\n");
     ASSERT_EQ(save(), 1);
     const std::string copy = (folder / "house_VEXA_recovery_.fnd").string();
     EXPECT_EQ(fnd_save_recovery_path(model.c_str()), copy);
-    EXPECT_EQ(read_all(copy), "old model\r\n");
+    EXPECT_EQ(read_file(copy), "old model\r\n");
     EXPECT_STREQ(fnd_save_recovery_copy(), copy.c_str());
     delete_fnd_save_recovery_copy();
     EXPECT_FALSE(fs::exists(copy));
@@ -303,9 +293,9 @@ TEST_F(fnd_model_save_test, AutosaveWritesOnlyItsFileAndLeavesTheTitle)
     std::snprintf(model_path, sizeof model_path, "%s", model.c_str());
     const fs::path autosave = folder / "__fndauto.tmp";
     ASSERT_EQ(write_fnd_model_file(autosave.c_str(), 1, nullptr, nullptr, nullptr), 1);
-    const std::string text = read_all(autosave);
+    const std::string text = read_file(autosave);
     EXPECT_EQ(text, writer_text(key_in_model(text)));
-    EXPECT_EQ(read_all(results_file()), "old results");
+    EXPECT_EQ(read_file(results_file()), "old results");
     EXPECT_FALSE(fs::exists(fnd_results_path(autosave.c_str())));
     EXPECT_STREQ(model_path, model.c_str());
     EXPECT_EQ(recent_file_count, 0);
@@ -327,7 +317,7 @@ TEST_F(fnd_model_save_test, FoundationPartContinuesAnOpenFileWithItsKeyAndCount)
     std::fwrite(head.data(), 1, head.size(), file);
     int64_t count = static_cast<int64_t>(head.size());
     ASSERT_EQ(write_fnd_model_file(combined.c_str(), 0, file, &count, "1234567"), 1);
-    const std::string text = read_all(combined);
+    const std::string text = read_file(combined);
     EXPECT_EQ(count, static_cast<int64_t>(text.size()));
     EXPECT_EQ(text, head + writer_text("1234567"));
 }

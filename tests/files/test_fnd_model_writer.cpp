@@ -9,7 +9,7 @@
 #include <vector>
 #include <unistd.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "files/fnd_model_writer.h"
 #include "files/number_text.h"
 #include "files/read_log.h"
@@ -22,6 +22,7 @@
 #include "results/design_cut_list.h"
 #include "results/strip_design_cuts.h"
 #include "files/fnd_saved_views.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -36,20 +37,6 @@ void clear_writer_tables()
     free_design_cuts.clear();
     mat_conc_count = 0;
     member_design_rule_count = 0;
-}
-
-std::string read_file(const std::string& path)
-{
-    std::string bytes;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
-    std::fclose(file);
-    return bytes;
 }
 
 class fnd_model_writer : public fnd_state_test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/text_fields.h"
 #include "files/fnd_point_insert.h"
 #include "files/fnd_row_deletes.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_solution_state.h"
 #include "app/frame_pending.h"
 #include "app/main_frame.h"
@@ -22,21 +22,11 @@
 #include "platform/commctrl.h"
 #include "platform/testing_core.h"
 #include "settings/product_setup.h"
+#include "tests/support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_all(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_all(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // A small solved model: three points, one beam solved in five sections of which 0, 2 and 4 are
 // displayed, one plate, one support, two combinations of which the first has results.
@@ -57,7 +47,7 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         model = folder / "house.fnd";
-        write_all(model, "[GRUNDO_INPUT_DATA]\r\n[GRUNDO_FINISH]\r\n");
+        write_file(model, "[GRUNDO_INPUT_DATA]\r\n[GRUNDO_FINISH]\r\n");
         fill_model();
     }
 
@@ -155,7 +145,7 @@ TEST(FndResultsBeamSections, StrideReachesTheLastSolvedSection)
 TEST_F(fnd_results_file_test, WrittenResultsReadBackIntoAnEmptiedModel)
 {
     ASSERT_EQ(write_fnd_results_file(model.c_str(), "123456789012345"), 1);
-    const std::string bytes = read_all(results_file());
+    const std::string bytes = read_file(results_file());
     EXPECT_EQ(bytes.rfind("[GRUNDO_OUTPUT_DATA]\n\n\n[VERSION_NUMBER]\n7.25;\n[END_VERSION_NUMBER]\n\n\n", 0), 0u);
     EXPECT_NE(bytes.find("[READ_SIZE] <1>\n" + std::to_string(fs::file_size(model)) + ";\n"), std::string::npos);
     EXPECT_NE(bytes.find("[LABEL_LENGTHS] <1>\n32 255 32 32 79;\n"), std::string::npos);
@@ -219,7 +209,7 @@ TEST_F(fnd_results_file_test, ModelWithoutPlatesStillCarriesTheRawBoundaryCount)
     fnd_results.combinations.clear();
     fnd_LC_data[0].solved = 0;
     ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
-    const std::string bytes = read_all(results_file());
+    const std::string bytes = read_file(results_file());
     EXPECT_EQ(bytes.find("[PLATES]"), std::string::npos);
     const std::string raw_then_tag = std::string("[END_NUM_SECTIONS_BETWEEN]\n\n\x01\0\0\0", 32) +
                                      "[SOLUTION_BOUNDARY_CONDITIONS] <1>\n";
@@ -231,7 +221,7 @@ TEST_F(fnd_results_file_test, NoStrengthCombinationMeansNoDesignBlocks)
 {
     EXPECT_EQ(strength_combination_solved(), 0);
     ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
-    const std::string bytes = read_all(results_file());
+    const std::string bytes = read_file(results_file());
     EXPECT_EQ(bytes.find("ENVELOPE_CONCRETE"), std::string::npos);
     EXPECT_EQ(bytes.find("[PEDESTAL_RESULTS]"), std::string::npos);
     fnd_LC_data[1].solve = 1;  // a strength combination marked for solution
@@ -267,13 +257,13 @@ TEST_F(fnd_results_file_test, AbsentFileIsNotAnError)
 TEST_F(fnd_results_file_test, DamagedFileChangesNothing)
 {
     ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
-    const std::string whole = read_all(results_file());
+    const std::string whole = read_file(results_file());
 
     // Cut inside the nodal records of the first combination, keeping the end tags the reader
     // locates sections by, so the short section itself must be noticed.
     const size_t cut = whole.find("[..REACTION_RESULT]") - 20;
     const size_t tail = whole.find("[END_SOLUTION_RESULTS]");
-    write_all(results_file(), whole.substr(0, cut) + whole.substr(tail));
+    write_file(results_file(), whole.substr(0, cut) + whole.substr(tail));
     fnd_results.nreact = 5;
     EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
     EXPECT_EQ(error_id, 0);
@@ -283,7 +273,7 @@ TEST_F(fnd_results_file_test, DamagedFileChangesNothing)
     // A file cut short anywhere after its header.
     const size_t header_end = whole.find("[NREACT]");
     for (size_t keep : {header_end + 40, whole.size() / 2, whole.find("[ERROR_LOG]"), whole.size() - 5}) {
-        write_all(results_file(), whole.substr(0, keep));
+        write_file(results_file(), whole.substr(0, keep));
         EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused) << keep;
         EXPECT_EQ(fnd_results_available, 0) << keep;
     }
@@ -291,7 +281,7 @@ TEST_F(fnd_results_file_test, DamagedFileChangesNothing)
 
     // A count beyond the model's: the file holds three nodal records, the model has two points.
     fnd_results.nreact = 1;
-    write_all(results_file(), whole);
+    write_file(results_file(), whole);
     fnd_point_count = 2;
     EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
     EXPECT_EQ(fnd_results_available, 0);
@@ -301,12 +291,12 @@ TEST_F(fnd_results_file_test, DamagedFileChangesNothing)
     std::string many = whole;
     const size_t log = many.rfind("[ERROR_LOG] <1>");
     many.replace(log, 15, "[ERROR_LOG] <" + std::to_string(warning_log_capacity + 1) + ">");
-    write_all(results_file(), many);
+    write_file(results_file(), many);
     EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
     EXPECT_EQ(error_log_strings.foundation.count, 1);
 
     // The same file whole is read.
-    write_all(results_file(), whole);
+    write_file(results_file(), whole);
     EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_read);
 }
 
@@ -322,7 +312,7 @@ TEST_F(fnd_results_file_test, EmptyWarningLogInTheFileEmptiesTheLog)
 TEST_F(fnd_results_file_test, FailedWriteKeepsTheOldResults)
 {
     ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
-    const std::string old_results = read_all(results_file());
+    const std::string old_results = read_file(results_file());
 
     // The file-size limit makes a write fail part way, as a full disk would.
     rlimit saved{};
@@ -337,7 +327,7 @@ TEST_F(fnd_results_file_test, FailedWriteKeepsTheOldResults)
 
     EXPECT_EQ(written, 0);
     EXPECT_EQ(error_id, 1178);
-    EXPECT_EQ(read_all(results_file()), old_results);
+    EXPECT_EQ(read_file(results_file()), old_results);
     int32_t files = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         files += entry.is_regular_file();

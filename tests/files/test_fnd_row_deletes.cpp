@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "files/fnd_point_insert.h"
 #include "files/fnd_row_deletes.h"
 #include "app/main_frame.h"

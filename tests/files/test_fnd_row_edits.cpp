@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "files/fnd_point_insert.h"
 #include "files/fnd_row_deletes.h"
 #include "mesh/fnd_mesh_state.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/error_state.h"
 #include "core/product_variant.h"
 #include "core/warning_log.h"
@@ -22,18 +22,11 @@
 #include "platform/testing.h"
 #include "settings/global_params.h"
 #include "units/unit_selection.h"
+#include "tests/support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string file_text(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string trimmed(const char* label)
 {
@@ -49,7 +42,7 @@ protected:
         fnd_state_test::SetUp();
         folder = fs::temp_directory_path() / ("keyword_reader_" + std::to_string(getpid()));
         fs::create_directories(folder);
-        portal = file_text(fs::path(TEST_FIXTURES) / "keyword" / "portal.tlr");
+        portal = read_file(fs::path(TEST_FIXTURES) / "keyword" / "portal.tlr");
         saved_units = units_selection;
         saved_params = global_params;
         saved_version = model_file_version;
@@ -89,7 +82,7 @@ protected:
         return failed;
     }
 
-    std::string log_text() const { return file_text(fs::path(read_log_path)); }
+    std::string log_text() const { return read_file(fs::path(read_log_path)); }
 
     fs::path folder;
     std::string portal;
@@ -210,7 +203,7 @@ TEST_F(KeywordModelReader, Reads3dModelIntoTables)
 TEST_F(KeywordModelReader, Reads2dModelFlatInThe2dProgram)
 {
     product_variant_guard variant(1);
-    const std::string text = file_text(fs::path(TEST_FIXTURES) / "keyword" / "frame.dvr");
+    const std::string text = read_file(fs::path(TEST_FIXTURES) / "keyword" / "frame.dvr");
     ASSERT_EQ(read(put("frame.dvr", text)), 0) << log_text();
     EXPECT_EQ(old_2d_model_read, 1);
     ASSERT_EQ(joint_count, 2);
@@ -230,7 +223,7 @@ TEST_F(KeywordModelReader, Reads2dModelFlatInThe2dProgram)
 TEST_F(KeywordModelReader, A2dFileInThe3dProgramKeepsItsGeometryAndIsMarked)
 {
     product_variant_guard variant(2);
-    const std::string text = file_text(fs::path(TEST_FIXTURES) / "keyword" / "frame.dvr");
+    const std::string text = read_file(fs::path(TEST_FIXTURES) / "keyword" / "frame.dvr");
     ASSERT_EQ(read(put("frame.dvr", text)), 0) << log_text();
     EXPECT_EQ(old_2d_model_read, 1);
     EXPECT_DOUBLE_EQ(joint_data[0].z, 5.0);
@@ -543,7 +536,7 @@ class KeywordExchange : public KeywordModelReader {
 protected:
     std::string exchange_naming(const std::string& base_path)
     {
-        std::string text = file_text(fs::path(TEST_FIXTURES) / "keyword" / "link.exc");
+        std::string text = read_file(fs::path(TEST_FIXTURES) / "keyword" / "link.exc");
         return put("link.exc", replaced(text, "BASE_PATH", base_path));
     }
 };
@@ -551,7 +544,7 @@ protected:
 TEST_F(KeywordExchange, MergesIntoItsBaseModel)
 {
     product_variant_guard variant(2);
-    std::string base = put("Base.tlr", file_text(fs::path(TEST_FIXTURES) / "keyword" / "linked_base.tlr"));
+    std::string base = put("Base.tlr", read_file(fs::path(TEST_FIXTURES) / "keyword" / "linked_base.tlr"));
     // The link names the base as written on its side: backslashes, other case.
     std::replace(base.begin(), base.end(), '/', '\\');
     base.replace(base.size() - 8, 8, "BASE.TLR");
@@ -615,8 +608,8 @@ TEST_F(KeywordExchange, MissingBaseGivesTheExchangeDataAlone)
 TEST_F(KeywordExchange, LowFileSourceForgetsTheBase)
 {
     product_variant_guard variant(2);
-    const std::string base = put("base.tlr", file_text(fs::path(TEST_FIXTURES) / "keyword" / "linked_base.tlr"));
-    std::string text = file_text(fs::path(TEST_FIXTURES) / "keyword" / "link.exc");
+    const std::string base = put("base.tlr", read_file(fs::path(TEST_FIXTURES) / "keyword" / "linked_base.tlr"));
+    std::string text = read_file(fs::path(TEST_FIXTURES) / "keyword" / "link.exc");
     text = replaced(replaced(text, "BASE_PATH", base), "[.FILE_SOURCE]\n11;", "[.FILE_SOURCE]\n2;");
     ASSERT_EQ(read(put("low.exc", text)), 0) << log_text();
     EXPECT_EQ(joint_count, 4);
@@ -641,7 +634,7 @@ TEST_F(KeywordExchange, BaseMustBeKeywordDelimited)
 TEST_F(KeywordExchange, ToleranceFollowsTheBaseLengthUnit)
 {
     product_variant_guard variant(2);
-    const std::string feet = replaced(file_text(fs::path(TEST_FIXTURES) / "keyword" / "linked_base.tlr"),
+    const std::string feet = replaced(read_file(fs::path(TEST_FIXTURES) / "keyword" / "linked_base.tlr"),
                                       "[NODES]", "[UNITS] <1>\n0 0 0 0 0 1 0 1 1 2 0 0 1 0;\n[END_UNITS]\n[NODES]");
     ASSERT_EQ(read(exchange_naming(put("feet.tlr", feet))), 0) << log_text();
     EXPECT_EQ(units_selection.lengths, 0);
@@ -667,7 +660,7 @@ TEST_F(KeywordModelReader, LoadCasesKeepToTheProgram)
     }
     {
         product_variant_guard variant(1);
-        const std::string text = file_text(fs::path(TEST_FIXTURES) / "keyword" / "frame.dvr");
+        const std::string text = read_file(fs::path(TEST_FIXTURES) / "keyword" / "frame.dvr");
         const std::string with_case = replaced(
             text, "[Tellar_FINISH]",
             "[BASIC_LOAD_CASES] <1>\n1 \"Dead\" 0 0 0 0 2 3 1 0.0 -1.0 -1.0 -1;\n[END_BASIC_LOAD_CASES]\n[Tellar_FINISH]");
@@ -705,7 +698,7 @@ protected:
 TEST_F(KeywordExchangeDefinitions, MaterialsAndSectionSetsMergeWithTheirReferences)
 {
     product_variant_guard variant(2);
-    std::string base = file_text(fs::path(TEST_FIXTURES) / "keyword" / "linked_base.tlr");
+    std::string base = read_file(fs::path(TEST_FIXTURES) / "keyword" / "linked_base.tlr");
     base = with_sections(base,
                          "[MATERIAL_PROPERTIES]\n[.GENERAL_MATERIAL] <0>\n[.END_GENERAL_MATERIAL]\n"
                          "[.HR_STEEL_MATERIAL] <3>\n"
@@ -721,7 +714,7 @@ TEST_F(KeywordExchangeDefinitions, MaterialsAndSectionSetsMergeWithTheirReferenc
     base = replaced(base, "\"M1\" \"None\" \"W10X33\" 1 2 0 0.0 -1 0 -1 1 0", "\"M1\" \"None\" \"W10X33\" 1 2 0 0.0 1 0 -1 1 2");
     const std::string base_path = put("Base.tlr", base);
 
-    std::string x = replaced(file_text(fs::path(TEST_FIXTURES) / "keyword" / "link.exc"), "BASE_PATH", base_path);
+    std::string x = replaced(read_file(fs::path(TEST_FIXTURES) / "keyword" / "link.exc"), "BASE_PATH", base_path);
     x = with_sections(x, "[MATERIAL_PROPERTIES]\n[.GENERAL_MATERIAL] <0>\n[.END_GENERAL_MATERIAL]\n"
                          "[.HR_STEEL_MATERIAL] <2>\n"
                          "\"A992x\" 29000.0 11154.0 0.3 0.65 0.000284 55.0 5 -98765 65.0 1.1;\n"

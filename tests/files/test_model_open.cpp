@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "app/error_dialog.h"
 #include "app/main_frame.h"
 #include "files/model_file_lock.h"
@@ -24,6 +24,7 @@
 #include "resources/program_resources.h"
 #include "settings/settings_values.h"
 #include "units/unit_selection.h"
+#include "tests/support/files.h"
 
 namespace fs = std::filesystem;
 
@@ -31,17 +32,6 @@ namespace {
 
 const std::string fixtures = TEST_FIXTURES;
 const char* const pump_house_key = "123456789012345";
-
-std::string read_all(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_all(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 void replace_once(std::string& text, const std::string& from, const std::string& to)
 {
@@ -73,7 +63,7 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         pump = folder / "pump_house.fnd";
-        write_all(pump, pump_house_with_generated_point());
+        write_file(pump, pump_house_with_generated_point());
         std::snprintf(model_path, sizeof model_path, "%s", "untitled.fnd");
     }
 
@@ -87,7 +77,7 @@ protected:
 
     static std::string pump_house_with_generated_point()
     {
-        std::string text = read_all(fixtures + "/pump_house.fnd");
+        std::string text = read_file(fixtures + "/pump_house.fnd");
         replace_once(text, "[.FND_POINT_LOCATIONS] <4>", "[.FND_POINT_LOCATIONS] <5>");
         replace_once(text, "[.END_FND_POINT_LOCATIONS]",
                      "\"G1                              \" 5.000000 4.000000 0 1000.000000 4 65535;\r\n"
@@ -155,7 +145,7 @@ TEST_F(model_open_test, a_model_opens_with_its_lock_and_keeps_mesh_points_only_b
 TEST_F(model_open_test, a_damaged_results_file_is_deleted_only_when_the_user_agrees)
 {
     const std::string results = fnd_results_path(pump.c_str());
-    write_all(results, "not a results file");
+    write_file(results, "not a results file");
     expect_error_dialog();  // the results reader says why first
     plat_answer_message_box({IDYES, plat_box_key::none, "must be deleted", "Warning"});
     ASSERT_EQ(open_fnd_model_file(pump.c_str(), 0), 1);
@@ -165,7 +155,7 @@ TEST_F(model_open_test, a_damaged_results_file_is_deleted_only_when_the_user_agr
 
     // No: the file stays, and the program is left with an empty model that belongs to no file,
     // so that a Save cannot overwrite the model on disk with it.
-    write_all(results, "not a results file");
+    write_file(results, "not a results file");
     expect_error_dialog();
     plat_answer_message_box(IDNO);
     EXPECT_EQ(open_fnd_model_file(pump.c_str(), 0), 0);
@@ -181,7 +171,7 @@ TEST_F(model_open_test, a_model_locked_by_another_user_is_refused_and_nothing_ch
 {
     open_previous_model();
     const fs::path theirs = folder / "theirs.fnd";
-    write_all(theirs, read_all(pump));
+    write_file(theirs, read_file(pump));
     const std::string lock = theirs.string() + ".lock";
     struct holder_case {
         const char* owner;
@@ -214,7 +204,7 @@ TEST_F(model_open_test, unreadable_and_refused_files_leave_the_previous_model)
     expect_previous_model();
 
     // A file the reader refuses, and one that holds no foundation model: the read log says why.
-    std::string dangling = read_all(pump);
+    std::string dangling = read_file(pump);
     replace_once(dangling, "19 1 2 5 0 -1", "19 1 9 5 0 -1");
     struct refused_case {
         const char* name;
@@ -225,12 +215,12 @@ TEST_F(model_open_test, unreadable_and_refused_files_leave_the_previous_model)
     for (const refused_case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path bad = folder / c.name;
-        write_all(bad, c.text);
+        write_file(bad, c.text);
         std::string* shown = expect_error_dialog();
         EXPECT_EQ(open_fnd_model_file(bad.c_str(), 0), 0);
         EXPECT_EQ(*shown, "Errors were found while reading Input File.");
         EXPECT_EQ(read_log_written, read_log_clean);
-        const std::string log = read_all(folder / (bad.stem().string() + ".log"));
+        const std::string log = read_file(folder / (bad.stem().string() + ".log"));
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         EXPECT_FALSE(fs::exists(bad.string() + ".lock"));
         expect_previous_model();
@@ -247,7 +237,7 @@ TEST_F(model_open_test, autosave_recovery_reports_a_failure_and_recovers_an_unsa
 
     // Recovered: the model is the only copy once the autosave file goes, so it is not saved; it
     // keeps the untitled path and takes no lock.
-    write_all(autosave, read_all(pump));
+    write_file(autosave, read_file(pump));
     ASSERT_EQ(open_fnd_model_file(autosave.c_str(), 1), 1);
     EXPECT_EQ(fnd_point_count, 4);
     EXPECT_EQ(model_saved, 0);

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "analysis/frame_solution_state.h"
 #include "app/main_frame.h"
 #include "files/model_file_lock.h"
@@ -25,6 +25,7 @@
 #include "resources/program_resources.h"
 #include "settings/global_params.h"
 #include "units/unit_selection.h"
+#include "tests/support/files.h"
 
 namespace fs = std::filesystem;
 
@@ -32,21 +33,10 @@ namespace {
 
 const std::string fixtures = TEST_FIXTURES;
 
-std::string read_all(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_all(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 // portal.tlr with the flag line after "[Tellar_FINISH]" and what follows it replaced.
 std::string portal_with_tail(const std::string& tail)
 {
-    std::string text = read_all(fs::path(fixtures) / "keyword" / "portal.tlr");
+    std::string text = read_file(fs::path(fixtures) / "keyword" / "portal.tlr");
     const size_t finish = text.find("[Tellar_FINISH]");
     text.resize(finish + std::strlen("[Tellar_FINISH]"));
     return text + "\r\n" + tail;
@@ -90,14 +80,14 @@ protected:
     fs::path put(const char* name, const std::string& text)
     {
         const fs::path path = folder / name;
-        write_all(path, text);
+        write_file(path, text);
         return path;
     }
 };
 
 TEST_F(frame_open_test, a_3d_model_opens_with_or_without_the_foundation_it_carries)
 {
-    const std::string foundation = read_all(fs::path(fixtures) / "pump_house.fnd");
+    const std::string foundation = read_file(fs::path(fixtures) / "pump_house.fnd");
     struct carried_case {
         const char* name;
         std::string tail;
@@ -130,7 +120,7 @@ TEST_F(frame_open_test, locked_and_refused_files_leave_the_previous_model)
         EXPECT_EQ(model_saved, 0);
     };
 
-    const fs::path theirs = put("theirs.tlr", read_all(portal));
+    const fs::path theirs = put("theirs.tlr", read_file(portal));
     HANDLE other = CreateFileA((theirs.string() + ".lock").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
                                nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
@@ -150,7 +140,7 @@ TEST_F(frame_open_test, locked_and_refused_files_leave_the_previous_model)
     const fs::path old = put("old.tlr", "12 4 3\r\n");
     plat_when_dialog("ERRORDLG", [](HWND) { plat_press_key(VK_RETURN); });
     EXPECT_EQ(open_model_file(old.c_str(), 0, nullptr, nullptr), 0);
-    EXPECT_NE(read_all(folder / "old.log").find("older layout"), std::string::npos);
+    EXPECT_NE(read_file(folder / "old.log").find("older layout"), std::string::npos);
     EXPECT_EQ(read_log_written, read_log_clean);
     expect_previous();
 }

@@ -1,7 +1,7 @@
 // Loads carried over from the 3D program and taken away when the model goes back to it.
 #include <gtest/gtest.h>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "files/reaction_exchange.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "files/number_text.h"
 #include "files/read_log.h"
 #include "files/record_count_check.h"
+#include "tests/support/files.h"
 
 #include <cstdio>
 #include <cstring>
@@ -18,19 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string file_text(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void put_file(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A model path in a private folder, with its read log begun.
 class TaggedText : public testing::Test {
@@ -48,7 +36,7 @@ protected:
         error_id = 0;
         fs::remove_all(folder);
     }
-    std::string log_text() { return file_text(folder / "house.log"); }
+    std::string log_text() { return read_file(folder / "house.log"); }
 
     fs::path folder;
     std::string model;
@@ -56,7 +44,7 @@ protected:
 
 TEST_F(TaggedText, LoadsFileWithEitherLineEnd)
 {
-    put_file(folder / "crlf.txt", "[A] <1>\r\n1;\r\nx\ry\n[END_A]");
+    write_file(folder / "crlf.txt", "[A] <1>\r\n1;\r\nx\ry\n[END_A]");
     char* image = nullptr;
     int64_t length = 0;
     ASSERT_EQ(load_text_image((folder / "crlf.txt").string().c_str(), &image, &length), 1);
@@ -295,14 +283,14 @@ TEST_F(TaggedText, WriterPutsCrLfAndPaddedQuotedLabels)
     EXPECT_EQ(write_quoted_label(file, "  P1", 6, &bytes), 1);
     EXPECT_EQ(write_crlf_text(file, " 1;\n", &bytes), 1);
     std::fclose(file);
-    EXPECT_EQ(file_text(path), "[FND_UNITS] <1>\r\n\"P1    \" 1;\r\n");
-    EXPECT_EQ(bytes, static_cast<int64_t>(file_text(path).size()));
+    EXPECT_EQ(read_file(path), "[FND_UNITS] <1>\r\n\"P1    \" 1;\r\n");
+    EXPECT_EQ(bytes, static_cast<int64_t>(read_file(path).size()));
 }
 
 TEST_F(TaggedText, ReadLogIsNamedAfterTheModel)
 {
     EXPECT_EQ(std::string(read_log_path), (folder / "house.log").string());
-    put_file(folder / "house.log", "old\r\n");
+    write_file(folder / "house.log", "old\r\n");
     begin_read_log(model.c_str());
     EXPECT_FALSE(fs::exists(folder / "house.log"));
     EXPECT_EQ(read_log_error(), 0);
@@ -312,12 +300,12 @@ TEST_F(TaggedText, ReadLogIsNamedAfterTheModel)
 
     // Too short to name a log; a model that would be its own log is never touched.
     for (std::string path : {std::string("abc"), (folder / "notes.log").string()}) {
-        put_file(folder / "notes.log", "keep");
+        write_file(folder / "notes.log", "keep");
         begin_read_log(path.c_str());
         EXPECT_EQ(read_log_written, read_log_unwritable) << path;
         append_read_log("x\n");
         EXPECT_EQ(read_log_written, read_log_unwritable);
-        EXPECT_EQ(file_text(folder / "notes.log"), "keep");
+        EXPECT_EQ(read_file(folder / "notes.log"), "keep");
     }
     EXPECT_EQ(read_log_error(), 1);
     EXPECT_EQ(error_id, 2222);

@@ -2,8 +2,8 @@
 // a column that holds its position.
 #include <gtest/gtest.h>
 
-#include "floor_test_builders.h"
-#include "../model/model_state.h"
+#include "tests/support/program/floor_builders.h"
+#include "tests/support/program/model_state.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"
 #include "model/floor_tables.h"

@@ -1,7 +1,7 @@
 // Plan geometry of floor layouts against hand-worked cases.
 #include <gtest/gtest.h>
 
-#include "../model/model_state.h"
+#include "tests/support/program/model_state.h"
 #include "floor/floor_geometry.h"
 #include "model/point_finders.h"
 #include "settings/global_params.h"

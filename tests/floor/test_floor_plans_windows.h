@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/model_state.h"
+#include "tests/support/program/model_state.h"
 #include "app/main_frame.h"
 #include "floor/current_floor.h"
 #include "platform/testing.h"

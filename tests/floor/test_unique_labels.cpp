@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "../model/fnd_state.h"
-#include "../model/model_state.h"
+#include "tests/support/program/fnd_state.h"
+#include "tests/support/program/model_state.h"
 #include "core/text_fields.h"
 #include "floor/unique_labels.h"
 #include "settings/settings_values.h"

@@ -13,7 +13,7 @@
 #include "mesh/zq_mesher_status.h"
 #include "platform/commctrl.h"
 #include "platform/windows.h"
-#include "test_quad_mesher_input_fixtures.h"
+#include "test_zq_mesher_fixtures.h"
 
 namespace {
 
@@ -219,29 +219,6 @@ TEST_F(mesher_progress_test, cancel_at_the_first_stage_stops_the_run_before_mesh
     EXPECT_EQ(mesher_progress()->window, nullptr);
     EXPECT_EQ(mesher_progress()->active, 0);
 }
-
-struct two_square_mesh {
-    mesher_geometry g;
-    quadmesher_output mesh{};
-
-    two_square_mesh()
-    {
-        add_rectangle(g, 0, 0, 2, 1);
-        g.record();
-        int32_t counts[] = {2};
-        allocate_geomdata_out(&mesh, 6, 7, 1, counts);
-        double xy[6][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
-        for (int i = 0; i < 6; ++i)
-            mesh.points[i] = {i, xy[i][0], xy[i][1], 0.0, -1.0, i == 1 || i == 4 ? -1 : 0};
-        int ends[7][3] = {{0, 1, 0}, {1, 2, 0}, {2, 5, 1}, {5, 4, 2}, {4, 3, 2}, {3, 0, 3}, {1, 4, -1}};
-        for (int i = 0; i < 7; ++i)
-            mesh.edges[i] = {i, ends[i][0], ends[i][1], ends[i][2]};
-        mesh.polygons[0].polygon = 0;
-        mesh.polygons[0].elements[0] = {10, {{0, 1, 0}, {6, 1, -1}, {4, 1, 2}, {5, 1, 3}}};
-        mesh.polygons[0].elements[1] = {11, {{1, 1, 0}, {2, 1, 1}, {3, 1, 2}, {6, -1, -1}}};
-    }
-    ~two_square_mesh() { free_quadmesher_output(mesh); }
-};
 
 TEST_F(mesher_progress_test, cancel_during_refinement_ends_it_with_status_1)
 {

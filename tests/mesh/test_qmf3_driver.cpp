@@ -27,26 +27,11 @@ struct captured_log {
     }
 };
 
-struct run_fixture {
-    qmf3_test_input geometry;
-    quadmesher_param param{};
-    quadmesher_output output{};
-    quadmesher_error error{};
-
-    run_fixture()
+struct run_fixture : qmf3_mesh_run {
+    run_fixture() : qmf3_mesh_run(1.0)
     {
         geometry.polygon(geometry.loop({geometry.point(0, 0), geometry.point(4, 0), geometry.point(4, 3),
                                         geometry.point(0, 3)}));
-        init_quadmesher_param(param, 1.0);
-        init_quadmesher_error(error);
-    }
-    int32_t run()
-    {
-        int32_t status = qmf3_quadmesher(&param, geometry.record(), &output, &error);
-        // The run leaves its log settings behind; the test's log file closes before the next test.
-        mesher_log_stream = nullptr;
-        mesher_log_level = 0;
-        return status;
     }
 };
 

@@ -17,61 +17,9 @@
 namespace {
 
 // Parses an input and builds its rings, edge sizes and angles.
-struct prepared {
-    qmf3_mesher mesher{};
-    quadmesher_param param{};
-    quadmesher_output output{};
-    int32_t status = 0;
-
-    prepared(qmf3_test_input& in, double meshsize)
-    {
-        init_quadmesher_param(param, meshsize);
-        param.gradient = 1.2;
-        mesher_log_level = 0;
-        mesher_log_stream = nullptr;
-        qmf3_mesher_init(mesher);
-        const quadmesher_input* input = in.record();
-        try {
-            qmf3_parse_input(mesher, &param, input, &output);
-            qmf3_make_single_connected_subregions(mesher, input);
-            qmf3_make_common_edges_list(mesher, input);
-            qmf3_merge_subregions(mesher);
-            qmf3_assign_edge_sizes(mesher, input);
-            qmf3_compute_angles(mesher);
-        } catch (int s) {
-            status = s;
-        }
-    }
-    ~prepared()
-    {
-        qmf3_meshsize_free(mesher);
-        qmf3_mesher_deinit(mesher);
-    }
-    qmf3_subregion* ring(int polygon) { return mesher.polygons[polygon].subregion; }
+struct prepared : qmf3_staged_run {
+    prepared(qmf3_test_input& in, double meshsize) : qmf3_staged_run(in, meshsize, 1.2, qmf3_stage::angles) {}
 };
-
-std::vector<qmf3_vertex*> ring_of(const qmf3_subregion* s)
-{
-    std::vector<qmf3_vertex*> list;
-    qmf3_vertex* v = s->first;
-    for (int i = 0; i < s->numberofvertices; ++i, v = v->next)
-        list.push_back(v);
-    return list;
-}
-
-qmf3_vertex* vertex_at(const qmf3_subregion* s, double x, double y)
-{
-    for (qmf3_vertex* v : ring_of(s))
-        if (std::fabs(v->point->point->x - x) < 1e-9 && std::fabs(v->point->point->y - y) < 1e-9)
-            return v;
-    return nullptr;
-}
-
-void rectangle(qmf3_test_input& in, double x0, double x1, double height)
-{
-    int a = in.point(x0, 0), b = in.point(x1, 0), c = in.point(x1, height), d = in.point(x0, height);
-    in.polygon(in.loop({a, b, c, d}));
-}
 
 int32_t status_of(const std::function<void()>& call)
 {
@@ -102,7 +50,7 @@ TEST(qmf3_edge_division, estimate_integrates_one_over_size_and_fixes_the_parity)
     for (const estimate_case& c : cases) {
         SCOPED_TRACE(c.h2 + c.checkparity + c.length);
         qmf3_test_input in;
-        rectangle(in, 0.0, c.length, 10.0);
+        add_rectangle(in, 0, 0, c.length, 10.0);
         prepared r(in, 5.0);
         ASSERT_EQ(r.status, 0);
         qmf3_vertex* a = vertex_at(r.ring(0), 0, 0);
@@ -119,7 +67,7 @@ TEST(qmf3_edge_division, estimate_integrates_one_over_size_and_fixes_the_parity)
 TEST(qmf3_edge_division, nodes_follow_a_linearly_growing_size)
 {
     qmf3_test_input in;
-    rectangle(in, 0.0, 10.0, 10.0);
+    add_rectangle(in, 0, 0, 10.0, 10.0);
     prepared r(in, 5.0);
     ASSERT_EQ(r.status, 0);
     qmf3_vertex* a = vertex_at(r.ring(0), 0, 0);
@@ -146,7 +94,7 @@ TEST(qmf3_edge_division, nodes_follow_a_linearly_growing_size)
 TEST(qmf3_edge_division, uniform_edge_with_odd_parity_gets_nine_equal_segments)
 {
     qmf3_test_input in;
-    rectangle(in, 0.0, 10.0, 10.0);
+    add_rectangle(in, 0, 0, 10.0, 10.0);
     prepared r(in, 5.0);
     ASSERT_EQ(r.status, 0);
     qmf3_vertex* a = vertex_at(r.ring(0), 0, 0);
@@ -165,7 +113,7 @@ TEST(qmf3_edge_division, uniform_edge_with_odd_parity_gets_nine_equal_segments)
 TEST(qmf3_edge_division, carriers_are_added_where_growth_from_both_ends_meets_and_removed_when_needless)
 {
     qmf3_test_input in;
-    rectangle(in, 0.0, 10.0, 10.0);
+    add_rectangle(in, 0, 0, 10.0, 10.0);
     prepared r(in, 5.0);
     ASSERT_EQ(r.status, 0);
     qmf3_vertex* a = vertex_at(r.ring(0), 0, 0);
@@ -229,7 +177,7 @@ TEST(qmf3_edge_division, shared_edge_is_synchronised_and_carries_the_same_nodes_
 TEST(qmf3_edge_division, mismatched_inputs_are_refused)
 {
     qmf3_test_input in;
-    rectangle(in, 0.0, 10.0, 10.0);
+    add_rectangle(in, 0, 0, 10.0, 10.0);
     prepared r(in, 5.0);
     ASSERT_EQ(r.status, 0);
     qmf3_vertex* a = vertex_at(r.ring(0), 0, 0);

@@ -12,21 +12,14 @@
 
 namespace {
 
-struct first_mesh {
-    qmf3_test_input geometry;
-    quadmesher_param param{};
-    quadmesher_output output{};
-    quadmesher_error error{};
+struct first_mesh : qmf3_mesh_run {
     std::vector<int> outline;
 
-    first_mesh(double width, double height, double size)
+    first_mesh(double width, double height, double size) : qmf3_mesh_run(size)
     {
         outline = geometry.loop({geometry.point(0, 0), geometry.point(width, 0), geometry.point(width, height),
                                  geometry.point(0, height)});
-        init_quadmesher_param(param, size);
-        init_quadmesher_error(error);
     }
-    ~first_mesh() { free_quadmesher_output(output); }
 
     // A lone point is a one-point boundary: an edge from the point to itself.
     int lone_point(double x, double y)
@@ -38,10 +31,7 @@ struct first_mesh {
     int32_t run()
     {
         geometry.polygon(outline);
-        int32_t status = qmf3_quadmesher(&param, geometry.record(), &output, &error);
-        mesher_log_stream = nullptr;
-        mesher_log_level = 0;
-        return status;
+        return qmf3_mesh_run::run();
     }
     double edge_length(int i) const
     {

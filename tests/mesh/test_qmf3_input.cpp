@@ -12,40 +12,11 @@
 namespace {
 
 // Parses an input into a context that is freed at the end of the test.
-struct parsed {
-    qmf3_mesher mesher{};
-    quadmesher_param param{};
-    quadmesher_output output{};
+struct parsed : qmf3_staged_run {
+    explicit parsed(double meshsize = 1.0, double gradient = 1.5) : qmf3_staged_run(meshsize, gradient) {}
 
-    explicit parsed(double meshsize = 1.0, double gradient = 1.5)
-    {
-        init_quadmesher_param(param, meshsize);
-        param.gradient = gradient;
-        mesher_log_level = 0;
-        mesher_log_stream = nullptr;
-        qmf3_mesher_init(mesher);
-    }
-    ~parsed() { qmf3_mesher_deinit(mesher); }
-
-    int32_t parse(const quadmesher_input* input)
-    {
-        try {
-            qmf3_parse_input(mesher, &param, input, &output);
-        } catch (int status) {
-            return status;
-        }
-        return 0;
-    }
-
-    std::vector<qmf3_subregion*> boundaries(int polygon)
-    {
-        std::vector<qmf3_subregion*> list;
-        qmf3_pool& pool = mesher.pools[qmf3_pool_boundary_subregions];
-        qmf3_pool_walk_start(pool);
-        while (qmf3_subregion* s = qmf3_pool_walk_owned(pool, &mesher.polygons[polygon]))
-            list.push_back(s);
-        return list;
-    }
+    int32_t parse(const quadmesher_input* input) { return run_until(input, qmf3_stage::parsed); }
+    std::vector<qmf3_subregion*> boundaries(int polygon) { return owned(qmf3_pool_boundary_subregions, polygon); }
 };
 
 std::vector<qmf3_vertex*> vertices_of(const qmf3_subregion* s)

@@ -129,21 +129,14 @@ TEST(qmf3_input_check, placement_record_copies_its_lists)
     EXPECT_EQ(copy.positions.at(0).x, 1.0);
 }
 
-mesher_geometry square(double size)
-{
-    mesher_geometry g;
-    int a = g.add_point(0, 0), b = g.add_point(size, 0), c = g.add_point(size, size), d = g.add_point(0, size);
-    g.add_polygon({{g.add_edge(a, b), 1}, {g.add_edge(b, c), 1}, {g.add_edge(c, d), 1}, {g.add_edge(d, a), 1}});
-    return g;
-}
-
 int32_t cancel_always() { return 1; }
 
 TEST(qmf3_input_check, entry_returns_0_and_gives_the_verdict_in_the_error_record)
 {
     quadmesher_param param;
     init_quadmesher_param(param, 12.0);
-    mesher_geometry sound = square(100.0);
+    mesher_geometry sound;
+    add_rectangle(sound, 0, 0, 100.0, 100.0);
     quadmesher_error error = marked_error();
     EXPECT_EQ(mesher_check_input(sound.record(), &param, &error), 0);
     EXPECT_EQ(error.err_code, 0);
@@ -159,7 +152,8 @@ TEST(qmf3_input_check, cancel_at_the_stage_start_leaves_the_error_record)
 {
     quadmesher_param param;
     init_quadmesher_param(param, 12.0);
-    mesher_geometry sound = square(100.0);
+    mesher_geometry sound;
+    add_rectangle(sound, 0, 0, 100.0, 100.0);
     quadmesher_error error = marked_error();
     mesher_progress()->mesher_progress_stages(nullptr, 0, 100, nullptr, cancel_always);
     int32_t result = mesher_check_input(sound.record(), &param, &error);

@@ -11,35 +11,9 @@
 #include "test_qmf3_fixtures.h"
 #include "tests/mesh/test_qmf3_closure_fixture.h"
 
-namespace {
-
-struct mesh_run {
-    qmf3_test_input geometry;
-    quadmesher_param param{};
-    quadmesher_output output{};
-    quadmesher_error error{};
-
-    explicit mesh_run(double meshsize)
-    {
-        init_quadmesher_param(param, meshsize);
-        init_quadmesher_output(output);
-        init_quadmesher_error(error);
-    }
-    ~mesh_run() { free_quadmesher_output(output); }
-    int32_t run()
-    {
-        int32_t status = qmf3_quadmesher(&param, geometry.record(), &output, &error);
-        mesher_log_stream = nullptr;
-        mesher_log_level = 0;
-        return status;
-    }
-};
-
-}  // namespace
-
 TEST(qmf3_output, a_rectangle_comes_out_as_checked_quadrilaterals)
 {
-    mesh_run m(1.0);
+    qmf3_mesh_run m(1.0);
     auto& g = m.geometry;
     g.polygon(g.loop({g.point(0, 0), g.point(4, 0), g.point(4, 3), g.point(0, 3)}));
     g.point(9, 9);  // used by no polygon
@@ -74,7 +48,7 @@ double cell_area(const quadmesher_output& o, const quadmesher_element& cell)
     return 0.5 * area;
 }
 
-void square_pair(mesh_run& m)
+void square_pair(qmf3_mesh_run& m)
 {
     auto& g = m.geometry;
     int p0 = g.point(0, 0), p1 = g.point(2, 0), p2 = g.point(2, 2), p3 = g.point(0, 2);
@@ -89,7 +63,7 @@ void square_pair(mesh_run& m)
 
 TEST(qmf3_output, two_slabs_share_the_stretches_of_their_common_edge)
 {
-    mesh_run m(1.0);
+    qmf3_mesh_run m(1.0);
     square_pair(m);
     ASSERT_EQ(m.run(), 0) << m.error.err_code;
     const quadmesher_output& o = m.output;
@@ -159,7 +133,7 @@ TEST(qmf3_output, check_refuses_damaged_output)
     };
     for (const damage& d : cases) {
         SCOPED_TRACE(d.name);
-        mesh_run m(1.0);
+        qmf3_mesh_run m(1.0);
         square_pair(m);
         ASSERT_EQ(m.run(), 0);
         d.apply(m.output);
@@ -170,7 +144,7 @@ TEST(qmf3_output, check_refuses_damaged_output)
 
 TEST(qmf3_output, a_short_cover_of_an_input_edge_is_reported_without_an_output_edge)
 {
-    mesh_run m(1.0);
+    qmf3_mesh_run m(1.0);
     square_pair(m);
     ASSERT_EQ(m.run(), 0);
     // Taking one stretch off the shared edge leaves the others short of its far end.
@@ -188,7 +162,7 @@ TEST(qmf3_output, a_short_cover_of_an_input_edge_is_reported_without_an_output_e
 
 TEST(qmf3_output, missing_arrays_are_reported_first)
 {
-    mesh_run m(1.0);
+    qmf3_mesh_run m(1.0);
     square_pair(m);
     ASSERT_EQ(m.run(), 0);
     quadmesher_input* input = m.geometry.record();
@@ -276,7 +250,7 @@ TEST(qmf3_output, an_l_shaped_slab_meshes_and_passes_the_check_with_and_without_
 {
     for (int dm : {1, 0}) {
         SCOPED_TRACE(dm);
-        mesh_run m(0.5);
+        qmf3_mesh_run m(0.5);
         m.param.double_meshsize = dm;
         auto& g = m.geometry;
         g.polygon(g.loop({g.point(0, 0), g.point(6, 0), g.point(6, 2), g.point(2, 2), g.point(2, 5), g.point(0, 5)}));

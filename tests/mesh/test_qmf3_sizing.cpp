@@ -17,36 +17,8 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 
 // Parses an input and builds its rings, edge sizes and angles: the state sizing starts from.
-struct prepared {
-    qmf3_mesher mesher{};
-    quadmesher_param param{};
-    quadmesher_output output{};
-    int32_t status = 0;
-
-    prepared(qmf3_test_input& in, double meshsize)
-    {
-        init_quadmesher_param(param, meshsize);
-        param.gradient = 1.2;
-        mesher_log_level = 0;
-        mesher_log_stream = nullptr;
-        qmf3_mesher_init(mesher);
-        const quadmesher_input* input = in.record();
-        try {
-            qmf3_parse_input(mesher, &param, input, &output);
-            qmf3_make_single_connected_subregions(mesher, input);
-            qmf3_make_common_edges_list(mesher, input);
-            qmf3_merge_subregions(mesher);
-            qmf3_assign_edge_sizes(mesher, input);
-            qmf3_compute_angles(mesher);
-        } catch (int s) {
-            status = s;
-        }
-    }
-    ~prepared()
-    {
-        qmf3_meshsize_free(mesher);
-        qmf3_mesher_deinit(mesher);
-    }
+struct prepared : qmf3_staged_run {
+    prepared(qmf3_test_input& in, double meshsize) : qmf3_staged_run(in, meshsize, 1.2, qmf3_stage::angles) {}
 
     int32_t run()
     {
@@ -57,36 +29,7 @@ struct prepared {
         }
         return 0;
     }
-    qmf3_subregion* ring(int polygon) { return mesher.polygons[polygon].subregion; }
 };
-
-std::vector<qmf3_vertex*> ring_of(const qmf3_subregion* s)
-{
-    std::vector<qmf3_vertex*> list;
-    qmf3_vertex* v = s->first;
-    for (int i = 0; i < s->numberofvertices; ++i, v = v->next)
-        list.push_back(v);
-    return list;
-}
-
-qmf3_vertex* vertex_at(const qmf3_subregion* s, double x, double y)
-{
-    for (qmf3_vertex* v : ring_of(s))
-        if (std::fabs(v->point->point->x - x) < 1e-9 && std::fabs(v->point->point->y - y) < 1e-9)
-            return v;
-    return nullptr;
-}
-
-int polygon_of(qmf3_test_input& in, std::initializer_list<std::pair<double, double>> corners)
-{
-    std::vector<int> points;
-    for (auto [x, y] : corners)
-        points.push_back(in.point(x, y));
-    std::vector<int> edges;
-    for (size_t i = 0; i < points.size(); ++i)
-        edges.push_back(in.edge(points[i], points[(i + 1) % points.size()]));
-    return in.polygon(edges);
-}
 
 // After sizing every ring is closed, carries no size carriers, and between two consecutive input
 // corners holds an even number of segments whose nodes lie on the straight edge.
@@ -120,7 +63,7 @@ void expect_divided_evenly(const qmf3_subregion* s)
 TEST(qmf3_sizing, square_keeps_the_target_size_and_each_side_gets_four_segments)
 {
     qmf3_test_input in;
-    polygon_of(in, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    add_outline(in, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     prepared r(in, 2.0);
     ASSERT_EQ(r.status, 0);
     ASSERT_EQ(r.run(), 0);
@@ -139,7 +82,7 @@ TEST(qmf3_sizing, square_keeps_the_target_size_and_each_side_gets_four_segments)
 TEST(qmf3_sizing, thin_rectangle_corners_take_half_the_width)
 {
     qmf3_test_input in;
-    polygon_of(in, {{0, 0}, {10, 0}, {10, 1}, {0, 1}});
+    add_outline(in, {{0, 0}, {10, 0}, {10, 1}, {0, 1}});
     prepared r(in, 2.0);
     ASSERT_EQ(r.status, 0);
     qmf3_meshsize_init(r.mesher);
@@ -168,7 +111,7 @@ TEST(qmf3_sizing, sharp_corner_limits_its_short_edge_to_half_its_height)
         SCOPED_TRACE(c.degrees);
         double a = c.degrees * pi / 180.0;
         qmf3_test_input in;
-        polygon_of(in, {{0, 0}, {10, 0}, {10, 5}, {std::cos(a), std::sin(a)}});
+        add_outline(in, {{0, 0}, {10, 0}, {10, 5}, {std::cos(a), std::sin(a)}});
         prepared r(in, 2.0);
         ASSERT_EQ(r.status, 0);
         qmf3_meshsize_init(r.mesher);
@@ -188,7 +131,7 @@ TEST(qmf3_sizing, vertex_facing_an_edge_sizes_itself_and_marks_the_foot)
 {
     // P = (10, 2) points down at the long edge y = 0 from 2 away; its neighbours are far.
     qmf3_test_input in;
-    polygon_of(in, {{0, 0}, {20, 0}, {20, 10}, {10, 2}, {0, 10}});
+    add_outline(in, {{0, 0}, {20, 0}, {20, 10}, {10, 2}, {0, 10}});
     prepared r(in, 5.0);
     ASSERT_EQ(r.status, 0);
     qmf3_meshsize_init(r.mesher);
@@ -210,7 +153,7 @@ TEST(qmf3_sizing, vertex_facing_an_edge_sizes_itself_and_marks_the_foot)
 TEST(qmf3_sizing, growth_along_an_edge_is_bounded_by_the_gradient)
 {
     qmf3_test_input in;
-    polygon_of(in, {{0, 0}, {10, 0}, {10, 30}, {0, 30}});
+    add_outline(in, {{0, 0}, {10, 0}, {10, 30}, {0, 30}});
     prepared r(in, 5.0);
     ASSERT_EQ(r.status, 0);
     qmf3_meshsize_init(r.mesher);
@@ -234,7 +177,7 @@ TEST(qmf3_sizing, growth_along_an_edge_is_bounded_by_the_gradient)
 TEST(qmf3_sizing, l_shape_has_one_reflex_corner_and_divides_evenly)
 {
     qmf3_test_input in;
-    polygon_of(in, {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}});
+    add_outline(in, {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}});
     prepared r(in, 3.0);
     ASSERT_EQ(r.status, 0);
     for (qmf3_vertex* v : ring_of(r.ring(0))) {
@@ -288,7 +231,7 @@ TEST(qmf3_sizing, assorted_outlines_end_with_even_divisions)
     };
     for (const outline& shape : shapes) {
         qmf3_test_input in;
-        polygon_of(in, shape);
+        add_outline(in, shape);
         prepared r(in, 1.5);
         ASSERT_EQ(r.status, 0);
         ASSERT_EQ(r.run(), 0);
@@ -328,7 +271,7 @@ int cancel_on_third_poll() { return ++polls >= 3 ? 1 : 0; }
 TEST(qmf3_sizing, cancel_while_sizing_vertices_frees_the_pair_lists)
 {
     qmf3_test_input in;
-    polygon_of(in, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    add_outline(in, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     prepared r(in, 2.0);
     ASSERT_EQ(r.status, 0);
     polls = 0;

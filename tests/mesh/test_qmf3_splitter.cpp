@@ -168,52 +168,18 @@ void expect_tiling(const Parts& parts, double area, double perimeter, int most_n
 }
 
 // An input carried through ring building and boundary sizing, then split.
-struct sized {
-    qmf3_mesher mesher{};
-    quadmesher_param param{};
-    quadmesher_output output{};
-    int32_t status = 0;
-
+struct sized : qmf3_staged_run {
     sized(qmf3_test_input& in, double meshsize, int method, int acceleration = 0, int double_meshsize = 0)
+        : qmf3_staged_run(meshsize, 1.2)
     {
-        init_quadmesher_param(param, meshsize);
-        param.gradient = 1.2;
-        mesher_log_level = 0;
-        mesher_log_stream = nullptr;
         qmf3_method = method;
         qmf3_double_meshsize = double_meshsize;
         qmf3_acceleration = acceleration;
-        qmf3_mesher_init(mesher);
-        const quadmesher_input* input = in.record();
-        try {
-            qmf3_parse_input(mesher, &param, input, &output);
-            qmf3_make_single_connected_subregions(mesher, input);
-            qmf3_make_common_edges_list(mesher, input);
-            qmf3_merge_subregions(mesher);
-            qmf3_assign_edge_sizes(mesher, input);
-            qmf3_compute_angles(mesher);
-            qmf3_meshsize(mesher);
-            qmf3_mesher_splitter(mesher);
-        } catch (int code) {
-            status = code;
-        }
+        run_until(in.record(), qmf3_stage::split);
     }
-    ~sized()
-    {
-        qmf3_meshsize_free(mesher);
-        qmf3_mesher_deinit(mesher);
-        qmf3_double_meshsize = qmf3_acceleration = 0;
-    }
+    ~sized() { qmf3_double_meshsize = qmf3_acceleration = 0; }
 
-    std::vector<qmf3_subregion*> parts(int polygon)
-    {
-        std::vector<qmf3_subregion*> list;
-        qmf3_pool& pool = mesher.pools[qmf3_pool_working_subregions];
-        qmf3_pool_walk_start(pool);
-        while (qmf3_subregion* s = qmf3_pool_walk_owned(pool, &mesher.polygons[polygon]))
-            list.push_back(s);
-        return list;
-    }
+    std::vector<qmf3_subregion*> parts(int polygon) { return owned(qmf3_pool_working_subregions, polygon); }
 };
 
 }  // namespace
@@ -334,11 +300,7 @@ TEST(qmf3_splitter, outline_touching_itself_is_first_cut_at_the_joint)
 {
     // two triangles meeting at (5, 5)
     qmf3_test_input in;
-    int a = in.point(0, 0), b = in.point(10, 0), joint = in.point(5, 5), c = in.point(10, 10), d = in.point(0, 10);
-    std::vector<int> edges = in.loop({a, b, joint});
-    for (int e : in.loop({joint, c, d}))
-        edges.push_back(e);
-    in.polygon(edges);
+    two_triangles_at_a_joint(in);
     sized r(in, 2.5, 1);
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.mesher.polygons[0].stickvertexlist, nullptr);

@@ -16,43 +16,12 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 
 // Runs parsing and the ring stages on an input; the context is freed at the end of the test.
-struct ringed {
-    qmf3_mesher mesher{};
-    quadmesher_param param{};
-    quadmesher_output output{};
-    int32_t status = 0;
-
+struct ringed : qmf3_staged_run {
     explicit ringed(qmf3_test_input& in, double meshsize = 1.0, bool merge = true)
+        : qmf3_staged_run(in, meshsize, 1.5, merge ? qmf3_stage::merged : qmf3_stage::rings)
     {
-        init_quadmesher_param(param, meshsize);
-        param.gradient = 1.5;
-        mesher_log_level = 0;
-        mesher_log_stream = nullptr;
-        qmf3_mesher_init(mesher);
-        const quadmesher_input* input = in.record();
-        try {
-            qmf3_parse_input(mesher, &param, input, &output);
-            qmf3_make_single_connected_subregions(mesher, input);
-            qmf3_make_common_edges_list(mesher, input);
-            if (merge)
-                qmf3_merge_subregions(mesher);
-        } catch (int s) {
-            status = s;
-        }
     }
-    ~ringed() { qmf3_mesher_deinit(mesher); }
-
-    qmf3_subregion* ring(int polygon) { return mesher.polygons[polygon].subregion; }
 };
-
-std::vector<qmf3_vertex*> ring_of(const qmf3_subregion* s)
-{
-    std::vector<qmf3_vertex*> list;
-    qmf3_vertex* v = s->first;
-    for (int i = 0; i < s->numberofvertices; ++i, v = v->next)
-        list.push_back(v);
-    return list;
-}
 
 // Shoelace over the ring in global x, y: the bridge is run both ways and adds nothing.
 double ring_area(const qmf3_subregion* s)
@@ -234,11 +203,7 @@ TEST(qmf3_subregions, outline_touching_itself_is_one_ring_through_the_joint_twic
 {
     // two triangles meeting at (5, 5): the joint is kept as a connection vertex
     qmf3_test_input in;
-    int a = in.point(0, 0), b = in.point(10, 0), joint = in.point(5, 5), c = in.point(10, 10), d = in.point(0, 10);
-    std::vector<int> edges = in.loop({a, b, joint});
-    for (int e : in.loop({joint, c, d}))
-        edges.push_back(e);
-    in.polygon(edges);
+    two_triangles_at_a_joint(in);
     ringed r(in);
     ASSERT_EQ(r.status, 0);
     qmf3_subregion* s = r.ring(0);

@@ -33,18 +33,6 @@ check_outcome run_check(mesher_geometry& g, double tolerance_zero = 1e-6, double
     return outcome;
 }
 
-// A closed outline through new points of the z = 0 plane, counter-clockwise as listed.
-int add_outline(mesher_geometry& g, std::initializer_list<std::pair<double, double>> corners)
-{
-    std::vector<int> points;
-    for (auto [x, y] : corners)
-        points.push_back(g.add_point(x, y));
-    std::vector<std::pair<int, int>> list;
-    for (size_t i = 0; i < points.size(); ++i)
-        list.push_back({g.add_edge(points[i], points[(i + 1) % points.size()]), 1});
-    return g.add_polygon_from(list);
-}
-
 TEST(quad_mesher_checks, sound_slabs_pass)
 {
     struct {

@@ -9,60 +9,13 @@
 #include "mesh/zq_mesher_status.h"
 #include "platform/commctrl.h"
 #include "platform/windows.h"
-#include "test_quad_mesher_input_fixtures.h"
+#include "test_zq_mesher_fixtures.h"
 
 namespace {
 
-// The mesher's lists in order, for looking up what the conversion made.
-zqMesherVertex* vertex_at(zqMesher& mesher, int32_t i)
-{
-    ListNodeBase* link = mesher.vertices.head->next;
-    while (i-- > 0)
-        link = link->next;
-    return static_cast<zqMesherVertex*>(link);
-}
-zqMesherSegment* segment_at(zqMesher& mesher, int32_t i)
-{
-    ListNodeBase* link = mesher.segments.head->next;
-    while (i-- > 0)
-        link = link->next;
-    return static_cast<zqMesherSegment*>(link);
-}
-int32_t vertex_count(const zqMesher& mesher) { return mesher.vertices.List<zqPoint_R3>::count; }
-
-// A 2 x 1 rectangle (input edges 0 to 3) meshed as two unit squares:
-//   3 --- 4 --- 5
-//   |  0  |  1  |
-//   0 --- 1 --- 2
-struct two_square_mesh {
-    mesher_geometry g;
-    quadmesher_output mesh{};
-
-    two_square_mesh()
-    {
-        add_rectangle(g, 0, 0, 2, 1);
-        g.edges[1].size = 0.5;  // the right side carries a local size
-        g.record();
-        int32_t counts[] = {2};
-        allocate_geomdata_out(&mesh, 6, 7, 1, counts);
-        double xy[6][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
-        for (int i = 0; i < 6; ++i)
-            mesh.points[i] = {i, xy[i][0], xy[i][1], 0.0, -1.0, i == 4 ? -1 : 0};
-        mesh.points[1].kind = -1;  // generated along the bottom edge
-        // edge: ends, input edge it lies on
-        int ends[7][3] = {{0, 1, 0}, {1, 2, 0}, {2, 5, 1}, {5, 4, 2}, {4, 3, 2}, {3, 0, 3}, {1, 4, -1}};
-        for (int i = 0; i < 7; ++i)
-            mesh.edges[i] = {i, ends[i][0], ends[i][1], ends[i][2]};
-        mesh.polygons[0].polygon = 0;
-        mesh.polygons[0].elements[0] = {10, {{0, 1, 0}, {6, 1, -1}, {4, 1, 2}, {5, 1, 3}}};
-        mesh.polygons[0].elements[1] = {11, {{1, 1, 0}, {2, 1, 1}, {3, 1, 2}, {6, -1, -1}}};
-    }
-    ~two_square_mesh() { free_quadmesher_output(mesh); }
-};
-
 TEST(quad_mesher_converters, round_trip_keeps_points_edges_and_elements)
 {
-    two_square_mesh m;
+    two_square_mesh m(0.5);
     zqMesher mesher;
     convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false);
     ASSERT_EQ(vertex_count(mesher), 6);
@@ -117,7 +70,7 @@ TEST(quad_mesher_converters, round_trip_keeps_points_edges_and_elements)
 
 TEST(quad_mesher_converters, edge_off_the_input_leaves_vertex_states)
 {
-    two_square_mesh m;
+    two_square_mesh m(0.5);
     m.mesh.edges[0].line = -1;  // 0-1 now lies on no input edge; 1 is still on 1-2
     m.mesh.edges[1].line = -1;
     zqMesher mesher;
@@ -148,7 +101,7 @@ TEST(quad_mesher_converters, pool_sizes)
 
 TEST(quad_mesher_converters, bad_references_are_refused)
 {
-    two_square_mesh m;
+    two_square_mesh m(0.5);
     m.mesh.edges[3].second_point = 9;
     zqMesher mesher;
     EXPECT_THROW(convert_qms3_to_zq(m.g.record(), &m.mesh, mesher, false), std::out_of_range);

@@ -84,6 +84,18 @@ struct mesher_geometry {
     }
 };
 
+// A closed outline through new points of the z = 0 plane, counter-clockwise as listed.
+inline int add_outline(mesher_geometry& g, std::initializer_list<std::pair<double, double>> corners)
+{
+    std::vector<int> points;
+    for (auto [x, y] : corners)
+        points.push_back(g.add_point(x, y));
+    std::vector<std::pair<int, int>> list;
+    for (size_t i = 0; i < points.size(); ++i)
+        list.push_back({g.add_edge(points[i], points[(i + 1) % points.size()]), 1});
+    return g.add_polygon_from(list);
+}
+
 // A w x h rectangle in the z = 0 plane with its lower left corner at (x, y), counter-clockwise.
 inline int add_rectangle(mesher_geometry& g, double x, double y, double w, double h)
 {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "core/warning_log.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"

@@ -17,27 +17,11 @@
 #include "mesh/zq_mesher.h"
 #include "mesh/zq_mesher_status.h"
 #include "mesh/zq_refine_mesher.h"
-#include "test_quad_mesher_input_fixtures.h"
+#include "test_zq_mesher_fixtures.h"
 
 // Allocation failure on demand: after the armed number of allocations every further one fails.
 namespace {
 
-// The mesher's lists in order, for looking up what the conversion made.
-zqMesherVertex* vertex_at(zqMesher& mesher, int32_t i)
-{
-    ListNodeBase* link = mesher.vertices.head->next;
-    while (i-- > 0)
-        link = link->next;
-    return static_cast<zqMesherVertex*>(link);
-}
-zqMesherSegment* segment_at(zqMesher& mesher, int32_t i)
-{
-    ListNodeBase* link = mesher.segments.head->next;
-    while (i-- > 0)
-        link = link->next;
-    return static_cast<zqMesherSegment*>(link);
-}
-int32_t vertex_count(const zqMesher& mesher) { return mesher.vertices.List<zqPoint_R3>::count; }
 long allocations_left = -1;
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/main_frame.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/companion_floor_items.h"
 #include "model/frame_row_deletes.h"
 

@@ -9,7 +9,7 @@
 #include "app/save_check.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/companion_floor_items.h"
 #include "model/frame_row_adds.h"
 #include "model/tolerance_compare.h"

@@ -5,7 +5,7 @@
 #include "app/save_check.h"
 #include "loads/seismic_code.h"
 #include "model/frame_tables.h"
-#include "model_state.h"
+#include "tests/support/program/model_state.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
 

@@ -7,7 +7,8 @@
 #include "core/product_variant.h"
 #include "model/lumber_sizes.h"
 #include "model/wall_tables.h"
-#include "model_state.h"
+#include "tests/support/program/model_state.h"
+#include "tests/support/record_init.h"
 #include "units/unit_factors.h"
 #include "walls/wall_panel_editor.h"
 #include "walls/rounding_helpers.h"
@@ -16,18 +17,6 @@
 namespace {
 
 using wall_tables = model_state_test;
-
-template <class Record, class Init>
-void expect_overwrites_every_field(Init init, const char* name)
-{
-    Record from_garbage;
-    Record from_zero;
-    std::memset(&from_garbage, 0xA5, sizeof from_garbage);
-    std::memset(&from_zero, 0, sizeof from_zero);
-    init(&from_garbage);
-    init(&from_zero);
-    EXPECT_EQ(0, std::memcmp(&from_garbage, &from_zero, sizeof from_zero)) << name;
-}
 
 TEST_F(wall_tables, initialisers_overwrite_every_field)
 {

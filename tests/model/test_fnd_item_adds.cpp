@@ -7,7 +7,7 @@
 
 #include "app/main_frame.h"
 #include "model/fnd_item_tools.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/fnd_item_adds.h"
 #include "platform/testing.h"
 #include "settings/settings_values.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/main_frame.h"
 #include "app/save_check.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/frame_row_adds.h"
 #include "model/frame_row_deletes.h"
 #include "view/grid_cell_fill.h"

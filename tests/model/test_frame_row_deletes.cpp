@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/main_frame.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/frame_row_deletes.h"
 #include "model/wall_tables.h"
 #include "platform/testing.h"

@@ -6,7 +6,8 @@
 
 #include "core/product_variant.h"
 #include "model/frame_tables.h"
-#include "model_state.h"
+#include "tests/support/program/model_state.h"
+#include "tests/support/record_init.h"
 #include "units/unit_factors.h"
 #include "walls/wood_schedules.h"
 
@@ -17,19 +18,6 @@ using frame_tables = model_state_test;
 std::string blanks(size_t n)
 {
     return std::string(n, ' ');
-}
-
-// Every byte of a record that its initialiser leaves alone would keep the garbage.
-template <class Record, class Init>
-void expect_overwrites_every_field(Init init, const char* name)
-{
-    Record from_garbage;
-    Record from_zero;
-    std::memset(&from_garbage, 0xA5, sizeof from_garbage);
-    std::memset(&from_zero, 0, sizeof from_zero);
-    init(&from_garbage);
-    init(&from_zero);
-    EXPECT_EQ(0, std::memcmp(&from_garbage, &from_zero, sizeof from_zero)) << name;
 }
 
 TEST_F(frame_tables, initialisers_overwrite_every_field)

@@ -9,7 +9,7 @@
 #include "model/load_case_use.h"
 #include "model/material_labels.h"
 #include "model/percent_text.h"
-#include "model_state.h"
+#include "tests/support/program/model_state.h"
 #include "results/results_clearing.h"
 #include "settings/global_params.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "floor/floor_load_tool.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/load_adders.h"
 #include "model/member_sections.h"
 #include "view/area_load_tool.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "floor/project_grid_settings.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/grid_strip_fields.h"
 #include "platform/controls.h"
 #include "platform/testing.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "floor/load_case_store.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "connections/seismic_checks.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/combination_checks.h"
 #include "view/point_projection.h"
 

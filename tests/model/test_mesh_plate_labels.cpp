@@ -7,7 +7,7 @@
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "floor/unique_labels.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/fnd_plate_delete.h"
 #include "model/frame_tables.h"
 #include "model/mesh_plate_add.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error_state.h"
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/point_finders.h"
 #include "model/section_lookup.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "model/point_finders.h"
 #include "model/load_case_use.h"
 #include "model/text_helpers.h"

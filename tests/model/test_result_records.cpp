@@ -6,25 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "model/result_records.h"
-#include "model_state.h"
+#include "tests/support/program/model_state.h"
+#include "tests/support/record_init.h"
 
 namespace {
 
 using result_records = model_state_test;
-
-template <class Record, class Init>
-void expect_overwrites_every_field(Init init, const char* name)
-{
-    auto* from_garbage = static_cast<Record*>(std::malloc(sizeof(Record)));
-    auto* from_zero = static_cast<Record*>(std::calloc(1, sizeof(Record)));
-    ASSERT_TRUE(from_garbage && from_zero);
-    std::memset(from_garbage, 0xA5, sizeof(Record));
-    init(from_garbage);
-    init(from_zero);
-    EXPECT_EQ(0, std::memcmp(from_garbage, from_zero, sizeof(Record))) << name;
-    std::free(from_garbage);
-    std::free(from_zero);
-}
 
 #define EXPECT_OVERWRITES(Record, init) expect_overwrites_every_field<Record>(init, #init)
 

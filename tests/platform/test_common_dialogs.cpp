@@ -46,14 +46,14 @@ protected:
         ofn.nMaxFile = sizeof buffer;
         ofn.lpstrFileTitle = title;
         ofn.nMaxFileTitle = sizeof title;
-        ofn.lpstrInitialDir = folder.path.c_str();
+        ofn.lpstrInitialDir = folder.path().c_str();
         ofn.lpstrTitle = "Save Model";
         ofn.lpstrDefExt = "fnd";
         ofn.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
         return ofn;
     }
 
-    void touch(const std::string& name) { std::ofstream(folder.file(name)) << "x"; }
+    void touch(const std::string& name) { std::ofstream(folder / name) << "x"; }
 
     plat_test_session session;
     scratch_folder folder;
@@ -81,7 +81,7 @@ TEST_F(CommonDialogTest, SaveFillsPathOffsetsAndTheExtensionFlag)
         OPENFILENAME ofn = file_dialog();
         plat_answer_file_dialog({true, c.typed, c.filter});
         ASSERT_TRUE(GetSaveFileName(&ofn));
-        std::string folder_part = folder.path + (std::strchr(c.typed, '/') ? "/sub/" : "/");
+        std::string folder_part = folder.path() + (std::strchr(c.typed, '/') ? "/sub/" : "/");
         EXPECT_EQ(std::string(buffer), folder_part + c.name);
         EXPECT_EQ(ofn.nFileOffset, folder_part.size());
         EXPECT_STREQ(title, c.name);
@@ -96,7 +96,7 @@ TEST_F(CommonDialogTest, SaveFillsPathOffsetsAndTheExtensionFlag)
     EXPECT_EQ(log[0].kind, plat_dialog_kind::save_file);
     EXPECT_EQ(log[0].title, "Save Model");
     EXPECT_EQ(log[0].filters, (std::vector<std::string>{"Foundation models (*.fnd)", "*.fnd", "Drawings (*.dxf)", "*.dxf"}));
-    EXPECT_EQ(log[0].initial_folder, folder.path);
+    EXPECT_EQ(log[0].initial_folder, folder.path());
     EXPECT_EQ(log[0].flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_NOCHANGEDIR));
     EXPECT_TRUE(log[0].ok);
 }
@@ -111,7 +111,7 @@ TEST_F(CommonDialogTest, QuestionsBeforeClosingGoThroughMessageBoxes)
     plat_answer_message_box(plat_box_answer{IDNO, plat_box_key::none, "already exists", "Save Model", false});
     plat_answer_file_dialog({true, "fresh", 0});
     ASSERT_TRUE(GetSaveFileName(&save));
-    EXPECT_EQ(std::string(buffer), folder.file("fresh.fnd"));
+    EXPECT_EQ(std::string(buffer), folder / "fresh.fnd");
 
     // Open a missing file that must exist: told so, then the next answer.
     OPENFILENAME open = file_dialog();
@@ -121,7 +121,7 @@ TEST_F(CommonDialogTest, QuestionsBeforeClosingGoThroughMessageBoxes)
     plat_answer_message_box(plat_box_answer{IDOK, plat_box_key::none, "File not found", "Open", false});
     plat_answer_file_dialog({true, "existing.fnd", 0});
     ASSERT_TRUE(GetOpenFileName(&open));
-    EXPECT_EQ(std::string(buffer), folder.file("existing.fnd"));
+    EXPECT_EQ(std::string(buffer), folder / "existing.fnd");
 
     // Cancel: FALSE with no error.
     plat_answer_file_dialog({false, "", 0});
@@ -138,7 +138,7 @@ TEST_F(CommonDialogTest, SmallBufferAndMissingAnswerFailWithoutHanging)
     EXPECT_EQ(CommDlgExtendedError(), static_cast<DWORD>(FNERR_BUFFERTOOSMALL));
     WORD needed;
     std::memcpy(&needed, buffer, sizeof needed);
-    EXPECT_EQ(needed, folder.file("a rather long name.fnd").size() + 1);
+    EXPECT_EQ(needed, (folder / "a rather long name.fnd").size() + 1);
 
     previous_handler = plat_set_failure_handler(record_failure);
     ofn.nMaxFile = sizeof buffer;
@@ -212,7 +212,7 @@ TEST_F(CommonDialogTest, PrintDialogHonoursTheModeGivenAndReturnsADC)
     GlobalUnlock(pd.hDevMode);
     pd.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE;
     plat_print_answer answer;
-    answer.folder = folder.path;
+    answer.folder = folder.path();
     plat_answer_print_dialog(answer);
     ASSERT_TRUE(PrintDlg(&pd));
     DEVMODE mode = read_mode(pd.hDevMode);
@@ -231,7 +231,7 @@ TEST_F(CommonDialogTest, PrintDialogHonoursTheModeGivenAndReturnsADC)
     ASSERT_GT(StartPage(pd.hDC), 0);
     ASSERT_GT(EndPage(pd.hDC), 0);
     ASSERT_GT(EndDoc(pd.hDC), 0);
-    EXPECT_EQ(plat_printed_files().back(), folder.file("Chosen folder.pdf"));
+    EXPECT_EQ(plat_printed_files().back(), folder / "Chosen folder.pdf");
     DeleteDC(pd.hDC);
     GlobalFree(pd.hDevMode);
     GlobalFree(pd.hDevNames);

@@ -110,7 +110,7 @@ TEST_F(DibFileTest, WrittenFilesLoadBackWithTheirPixelsAndDepth)
                 patterned_dib original(bits, top_down);
                 ASSERT_NE(original.bitmap, nullptr);
                 ASSERT_EQ(pixels_of(original.bitmap, original.width, original.height), original.expected);
-                std::string path = folder.file(std::string("picture") + extension);
+                std::string path = folder / (std::string("picture") + extension);
                 ASSERT_TRUE(plat_write_bitmap_file(original.bitmap, path.c_str()));
                 HBITMAP loaded = static_cast<HBITMAP>(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
                 ASSERT_NE(loaded, nullptr);
@@ -123,7 +123,7 @@ TEST_F(DibFileTest, WrittenFilesLoadBackWithTheirPixelsAndDepth)
                 DeleteObject(loaded);
             }
     // A .bmp file starts with "BM" and the size of the whole file.
-    std::ifstream bmp(folder.file("picture.bmp"), std::ios::binary);
+    std::ifstream bmp(folder / "picture.bmp", std::ios::binary);
     char magic[2];
     bmp.read(magic, 2);
     EXPECT_EQ(std::string(magic, 2), "BM");
@@ -132,10 +132,10 @@ TEST_F(DibFileTest, WrittenFilesLoadBackWithTheirPixelsAndDepth)
 TEST_F(DibFileTest, LoadImageFromFileWithoutDibSectionOrAtAnotherSize)
 {
     patterned_dib original(24, false);
-    std::string path = folder.file("hatchbmp.dib");
+    std::string path = folder / "hatchbmp.dib";
     ASSERT_TRUE(plat_write_bitmap_file(original.bitmap, path.c_str()));
     // The name is found without case, as the program's files are.
-    std::string other_case = folder.file("HATCHBMP.DIB");
+    std::string other_case = folder / "HATCHBMP.DIB";
     HBITMAP plain = static_cast<HBITMAP>(LoadImage(nullptr, other_case.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     ASSERT_NE(plain, nullptr);
     BITMAP record{};
@@ -157,7 +157,7 @@ TEST_F(DibFileTest, TransparentOptionGivesTheFirstPixelsColourTheWindowColour)
 {
     // At 4 bits, bottom-up: the first stored pixel is the bottom-left one.
     patterned_dib original(4, false);
-    std::string path = folder.file("hatch.dib");
+    std::string path = folder / "hatch.dib";
     ASSERT_TRUE(plat_write_bitmap_file(original.bitmap, path.c_str()));
     HBITMAP loaded = static_cast<HBITMAP>(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0,
                                                     LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_LOADTRANSPARENT));
@@ -172,9 +172,9 @@ TEST_F(DibFileTest, TransparentOptionGivesTheFirstPixelsColourTheWindowColour)
 
 TEST_F(DibFileTest, BadFilesAreRefused)
 {
-    std::string garbage = folder.file("garbage.bmp");
+    std::string garbage = folder / "garbage.bmp";
     std::ofstream(garbage) << "BM this is not a bitmap at all, not even close to one";
-    std::string short_file = folder.file("short.dib");
+    std::string short_file = folder / "short.dib";
     {
         BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), 100, 100, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
         std::ofstream out(short_file, std::ios::binary);
@@ -186,7 +186,7 @@ TEST_F(DibFileTest, BadFilesAreRefused)
         DWORD error;
     };
     const bad_case cases[] = {
-        {folder.file("missing.bmp"), ERROR_FILE_NOT_FOUND},
+        {folder / "missing.bmp", ERROR_FILE_NOT_FOUND},
         {garbage, ERROR_INVALID_DATA},
         {short_file, ERROR_INVALID_DATA},
     };

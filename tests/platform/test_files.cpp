@@ -63,13 +63,13 @@ TEST_F(Files, DispositionsAgainstAnExistingAndAMissingFile)
     for (const row& r : rows) {
         std::string name = "file" + std::to_string(++number) + ".txt";
         if (r.exists)
-            write_text_file(at(name), "hello");
+            write_file(at(name), "hello");
         HANDLE file = open(name, GENERIC_READ | GENERIC_WRITE, 0, r.creation);
         EXPECT_EQ(GetLastError(), r.error) << "row " << number;
         EXPECT_EQ(file != INVALID_HANDLE_VALUE, r.opens) << "row " << number;
         if (file != INVALID_HANDLE_VALUE)
             CloseHandle(file);
-        EXPECT_EQ(read_text_file(at(name)), r.content_after) << "row " << number;
+        EXPECT_EQ(read_file(at(name)), r.content_after) << "row " << number;
         EXPECT_EQ(path_exists(at(name)), r.exists || r.opens) << "row " << number;
     }
     EXPECT_EQ(open("no/such/folder.txt", GENERIC_WRITE, 0, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
@@ -143,7 +143,7 @@ TEST_F(Files, ShareModesBetweenHandlesOfOneProcess)
         {GENERIC_WRITE, share_all, GENERIC_WRITE, share_all, true},
         {0, 0, rw, 0, true}, // an open for attributes takes part in no check
     };
-    write_text_file(at("shared.txt"), "text");
+    write_file(at("shared.txt"), "text");
     for (const row& r : rows) {
         HANDLE first = open("shared.txt", r.first_access, r.first_share);
         ASSERT_NE(first, INVALID_HANDLE_VALUE);
@@ -163,7 +163,7 @@ TEST_F(Files, ShareModesBetweenHandlesOfOneProcess)
     // A refused CREATE_ALWAYS must not empty the file on its way to failing.
     HANDLE holder = open("shared.txt", GENERIC_READ, FILE_SHARE_READ);
     EXPECT_EQ(open("shared.txt", GENERIC_WRITE, share_all, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
-    EXPECT_EQ(read_text_file(at("shared.txt")), "text");
+    EXPECT_EQ(read_file(at("shared.txt")), "text");
     // Deleting needs the holder's FILE_SHARE_DELETE.
     EXPECT_FALSE(DeleteFileA(at("shared.txt").c_str()));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
@@ -233,7 +233,7 @@ TEST_F(Files, LockFileHeldByOneProcessRefusesWritersOfAnother)
 
 TEST_F(Files, AttributesReadOnlyHiddenAndDirectory)
 {
-    write_text_file(at("plain.txt"), "x");
+    write_file(at("plain.txt"), "x");
     mkdir(at("folder").c_str(), 0777);
     EXPECT_EQ(GetFileAttributesA(at("PLAIN.TXT").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(GetFileAttributesA(at("Folder\\").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
@@ -286,7 +286,7 @@ TEST_F(Files, FindPatternsWithoutCase)
 {
     mkdir(at("Data").c_str(), 0777);
     for (const char* name : {"a.xml", "B.XML", "c.txt", "x_y.txt", "notes"})
-        write_text_file(at("Data/") + name, "12345");
+        write_file(at("Data/") + name, "12345");
     for (const char* name : {"v1_0", "v2_1", "plain"})
         mkdir((at("Data/") + name).c_str(), 0777);
 
@@ -319,17 +319,17 @@ TEST_F(Files, FindPatternsWithoutCase)
 
 TEST_F(Files, MoveCopyDeleteAndFolders)
 {
-    write_text_file(at("a.txt"), "first");
-    write_text_file(at("b.txt"), "second");
+    write_file(at("a.txt"), "first");
+    write_file(at("b.txt"), "second");
     EXPECT_FALSE(CopyFileA(at("A.TXT").c_str(), at("b.txt").c_str(), TRUE));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
     EXPECT_TRUE(CopyFileA(at("A.TXT").c_str(), at("c.txt").c_str(), TRUE));
-    EXPECT_EQ(read_text_file(at("c.txt")), "first");
+    EXPECT_EQ(read_file(at("c.txt")), "first");
 
     EXPECT_FALSE(MoveFileA(at("c.txt").c_str(), at("b.txt").c_str()));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
     EXPECT_TRUE(MoveFileExA(at("c.txt").c_str(), at("B.TXT").c_str(), MOVEFILE_REPLACE_EXISTING));
-    EXPECT_EQ(read_text_file(at("b.txt")), "first");
+    EXPECT_EQ(read_file(at("b.txt")), "first");
     EXPECT_FALSE(path_exists(at("c.txt")));
 
     // A change of case only is a rename, not a collision with itself.
@@ -345,7 +345,7 @@ TEST_F(Files, MoveCopyDeleteAndFolders)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
     EXPECT_FALSE(CreateDirectoryA(at("none/deeper").c_str(), nullptr));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
-    write_text_file(at("New/inside.txt"), "");
+    write_file(at("New/inside.txt"), "");
     EXPECT_FALSE(RemoveDirectoryA(at("NEW").c_str()));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIR_NOT_EMPTY));
     EXPECT_FALSE(DeleteFileA(at("new").c_str()));

@@ -288,7 +288,7 @@ TEST_F(GdiplusTest, TranslucentFillPrintsAsOnPaper)
     if (!poppler_available())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     scratch_folder folder;
-    plat_set_printer_folder(folder.path.c_str());
+    plat_set_printer_folder(folder.path().c_str());
     HDC dc = CreateDC(nullptr, PLAT_PRINTER_NAME, nullptr, nullptr);
     DOCINFO info{};
     info.cbSize = sizeof info;
@@ -304,7 +304,7 @@ TEST_F(GdiplusTest, TranslucentFillPrintsAsOnPaper)
     ASSERT_GT(EndPage(dc), 0);
     ASSERT_GT(EndDoc(dc), 0);
     DeleteDC(dc);
-    cairo_surface_t* page = render_pdf_page(folder.file("Translucent.pdf"), 1, 40, folder.path);
+    cairo_surface_t* page = render_pdf_page(folder / "Translucent.pdf", 1, 40, folder.path());
     ASSERT_NE(page, nullptr);
     unsigned pink = rendered_pixel(page, 50, 60);
     EXPECT_EQ(pink >> 16, 255u);

@@ -337,7 +337,7 @@ TEST_F(InterProcess, ChannelListsOnlyThisProcessesTopLevelWindowsAndClosesWithTh
 {
     HWND top = register_and_create("IpcTestAsker", "Asker\tone", receiver_proc);
     ASSERT_TRUE(plat_ipc_start());
-    std::string listing = read_text_file(scratch / ("windows-" + std::to_string(getpid())));
+    std::string listing = read_file(scratch / ("windows-" + std::to_string(getpid())));
     EXPECT_NE(listing.find("IpcTestAsker\tAsker one\n"), std::string::npos) << listing;
     EXPECT_EQ(listing.rfind("idle 0\n", 0), 0u) << listing;
     // A window of our own is found locally, never as a remote one.

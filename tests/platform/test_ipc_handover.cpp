@@ -69,7 +69,7 @@ TEST(ProgramHandOver, SecondStartHandsItsFileToTheFirstAndEnds)
     environment.set("XDG_DATA_HOME", nullptr);
     environment.set("DISPLAY", nullptr);
     plat_set_runtime_folder((scratch / "grundo").c_str());
-    write_text_file(scratch / "model.fnd", "model\n");
+    write_file(scratch / "model.fnd", "model\n");
 
     PROCESS_INFORMATION first = start(program);
     ASSERT_NE(first.hProcess, nullptr);
@@ -88,7 +88,7 @@ TEST(ProgramHandOver, SecondStartHandsItsFileToTheFirstAndEnds)
     EXPECT_TRUE(GetExitCodeProcess(second.hProcess, &code));
     EXPECT_EQ(code, 0u);
     // The second start stored the path under "Click File"; the first took it and deleted it.
-    std::string registry = read_text_file(scratch / "registry/HKEY_CURRENT_USER.txt");
+    std::string registry = read_file(scratch / "registry/HKEY_CURRENT_USER.txt");
     EXPECT_NE(registry.find("[Software\\Vexa Works\\"), std::string::npos) << registry;
     EXPECT_EQ(registry.find("Click File"), std::string::npos) << registry;
     // Still running, frame and all.

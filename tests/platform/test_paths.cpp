@@ -15,11 +15,11 @@ protected:
     {
         mkdir((scratch / "Sub").c_str(), 0777);
         mkdir((scratch / "Sub/Dir").c_str(), 0777);
-        write_text_file(scratch / "Sub/Dir/Model.FND", "model");
-        write_text_file(scratch / "Sub/Dir/Model.__F", "results");
+        write_file(scratch / "Sub/Dir/Model.FND", "model");
+        write_file(scratch / "Sub/Dir/Model.__F", "results");
         mkdir((scratch / "case").c_str(), 0777);
-        write_text_file(scratch / "case/a.txt", "lower");
-        write_text_file(scratch / "case/A.TXT", "upper");
+        write_file(scratch / "case/a.txt", "lower");
+        write_file(scratch / "case/A.TXT", "upper");
     }
     std::string resolved(const std::string& relative) { return plat_resolve_path((scratch / relative).c_str()); }
 
@@ -75,7 +75,7 @@ TEST_F(Paths, StreamsOpenThroughResolution)
     ASSERT_NE(out, nullptr);
     std::fputs("line\r\n", out);
     std::fclose(out);
-    EXPECT_EQ(read_text_file(scratch / "Sub/Dir/Out.txt"), "line\r\n");
+    EXPECT_EQ(read_file(scratch / "Sub/Dir/Out.txt"), "line\r\n");
 
     FILE* in = plat_fopen((scratch / "sub/DIR/OUT.TXT").c_str(), "rb");
     ASSERT_NE(in, nullptr);
@@ -85,7 +85,7 @@ TEST_F(Paths, StreamsOpenThroughResolution)
     out = plat_fopen((scratch / "sub/dir/MODEL.fnd").c_str(), "w");
     ASSERT_NE(out, nullptr);
     std::fclose(out);
-    EXPECT_EQ(read_text_file(scratch / "Sub/Dir/Model.FND"), "");
+    EXPECT_EQ(read_file(scratch / "Sub/Dir/Model.FND"), "");
 
     ASSERT_TRUE(SetFileAttributesA((scratch / "Sub/Dir/Out.txt").c_str(), FILE_ATTRIBUTE_READONLY));
     errno = 0;

@@ -19,7 +19,7 @@ namespace {
 
 class PrintTest : public testing::Test {
 protected:
-    void SetUp() override { plat_set_printer_folder(folder.path.c_str()); }
+    void SetUp() override { plat_set_printer_folder(folder.path().c_str()); }
     void TearDown() override
     {
         for (HDC dc : dcs)
@@ -56,7 +56,7 @@ protected:
 
     size_t files_in_folder() const
     {
-        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()));
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()));
     }
 
     plat_test_session session;
@@ -133,8 +133,8 @@ TEST_F(PrintTest, TwoPageDocumentIsALetterPdfWhoseTextStaysText)
 
     std::vector<std::string> files = plat_printed_files();
     ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[0], folder.file("Footing_ A_B.pdf"));
-    EXPECT_EQ(files[1], folder.file("Footing_ A_B (2).pdf"));
+    EXPECT_EQ(files[0], folder / "Footing_ A_B.pdf");
+    EXPECT_EQ(files[1], folder / "Footing_ A_B (2).pdf");
     EXPECT_EQ(pdf_info(files[0], "Pages:"), "Pages: 2");
     EXPECT_NE(pdf_info(files[0], "Page size:").find("612 x 792 pts"), std::string::npos) << pdf_info(files[0], "Page size:");
     std::string text = command_output("pdftotext -layout '" + files[0] + "' -");
@@ -177,7 +177,7 @@ TEST_F(PrintTest, DrawingLandsOnThePrintableAreaThroughTheMapping)
     ASSERT_GT(EndDoc(dc), 0);
 
     // At 40 dpi an inch is 40 pixels.
-    cairo_surface_t* page = render_pdf_page(folder.file("Placement.pdf"), 1, 40, folder.path);
+    cairo_surface_t* page = render_pdf_page(folder / "Placement.pdf", 1, 40, folder.path());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(cairo_image_surface_get_width(page), 340);
     EXPECT_EQ(rendered_pixel(page, 70, 70), 0x000000u);
@@ -208,7 +208,7 @@ TEST_F(PrintTest, TextWithAnEscapementPrintsTurned)
     DeleteObject(upward);
     ASSERT_GT(EndPage(dc), 0);
     ASSERT_GT(EndDoc(dc), 0);
-    cairo_surface_t* page = render_pdf_page(folder.file("Turned text.pdf"), 1, 40, folder.path);
+    cairo_surface_t* page = render_pdf_page(folder / "Turned text.pdf", 1, 40, folder.path());
     ASSERT_NE(page, nullptr);
     // The inked box runs up the page from the reference point (device 1200, 3000: sheet 2.25 in
     // across, 5.25 in down; 90 and 210 pixels at 40 dpi), a sixth of an inch (7 pixels) wide.
@@ -241,7 +241,7 @@ TEST_F(PrintTest, ResetDCBetweenPagesTurnsTheNextPage)
     EXPECT_EQ(GetDeviceCaps(dc, PHYSICALWIDTH), 6600);
     text_page(dc, 100, 100, "Landscape");
     ASSERT_GT(EndDoc(dc), 0);
-    std::string sizes = command_output("pdfinfo -f 1 -l 2 '" + folder.file("Turned.pdf") + "'");
+    std::string sizes = command_output("pdfinfo -f 1 -l 2 '" + (folder / "Turned.pdf") + "'");
     EXPECT_NE(sizes.find("612 x 792 pts"), std::string::npos) << sizes;
     EXPECT_NE(sizes.find("792 x 612 pts"), std::string::npos) << sizes;
 }
@@ -347,14 +347,14 @@ TEST_F(PrintTest, OutputNamesAFileOrAFolder)
 {
     scratch_folder other;
     HDC dc = printer();
-    std::string file = other.file("chosen.pdf");
+    std::string file = other / "chosen.pdf";
     struct output_case {
         const char* output;
         std::string expected;
     };
     const output_case cases[] = {
         {file.c_str(), file},
-        {other.path.c_str(), other.file("Named.pdf")},
+        {other.path().c_str(), other / "Named.pdf"},
     };
     for (const output_case& c : cases) {
         DOCINFO info = document("Named", c.output);

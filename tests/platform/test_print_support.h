@@ -2,25 +2,14 @@
 // poppler's tools (page count and size, text, a page rendered to pixels).
 #pragma once
 
+#include "tests/support/scratch_folder.h"
+
 #include <cairo.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-struct scratch_folder {
-    std::string path;
-    scratch_folder()
-    {
-        char name[] = "/tmp/grundo_print_XXXXXX";
-        path = mkdtemp(name) ? name : "";
-    }
-    ~scratch_folder() { std::filesystem::remove_all(path); }
-    scratch_folder(const scratch_folder&) = delete;
-    scratch_folder& operator=(const scratch_folder&) = delete;
-    std::string file(const std::string& name) const { return path + "/" + name; }
-};
 
 inline std::string command_output(const std::string& command)
 {

@@ -108,7 +108,7 @@ TEST(Process, StartsInTheGivenFolder)
     close_both(info);
     char real[4096];
     ASSERT_NE(realpath(scratch.path().c_str(), real), nullptr);
-    EXPECT_EQ(read_text_file(scratch / "where.txt"), std::string(real) + "\n");
+    EXPECT_EQ(read_file(scratch / "where.txt"), std::string(real) + "\n");
 }
 
 TEST(Process, FailuresSetTheirErrors)
@@ -123,7 +123,7 @@ TEST(Process, FailuresSetTheirErrors)
     EXPECT_FALSE(CreateProcess(nullptr, no_such_name, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     scratch_folder scratch;
-    write_text_file(scratch / "notes.txt", "not a program\n");
+    write_file(scratch / "notes.txt", "not a program\n");
     chmod((scratch / "notes.txt").c_str(), 0644);
     std::string not_runnable = scratch / "notes.txt";
     EXPECT_FALSE(CreateProcess(nullptr, not_runnable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,

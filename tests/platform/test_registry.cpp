@@ -72,7 +72,7 @@ TEST_F(Registry, BinaryAndStringRoundTripThroughTheFile)
     ASSERT_EQ(RegSetValueExA(key, "Count", 0, REG_DWORD, reinterpret_cast<BYTE*>(&number), 4), ERROR_SUCCESS);
     RegCloseKey(key);
 
-    std::string text = read_text_file(scratch / "HKEY_CURRENT_USER.txt");
+    std::string text = read_file(scratch / "HKEY_CURRENT_USER.txt");
     EXPECT_NE(text.find("\r\n[Software\\Vexa Works\\Grundo]\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\"Count\"=dword:12345678\r\n"), std::string::npos) << text;
 
@@ -101,7 +101,7 @@ TEST_F(Registry, BinaryAndStringRoundTripThroughTheFile)
 
 TEST_F(Registry, FilesWithEitherLineEndAreRead)
 {
-    write_text_file(scratch / "HKEY_LOCAL_MACHINE.txt",
+    write_file(scratch / "HKEY_LOCAL_MACHINE.txt",
                     "; written by hand\n[Software\\Vexa Works\\Grundo\\3.0]\n\"Local Path\"=sz:\"/opt/grundo/\"\n"
                     "this line is damaged\n\"Flags\"=binary:01, 02,ff\r\n[Software\\Empty]\r\n");
     HKEY key = nullptr;

@@ -2,6 +2,9 @@
 // second process (a fork) whose exit code carries its answer back.
 #pragma once
 
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -12,53 +15,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-class scratch_folder {
-public:
-    scratch_folder()
-    {
-        std::string pattern = "/tmp/grundo-test-XXXXXX";
-        if (mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~scratch_folder() { nftw(path_.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
-    scratch_folder(const scratch_folder&) = delete;
-    scratch_folder& operator=(const scratch_folder&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    static int remove_entry(const char* path, const struct stat*, int, struct FTW*)
-    {
-        chmod(path, 0700); // read-only files and folders go too
-        remove(path);
-        return 0;
-    }
-    std::string path_;
-};
-
-inline void write_text_file(const std::string& path, const std::string& text)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return;
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-}
-
-inline std::string read_text_file(const std::string& path)
-{
-    std::string text;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return text;
-    char buffer[4096];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, count);
-    std::fclose(file);
-    return text;
-}
 
 inline bool path_exists(const std::string& path)
 {

@@ -6,24 +6,18 @@
 #include "platform/gdi.h"
 #include "platform/memory.h"
 #include "platform/testing.h"
+#include "test_png_support.h"
+#include "tests/support/x11_display.h"
 
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cairo.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <thread>
 
@@ -155,150 +149,23 @@ TEST(DISABLED_X11ClipboardProbe, PasteSize)
 // ---------------------------------------------------------------------------------------------
 // The parent: its own Xvfb and the probes as children.
 
-bool on_path(const char* program)
-{
-    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-bool exists(const std::string& path)
-{
-    struct stat s;
-    return stat(path.c_str(), &s) == 0;
-}
-
-void stop(pid_t& pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 40 && waitpid(pid, &status, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (waitpid(pid, &status, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    pid = 0;
-}
-
-class X11DisplayClipboard : public testing::Test {
+class X11DisplayClipboard : public x11_display_test {
 protected:
+    X11DisplayClipboard() : x11_display_test("DISABLED_X11ClipboardProbe", 161, 230, "640x480x24")
+    {
+        line_timeout_ms = 20000;
+    }
+
     void SetUp() override
     {
-        if (!on_path("Xvfb"))
-            GTEST_SKIP() << "Xvfb is not installed: display tests skipped";
-        for (int n = 161; n < 230 && !display; ++n)
-            if (!exists("/tmp/.X11-unix/X" + std::to_string(n)) && !exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                start_server(n);
-        ASSERT_TRUE(display) << "no Xvfb display could be started";
+        x11_display_test::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
         XSelectInput(display, window, PropertyChangeMask);
         clipboard = XInternAtom(display, "CLIPBOARD", False);
         property = XInternAtom(display, "TEST_PASTE", False);
         incr = XInternAtom(display, "INCR", False);
-    }
-
-    void TearDown() override
-    {
-        stop(probe);
-        if (display)
-            XCloseDisplay(display);
-        stop(server);
-    }
-
-    void start_server(int n)
-    {
-        name = ":" + std::to_string(n);
-        server = fork();
-        if (server == 0) {
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        // A server that exits lost the race for the number to another test's.
-        for (int i = 0; i < 100 && !display; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            int status = 0;
-            if (waitpid(server, &status, WNOHANG) == server) {
-                server = 0;
-                return;
-            }
-            if (exists("/tmp/.X11-unix/X" + std::to_string(n)))
-                display = XOpenDisplay(name.c_str());
-            // A window listed a moment ago may be gone when its properties are read; Xlib's
-            // default handler would end the test process for that.
-            if (display)
-                XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        }
-        int status = 0;
-        if (display && waitpid(server, &status, WNOHANG) == server) {
-            XCloseDisplay(display);
-            display = nullptr;
-            server = 0;
-        }
-        if (!display)
-            stop(server);
-    }
-
-    void start_probe(const std::string& program, bool wait_ready = true)
-    {
-        int out[2];
-        ASSERT_EQ(pipe(out), 0);
-        std::string filter = "--gtest_filter=DISABLED_X11ClipboardProbe." + program;
-        probe = fork();
-        if (probe == 0) {
-            dup2(out[1], 1);
-            close(out[0]);
-            setenv("DISPLAY", name.c_str(), 1);
-            unsetenv("GRUNDO_HEADLESS");
-            std::string self = std::string(TEST_BINARY_DIR) + "/platform_tests";
-            execl(exists(self) ? self.c_str() : "/proc/self/exe", "probe", "--gtest_also_run_disabled_tests",
-                  filter.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        probe_output = out[0];
-        if (wait_ready) {
-            ASSERT_TRUE(wait_for_line("probe: ready"));
-        }
-    }
-
-    // Reads the probe's output until a line with `text` (kept in `line`); `between` runs
-    // whenever the X connection has events meanwhile.
-    bool wait_for_line(const std::string& text, std::string* line = nullptr,
-                       const std::function<void()>& between = nullptr, int timeout_ms = 20000)
-    {
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-        while (true) {
-            size_t at;
-            while ((at = pending.find('\n')) != std::string::npos) {
-                std::string found = pending.substr(0, at);
-                pending.erase(0, at + 1);
-                if (found.find(text) != std::string::npos) {
-                    if (line)
-                        *line = found;
-                    return true;
-                }
-            }
-            if (between)
-                between();
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return false;
-            pollfd p[2] = {{probe_output, POLLIN, 0}, {ConnectionNumber(display), POLLIN, 0}};
-            if (poll(p, between ? 2 : 1, static_cast<int>(std::min<long>(left.count(), 100))) < 0)
-                return false;
-            if (p[0].revents & (POLLIN | POLLHUP)) {
-                char buffer[256];
-                ssize_t n = read(probe_output, buffer, sizeof buffer);
-                if (n <= 0)
-                    return false;
-                pending.append(buffer, static_cast<size_t>(n));
-            }
-        }
     }
 
     // Waits for an event of `type` on our window.
@@ -361,12 +228,6 @@ protected:
         return data;
     }
 
-    std::string name;
-    pid_t server = 0;
-    pid_t probe = 0;
-    int probe_output = -1;
-    std::string pending;
-    Display* display = nullptr;
     Window window = 0;
     Atom clipboard = 0, property = 0, incr = 0;
 };
@@ -385,28 +246,6 @@ std::vector<std::string> atom_names(Display* display, const std::string& list)
     return names;
 }
 
-struct png_reader {
-    const std::string* data;
-    size_t at = 0;
-};
-
-cairo_status_t read_bytes(void* closure, unsigned char* out, unsigned int length)
-{
-    auto* reader = static_cast<png_reader*>(closure);
-    if (reader->at + length > reader->data->size())
-        return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, reader->data->data() + reader->at, length);
-    reader->at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-uint32_t png_pixel(cairo_surface_t* image, int x, int y)
-{
-    uint32_t word;
-    std::memcpy(&word, cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image) + 4 * x, 4);
-    return word & 0xFFFFFF;
-}
-
 // A copied bitmap without text is offered as images only; the PNG holds its pixels.
 TEST_F(X11DisplayClipboard, ACopiedBitmapIsTakenAsPngAndBmp)
 {
@@ -419,8 +258,7 @@ TEST_F(X11DisplayClipboard, ACopiedBitmapIsTakenAsPngAndBmp)
 
     std::string png = selection_as("image/png", &type);
     EXPECT_EQ(type, XInternAtom(display, "image/png", False));
-    png_reader reader{&png};
-    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(read_bytes, &reader);
+    cairo_surface_t* image = png_image(png);
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS) << png.size() << " bytes: " << png.substr(0, 20);
     EXPECT_EQ(cairo_image_surface_get_width(image), small_width);
     EXPECT_EQ(cairo_image_surface_get_height(image), small_height);

@@ -3,6 +3,7 @@
 // file header that points at its rows; DIBs that cannot be read give nothing.
 #include "platform/gdi.h"
 #include "platform/x11_clipboard_images.h"
+#include "test_png_support.h"
 
 #include <gtest/gtest.h>
 
@@ -39,43 +40,19 @@ std::string paletted_dib(size_t spare_bytes = 0)
     return dib;
 }
 
-struct png_reader {
-    const std::string* data;
-    size_t at = 0;
-};
-
-cairo_status_t read_bytes(void* closure, unsigned char* out, unsigned int length)
-{
-    auto* reader = static_cast<png_reader*>(closure);
-    if (reader->at + length > reader->data->size())
-        return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, reader->data->data() + reader->at, length);
-    reader->at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-uint32_t pixel_of(cairo_surface_t* image, int x, int y)
-{
-    const unsigned char* rows = cairo_image_surface_get_data(image);
-    uint32_t word;
-    std::memcpy(&word, rows + y * cairo_image_surface_get_stride(image) + 4 * x, 4);
-    return word & 0xFFFFFF;
-}
-
 TEST(ClipboardImages, PngKeepsTheSizeAndEveryColourOfAPalettedBottomUpDib)
 {
     std::string png = plat_dib_as_png(paletted_dib());
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1A\n"), 0);
-    png_reader reader{&png};
-    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(read_bytes, &reader);
+    cairo_surface_t* image = png_image(png);
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(image), 5);
     EXPECT_EQ(cairo_image_surface_get_height(image), 3);
     const uint32_t colours[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(pixel_of(image, x, y), colours[(x + y) % 4]) << x << "," << y;
+            EXPECT_EQ(png_pixel(image, x, y), colours[(x + y) % 4]) << x << "," << y;
     cairo_surface_destroy(image);
 }
 

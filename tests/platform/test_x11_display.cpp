@@ -8,22 +8,17 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/testing.h"
+#include "tests/support/x11_display.h"
 
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -185,157 +180,16 @@ TEST(DISABLED_X11Probe, Paste)
 // ---------------------------------------------------------------------------------------------
 // The parent's side.
 
-bool on_path(const char* program)
-{
-    std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-bool exists(const std::string& path)
-{
-    struct stat s;
-    return stat(path.c_str(), &s) == 0;
-}
-
-class X11Display : public testing::Test {
+class X11Display : public x11_display_test {
 protected:
-    void SetUp() override
-    {
-        if (!on_path("Xvfb"))
-            GTEST_SKIP() << "Xvfb is not installed: display tests skipped";
-        for (int n = 91; n < 160 && !server; ++n) {
-            if (exists("/tmp/.X11-unix/X" + std::to_string(n)) || exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                continue;
-            start_server(n);
-        }
-        ASSERT_TRUE(display) << "no Xvfb display could be started";
-    }
+    X11Display() : x11_display_test("DISABLED_X11Probe", 91, 160) {}
 
     void TearDown() override
     {
-        stop(probe);
-        stop(first_probe);
-        if (display)
-            XCloseDisplay(display);
-        stop(server);
-    }
-
-    void start_server(int n)
-    {
-        name = ":" + std::to_string(n);
-        server = fork();
-        if (server == 0) {
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        // A server that exits lost the race for the number to another test's; the socket may
-        // then be the other's, so ours must still run once connected.
-        for (int i = 0; i < 100 && !display; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            int status = 0;
-            if (waitpid(server, &status, WNOHANG) == server) {
-                server = 0;
-                return;
-            }
-            if (exists("/tmp/.X11-unix/X" + std::to_string(n)))
-                display = XOpenDisplay(name.c_str());
-            // A window listed a moment ago may be gone when its properties are read; Xlib's
-            // default handler would end the test process for that.
-            if (display)
-                XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        }
-        int status = 0;
-        if (display && waitpid(server, &status, WNOHANG) == server) {
-            XCloseDisplay(display);
-            display = nullptr;
-            server = 0;
-            return;
-        }
-        if (!display)
-            stop(server);
-    }
-
-    static void stop(pid_t& pid)
-    {
-        if (pid <= 0)
-            return;
-        kill(pid, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 40 && waitpid(pid, &status, WNOHANG) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (waitpid(pid, &status, WNOHANG) == 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-        }
-        pid = 0;
-    }
-
-    void start_probe(const std::string& program = "Program")
-    {
-        int out[2];
-        ASSERT_EQ(pipe(out), 0);
-        std::string filter = "--gtest_filter=DISABLED_X11Probe." + program;
-        probe = fork();
-        if (probe == 0) {
-            dup2(out[1], 1);
-            close(out[0]);
-            setenv("DISPLAY", name.c_str(), 1);
-            unsetenv("GRUNDO_HEADLESS");
-            // The binary by name: under valgrind /proc/self/exe is valgrind's own.
-            std::string self = std::string(TEST_BINARY_DIR) + "/platform_tests";
-            execl(exists(self) ? self.c_str() : "/proc/self/exe", "probe", "--gtest_also_run_disabled_tests",
-                  filter.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        probe_output = out[0];
-        ASSERT_TRUE(wait_for_line("probe: ready"));
-    }
-
-    // Reads the probe's output until a line with `text` arrives; false after the timeout.
-    bool wait_for_line(const std::string& text, int timeout_ms = 10000)
-    {
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-        while (true) {
-            size_t at;
-            while ((at = pending.find('\n')) != std::string::npos) {
-                std::string line = pending.substr(0, at);
-                pending.erase(0, at + 1);
-                if (line.find(text) != std::string::npos)
-                    return true;
-            }
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return false;
-            pollfd p{probe_output, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(left.count())) <= 0)
-                return false;
-            char buffer[256];
-            ssize_t n = read(probe_output, buffer, sizeof buffer);
-            if (n <= 0)
-                return false;
-            pending.append(buffer, static_cast<size_t>(n));
-        }
-    }
-
-    // A key pressed and released, sent to `window` as the server would.
-    void press(Window window, KeySym key)
-    {
-        for (int type : {KeyPress, KeyRelease}) {
-            XEvent e{};
-            e.xkey.type = type;
-            e.xkey.display = display;
-            e.xkey.window = window;
-            e.xkey.root = DefaultRootWindow(display);
-            e.xkey.keycode = XKeysymToKeycode(display, key);
-            e.xkey.same_screen = True;
-            XSendEvent(display, window, False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
-        }
-        XFlush(display);
+        stop_process(first_probe);
+        if (first_probe_output >= 0)
+            close(first_probe_output);
+        x11_display_test::TearDown();
     }
 
     // The CLIPBOARD selection as `target` from its owner, asked for as any X client would.
@@ -372,64 +226,16 @@ protected:
     // The probe's X window, found by its title; 0 when it does not show within the timeout.
     Window find_probe_window(int timeout_ms = 10000, const char* title_wanted = probe_title)
     {
-        for (int waited = 0; waited < timeout_ms; waited += 50) {
-            Window root_return, parent, *children = nullptr;
-            unsigned count = 0;
-            Window found = 0;
-            if (XQueryTree(display, DefaultRootWindow(display), &root_return, &parent, &children, &count)) {
-                for (unsigned i = 0; i < count && !found; ++i) {
-                    char* title = nullptr;
-                    XWindowAttributes a{};
-                    if (XFetchName(display, children[i], &title) && title) {
-                        if (std::strcmp(title, title_wanted) == 0 && XGetWindowAttributes(display, children[i], &a) &&
-                            a.map_state == IsViewable)
-                            found = children[i];
-                        XFree(title);
-                    }
-                }
-                XFree(children);
-            }
-            if (found)
-                return found;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return 0;
+        return find_window_titled(title_wanted, 0, timeout_ms);
     }
 
-    unsigned long pixel_at(int x, int y)
-    {
-        XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!image)
-            return ~0ul;
-        unsigned long p = XGetPixel(image, 0, 0) & 0xFFFFFF;
-        XDestroyImage(image);
-        return p;
-    }
-
-    // Waits until the screen pixel turns `expected` (the probe paints when it gets to it).
-    bool pixel_becomes(int x, int y, unsigned long expected)
-    {
-        for (int i = 0; i < 200; ++i) {
-            if (pixel_at(x, y) == expected)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-
-    std::string name;
-    pid_t server = 0;
-    pid_t probe = 0;
     pid_t first_probe = 0;  // a probe still running while a second one is started
-    Display* display = nullptr;
-    int probe_output = -1;
     int first_probe_output = -1;
-    std::string pending;
 };
 
 TEST_F(X11Display, TheWindowShowsItsPixelsAndTitleWhereTheLayerPutsIt)
 {
-    start_probe();
+    start_probe("Program");
     Window w = find_probe_window();
     ASSERT_NE(w, 0u) << "the probe's window never showed";
     XWindowAttributes a{};
@@ -454,10 +260,9 @@ TEST_F(X11Display, KeysReachTheAcceleratorAndTheCharacterPath)
 {
     if (!on_path("xdotool"))
         GTEST_SKIP() << "xdotool is not installed";
-    start_probe();
+    start_probe("Program");
     ASSERT_NE(find_probe_window(), 0u);
-    std::string keys = "DISPLAY=" + name + " timeout 10 xdotool key ctrl+n a shift+b";
-    ASSERT_EQ(std::system(keys.c_str()), 0);
+    ASSERT_TRUE(xdotool("key ctrl+n a shift+b"));
     EXPECT_TRUE(wait_for_line("probe: command 100"));
     EXPECT_TRUE(wait_for_line("probe: char 97"));
     EXPECT_TRUE(wait_for_line("probe: char 66"));
@@ -465,21 +270,13 @@ TEST_F(X11Display, KeysReachTheAcceleratorAndTheCharacterPath)
 
 TEST_F(X11Display, TheCloseRequestDestroysTheWindow)
 {
-    start_probe();
+    start_probe("Program");
     Window w = find_probe_window();
     ASSERT_NE(w, 0u);
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
     // Under load the probe may map its window before it takes events for it: ask again.
     bool destroyed = false;
     for (int attempt = 0; attempt < 10 && !destroyed; ++attempt) {
-        XSendEvent(display, w, False, NoEventMask, &e);
-        XFlush(display);
+        send_close_request(w);
         destroyed = wait_for_line("probe: destroyed", 1000);
     }
     EXPECT_TRUE(destroyed);
@@ -491,7 +288,7 @@ TEST_F(X11Display, TheMenuBarShowsItsItemsAndAClickedItemSendsItsCommand)
 {
     if (!on_path("xdotool"))
         GTEST_SKIP() << "xdotool is not installed";
-    start_probe();
+    start_probe("Program");
     ASSERT_NE(find_probe_window(), 0u);
     bool text_seen = false;
     for (int i = 0; i < 100 && !text_seen; ++i) {
@@ -501,12 +298,10 @@ TEST_F(X11Display, TheMenuBarShowsItsItemsAndAClickedItemSendsItsCommand)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_TRUE(text_seen) << "no dark text pixels on the menu bar";
-    std::string click_file = "DISPLAY=" + name + " timeout 10 xdotool mousemove 115 132 click 1";
-    ASSERT_EQ(std::system(click_file.c_str()), 0);
+    ASSERT_TRUE(xdotool("mousemove 115 132 click 1"));
     // The open popup paints its menu colour where the client area was blue.
     EXPECT_TRUE(pixel_becomes(140, 150, 0xC0C0C0) || pixel_becomes(140, 150, 0x000080)) << std::hex << pixel_at(140, 150);
-    std::string click_new = "DISPLAY=" + name + " timeout 10 xdotool mousemove 130 153 sleep 0.2 click 1";
-    ASSERT_EQ(std::system(click_new.c_str()), 0);
+    ASSERT_TRUE(xdotool("mousemove 130 153 sleep 0.2 click 1"));
     EXPECT_TRUE(wait_for_line("probe: command 100"));
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/testing.h"
 
-#include "tests/scoped_env.h"
+#include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
 

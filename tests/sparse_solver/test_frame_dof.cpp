@@ -1,6 +1,6 @@
 // Equation numbers of the frame programs and the stiffness scratch file, on a frame of two
 // members written into the tables by hand.
-#include "../model/model_state.h"
+#include "tests/support/program/model_state.h"
 
 #include "analysis/frame_joint_kinds.h"
 #include "app/drawing_resources.h"

@@ -1,6 +1,6 @@
 // Section forces from member loads checked by statics of the free body between the segment's
 // start and the section (N += sum qx, Vy += sum qy, My += moment of qz, Mz -= moment of qy).
-#include "../model/model_state.h"
+#include "tests/support/program/model_state.h"
 
 #include "core/error_state.h"
 #include "model/frame_tables.h"

@@ -1,5 +1,5 @@
 // The flat shell element on small foundation meshes, checked against closed-form results.
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "core/error_state.h"
 #include "core/product_variant.h"

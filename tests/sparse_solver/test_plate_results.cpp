@@ -1,6 +1,6 @@
 // Plate force recovery on small foundation meshes driven by imposed displacement fields, checked
 // against plate and membrane theory.
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "analysis/fnd_member_axes.h"
 #include "analysis/frame_solution_state.h"

@@ -1,5 +1,5 @@
 // Plate self weight as corner forces on small foundation meshes (kip-inch units, Y vertical).
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_point_loads.h"

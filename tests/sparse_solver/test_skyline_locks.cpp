@@ -1,7 +1,7 @@
 // Unstable pivots of the running-sum decomposition: locked and reported for the foundation
 // program, or stopping the solution; and the decomposition's cancel cadence.
 #include "test_skyline_profiles.h"
-#include "tests/model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"

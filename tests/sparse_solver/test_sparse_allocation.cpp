@@ -1,6 +1,6 @@
 // The foundation model's sparse structure, built from its equation table, beams and plates, and
 // the static factorization's report of pinned (unstable) equations.
-#include "tests/model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"

@@ -1,5 +1,5 @@
 // The frame programs' sparse structure and skyline profile, which must see the same elements.
-#include "../model/model_state.h"
+#include "tests/support/program/model_state.h"
 
 #include "analysis/frame_lock_log.h"
 #include "core/error_state.h"

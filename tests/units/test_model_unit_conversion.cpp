@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../model/fnd_state.h"
+#include "tests/support/program/fnd_state.h"
 #include "design/conc_member_geometry.h"
 #include "model/fnd_tables.h"
 #include "model/table_basics.h"

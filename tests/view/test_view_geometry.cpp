@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "../model/model_state.h"
+#include "tests/support/program/model_state.h"
 #include "model/member_geometry.h"
 #include "view/view_geometry.h"
 #include "model/small_geometry.h"

@@ -10,7 +10,7 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/load_lists.h"
-#include "model_state.h"
+#include "tests/support/program/model_state.h"
 #include "results/combination_expansion.h"
 #include "settings/global_params.h"
 #include "view/view_record.h"
