@@ -15,7 +15,7 @@
 #include "commands/fnd_model_open.h"
 #include "commands/model_file_open.h"
 #include "model/frame_tables.h"
-#include "model/grid_strip_fields.h"
+#include "sheets/grid_strip_fields.h"
 #include "platform/common_dialogs.h"
 #include "platform/memory.h"
 #include "platform/print.h"

@@ -14,7 +14,7 @@
 #include "app/drawing_resources.h"
 #include "commands/fnd_model_save.h"
 #include "model/frame_tables.h"
-#include "model/grid_strip_fields.h"
+#include "sheets/grid_strip_fields.h"
 #include "platform/common_dialogs.h"
 #include "platform/files.h"
 #include "results/results_clearing.h"

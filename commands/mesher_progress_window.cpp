@@ -54,16 +54,6 @@ bool mesher_progress_window::cancelled()
     return pump_messages_check_cancel() != 0;
 }
 
-void mesher_progress_window::warning(const char* text, const char* caption)
-{
-    MessageBox(main_window, text, caption, MB_OK | MB_ICONWARNING);
-}
-
-void mesher_progress_window::error(const char* text, const char* caption)
-{
-    MessageBox(main_window, text, caption, MB_OK | MB_ICONERROR);
-}
-
 void mesher_progress_window::pending_error()
 {
     show_error_dialog();

@@ -56,16 +56,6 @@ bool solution_progress_channel::cancelled()
     return pump_messages_check_cancel() != 0;
 }
 
-void solution_progress_channel::warning(const char* text, const char* caption)
-{
-    MessageBox(main_window, text, caption, MB_OK | MB_ICONWARNING);
-}
-
-void solution_progress_channel::error(const char* text, const char* caption)
-{
-    MessageBox(main_window, text, caption, MB_OK | MB_ICONERROR);
-}
-
 void solution_progress_channel::pending_error()
 {
     show_error_dialog();

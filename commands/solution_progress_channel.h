@@ -17,8 +17,6 @@ public:
     void set_range(int32_t range) override;
     void set_text(progress_line line, const char* text) override;
     bool cancelled() override;
-    void warning(const char* text, const char* caption) override;
-    void error(const char* text, const char* caption) override;
     void pending_error() override;
 
 private:

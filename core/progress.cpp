@@ -19,14 +19,6 @@ public:
     void set_range(int32_t) override {}
     void set_text(progress_line, const char*) override {}
     bool cancelled() override { return pump_messages_check_cancel() != 0; }
-    void warning(const char* text, const char* caption) override
-    {
-        MessageBox(main_window, text, caption, MB_OK | MB_ICONWARNING);
-    }
-    void error(const char* text, const char* caption) override
-    {
-        MessageBox(main_window, text, caption, MB_OK | MB_ICONERROR);
-    }
     void pending_error() override
     {
         if (error_report)
@@ -40,6 +32,21 @@ frame_channel frame;
 progress_channel* current = &frame;
 
 }  // namespace
+
+void progress_channel::notice(const char* text, const char* caption)
+{
+    MessageBox(main_window, text, caption, MB_OK);
+}
+
+void progress_channel::warning(const char* text, const char* caption)
+{
+    MessageBox(main_window, text, caption, MB_OK | MB_ICONWARNING);
+}
+
+void progress_channel::error(const char* text, const char* caption)
+{
+    MessageBox(main_window, text, caption, MB_OK | MB_ICONERROR);
+}
 
 progress_channel& progress()
 {

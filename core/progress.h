@@ -31,10 +31,12 @@ public:
     // Lets the interface run (pending messages are handled) and answers whether the user asked to
     // stop; once true it stays true until the next run starts.
     virtual bool cancelled() = 0;
-    // A message the user must see; the work goes on after a warning and stops after an error. A
-    // null caption is the message box's own ("Error").
-    virtual void warning(const char* text, const char* caption) = 0;
-    virtual void error(const char* text, const char* caption) = 0;
+    // A message the user must see, in a box over the frame unless the channel shows it otherwise:
+    // the work goes on after a notice or a warning and stops after an error. A null caption is the
+    // box's own ("Error"). A notice has no icon.
+    virtual void notice(const char* text, const char* caption);
+    virtual void warning(const char* text, const char* caption);
+    virtual void error(const char* text, const char* caption);
     // Shows the error pending in error_id (core/error_state.h) in the error dialog and clears it.
     virtual void pending_error() = 0;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 #include <strings.h>
 
+#include "core/progress.h"
 #include "core/error_state.h"
 #include "core/product_variant.h"
 #include "core/warning_log.h"
@@ -32,7 +33,7 @@ bool has_extension(const char* path, const char* extension)
 
 void show_error(const char* text, const char* caption)
 {
-    MessageBox(nullptr, text, caption, MB_OK | MB_ICONERROR);
+    progress().error(text, caption);
 }
 
 // The model sections of one file image (comment lines already blanked). 0 when a section put a
@@ -106,15 +107,13 @@ void warn_if_newer(double version)
     if (version <= keyword_program_version + 1e-7)
         return;
     if (product_variant == 1)
-        MessageBox(nullptr,
-                   "Warning, this file was created by a more recent version of Dovar\nand may contain modeling "
-                   "elements not available in this version. ",
-                   "File Version Warning", MB_OK | MB_ICONWARNING);
+        progress().warning("Warning, this file was created by a more recent version of Dovar\nand may contain "
+                           "modeling elements not available in this version. ",
+                           "File Version Warning");
     else if (product_variant == 2 && !old_2d_model_read)
-        MessageBox(nullptr,
-                   "Warning, this file was created by a more recent version of Tellar\nand may contain modeling "
-                   "elements not available in this version. ",
-                   "File Version Warning", MB_OK | MB_ICONWARNING);
+        progress().warning("Warning, this file was created by a more recent version of Tellar\nand may contain "
+                           "modeling elements not available in this version. ",
+                           "File Version Warning");
 }
 
 // The exchange file's own sections, read into their own stage and merged into the base stage.

@@ -3,6 +3,8 @@
 // would otherwise be read from the wrong place).
 #include "files/keyword_model_reader.h"
 
+#include "core/progress.h"
+
 #include <cstring>
 #include <string>
 
@@ -83,6 +85,6 @@ int32_t report_duplicate_keywords(const char* text)
         return 0;
     std::string message = "Multiple instances of the following keywords were found:\n\n" + duplicates +
                           "\nPlease edit the input file manually to delete all misplaced keywords.";
-    MessageBox(nullptr, message.c_str(), "Input File Error", MB_OK);
+    progress().notice(message.c_str(), "Input File Error");
     return 1;
 }

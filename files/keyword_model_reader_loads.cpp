@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/progress.h"
 #include "core/product_variant.h"
 #include "files/keyword_model_reader_records.h"
 #include "files/keyword_model_reader_stage.h"
@@ -125,7 +126,7 @@ int32_t read_model_basic_load_cases(const char* text, keyword_stage& stage)
                       "BLC Categories greater than %d are not present in\nthis Version. Changing these Categories "
                       "to \"None\".",
                       frame_category_max);
-        MessageBox(nullptr, message, "Warning", MB_OK);
+        progress().notice(message, "Warning");
     }
     return ok;
 }

@@ -1,5 +1,7 @@
 #include "model/fnd_item_adds.h"
 
+#include "core/progress.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -235,8 +237,7 @@ void add_fnd_design_strip(int32_t added, int32_t point_count, const int32_t*)
     // The strip's corners are drawn vertices, not layout points, so the polygon is judged from
     // its own coordinates.
     if (kept < 3 || polygon_self_intersects(strip.vertex_x, strip.vertex_z, kept)) {
-        MessageBoxA(nullptr, "Design Strip has one or more intersecting boundary. Can not add it!",
-                    nullptr, MB_OK | MB_ICONEXCLAMATION);
+        progress().warning("Design Strip has one or more intersecting boundary. Can not add it!", nullptr);
         return;
     }
     ++fnd_strip_count;

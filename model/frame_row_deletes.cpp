@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "analysis/dynamic_results.h"
-#include "core/frame_windows.h"
+#include "core/progress.h"
 #include "floor/floor_plans.h"
 #include "floor/load_case_store.h"
 #include "model/floor_tables.h"
@@ -331,8 +331,7 @@ void clear_basic_load_case(int32_t n)
     if (n < 1 || n > basic_load_case_capacity)
         return;
     if (attached_to_floor && n <= floor_created_case_count) {
-        MessageBox(mdi_client_window, "Can't do mass delete of a Kazmira created Basic Load Case!", "",
-                   MB_OK | MB_ICONERROR);
+        progress().error("Can't do mass delete of a Kazmira created Basic Load Case!", "");
         return;
     }
     store_current_blc_loads(0);

@@ -1,21 +1,19 @@
 #include "model/meshable_check.h"
 
-#include "core/frame_windows.h"
 #include "core/product_variant.h"
+#include "core/progress.h"
 #include "files/fnd_point_insert.h"
 #include "mesh/fnd_beam_division.h"
 #include "mesh/fnd_mesh_state.h"
 #include "mesh/slab_meshing.h"
 #include "model/fnd_tables.h"
-#include "platform/message_box.h"
 
 namespace {
 
 void show_node_limit()
 {
-    MessageBox(mdi_client_window,
-               " No solution! Nodes are more than the maximum node limit. You may need to increase mesh size.",
-               "Error", MB_OK | MB_ICONERROR);
+    progress().error(" No solution! Nodes are more than the maximum node limit. You may need to increase mesh size.",
+                     "Error");
 }
 
 }  // namespace
@@ -24,8 +22,7 @@ void check_meshable()
 {
     const bool foundation = product_variant == 3;
     if (foundation && fnd_slab_count == 0 && fnd_beam_count == 0) {
-        MessageBox(mdi_client_window, "There is no slab or beam. The model can not be meshed.", "Error",
-                   MB_OK | MB_ICONERROR);
+        progress().error("There is no slab or beam. The model can not be meshed.", "Error");
         return;
     }
     if (!foundation || fnd_slab_count > 0) {

@@ -1,9 +1,9 @@
 #include "settings/settings_writer.h"
 
 #include "core/error_state.h"
-#include "core/frame_windows.h"
 #include "core/number_format.h"
 #include "core/product_variant.h"
+#include "core/progress.h"
 #include "platform/windows.h"
 #include "settings/cell_fonts.h"
 #include "settings/settings_file.h"
@@ -240,5 +240,5 @@ void write_settings_file()
     if (write_lines(temporary, lines) && MoveFileEx(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING))
         return;
     DeleteFile(temporary.c_str());
-    MessageBox(mdi_client_window, "Can't Write INI File!!", "Error", MB_OK | MB_ICONERROR);
+    progress().error("Can't Write INI File!!", "Error");
 }

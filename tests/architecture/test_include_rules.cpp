@@ -1,5 +1,5 @@
 // The layering of the program folders, checked on the source tree: every #include runs downward
-// or is a listed exception, and computation code makes no window calls.
+// or is a listed exception, and the data folders make no window calls.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +19,8 @@ const fs::path source_root = fs::path(TEST_FIXTURES).parent_path().parent_path()
 
 struct include_rules {
     std::map<std::string, int> layer_of;                  // folder -> layer, from 0 at the bottom
-    std::set<std::string> computation;
+    std::set<std::string> no_window_calls;                // folders
+    std::set<std::string> window_calls_allowed;           // files
     std::set<std::pair<std::string, std::string>> allowed;   // (file, header) exceptions
     std::vector<std::string> problems;                    // lines the reader could not take
 };
@@ -48,8 +49,10 @@ include_rules read_rules(const fs::path& path)
                 if (!rules.layer_of.emplace(w[i], layer).second)
                     rules.problems.push_back("folder in two layers: " + w[i]);
             ++layer;
-        } else if (w[0] == "computation:") {
-            rules.computation.insert(w.begin() + 1, w.end());
+        } else if (w[0] == "no_window_calls:") {
+            rules.no_window_calls.insert(w.begin() + 1, w.end());
+        } else if (w[0] == "allow_window_call" && w.size() == 2) {
+            rules.window_calls_allowed.insert(w[1]);
         } else if (w[0] == "allow" && w.size() == 3) {
             rules.allowed.emplace(w[1], w[2]);
         } else {
@@ -167,16 +170,17 @@ TEST_F(IncludeRules, IncludesRunDownwardOrAreListed)
     EXPECT_TRUE(stale.empty()) << "exceptions that no longer apply; delete them:\n" << join(stale);
 }
 
-TEST_F(IncludeRules, ComputationCodeMakesNoWindowCalls)
+TEST_F(IncludeRules, DataCodeMakesNoWindowCalls)
 {
     static const std::regex window_call(
         R"(\b(PBM_[A-Z0-9]+|SB_SETTEXT|SendMessage[AW]?|PostMessage[AW]?|MessageBox[AW]?|SetDlgItemText[AW]?|)"
         R"(GetDlgItem(Text|Int)?[AW]?|SetWindowText[AW]?|DialogBox(Param)?[AW]?|CreateDialog(Param)?[AW]?|)"
         R"(EndDialog|InvalidateRect|UpdateWindow)\b)");
-    ASSERT_FALSE(rules.computation.empty());
+    ASSERT_FALSE(rules.no_window_calls.empty());
     std::vector<std::string> calls;
+    std::set<std::string> used;
     for (const std::string& file : program_files(rules)) {
-        if (!rules.computation.count(top_folder(file)))
+        if (!rules.no_window_calls.count(top_folder(file)))
             continue;
         std::ifstream in(source_root / file);
         int number = 0;
@@ -184,9 +188,19 @@ TEST_F(IncludeRules, ComputationCodeMakesNoWindowCalls)
             ++number;
             const std::string code = line.substr(0, line.find("//"));
             std::smatch m;
-            if (std::regex_search(code, m, window_call))
+            if (!std::regex_search(code, m, window_call))
+                continue;
+            if (rules.window_calls_allowed.count(file))
+                used.insert(file);
+            else
                 calls.push_back(file + ":" + std::to_string(number) + ": " + m[1].str());
         }
     }
-    EXPECT_TRUE(calls.empty()) << "window calls in computation code:\n" << join(calls);
+    EXPECT_TRUE(calls.empty()) << "window calls in data code:\n" << join(calls);
+
+    std::vector<std::string> stale;
+    for (const std::string& file : rules.window_calls_allowed)
+        if (!used.count(file))
+            stale.push_back(file);
+    EXPECT_TRUE(stale.empty()) << "exceptions that no longer apply; delete them:\n" << join(stale);
 }

@@ -5,7 +5,7 @@
 
 #include "floor/project_grid_settings.h"
 #include "tests/support/program/fnd_state.h"
-#include "model/grid_strip_fields.h"
+#include "sheets/grid_strip_fields.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
 

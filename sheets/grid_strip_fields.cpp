@@ -1,4 +1,4 @@
-#include "model/grid_strip_fields.h"
+#include "sheets/grid_strip_fields.h"
 
 #include <charconv>
 #include <cstdio>
