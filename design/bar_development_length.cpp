@@ -338,7 +338,7 @@ bool read_beam_inputs(const char* shape, int32_t material, int32_t rule, beam_de
     *in = beam_development_inputs{};
     in->h = props.dimensions[0];
     in->b = props.dimensions[1];
-    in->fc = c.fc * modulus_unit_factor * 1000.0;
+    in->fc = c.fc * strength_unit_factor * 1000.0;
     in->fy = c.fy_flexure * strength_unit_factor * 1000.0;
     in->rho = c.weight_density * density_unit_factor;
     in->lambda = c.lambda;

@@ -534,7 +534,7 @@ bool read_section(member_context& c)
     if (!mat_conc_data || m.material < 0 || m.material >= mat_conc_count)
         return false;
     const concrete_material& mat = mat_conc_data[m.material];
-    c.fc = mat.fc * modulus_unit_factor * 1000.0;
+    c.fc = mat.fc * strength_unit_factor * 1000.0;
     c.fy = (c.layout ? c.layout->fy : mat.fy_flexure) * strength_unit_factor * 1000.0;
     c.Ec = mat.elastic_modulus * modulus_unit_factor * 1000.0;
     c.beta1 = 0.85;

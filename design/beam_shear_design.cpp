@@ -493,7 +493,7 @@ bool member_inputs(member_pass& mp)
     mp.u = mp.rule->max_shear_check > 0.0 ? mp.rule->max_shear_check : 1.0;
     mp.h = props.dimensions[0];
     mp.bw = props.dimensions[1];
-    mp.fc = c.fc * modulus_unit_factor * 1000.0;
+    mp.fc = c.fc * strength_unit_factor * 1000.0;
     mp.lambda = c.weight_density * density_unit_factor <= light_weight_limit ? 0.75 : 1.0;
     if (mp.code == 12 || mp.code == 14 || mp.code == 16)
         mp.lambda = c.lambda;

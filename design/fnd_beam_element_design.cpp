@@ -75,7 +75,7 @@ bool read_grade_beam(int32_t row, grade_beam* g)
     beam_plan_length(row, &length);
     g->L = length * length_unit_factor;
     const concrete_material& c = mat_conc_data[b.material];
-    g->fc = c.fc * modulus_unit_factor * 1000.0;
+    g->fc = c.fc * strength_unit_factor * 1000.0;
     g->fy = c.fy_flexure * strength_unit_factor * 1000.0;
     g->fyv = c.fy_shear * strength_unit_factor * 1000.0;
     g->lambda = c.lambda > 0.0 ? c.lambda : 1.0;

@@ -35,10 +35,12 @@
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,6 +112,7 @@ TEST_F(FndBeamDesignPass, RunsItsStepsInOrderAndStopsAtCancelOrError)
 
 // The simply supported beam's section forces at 21 evenly spaced sections under load_w.
 double load_w = 0.0;  // kip per inch
+double moment_unit = 1.0;  // kip-in per model moment unit
 void closed_form_forces(int32_t /*beam*/, fnd_beam_station_forces* out)
 {
     const double L = 240.0;
@@ -119,8 +122,8 @@ void closed_form_forces(int32_t /*beam*/, fnd_beam_station_forces* out)
         const double x = i * L / (sections - 1);
         out->shear_max.push_back(load_w * (L / 2 - x));
         out->shear_min.push_back(load_w * (L / 2 - x));
-        out->moment_max.push_back(-load_w * x * (L - x) / 2);
-        out->moment_min.push_back(-load_w * x * (L - x) / 2);
+        out->moment_max.push_back(-load_w * x * (L - x) / 2 / moment_unit);
+        out->moment_min.push_back(-load_w * x * (L - x) / 2 / moment_unit);
     }
 }
 
@@ -147,6 +150,7 @@ protected:
     void TearDown() override
     {
         fnd_beam_design = default_fnd_beam_design_steps();
+        moment_unit = 1.0;
         product_variant = saved_variant;
         fnd_concrete_code = saved_code;
         fnd_state_test::TearDown();
@@ -301,6 +305,132 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         EXPECT_GT(span.development[3], 6.0);
         EXPECT_GT(span.development[6 + 3], 12.0);
     }
+}
+
+// The same beam held in two unit systems: kip-inch, and psi for the stresses with feet and kip-ft
+// while E stays in ksi (the two strength kinds differ). Both must give the same bars, stirrups,
+// development lengths and ratios: every strength is read in its own unit.
+struct unit_system {
+    const char* name;
+    double length, stress, moment;  // inches, ksi and kip-in per model unit
+};
+const unit_system unit_systems[] = {{"kip-inch", 1.0, 1.0, 1.0}, {"psi, feet", 12.0, 0.001, 12.0}};
+
+void hold_in(const unit_system& u, double L)
+{
+    reset_unit_factors();
+    units_factors[factor_slot_lengths] = u.length;
+    units_factors[factor_slot_stresses] = u.stress;
+    units_factors[factor_slot_moments] = u.moment;
+    moment_unit = u.moment;
+    concrete_material& c = mat_conc_data[0];
+    c.fc = 4.0 / u.stress;
+    c.fy_flexure = c.fy_shear = 60.0 / u.stress;
+    fnd_points[1].z = L / u.length;
+}
+
+// The designed grade beam as named numbers in kip-inch units.
+std::vector<std::pair<std::string, double>> grade_beam_design()
+{
+    std::vector<std::pair<std::string, double>> out;
+    const fnd_bm_term& t = fnd_bm_terms[0];
+    if (t.tenstl->head == nullptr || t.shrstl->head == nullptr || t.unity->uc == nullptr)
+        return out;
+    const auto& span = *static_cast<const cur_tenstl_term*>(t.tenstl->head);
+    for (int32_t k = 0; k < 6; ++k) {
+        const std::string at = "[" + std::to_string(k) + "]";
+        out.push_back({"bar count" + at, span.bars[k][0]});
+        out.push_back({"bar size" + at, span.bars[k][1]});
+        out.push_back({"As required" + at, span.area_required[k]});
+        out.push_back({"As provided" + at, span.blocks[k].area_provided});
+        out.push_back({"Mn" + at, span.blocks[k].capacity * moment_unit});
+    }
+    for (int32_t k = 0; k < 12; ++k)
+        out.push_back({"development[" + std::to_string(k) + "]", span.development[k]});
+    const auto& shear = *static_cast<const shrstl_term*>(t.shrstl->head);
+    for (int32_t k = 0; k < 4; ++k) {
+        const std::string at = "[" + std::to_string(k) + "]";
+        out.push_back({"stirrup" + at, shear.bar[k]});
+        out.push_back({"spacing" + at, shear.spacing[k]});
+        out.push_back({"spaces" + at, shear.spaces[k]});
+        out.push_back({"Vn" + at, shear.vn[k]});
+        out.push_back({"Vc" + at, shear.vc[k]});
+        out.push_back({"Av/s required" + at, shear.avs_required[k]});
+    }
+    for (int32_t k = 0; k < 6; ++k)
+        out.push_back({"bound distance[" + std::to_string(k) + "]", shear.bound_distance[k]});
+    const uc_term& uc = *t.unity->uc;
+    out.push_back({"top ratio", uc.top.ratio});
+    out.push_back({"bottom ratio", uc.bottom.ratio});
+    out.push_back({"bottom station", uc.bottom.station});
+    out.push_back({"shear ratio", uc.shear.ratio});
+    out.push_back({"shear station", uc.shear.station});
+    out.push_back({"shear capacity", uc.shear.capacity});
+    return out;
+}
+
+void expect_same_design(const std::vector<std::pair<std::string, double>>& a,
+                        const std::vector<std::pair<std::string, double>>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        EXPECT_NEAR(b[i].second, a[i].second, 1e-9 * std::max(1.0, std::fabs(a[i].second))) << a[i].first;
+}
+
+TEST_F(GradeBeamDesign, DesignIsTheSameInEveryUnitSystem)
+{
+    for (const double w : {0.33, 0.8}) {
+        SCOPED_TRACE("w = " + std::to_string(w));
+        load_w = w;
+        std::vector<std::pair<std::string, double>> first;
+        for (const unit_system& u : unit_systems) {
+            SCOPED_TRACE(u.name);
+            hold_in(u, L);
+            clear_conc_results();
+            error_id = 0;
+            design_pass_fnd_beams();
+            ASSERT_EQ(error_id, 0);
+            const auto design = grade_beam_design();
+            ASSERT_FALSE(design.empty());
+            if (first.empty())
+                first = design;
+            else
+                expect_same_design(first, design);
+        }
+    }
+}
+
+// The 12 x 24 in grade beam under 0.33 kip/in with stresses in psi, by hand: the middle third
+// holds 2 #10 (d = 24 - 2 - 0.375 - 0.635 = 20.99 in, As = 2.534 in^2), a = As fy / (0.85 f'c b)
+// = 3.73 in, phi Mn = 0.9 As fy (d - a/2) = 2617 kip-in against Mu = w L^2 / 8 = 2376 kip-in;
+// the end thirds take their largest moment at x = 72 in, Mu = w x (L - x) / 2 = 1996 kip-in,
+// with their own bars. The beam's ratio is the larger of the thirds'.
+TEST_F(GradeBeamDesign, BendingRatioWithStressesInPsiMatchesTheHandCalculation)
+{
+    const double fc = 4000, fy = 60000, b = 12, h = 24, w = 0.33;
+    hold_in(unit_systems[1], L);
+    load_w = w;
+    clear_conc_results();
+    design_pass_fnd_beams();
+    ASSERT_EQ(error_id, 0);
+    const fnd_bm_term& t = fnd_bm_terms[0];
+    ASSERT_NE(t.tenstl->head, nullptr);
+    ASSERT_NE(t.unity->uc, nullptr);
+    const auto& span = *static_cast<const cur_tenstl_term*>(t.tenstl->head);
+    auto phi_mn = [&](int32_t slot) {
+        const int32_t bar = span.bars[slot][1];
+        const double as = span.bars[slot][0] * rebar_data[bar].area;
+        const double d = h - 2.0 - 0.375 - rebar_data[bar].diameter / 2;
+        return 0.9 * as * fy * (d - as * fy / (0.85 * fc * b) / 2);
+    };
+    ASSERT_EQ(span.bars[3][0], 2);
+    ASSERT_NEAR(rebar_data[span.bars[3][1]].diameter, 1.27, 1e-3);
+    ASSERT_GE(span.bars[1][1], 0);
+    EXPECT_NEAR(phi_mn(3), 2617.0e3, 1e3);
+    const double ratio_mid = 1000 * w * L * L / 8 / phi_mn(3);
+    const double ratio_end = 1000 * w * 72 * (L - 72) / 2 / phi_mn(1);
+    EXPECT_NEAR(ratio_mid, 0.908, 0.001);
+    EXPECT_NEAR(t.unity->uc->bottom.ratio, std::max(ratio_mid, ratio_end), 1e-6);
 }
 
 // A grade beam that names a layout of the rebar database is checked with the layout's bars of the

@@ -606,6 +606,35 @@ TEST_F(frame_beam_detailing, details_only_designed_concrete_beams)
     EXPECT_DOUBLE_EQ(beam_side_cover, 2.5);
 }
 
+// The same beams held with stresses in psi and lengths in feet while E stays in ksi give the same
+// lengths as in kip-inch units: f'c is read in its own unit (CSA A23.3-94 on the ACI row, hand
+// values as above).
+TEST_F(frame_beam_detailing, lengths_are_the_same_in_every_unit_system)
+{
+    struct unit_system {
+        const char* name;
+        double length, stress;  // inches and ksi per model unit
+    };
+    const unit_system systems[] = {{"kip-inch", 1.0, 1.0}, {"psi, feet", 12.0, 0.001}};
+    concrete_code = 6;
+    for (const unit_system& u : systems) {
+        SCOPED_TRACE(u.name);
+        units_factors[factor_slot_lengths] = u.length;
+        units_factors[factor_slot_stresses] = u.stress;
+        mat_conc_data[0].fc = 4.0 / u.stress;
+        mat_conc_data[0].fy_flexure = 60.0 / u.stress;
+        joint_data[1].x = 240.0 / u.length;
+        for (int32_t m : {0, 5})
+            for (double& v : span(m).development)
+                v = untouched;
+        conc_beam_detailing(-1);
+        EXPECT_NEAR(straight(0, group_i_bottom), 47.434, 0.005);
+        EXPECT_NEAR(hooked(0, group_i_bottom), 18.974, 0.005);
+        EXPECT_NEAR(straight(5, group_i_top), 61.664, 0.005);
+        EXPECT_NEAR(hooked(5, group_i_top), 13.282, 0.005);
+    }
+}
+
 // BS EN 1992-1-1 through the walk takes the code's material factors (gamma_s 1.15, gamma_c 1.5):
 // fcm 27.576, fym 413.64, fbd 2.25 x 0.7 x 0.3 x 27.576^(2/3) / 1.5 = 2.87518,
 // lb = 413.64 / (1.15 x 4 x 2.87518) = 31.275 for the #8, above 10 db and 3.94 in.

@@ -7,6 +7,7 @@
 // As = (0.85 f'c b d / fy)(1 - sqrt(1 - 2 Mu / (phi 0.85 f'c b d^2))).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -307,6 +308,55 @@ TEST_F(BeamBendingDesign, SimpleSpanGetsBottomBarsAtMidSpanFromTheClosedForm)
     EXPECT_DOUBLE_EQ(uc->top.ratio, 0.0);
     EXPECT_LT(uc->bottom.ratio, 1.0);
     EXPECT_EQ(unity().flags, 0);
+}
+
+// The simple span under w held in kip-inch units and again with stresses in psi, lengths in feet
+// and moments in kip-ft while E stays in ksi: the same bars, capacities and ratios. With f'c read
+// in the unit of E the psi model saw 1000 times the concrete and needed almost no steel.
+TEST_F(BeamBendingDesign, DesignIsTheSameInEveryUnitSystem)
+{
+    struct unit_system {
+        const char* name;
+        double length, stress, moment;  // inches, ksi and kip-in per model unit
+    };
+    const unit_system systems[] = {{"kip-inch", 1.0, 1.0, 1.0}, {"psi, feet", 12.0, 0.001, 12.0}};
+    std::vector<double> first;
+    for (const unit_system& u : systems) {
+        SCOPED_TRACE(u.name);
+        reset_unit_factors();
+        units_factors[factor_slot_lengths] = u.length;
+        units_factors[factor_slot_stresses] = u.stress;
+        units_factors[factor_slot_moments] = u.moment;
+        mat_conc_data[0].fc = 4.0 / u.stress;
+        mat_conc_data[0].fy_flexure = 60.0 / u.stress;
+        joint_count = 0;
+        add_joint(0.0);
+        add_joint(L / u.length);
+        add_beam("CRECT24X12");
+        std::vector<double> m(21);
+        for (int32_t s = 0; s < 21; ++s)
+            m[s] = -w * (s * 12.0) * (L - s * 12.0) / 2.0 / u.moment;
+        design(m);
+        const cur_tenstl_term* t = span(0);
+        ASSERT_NE(t, nullptr);
+        ASSERT_NE(unity().uc, nullptr);
+        std::vector<double> got = {t->span_end * u.length, unity().uc->bottom.ratio,
+                                   static_cast<double>(unity().uc->bottom.station), unity().uc->top.ratio};
+        for (int32_t k = 0; k < 6; ++k)
+            got.insert(got.end(), {static_cast<double>(t->bars[k][0]), static_cast<double>(t->bars[k][1]),
+                                   t->area_required[k], t->blocks[k].area_provided,
+                                   t->blocks[k].capacity * u.moment});
+        if (first.empty()) {
+            first = got;
+            // The kip-inch design by hand: Mu = 1800 kip-in on the bottom middle bars.
+            EXPECT_NEAR(got[1], 1800.0 / (0.9 * t->blocks[region_bot_middle].capacity), 1e-9);
+            continue;
+        }
+        ASSERT_EQ(got.size(), first.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], first[i], 1e-9 * std::max(1.0, std::fabs(first[i]))) << "value " << i;
+    }
+    reset_unit_factors();
 }
 
 // Two equal spans under w: support moment w L^2 / 8 on the top bars of both spans; largest

@@ -246,6 +246,50 @@ TEST_F(BeamShearDesign, StrengthMinimumAndBareRunsFormFourRegionsAroundAMiddleWi
     detach_uc();
 }
 
+// The stepped diagram held in kip-inch units and again with stresses in psi and lengths in feet
+// while E stays in ksi: the same stirrups, strengths and ratio. With f'c read in the unit of E
+// the psi model saw 1000 times the concrete and needed no stirrups.
+TEST_F(BeamShearDesign, DesignIsTheSameInEveryUnitSystem)
+{
+    struct unit_system {
+        const char* name;
+        double length, stress;  // inches and ksi per model unit
+    };
+    const unit_system systems[] = {{"kip-inch", 1.0, 1.0}, {"psi, feet", 12.0, 0.001}};
+    std::vector<double> first;
+    for (const unit_system& u : systems) {
+        SCOPED_TRACE(u.name);
+        units_factors[factor_slot_lengths] = u.length;
+        units_factors[factor_slot_stresses] = u.stress;
+        mat_conc_data[0].fc = 4.0 / u.stress;
+        mat_conc_data[0].fy_shear = 60.0 / u.stress;
+        joint_count = 0;
+        uc = uc_term{};
+        add_beam(240.0 / u.length);
+        set_shears(stepped_diagram());
+        conc_beam_shear_design(-1);
+        ASSERT_EQ(env_conc_bm_shrstl_results[0].state, conc_state_designed);
+        const shrstl_term& r = span();
+        std::vector<double> got = {uc.shear.ratio, static_cast<double>(uc.shear.station), uc.shear.capacity};
+        for (int32_t k = 0; k < 6; ++k)
+            got.insert(got.end(), {static_cast<double>(r.bounds[k]), r.bound_distance[k]});
+        for (int32_t k = 0; k < 4; ++k)
+            got.insert(got.end(), {static_cast<double>(r.bar[k]), static_cast<double>(r.spacing[k]),
+                                   static_cast<double>(r.spaces[k]), r.vc[k], r.vs[k], r.vn[k],
+                                   r.avs_required[k], r.avs_provided[k]});
+        detach_uc();
+        if (first.empty()) {
+            first = got;
+            // The kip-inch design by hand: 70 k against phi (Vc + Vs(8 in)).
+            EXPECT_NEAR(got[0], 70000.0 / (0.75 * (vc + vs_at(8.0))), 1e-6);
+            continue;
+        }
+        ASSERT_EQ(got.size(), first.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], first[i], 1e-9 * std::max(1.0, std::fabs(first[i]))) << "value " << i;
+    }
+}
+
 TEST_F(BeamShearDesign, BareMiddleRunIsRatedAgainstTheConcreteAlone)
 {
     // 13 k takes the 10 in minimum; 11 and 12 k in the middle need none. The ends then rate
@@ -364,6 +408,34 @@ TEST_F(BeamShearDesign, SpansTooShortOrTooDeepAreWarnedAndFlagged)
             EXPECT_EQ(uc.bottom.ratio, conc_failed_unity);
         }
         EXPECT_EQ(span().bounds[0], -1);
+        detach_uc();
+        clear_all_warning_logs();
+    }
+}
+
+// The first of two spans over 240 in (21 stations, dx 12 in) runs from nearest(21.5 / 12) = 2 to
+// nearest((L1 - 21.5) / 12): L1 = 84 in ends at nearest(5.21) = 5, four design stations, a deep
+// beam; L1 = 96 in ends at nearest(6.21) = 6, five stations, designed.
+TEST_F(BeamShearDesign, FourDesignStationsMakeADeepBeamFiveDoNot)
+{
+    struct row {
+        double first_span;
+        bool deep;
+    };
+    const row rows[] = {{84.0, true}, {96.0, false}};
+    for (const row& k : rows) {
+        SCOPED_TRACE(k.first_span);
+        joint_count = 0;
+        uc = uc_term{};
+        add_beam({0.0, k.first_span, 240.0});
+        set_shears(std::vector<double>(stations, 20.0));
+        conc_beam_shear_design(-1);
+        EXPECT_EQ((env_conc_bm_unity_results[0].flags & conc_flag_few_stations) != 0, k.deep);
+        const std::vector<std::string> deep = {
+            "Beam B1 : Span 1 qualifies as a 'Deep Beam'.  No Design for this Span."};
+        EXPECT_EQ(warnings(), k.deep ? deep : std::vector<std::string>{});
+        // A designed span's regions start at its first design station.
+        EXPECT_EQ(span(0).bounds[0], k.deep ? -1 : 2);
         detach_uc();
         clear_all_warning_logs();
     }
