@@ -207,6 +207,34 @@ TEST_F(section_capacity, moment_at_axial_load)
     }
 }
 
+// A target tension beyond the descent: the descent starts where the top layer yields,
+// z0 = (d' 0.003 / (eps_y + 0.003) - d) (eps_y + 0.003) / (d' eps_y) = -15.7, and steps z (the
+// lowest bar's strain in units of eps_y) down by 1 until P <= -0.9 T. With both layers yielded in
+// tension P = Cc - T, Cc = 0.85 f'c b beta1 c, c = d 0.003 / (0.003 - z eps_y): z = -30.7 gives
+// c = 0.790, P = -0.8986 T, so the descent ends at z = -31.7, c = 0.7655, P = -0.9017 T. The
+// answer lies on the line from there to (-T, 0): M = (T + P') (h/2 - beta1 c / 2) (the bar
+// couples cancel on the symmetric section), with the strain of that last state,
+// 0.003 (c - d) / c = -0.06559. A limit of 0.89 T or 0.91 T ends at z = -28.7 or -35.7.
+TEST_F(section_capacity, descent_towards_tension_ends_at_nine_tenths_of_the_bar_tension)
+{
+    column_fixture col;
+    const double T = 2.0 * col.As * fy;
+    const double c = col.d * 0.003 / (0.003 + 31.7 * eps_y);
+    ASSERT_NEAR(c, 0.7655, 1e-4);
+    ASSERT_LT(0.003 * (c - col.dp) / c, -eps_y);  // the top layer yields in tension too
+    ASSERT_LT(fcc * col.b * beta1 * c - T, -0.9 * T);
+    const double c_before = col.d * 0.003 / (0.003 + 30.7 * eps_y);
+    ASSERT_GT(fcc * col.b * beta1 * c_before - T, -0.9 * T);
+    for (double share : {0.95, 0.99}) {
+        SCOPED_TRACE(share);
+        const double P = -share * T;
+        double M = -1.0, strain = 0.0;
+        section_moment_at_axial_load(section(col.b, col.h, col.bars.head(), P), &M, &strain);
+        EXPECT_NEAR(M, (T + P) * (col.h / 2 - beta1 * c / 2), 1e-6 * (T + P));
+        EXPECT_NEAR(strain, 0.003 * (c - col.d) / c, 1e-9);
+    }
+}
+
 // A column load on the eccentricity ray: with P = P(9) and Mx = M(9) the integrators of both code
 // families return the state at c = 9 (e = M/P to 0.0001 in); a negative moment mirrors the section,
 // which is symmetric, so the same state comes back.

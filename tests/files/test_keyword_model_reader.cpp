@@ -617,6 +617,29 @@ TEST_F(KeywordExchange, LowFileSourceForgetsTheBase)
     EXPECT_TRUE(fs::exists(base));
 }
 
+// The last source that forgets the base is 10: 11 reads and merges it (five joints, the base
+// name kept), 10 gives the exchange data alone (four joints, the name emptied).
+TEST_F(KeywordExchange, FileSourceTenIsTheLastThatForgetsTheBase)
+{
+    product_variant_guard variant(2);
+    const std::string base = put("base.tlr", read_file(fs::path(TEST_FIXTURES) / "keyword" / "linked_base.tlr"));
+    const std::string text = replaced(read_file(fs::path(TEST_FIXTURES) / "keyword" / "link.exc"), "BASE_PATH", base);
+    struct row {
+        const char* source;
+        int32_t joints;
+        bool base_kept;
+    };
+    const row rows[] = {{"10", 4, false}, {"11", 5, true}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.source);
+        const std::string exchange =
+            replaced(text, "[.FILE_SOURCE]\n11;", std::string("[.FILE_SOURCE]\n") + r.source + ";");
+        ASSERT_EQ(read(put("source.exc", exchange)), 0) << log_text();
+        EXPECT_EQ(joint_count, r.joints);
+        EXPECT_EQ(model_file_info.base_file[0] != '\0', r.base_kept);
+    }
+}
+
 TEST_F(KeywordExchange, BaseMustBeKeywordDelimited)
 {
     product_variant_guard variant(2);

@@ -224,6 +224,39 @@ TEST_F(FrameRowDeletes, DeletingAJointRenumbersEveryLaterReference)
     EXPECT_EQ(model_prepared, 0);
 }
 
+// Direction codes that name a joint (-j) follow the deleted joint n: -n is released to 0, every
+// code below -n rises by one and the rest stay, the support kinds 5 and 6 too (as large as n).
+// The record's joint drops by one when above n.
+TEST_F(FrameRowDeletes, BoundaryCodesNamingJointsFollowTheDeletedJoint)
+{
+    struct row {
+        int32_t deleted;
+        int32_t codes[6];
+        int32_t joint;
+    };
+    const int32_t before[6] = {-7, -6, -5, -4, 5, 6};
+    const row rows[] = {
+        {5, {-6, -5, 0, -4, 5, 6}, 7},
+        {7, {0, -6, -5, -4, 5, 6}, 7},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.deleted);
+        restore_fnd_startup_state();
+        product_variant = 2;
+        for (int32_t j = 0; j < 9; ++j)
+            add_joint(10.0 * j);
+        boundary_record& record = boundary_codes[boundary_record_count++];
+        init_boundary_record(&record);
+        record.joint = 8;
+        std::memcpy(record.codes, before, sizeof before);
+        ASSERT_EQ(delete_joint(r.deleted), 1);
+        ASSERT_EQ(boundary_record_count, 1);
+        EXPECT_EQ(boundary_codes[0].joint, r.joint);
+        for (int32_t k = 0; k < 6; ++k)
+            EXPECT_EQ(boundary_codes[0].codes[k], r.codes[k]) << k;
+    }
+}
+
 TEST_F(FrameRowDeletes, RigidDiaphragmsAreRenumberedWhileAttachedToo)
 {
     build_model();
