@@ -109,6 +109,16 @@ int32_t set_up_geometry(footing_solution* r)
     return 0;
 }
 
+// A footing whose soil pressure reaches the allowable is not designed (its pressures stay
+// stored and warned about).
+void fail_bearing(footing_solution* r)
+{
+    if (footing_bearing_exceeded(r) < 0)
+        return;
+    r->status = footing_status_bearing_failure;
+    r->designed = 0;
+}
+
 }  // namespace
 
 void design_footing(int32_t bearing_check, double fc, double concrete_unit_weight, double fy,
@@ -130,25 +140,37 @@ void design_footing(int32_t bearing_check, double fc, double concrete_unit_weigh
     clear_design_results(r);
     if (set_up_geometry(r) < 0)
         return;
+    // A thicker footing weighs more and may need a larger plan, and a larger plan may need more
+    // thickness for shear: size and shear again until neither changes. The thickness only grows,
+    // so Max Thickness ends this at the latest; a plan that no longer fits within the size limits
+    // stays at the maxima and fails the bearing below.
+    double sized_at = r->thickness;
     if (footing_size_stage(r) < 0)
         return;
-
-    const double sized_thickness = r->thickness;
-    if (footing_shear_stage(r, in) < 0 || r->status < 0.0)
-        return;
-    // A footing thickened for shear weighs more and tips differently: bearing and overturning
-    // are checked again at the thickness it will be built with.
-    if (r->thickness != sized_thickness && footing_service_results(r) < 0)
-        return;
+    for (;;) {
+        if (r->thickness != sized_at) {
+            sized_at = r->thickness;
+            if (footing_size_stage(r) < 0)
+                return;
+            continue;
+        }
+        const double thickness = r->thickness;
+        if (footing_shear_stage(r, in) < 0 || r->status < 0.0)
+            return;
+        if (r->thickness == thickness)
+            break;
+    }
 
     const int32_t flexure = footing_flexure_stage(r, in);
     if (flexure == footing_flexure_failed) {
         // Steel that cannot be designed (areas 999) leaves the footing undesigned: bearing and
         // pedestal are not checked, but the soil pressures are still stored and warned about.
         footing_bearing_warnings(r);
+        fail_bearing(r);
         return;
     }
     if (flexure < 0 || r->status < 0.0)
         return;
     footing_completion_stage(r, in);
+    fail_bearing(r);
 }

@@ -474,6 +474,8 @@ footing_base_loads footing_combination_base_loads(const footing_solution* r, int
 
 int32_t footing_size_stage(footing_solution* r)
 {
+    // A search that finds no size leaves the maxima, also when sizing again at a new thickness.
+    set_maxima(r);
     search_state st{};
     start_sizes(r, &st);
     if (combination_loads_check(r, st.start_length, st.start_width) < 0)
@@ -547,4 +549,15 @@ int32_t footing_service_results(footing_solution* r)
         r->status_combination = best;
     }
     return 0;
+}
+
+int32_t footing_bearing_exceeded(const footing_solution* r)
+{
+    const double pressure = area_load_unit_factor;
+    for (int32_t comb = 0; comb < footing_LC_count; ++comb) {
+        const footing_combination_row& lc = footing_LC_data[comb];
+        if (is_service(lc) && allowable_pressure(r, r->length, r->width, lc.abif) <= r->max_bearing[comb] * pressure)
+            return comb;
+    }
+    return -1;
 }

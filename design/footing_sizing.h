@@ -66,11 +66,16 @@ struct footing_base_loads {
 footing_base_loads footing_combination_base_loads(const footing_solution* r, int32_t comb);
 
 // Footing plan size, thickness for the resultant and service results: the first stage of
-// design_footing. Returns 0 to go on, or a negative status (in the record) when the design stops.
-// Expects the eccentricities and the result fields already set up.
+// design_footing, run again at each thickness the shear design reaches. Sizes from the record's
+// thickness and eccentricities; returns 0 to go on, or a negative status (in the record) when the
+// design stops. Expects the eccentricities and the result fields already set up.
 int32_t footing_size_stage(footing_solution* r);
 
 // Service results of every service combination at the record's size and thickness: corner
 // pressures, neutral axes, overturning, the governing bearing combination and the status.
 // Returns 0, or a negative status when a combination lifts off or the footing is unstable.
 int32_t footing_service_results(footing_solution* r);
+
+// The first service combination whose stored maximum pressure reaches its allowable (gross, or
+// net plus the weights over the plan, times the increase factor), or -1.
+int32_t footing_bearing_exceeded(const footing_solution* r);

@@ -31,6 +31,7 @@ constexpr double footing_status_unstable = -3.0;
 constexpr double footing_status_net_uplift = -4.0;
 constexpr double footing_status_moments_without_load = -5.0;
 constexpr double footing_status_no_service_combination = -7.0;
+constexpr double footing_status_bearing_failure = -8.0;
 constexpr double footing_status_geometry_impossible = -9.0;
 
 constexpr int32_t pedestal_shear_x_governs = 120;  // 'x'

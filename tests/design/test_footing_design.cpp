@@ -3,6 +3,7 @@
 // Concrete ACI 318-11, f'c 4 ksi, fy 60 ksi, #7 bars.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -235,26 +236,56 @@ TEST_F(footing_design_test, early_stops_set_their_status)
     }
 }
 
-// The footing is sized at 12 in: (350 + 0.150 x B^2 x 1) / B^2 < 5 first at B = 8.5 ft
-// (4.994 ksf). Punching under 480 k on a 12 in pedestal cannot pass at 12 in
-// (d = 12 - 3 - 0.875 = 8.125 in, phi Vc = 0.75 x 4 sqrt(4000) x 4 x 20.125 x 8.125 / 1000
-// = 124 k), so the shear design thickens it. The bearing at the final thickness t must be
-// (350 + 0.150 x 72.25 x t / 12) / 72.25, which passes 5 ksf: the record shows it.
-TEST_F(footing_design_test, bearing_is_checked_again_at_the_thickness_shear_needs)
+// Sized at 12 in, q = (350 + 0.150 x B^2 x t / 12) / B^2 < 5 first passes at B = 8.5 ft:
+// 350 / 72.25 + 0.150 = 4.994 ksf. Punching under 480 k on the 18 in pedestal then needs more
+// than 12 in; by 3 in steps (d = t - 3.875 in, b0 = 4 (18 + d)):
+//   t = 18: d = 14.125, phi Vc = 0.75 x 4 sqrt(4000) x 128.5 x 14.125 / 1000 = 344 k < ~430 k
+//   t = 21: d = 17.125, phi Vc = 0.75 x 4 sqrt(4000) x 140.5 x 17.125 / 1000 = 457 k > ~425 k
+// At 21 in the 8.5 ft plan carries 350 / 72.25 + 0.2625 = 5.107 ksf > 5, so the plan is sized
+// again at 21 in: 9 ft gives 350 / 81 + 0.2625 = 4.583 ksf, and 21 in still passes shear there
+// (punching b0 and d unchanged, less load inside; one-way 480 / 81 x 9 x 27.875 / 12 = 124 k
+// against 0.75 x 2 sqrt(4000) x 108 x 17.125 / 1000 = 175 k).
+// With the plan limited to 8.5 ft no size carries the 21 in footing: it is not designed, with a
+// bearing failure and the soil pressure warning, and the pressure stays stored.
+TEST_F(footing_design_test, shear_thickening_sizes_the_plan_again)
 {
-    definition_.min_thickness = 12.0;
-    definition_.max_thickness = 48.0;
-    definition_.thick_increment = 6.0;
-    definition_.ped_x = definition_.ped_z = 12.0;
-    worked_case_loads();
-    design();
-    EXPECT_DOUBLE_EQ(record_->length, 8.5);
-    ASSERT_GT(record_->thickness, 12.0);
-    const double area = 8.5 * 8.5;
-    const double q = (350.0 + 0.150 * area * record_->thickness / 12.0) / area;
+    const auto thickening_case = [this](double max_size) {
+        fresh_case();
+        definition_.max_length = definition_.max_width = max_size;
+        definition_.min_thickness = 12.0;
+        definition_.max_thickness = 48.0;
+        definition_.thick_increment = 3.0;
+        worked_case_loads();
+        design();
+    };
+    const double t_ft = 21.0 / 12.0;
+
+    thickening_case(12.0);
+    EXPECT_DOUBLE_EQ(record_->thickness, 21.0);
+    EXPECT_DOUBLE_EQ(record_->length, 9.0);
+    EXPECT_DOUBLE_EQ(record_->width, 9.0);
+    const double q = (350.0 + 0.150 * 81.0 * t_ft) / 81.0;
     EXPECT_NEAR(record_->status, q, 1e-9);
+    EXPECT_NEAR(record_->status, 4.583, 0.0005);
     EXPECT_NEAR(record_->max_bearing[0], q, 1e-9);
-    EXPECT_GT(record_->status, 5.0);
+    EXPECT_LT(record_->punching_ratio, 1.0);
+    EXPECT_LT(record_->one_way_ratio_x, 1.0);
+    EXPECT_LT(record_->one_way_ratio_z, 1.0);
+    EXPECT_EQ(record_->designed, 1);
+    EXPECT_EQ(current_warning_log().count, 0);
+
+    thickening_case(8.5);
+    EXPECT_EQ(record_->status, footing_status_bearing_failure);
+    EXPECT_EQ(record_->designed, 0);
+    EXPECT_DOUBLE_EQ(record_->thickness, 21.0);
+    EXPECT_DOUBLE_EQ(record_->length, 8.5);
+    const double q_max = (350.0 + 0.150 * 72.25 * t_ft) / 72.25;
+    EXPECT_NEAR(record_->max_bearing[0], q_max, 1e-9);
+    EXPECT_NEAR(record_->max_bearing[0], 5.107, 0.0005);
+    const warning_list& log = current_warning_log();
+    ASSERT_EQ(log.count, 1);
+    const char* expected = "C1: The soil pressure exceeds the allowable bearing at node";
+    EXPECT_EQ(std::strncmp(log.entries[0], expected, std::strlen(expected)), 0) << log.entries[0];
 }
 
 // Boundary line 1 ft from the pedestal centre in +x, plan 4 ft long, widths from 2 ft by 0.5,

@@ -150,7 +150,8 @@ TEST_F(footing_worked_case, concentric_square_footing_from_end_to_end)
 //   Flexure: Mu = 8.488 x 144 x 50^2 / 2 = 1528 k-in, above even the nominal strength at the
 //   tension-controlled limit (c = 3/7 d, a = 7.33 in: 0.085 x 144 x 7.33 x 16.46 = 1477 k-in).
 // The flexure fails: the pedestal and bearing checks are skipped, the footing is not designed,
-// and the soil pressure warning (1.222 ksf over an allowable of 1.0) is still logged.
+// and the soil pressure warning (1.222 ksf over an allowable of 1.0) is still logged; that
+// pressure also makes the status a bearing failure.
 TEST_F(footing_worked_case, flexure_failure_skips_to_the_bearing_warning)
 {
     current_footing_concrete_density = 0.0;
@@ -166,7 +167,8 @@ TEST_F(footing_worked_case, flexure_failure_skips_to_the_bearing_warning)
     add_combination(0, {{dead, 1.0}});
     design(0.1);
 
-    EXPECT_NEAR(record_->status, 176.0 / 144.0, 1e-9);
+    EXPECT_EQ(record_->status, footing_status_bearing_failure);
+    EXPECT_NEAR(record_->max_bearing[0], 176.0 / 144.0, 1e-9);
     EXPECT_LT(record_->one_way_ratio_x, 1.0);
     EXPECT_LT(record_->punching_ratio, 1.0);
     EXPECT_EQ(record_->bottom_as_x, 999.0);
