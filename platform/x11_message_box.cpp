@@ -83,15 +83,31 @@ plat_dialog_plan plan_of(const plat_screen_box& box)
 // ---------------------------------------------------------------------------------------------
 // Layout.
 
+int text_height(HDC dc, const std::string& text, RECT& r)
+{
+    DrawText(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    return r.bottom - r.top;
+}
+
+// The text wrapped at the box's widest, and the width that keeps those lines. DT_CALCRECT
+// rounds the widest line to whole pixels, possibly down, and the static wraps at its own
+// width: so the width grows until the text, wrapped at it, needs no more lines.
 SIZE measure_text(HWND dialog, const std::string& text)
 {
     HDC dc = GetDC(dialog);
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(dialog, WM_GETFONT, 0, 0)));
     RECT r{0, 0, max_text_width, 0};
-    DrawText(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    int height = text_height(dc, text, r);
+    int width = r.right - r.left;
+    // The rounding loses less than a pixel, so at most two more hold the lines.
+    for (int widest = width + 2; width < widest; ++width) {
+        RECT at{0, 0, width, 0};
+        if (text_height(dc, text, at) <= height)
+            break;
+    }
     SelectObject(dc, old);
     ReleaseDC(dialog, dc);
-    return SIZE{r.right - r.left, r.bottom - r.top};
+    return SIZE{width, height};
 }
 
 // Centres the box over its owner, or on the screen without one, kept on the screen.

@@ -1,10 +1,16 @@
 // Message boxes: buttons from the flags, scripted answers and keys, Help as WM_HELP at the owner,
-// the owner disabled while the box is open, and failures for questions the test did not expect.
+// the owner disabled while the box is open, failures for questions the test did not expect, and
+// the on-screen box sized to its whole text.
 #include "platform/testing.h"
 #include "platform/windows.h"
+#include "platform/x11_message_box.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -239,6 +245,97 @@ TEST(MessageBoxSession, AnswersLeftAtTheEndFailTheTest)
     plat_set_failure_handler(previous);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("unused"), std::string::npos) << failures[0];
+}
+
+// The program's longest error message: a pair of the string table in resources/errors.rsc,
+// first line and second line, as the error catalogue shows them.
+std::string longest_catalogue_message()
+{
+    std::ifstream file(TEST_FIXTURES "/../../resources/errors.rsc");
+    std::map<int, std::string> strings;
+    const std::regex entry(R"re(^\s*(\d+)\s+"(.*)"\s*$)re");
+    std::smatch match;
+    for (std::string line; std::getline(file, line);)
+        if (std::regex_match(line, match, entry))
+            strings[std::stoi(match[1])] = match[2];
+    std::string longest;
+    for (const auto& [number, first] : strings) {
+        if (number % 2 != 0)
+            continue;
+        auto second = strings.find(number + 1);
+        std::string message = second == strings.end() ? first : first + "\n" + second->second;
+        if (message.size() > longest.size())
+            longest = message;
+    }
+    return longest;
+}
+
+struct laid_out_text {
+    RECT control;   // in the box's client area
+    RECT client;    // the box's client area
+    RECT window;    // the box on the screen
+    int needed_height;  // DrawText's height for the text, wrapped at the control's width
+    std::string text;
+};
+
+// Opens the box as it goes on screen and measures its text control with the control's font.
+laid_out_text lay_out_box(const std::string& text, UINT style)
+{
+    laid_out_text seen{};
+    plat_when_dialog("#MessageBox", [&seen](HWND box) {
+        HWND control = GetDlgItem(box, 0xFFFF);
+        GetClientRect(box, &seen.client);
+        GetWindowRect(box, &seen.window);
+        GetWindowRect(control, &seen.control);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&seen.control), 2);
+        char text[1024] = "";
+        GetWindowText(control, text, sizeof text);
+        seen.text = text;
+        HDC dc = GetDC(control);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(control, WM_GETFONT, 0, 0)));
+        RECT needed{0, 0, seen.control.right - seen.control.left, 0};
+        DrawText(dc, text, -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+        seen.needed_height = needed.bottom - needed.top;
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        EndDialog(box, IDOK);
+    });
+    plat_screen_box box;
+    box.text = text;
+    box.caption = "File Open Error";
+    box.style = style;
+    box.buttons = {IDOK};
+    box.escape_button = IDOK;
+    EXPECT_EQ(plat_x11_message_box(box), IDOK);
+    return seen;
+}
+
+// On screen the box sizes its text control to the whole text: wrapped at the control's width
+// the text needs no more height than the control has, so no line is cut off.
+TEST_F(MessageBoxTest, OnScreenTheTextControlHoldsItsWholeText)
+{
+    const std::string catalogue = longest_catalogue_message();
+    ASSERT_GT(catalogue.size(), 150u) << "the catalogue was not read";
+    std::string one_paragraph = catalogue;  // too wide for one line: the box wraps it
+    std::replace(one_paragraph.begin(), one_paragraph.end(), '\n', ' ');
+    const struct {
+        std::string text;
+        UINT style;
+    } cases[] = {
+        {"An instance of Dovar, Tellar, Kazmira or \nGrundo is already running on this system.", MB_OK | MB_ICONERROR},
+        {catalogue, MB_OK},
+        {one_paragraph, MB_OK | MB_ICONWARNING},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        laid_out_text seen = lay_out_box(test.text, test.style);
+        EXPECT_EQ(seen.text, test.text);
+        EXPECT_GE(seen.control.bottom - seen.control.top, seen.needed_height) << "the text is cut off";
+        EXPECT_GE(seen.control.left, 0);
+        EXPECT_LE(seen.control.right, seen.client.right) << "the text control stands outside the box";
+        EXPECT_LE(seen.control.bottom, seen.client.bottom);
+        EXPECT_LE(seen.window.right - seen.window.left, GetSystemMetrics(SM_CXSCREEN)) << "wrapped, not widened";
+    }
 }
 
 } // namespace
