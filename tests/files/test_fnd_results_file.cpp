@@ -526,8 +526,8 @@ TEST_F(fnd_footing_results_test, FootingRecordsKeepTheirFileLayout)
 
     // n = 2 combinations. Markers 12 + 11, the quoted name 1 + 79 + 1, members 2-40 (4 int32,
     // 35 doubles), 45 (double), 46-74 (29 int32), 75-77 (3 doubles), 78-79 (2 int32), member 80
-    // (an array of n int32), 81-106 (26 arrays of n doubles), then 107-139 and 41-44:
-    // 16 doubles + 11 int32 + ... counted member by member below.
+    // (an array of n int32), 81-106 (26 arrays of n doubles), then in file order 107-109,
+    // 112-131, 41-42, 110-111, 132-139 and 43-44.
     const size_t array_markers = 11 + 9;
     const size_t n = 2;
     const size_t tail = 2 * 8 + 4 + 8 + 4 + 8 + 4 + 9 * 8 + 3 * (4 + 8) + 4 + 2 * 8 + 8 + 4 + 8 * 8 + 2 * 4;
