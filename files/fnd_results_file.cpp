@@ -6,9 +6,11 @@
 #include <cinttypes>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/error_state.h"
 #include "core/warning_log.h"
+#include "design/design_all_footings.h"
 #include "files/fnd_results_file_common.h"
 #include "files/fnd_results_file_records.h"
 #include "files/fnd_results_file_store.h"
@@ -240,12 +242,44 @@ static void write_error_log(results_out& out)
     write_text(out, "[END_ERROR_LOG]\n\n");
 }
 
-// Design results are not kept by this program yet; their sections say so with a count of 0.
+static void write_footing(results_out& out, const footing_solution& r)
+{
+    write_footings_results_record(out, r, fnd_LC_count);
+    write_textf(out, "[.CATEGORY_LOAD_DATA] <%d>\n", footing_category_capacity);
+    for (const category_load& c : r.category_loads)
+        write_category_load_data_record(out, c);
+    write_text(out, "[.END_CATEGORY_LOAD_DATA]\n\n");
+    write_textf(out, "[.FOOT_LC_FORCES] <%d>\n", fnd_LC_count);
+    for (int32_t k = 0; k < fnd_LC_count; ++k)
+        write_foot_lc_forces_record(out, r.combination_loads[k]);
+    write_text(out, "[.END_FOOT_LC_FORCES]\n\n");
+    write_text(out, "[.ENVELOPE_CONCRETE_PED_UNITY_RESULTS] <1>\n");
+    write_envelope_concrete_ped_unity_results_record(out, r);
+    write_text(out, "[.END_ENVELOPE_CONCRETE_PED_UNITY_RESULTS]\n\n");
+    write_text(out, "[.ENVELOPE_CONCRETE_PED_TENSILE_STEEL_RESULTS] <1>\n");
+    write_envelope_concrete_ped_tensile_steel_results_record(out, r);
+    write_text(out, "[.END_ENVELOPE_CONCRETE_PED_TENSILE_STEEL_RESULTS]\n\n");
+    write_text(out, "[.ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS] <1>\n");
+    write_envelope_concrete_ped_shear_steel_results_record(out, r);
+    write_text(out, "[.END_ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS]\n\n");
+}
+
+static void write_footings(results_out& out)
+{
+    write_textf(out, "[FOOTINGS_RESULTS] <%d>\n", fnd_footing_solution_count);
+    for (int32_t i = 0; i < fnd_footing_solution_count && out.ok; ++i)
+        write_footing(out, *fnd_footing_solutions[i]);
+    write_text(out, "[END_FOOTINGS_RESULTS]\n\n");
+}
+
+// Strip, cut, pile cap, pile, slab stability and retaining wall results are not kept by this
+// program yet; their sections say so with a count of 0.
 static void write_design_sections(results_out& out)
 {
-    static const char* const names[] = {"DESIGN_STRIP_RESULTS", "DESIGN_CUTS", "FOOTINGS_RESULTS",
-                                        "PILECAP_RESULTS", "PILE_RESULTS", "SLAB_STABILITY_RESULTS"};
-    for (const char* name : names)
+    for (const char* name : {"DESIGN_STRIP_RESULTS", "DESIGN_CUTS"})
+        write_textf(out, "[%s] <0>\n[END_%s]\n\n", name, name);
+    write_footings(out);
+    for (const char* name : {"PILECAP_RESULTS", "PILE_RESULTS", "SLAB_STABILITY_RESULTS"})
         write_textf(out, "[%s] <0>\n[END_%s]\n\n", name, name);
     write_text(out, "[RETAINWALL_RESULTS] <0>\n[.RETAINWALL_LC_FORCES] <0>\n[.END_RETAINWALL_LC_FORCES]\n\n");
     write_text(out, "[END_RETAINWALL_RESULTS]\n\n");
@@ -286,6 +320,19 @@ static void write_results_body(results_out& out, const char* key, int64_t model_
     write_design_sections(out);
 }
 
+// Footing records keep their per-combination values in fixed tables.
+static int32_t footings_fit()
+{
+    if (fnd_footing_solution_count < 0 || fnd_footing_solution_count > footing_solution_table_capacity)
+        return 0;
+    if (fnd_footing_solution_count > 0 && fnd_LC_count > footing_combination_capacity)
+        return 0;
+    for (int32_t i = 0; i < fnd_footing_solution_count; ++i)
+        if (!fnd_footing_solutions[i])
+            return 0;
+    return 1;
+}
+
 static int32_t raise_write_error(const std::string& path)
 {
     error_id = 1178;
@@ -297,7 +344,7 @@ int32_t write_fnd_results_file(const char* model_path, const char* key)
 {
     const std::string path = fnd_results_path(model_path);
     const int64_t model_size = results_model_file_length(model_path);
-    if (path.empty() || model_size < 0 || !key || !displayed_sections_fit())
+    if (path.empty() || model_size < 0 || !key || !displayed_sections_fit() || !footings_fit())
         return raise_write_error(path);
 
     // The old results stay in place until the new ones are complete on disk.

@@ -5,12 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/frame_solution_state.h"
 #include "core/error_state.h"
 #include "core/warning_log.h"
+#include "design/bar_size_table.h"
+#include "design/design_all_footings.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_common.h"
 #include "files/fnd_results_file_records.h"
@@ -27,6 +31,11 @@ struct numbered_boundary_row {
     boundary_record record;
 };
 
+struct footing_free {
+    void operator()(footing_solution* r) const { std::free(r); }
+};
+using owned_footing = std::unique_ptr<footing_solution, footing_free>;
+
 struct staged_results {
     fnd_results_store store;
     int32_t plates_present;
@@ -35,6 +44,8 @@ struct staged_results {
     std::vector<int32_t> solved;  // per combination row: 1 when results were read
     int32_t warnings_present;
     std::vector<std::string> warnings;
+    int32_t footings_present;
+    std::vector<owned_footing> footings;
 };
 
 // The whole file in memory with the offset of the last occurrence of each tag, -1 when absent.
@@ -349,6 +360,139 @@ int32_t read_error_log(const results_image& image, staged_results& staged)
     return 1;
 }
 
+// "<tag> <count>\n" followed, after the count's records, by "<end tag>\n\n".
+int32_t read_end_tag(results_in& in, const char* tag)
+{
+    return read_expect(in, tag) && read_expect(in, "\n\n");
+}
+
+int32_t in_range(int32_t value, int32_t low, int32_t high_excluded)
+{
+    return value >= low && value < high_excluded;
+}
+
+// Every member the program later uses as a row of a table must lie in that table.
+int32_t footing_references_valid(const footing_solution& r)
+{
+    const int32_t slots = footing_combination_capacity;
+    if (!in_range(r.support_index, -1, fnd_point_count) || !in_range(r.footing_def_index, -1, fnd_footing_def_count) ||
+        !in_range(r.footing_number, -1, footing_solution_table_capacity))
+        return 0;
+    for (int32_t position : {r.one_way_comb_x, r.one_way_comb_z, r.status_combination, r.governing_as_x_comb,
+                             r.governing_as_z_comb, r.bearing_demand_comb, r.top_moment_comb[0], r.top_moment_comb[1],
+                             r.max_bearing_comb, r.punching_comb, r.max_mu_xx_comb, r.max_mu_zz_comb,
+                             r.min_osf_xx_comb, r.min_osf_zz_comb, r.min_sr_xx_comb, r.min_sr_zz_comb})
+        if (!in_range(position, -1, slots))
+            return 0;
+    // The pedestal's combinations are load combination numbers (1-based).
+    for (int32_t number : {r.pedestal_governing_comb, r.pedestal_shear_comb})
+        if (!in_range(number, -1, fnd_LC_count + 1))
+            return 0;
+    for (int32_t bar : {r.pedestal_tension_bar_size, r.tie_bar_size})
+        if (!in_range(bar, -1, rebar_data_capacity))
+            return 0;
+    for (const category_load& c : r.category_loads)
+        if (!in_range(c.category, -1, footing_category_capacity))
+            return 0;
+    return 1;
+}
+
+int32_t read_footing(results_in& in, footing_solution* r)
+{
+    // Slots the file does not carry read as 0.
+    const size_t slots = sizeof(double) * footing_combination_capacity;
+    std::memset(r->max_bearing_corner, 0, sizeof r->max_bearing_corner);
+    for (double* a : {r->max_bearing, r->bearing_2, r->osf_xx, r->osf_zz, r->q_a, r->q_b, r->q_c, r->q_d,
+                      r->neutral_axis_x, r->neutral_axis_z, r->ms_xx, r->mo_xx, r->ms_zz, r->mo_zz, r->mu_xx,
+                      r->mu_zz, r->as_req_x, r->as_req_z, r->vu_punching, r->vu_one_way_x, r->vu_one_way_z,
+                      r->bu_bearing, r->va_xx, r->vr_xx, r->va_zz, r->vr_zz})
+        std::memset(a, 0, slots);
+    std::memset(r->combination_loads, 0, sizeof r->combination_loads);
+
+    int32_t count = 0;
+    if (!read_footings_results_record_3(in, r, fnd_LC_count) ||
+        !read_count_line(in, "[.CATEGORY_LOAD_DATA]", &count) || count > footing_category_capacity)
+        return 0;
+    for (int32_t c = 0; c < count; ++c)
+        if (!read_footings_results_record(in, &r->category_loads[c]))
+            return 0;
+    if (!read_end_tag(in, "[.END_CATEGORY_LOAD_DATA]") || !read_count_line(in, "[.FOOT_LC_FORCES]", &count) ||
+        count != fnd_LC_count)
+        return 0;
+    for (int32_t k = 0; k < count; ++k)
+        if (!read_footings_results_record_2(in, &r->combination_loads[k]))
+            return 0;
+    int32_t one = 0;
+    return read_end_tag(in, "[.END_FOOT_LC_FORCES]") &&
+           read_count_line(in, "[.ENVELOPE_CONCRETE_PED_UNITY_RESULTS]", &one) && one == 1 &&
+           read_pilecap_results_record(in, r) && read_end_tag(in, "[.END_ENVELOPE_CONCRETE_PED_UNITY_RESULTS]") &&
+           read_count_line(in, "[.ENVELOPE_CONCRETE_PED_TENSILE_STEEL_RESULTS]", &one) && one == 1 &&
+           read_pilecap_results_record_2(in, r) &&
+           read_end_tag(in, "[.END_ENVELOPE_CONCRETE_PED_TENSILE_STEEL_RESULTS]") &&
+           read_count_line(in, "[.ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS]", &one) && one == 1 &&
+           read_pilecap_results_record_3(in, r) &&
+           read_end_tag(in, "[.END_ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS]") && footing_references_valid(*r);
+}
+
+int32_t read_footings(const results_image& image, staged_results& staged)
+{
+    results_in in;
+    if (!section(image, sec_footings, in))
+        return 1;
+    int32_t count = 0;
+    if (!read_count_line(in, "[FOOTINGS_RESULTS]", &count) || count > footing_solution_table_capacity)
+        return 0;
+    if (count > 0 && fnd_LC_count > footing_combination_capacity)
+        return 0;
+    staged.footings_present = 1;
+    for (int32_t i = 0; i < count; ++i) {
+        owned_footing r(static_cast<footing_solution*>(std::calloc(1, sizeof(footing_solution))));
+        if (!r)
+            return 0;
+        init_footing_result(r.get());
+        if (!read_footing(in, r.get()))
+            return 0;
+        staged.footings.push_back(std::move(r));
+    }
+    return in.pos == in.end;
+}
+
+// The footing design's combination list: every solved combination in table order.
+void rebuild_footing_combinations()
+{
+    footing_LC_count = 0;
+    for (int32_t row = 0; row < fnd_LC_count && footing_LC_count < footing_combination_capacity; ++row) {
+        const fnd_load_combination& lc = fnd_LC_data[row];
+        if (!lc.solved)
+            continue;
+        footing_combination_row& f = footing_LC_data[footing_LC_count++];
+        std::memset(&f, 0, sizeof f);
+        std::snprintf(f.label, sizeof f.label, "%.32s", lc.label);
+        f.solve = 1;
+        f.combination = row + 1;
+        f.abif = lc.abif;
+        f.service = lc.service;
+        f.sf = lc.sf;
+        for (int32_t s = 0; s < footing_combination_slots; ++s) {
+            const bool set = lc.factors[s] != 0.0;
+            f.categories[s] = set ? lc.categories[s] : -1;
+            f.factors[s] = set ? lc.factors[s] : 0.0;
+        }
+    }
+}
+
+void commit_footings(staged_results& staged)
+{
+    free_footing_solutions(fnd_footing_solutions, &fnd_footing_solution_count);
+    int32_t designed = 0;
+    for (owned_footing& r : staged.footings) {
+        designed += r->designed != 0;
+        fnd_footing_solutions[fnd_footing_solution_count++] = r.release();
+    }
+    fnd_footings_designed = designed > 0;
+    rebuild_footing_combinations();
+}
+
 int32_t read_header(const results_image& image, const char* key, int64_t model_size)
 {
     char text[64];
@@ -410,6 +554,8 @@ void commit(staged_results& staged)
     fnd_results = std::move(staged.store);
     if (staged.warnings_present)
         commit_warnings(staged);
+    if (staged.footings_present)
+        commit_footings(staged);
     fnd_results_available = 1;
 }
 
@@ -443,11 +589,11 @@ int32_t read_fnd_results_file(const char* model_path, const char* key)
     // Every file ends with the retaining wall section; without it the file was cut short.
     if (image.at[results_tag_count - 1] < 0 || !sections_consistent(staged.store))
         return fnd_results_refused;
-    for (int32_t id : {sec_plates, sec_boundaries, sec_solution, sec_beams, sec_error_log})
+    for (int32_t id : {sec_plates, sec_boundaries, sec_solution, sec_beams, sec_error_log, sec_footings})
         if (section_damaged(image, id))
             return fnd_results_refused;
     if (!read_plates(image, staged) || !read_boundaries(image, staged) || !read_solution_results(image, staged) ||
-        !read_beam_results(image, staged) || !read_error_log(image, staged))
+        !read_beam_results(image, staged) || !read_error_log(image, staged) || !read_footings(image, staged))
         return fnd_results_refused;
     commit(staged);
     return fnd_results_read;

@@ -1,7 +1,11 @@
 #include "files/fnd_results_file_records.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
+
+#include "core/text_fields.h"
 
 static_assert(sizeof(double) == 8, "reals are kept as 64-bit IEEE values");
 
@@ -222,6 +226,25 @@ struct field_io {
         i32(v);
         value = static_cast<uint32_t>(v);
     }
+    void i32_array(int32_t* values, int32_t count)
+    {
+        if (out) bytes += write_i32_array(*out, values, count);
+        else ok = ok && read_i32_array(*in, values, count);
+    }
+    void f64_array(double* values, int32_t count)
+    {
+        if (out) {
+            bytes += write_text(*out, array_start);
+            for (int32_t i = 0; i < count; ++i)
+                bytes += write_f64(*out, values[i]);
+            bytes += write_text(*out, array_end);
+            return;
+        }
+        ok = ok && read_expect(*in, array_start);
+        for (int32_t i = 0; i < count && ok; ++i)
+            ok = read_f64(*in, &values[i]);
+        ok = ok && read_expect(*in, array_end);
+    }
     template <size_t N> void i32s(int32_t (&values)[N]) { for (int32_t& v : values) i32(v); }
     template <size_t N> void f64s(double (&values)[N]) { for (double& v : values) f64(v); }
     void start() { if (out) bytes += write_line_start(*out); else ok = ok && read_line_start(*in); }
@@ -341,3 +364,210 @@ int32_t read_reaction_result_record(results_in& in, reaction_result* r) { return
 int32_t read_element_result_record(results_in& in, plate_element_result* r) { return read_record(in, r); }
 int32_t read_corner_forces_record(results_in& in, corner_forces_result* r) { return read_record(in, r); }
 int32_t read_node_stress_record_2(results_in& in, node_stress_result* r) { return read_record(in, r); }
+
+// ---------------------------------------------------------------------------------------------
+// Footing results. The record is large, so it is written and read in place, never copied.
+
+static void footing_fields(field_io& io, footing_solution& r, int32_t n)
+{
+    if (io.out) {
+        char name[footing_name_width + 1];
+        std::snprintf(name, sizeof name, "%s", r.label);
+        pad_text(name, footing_name_width);
+        io.bytes += write_quoted(*io.out, name, footing_name_width);
+    } else if (io.ok) {
+        char name[footing_name_width + 1];
+        io.ok = read_quoted(*io.in, name, footing_name_width);
+        if (io.ok) {
+            trim_in_place(name, 2);
+            std::snprintf(r.label, sizeof r.label, "%s", name);
+        }
+    }
+    io.i32(r.support_index);
+    io.i32(r.footing_def_index);
+    io.i32(r.designed);
+    io.i32(r.footing_number);
+    for (double* v : {&r.thickness, &r.length, &r.width, &r.ecc_x, &r.ecc_z, &r.bottom_steel_offset, &r.status,
+                      &r.min_bearing, &r.governing_neutral_axis_x, &r.governing_neutral_axis_z, &r.governing_mu_xx,
+                      &r.governing_mu_zz, &r.bottom_as_x, &r.bottom_as_z, &r.top_as_req_x, &r.top_as_req_z,
+                      &r.top_as_x, &r.top_as_z})
+        io.f64(*v);
+    io.f64s(r.region_width);
+    io.f64s(r.region_steel);
+    for (double* v : {&r.punching_ratio, &r.one_way_ratio_x, &r.one_way_ratio_z, &r.service_load_ratio,
+                      &r.smallest_osf_xx, &r.smallest_osf_zz, &r.bearing_demand, &r.bearing_capacity,
+                      &r.vc_one_way_x, &r.vc_one_way_z, &r.vc_punching, &r.allowable_bearing})
+        io.f64(*v);
+    for (int32_t* v : {&r.allowable_is_gross, &r.top_bars_required, &r.has_pedestal, &r.status_combination,
+                       &r.status_corner, &r.controlling_direction, &r.steel_status_x_bottom, &r.steel_status_z_bottom,
+                       &r.steel_status_x_top, &r.steel_status_z_top, &r.governing_as_x_comb, &r.governing_as_z_comb})
+        io.i32(*v);
+    io.i32s(r.spare_ints);
+    io.i32(r.bearing_demand_comb);
+    io.i32s(r.top_moment_comb);
+    io.i32s(r.region_bar_count);
+    for (int32_t* v : {&r.bottom_bar_count_x, &r.bottom_bar_count_z, &r.top_bar_count_x, &r.top_bar_count_z,
+                       &r.top_bar_count_set_x, &r.top_bar_count_set_z, &r.bottom_bar_count_set_x,
+                       &r.bottom_bar_count_set_z})
+        io.i32(*v);
+    io.f64(r.development_length_required);
+    io.f64(r.development_length_available);
+    io.f64(r.pedestal_min_steel);
+    io.i32(r.pedestal_bar_count);
+    io.i32(r.has_top_bars);
+
+    io.i32_array(r.max_bearing_corner, n);
+    for (double* a : {r.max_bearing, r.bearing_2, r.osf_xx, r.osf_zz, r.q_a, r.q_b, r.q_c, r.q_d, r.neutral_axis_x,
+                      r.neutral_axis_z, r.ms_xx, r.mo_xx, r.ms_zz, r.mo_zz, r.mu_xx, r.mu_zz, r.as_req_x, r.as_req_z,
+                      r.vu_punching, r.vu_one_way_x, r.vu_one_way_z, r.bu_bearing, r.va_xx, r.vr_xx, r.va_zz,
+                      r.vr_zz})
+        io.f64_array(a, n);
+
+    io.f64(r.max_bearing_value);
+    io.f64(r.max_bearing_ratio);
+    io.i32(r.max_bearing_comb);
+    io.f64(r.max_mu_xx);
+    io.i32(r.max_mu_xx_comb);
+    io.f64(r.max_mu_zz);
+    io.i32(r.max_mu_zz_comb);
+    for (double* v : {&r.top_mu_xx, &r.top_mu_zz, &r.pedestal_tie_spacing, &r.sw_ob_weight, &r.top_bar_area,
+                      &r.bottom_bar_area, &r.plain_moment_capacity_xx, &r.plain_moment_capacity_zz, &r.min_osf_xx})
+        io.f64(*v);
+    io.i32(r.min_osf_xx_comb);
+    io.f64(r.min_osf_zz);
+    io.i32(r.min_osf_zz_comb);
+    io.f64(r.min_sr_xx);
+    io.i32(r.min_sr_xx_comb);
+    io.f64(r.min_sr_zz);
+    io.i32(r.min_sr_zz_comb);
+    // Members the file keeps out of their declared place.
+    io.f64(r.csa_strain_x);
+    io.f64(r.csa_strain_z);
+    io.f64(r.max_punching_ratio);
+    io.i32(r.punching_comb);
+    for (double* v : {&r.as_min_top_z, &r.as_min_top_x, &r.as_min_flexure_z, &r.as_min_flexure_x, &r.as_min_ts_z,
+                      &r.as_min_ts_x, &r.phi_mn_z, &r.phi_mn_x})
+        io.f64(*v);
+    io.i32(r.one_way_comb_x);
+    io.i32(r.one_way_comb_z);
+}
+
+static void fields(field_io& io, category_load& c)
+{
+    io.i32(c.category);
+    for (double* v : {&c.p, &c.v1, &c.v2, &c.m1, &c.m2})
+        io.f64(*v);
+}
+
+static void fields(field_io& io, combination_load& c)
+{
+    for (double* v : {&c.p, &c.v1, &c.v2, &c.m1, &c.m2})
+        io.f64(*v);
+}
+
+// The pedestal envelopes are shared record kinds with more slots than a footing fills. The
+// footing keeps its unity check in the unity record; its bars in the tensile steel record, whose
+// spare tail slots also take the shear members the shear steel record has no room for; its ties
+// and shears in the shear steel record. Slots without a member travel as 0.
+
+static void ped_unity_fields(field_io& io, footing_solution& r)
+{
+    int32_t spare = 0;
+    io.i32(r.pedestal_flags);
+    io.f64(r.pedestal_unity);
+    io.i32(r.pedestal_section);
+    io.i32(r.pedestal_governing_comb);
+    io.f64(r.pedestal_phi);
+    io.f64(r.pedestal_pn);
+    io.i32(r.pedestal_strain_status);
+    for (double* v : {&r.pedestal_pu, &r.pedestal_mux, &r.pedestal_muz, &r.pedestal_mnx, &r.pedestal_mnz,
+                      &r.pedestal_mnox, &r.pedestal_mnoz, &r.pedestal_axial_limit})
+        io.f64(*v);
+    io.i32(spare);  // the record's eighth member travels last
+}
+
+static void ped_tensile_fields(field_io& io, footing_solution& r)
+{
+    double spare = 0.0;
+    io.i32(r.pedestal_tension_bar_count);
+    io.i32(r.pedestal_tension_bar_size);
+    for (int32_t i = 0; i < 13; ++i) {
+        spare = 0.0;
+        io.f64(spare);
+    }
+    io.i32(r.pedestal_shear_comb);
+    io.i32(r.tie_spacing_whole);
+    io.f64(r.pedestal_vs_z);
+    io.f64(r.pedestal_csa_strain_x);
+    io.f64(r.pedestal_csa_strain_z);
+}
+
+static void ped_shear_fields(field_io& io, footing_solution& r)
+{
+    io.i32(r.tie_bar_size);
+    io.i32(r.tie_count);
+    // File order: members 1-2, 6-15, 3-5.
+    io.i32(r.pedestal_shear_direction);
+    for (double* v : {&r.pedestal_shear_uc, &r.tie_av_provided, &r.pedestal_vu_x, &r.pedestal_vu_z,
+                      &r.pedestal_vn_x, &r.pedestal_vc_x, &r.pedestal_vs_x, &r.pedestal_vn_z, &r.pedestal_vc_z})
+        io.f64(*v);
+    io.f64(r.tie_spacing);
+    io.f64(r.tie_av_req_x);
+    io.f64(r.tie_av_req_z);
+}
+
+template <typename F>
+static int64_t write_in_place(results_out& out, const footing_solution& r, F fill)
+{
+    // The field list takes references for reading; writing only reads them.
+    field_io io{&out, nullptr, 0, 1};
+    io.start();
+    fill(io, const_cast<footing_solution&>(r));
+    io.end();
+    return out.ok ? io.bytes : 0;
+}
+
+template <typename F>
+static int32_t read_in_place(results_in& in, footing_solution* r, F fill)
+{
+    field_io io{nullptr, &in, 0, 1};
+    io.start();
+    fill(io, *r);
+    io.end();
+    return io.ok;
+}
+
+int64_t write_footings_results_record(results_out& out, const footing_solution& r, int32_t n)
+{
+    return write_in_place(out, r, [n](field_io& io, footing_solution& f) { footing_fields(io, f, n); });
+}
+int64_t write_category_load_data_record(results_out& out, const category_load& c) { return write_record(out, c); }
+int64_t write_foot_lc_forces_record(results_out& out, const combination_load& c) { return write_record(out, c); }
+int64_t write_envelope_concrete_ped_unity_results_record(results_out& out, const footing_solution& r)
+{
+    return write_in_place(out, r, ped_unity_fields);
+}
+int64_t write_envelope_concrete_ped_tensile_steel_results_record(results_out& out, const footing_solution& r)
+{
+    return write_in_place(out, r, ped_tensile_fields);
+}
+int64_t write_envelope_concrete_ped_shear_steel_results_record(results_out& out, const footing_solution& r)
+{
+    return write_in_place(out, r, ped_shear_fields);
+}
+
+int32_t read_footings_results_record_3(results_in& in, footing_solution* r, int32_t n)
+{
+    return read_in_place(in, r, [n](field_io& io, footing_solution& f) { footing_fields(io, f, n); });
+}
+int32_t read_footings_results_record(results_in& in, category_load* c) { return read_record(in, c); }
+int32_t read_footings_results_record_2(results_in& in, combination_load* c) { return read_record(in, c); }
+int32_t read_pilecap_results_record(results_in& in, footing_solution* r) { return read_in_place(in, r, ped_unity_fields); }
+int32_t read_pilecap_results_record_2(results_in& in, footing_solution* r)
+{
+    return read_in_place(in, r, ped_tensile_fields);
+}
+int32_t read_pilecap_results_record_3(results_in& in, footing_solution* r)
+{
+    return read_in_place(in, r, ped_shear_fields);
+}

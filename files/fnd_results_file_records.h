@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "design/footing_solution.h"
 #include "model/frame_tables.h"
 #include "model/result_records.h"
 
@@ -65,3 +66,22 @@ int32_t read_reaction_result_record(results_in& in, reaction_result* record);
 int32_t read_element_result_record(results_in& in, plate_element_result* record);
 int32_t read_corner_forces_record(results_in& in, corner_forces_result* record);
 int32_t read_node_stress_record_2(results_in& in, node_stress_result* record);
+
+// Footing design results: the footing's own record with its first n per-combination values, one
+// load-category entry, one combination force entry, and the three pedestal envelope records,
+// which the footing record keeps in its pedestal members.
+constexpr int32_t footing_name_width = 79;
+int64_t write_footings_results_record(results_out& out, const footing_solution& r, int32_t n);
+int64_t write_category_load_data_record(results_out& out, const category_load& record);
+int64_t write_foot_lc_forces_record(results_out& out, const combination_load& record);
+int64_t write_envelope_concrete_ped_unity_results_record(results_out& out, const footing_solution& r);
+int64_t write_envelope_concrete_ped_tensile_steel_results_record(results_out& out, const footing_solution& r);
+int64_t write_envelope_concrete_ped_shear_steel_results_record(results_out& out, const footing_solution& r);
+
+// The footing readers read in place: a failed read leaves the record partly filled.
+int32_t read_footings_results_record_3(results_in& in, footing_solution* r, int32_t n);
+int32_t read_footings_results_record(results_in& in, category_load* record);
+int32_t read_footings_results_record_2(results_in& in, combination_load* record);
+int32_t read_pilecap_results_record(results_in& in, footing_solution* r);
+int32_t read_pilecap_results_record_2(results_in& in, footing_solution* r);
+int32_t read_pilecap_results_record_3(results_in& in, footing_solution* r);

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "app/frame_pending.h"
 #include "app/main_frame.h"
 #include "core/warning_log.h"
+#include "design/design_all_footings.h"
 #include "files/fnd_results_file_store.h"
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
@@ -25,6 +27,7 @@
 #include "tests/support/files.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -341,6 +344,263 @@ TEST_F(fnd_results_file_test, FailedWriteKeepsTheOldResults)
     error_id = 0;
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// Footing design results
+
+#define FOOTING_INTS(X)                                                                                      \
+    X(footing_number) X(designed) X(one_way_comb_x) X(one_way_comb_z) X(allowable_is_gross)                  \
+    X(top_bars_required) X(has_pedestal) X(status_combination) X(status_corner) X(controlling_direction)      \
+    X(steel_status_x_bottom) X(steel_status_z_bottom) X(steel_status_x_top) X(steel_status_z_top)            \
+    X(governing_as_x_comb) X(governing_as_z_comb) X(spare_ints[0]) X(spare_ints[1]) X(spare_ints[2])         \
+    X(bearing_demand_comb) X(top_moment_comb[0]) X(top_moment_comb[1]) X(region_bar_count[0])                \
+    X(region_bar_count[1]) X(region_bar_count[2]) X(bottom_bar_count_x) X(bottom_bar_count_z)                \
+    X(top_bar_count_x) X(top_bar_count_z) X(top_bar_count_set_x) X(top_bar_count_set_z)                      \
+    X(bottom_bar_count_set_x) X(bottom_bar_count_set_z) X(pedestal_bar_count) X(has_top_bars)                \
+    X(max_bearing_comb) X(punching_comb) X(max_mu_xx_comb) X(max_mu_zz_comb) X(min_osf_xx_comb)              \
+    X(min_osf_zz_comb) X(min_sr_xx_comb) X(min_sr_zz_comb) X(pedestal_flags) X(pedestal_section)             \
+    X(pedestal_strain_status) X(pedestal_tension_bar_count) X(tie_count) X(tie_spacing_whole)                \
+    X(pedestal_shear_direction)
+
+#define FOOTING_DOUBLES(X)                                                                                   \
+    X(thickness) X(length) X(width) X(ecc_x) X(ecc_z) X(bottom_steel_offset) X(status) X(min_bearing)        \
+    X(governing_neutral_axis_x) X(governing_neutral_axis_z) X(governing_mu_xx) X(governing_mu_zz)            \
+    X(bottom_as_x) X(bottom_as_z) X(top_as_req_x) X(top_as_req_z) X(top_as_x) X(top_as_z)                    \
+    X(region_width[0]) X(region_width[1]) X(region_width[2]) X(region_steel[0]) X(region_steel[1])           \
+    X(region_steel[2]) X(punching_ratio) X(one_way_ratio_x) X(one_way_ratio_z) X(service_load_ratio)         \
+    X(smallest_osf_xx) X(smallest_osf_zz) X(bearing_demand) X(bearing_capacity) X(vc_one_way_x)              \
+    X(vc_one_way_z) X(vc_punching) X(csa_strain_x) X(csa_strain_z) X(allowable_bearing)                      \
+    X(development_length_required) X(development_length_available) X(pedestal_min_steel)                     \
+    X(max_bearing_value) X(max_bearing_ratio) X(max_punching_ratio) X(max_mu_xx) X(max_mu_zz) X(top_mu_xx)   \
+    X(top_mu_zz) X(pedestal_tie_spacing) X(sw_ob_weight) X(top_bar_area) X(bottom_bar_area)                  \
+    X(plain_moment_capacity_xx) X(plain_moment_capacity_zz) X(min_osf_xx) X(min_osf_zz) X(min_sr_xx)         \
+    X(min_sr_zz) X(pedestal_unity) X(pedestal_phi) X(pedestal_pn) X(pedestal_pu) X(pedestal_mux)             \
+    X(pedestal_muz) X(pedestal_mnx) X(pedestal_mnz) X(pedestal_mnox) X(pedestal_mnoz)                        \
+    X(pedestal_axial_limit) X(tie_spacing) X(tie_av_req_x) X(tie_av_req_z) X(tie_av_provided)                \
+    X(pedestal_shear_uc) X(pedestal_vu_x) X(pedestal_vu_z) X(pedestal_vn_x) X(pedestal_vc_x)                 \
+    X(pedestal_vs_x) X(pedestal_vn_z) X(pedestal_vc_z) X(pedestal_vs_z) X(pedestal_csa_strain_x)             \
+    X(pedestal_csa_strain_z) X(as_min_top_z) X(as_min_top_x) X(as_min_flexure_z) X(as_min_flexure_x)         \
+    X(as_min_ts_z) X(as_min_ts_x) X(phi_mn_z) X(phi_mn_x)
+
+// Members that point into tables: set apart from the distinct values, within their tables.
+#define FOOTING_REFERENCES(X)                                                                                \
+    X(support_index) X(footing_def_index) X(pedestal_governing_comb) X(pedestal_shear_comb)                  \
+    X(pedestal_tension_bar_size) X(tie_bar_size)
+
+#define FOOTING_COMBINATION_DOUBLES(X)                                                                       \
+    X(max_bearing) X(bearing_2) X(osf_xx) X(osf_zz) X(q_a) X(q_b) X(q_c) X(q_d) X(neutral_axis_x)            \
+    X(neutral_axis_z) X(ms_xx) X(mo_xx) X(ms_zz) X(mo_zz) X(mu_xx) X(mu_zz) X(as_req_x) X(as_req_z)          \
+    X(vu_punching) X(vu_one_way_x) X(vu_one_way_z) X(bu_bearing) X(va_xx) X(vr_xx) X(va_zz) X(vr_zz)
+
+class fnd_footing_results_test : public fnd_results_file_test {
+protected:
+    void SetUp() override
+    {
+        fnd_results_file_test::SetUp();
+        fnd_footing_def_count = 2;
+        fnd_footing_solutions[0] = designed_footing(0, "Spread 2 - P3");
+        fnd_footing_solutions[1] = designed_footing(1, "Spread 1 - P1");
+        fnd_footing_solution_count = 2;
+    }
+
+    void TearDown() override
+    {
+        free_footing_solutions(fnd_footing_solutions, &fnd_footing_solution_count);
+        footing_LC_count = 0;
+        fnd_footings_designed = 0;
+        fnd_results_file_test::TearDown();
+    }
+
+    // Every member a distinct value (offset per footing), the per-combination members of the
+    // two load combination rows too; the slots behind them keep their initial values.
+    static footing_solution* designed_footing(int32_t f, const char* label)
+    {
+        auto* r = static_cast<footing_solution*>(std::calloc(1, sizeof(footing_solution)));
+        init_footing_result(r);
+        std::snprintf(r->label, sizeof r->label, "%s", label);
+        int32_t next_int = 100 + 1000 * f;
+        double next_double = 0.5 + 1000.0 * f;
+#define SET_INT(m) r->m = next_int++;
+#define SET_DOUBLE(m) r->m = (next_double += 1.0) * -1.25;
+        FOOTING_INTS(SET_INT)
+        FOOTING_DOUBLES(SET_DOUBLE)
+        r->support_index = 2 - f;
+        r->footing_def_index = f;
+        r->pedestal_governing_comb = 1;
+        r->pedestal_shear_comb = 2;
+        r->pedestal_tension_bar_size = 7;
+        r->tie_bar_size = 3;
+        for (int32_t k = 0; k < 2; ++k) {
+            r->max_bearing_corner[k] = 2 + k;
+#define SET_SLOT(a) r->a[k] = (next_double += 1.0) * 0.75;
+            FOOTING_COMBINATION_DOUBLES(SET_SLOT)
+            r->combination_loads[k] = {next_double + 1, next_double + 2, next_double + 3, next_double + 4, -next_double};
+        }
+        for (int32_t c = 0; c < footing_category_capacity; ++c)
+            r->category_loads[c] = {c, 1.5 * c + f, -2.5 * c, 3.5 * c, -4.5 * c, 5.5 * c + 0.125};
+        // Beyond the model's combinations: not in the file.
+        r->combination_loads[2].p = 77.0;
+        return r;
+    }
+
+    static void expect_same_footing(const footing_solution& a, const footing_solution& b, int32_t f)
+    {
+        EXPECT_STREQ(a.label, b.label) << f;
+#define SAME(m) EXPECT_EQ(a.m, b.m) << #m << " of footing " << f;
+        FOOTING_INTS(SAME)
+        FOOTING_DOUBLES(SAME)
+        FOOTING_REFERENCES(SAME)
+        for (int32_t k = 0; k < 2; ++k) {
+            SAME(max_bearing_corner[k])
+#define SAME_SLOT(m) SAME(m[k])
+            FOOTING_COMBINATION_DOUBLES(SAME_SLOT)
+#undef SAME_SLOT
+            SAME(combination_loads[k].p) SAME(combination_loads[k].v1) SAME(combination_loads[k].v2)
+            SAME(combination_loads[k].m1) SAME(combination_loads[k].m2)
+        }
+        for (int32_t c = 0; c < footing_category_capacity; ++c) {
+            SAME(category_loads[c].category) SAME(category_loads[c].p) SAME(category_loads[c].v1)
+            SAME(category_loads[c].v2) SAME(category_loads[c].m1) SAME(category_loads[c].m2)
+        }
+#undef SAME
+    }
+
+    // The footings as they stand, to compare with after a read.
+    std::vector<footing_solution*> copies() const
+    {
+        std::vector<footing_solution*> kept;
+        for (int32_t i = 0; i < fnd_footing_solution_count; ++i) {
+            auto* r = static_cast<footing_solution*>(std::malloc(sizeof(footing_solution)));
+            std::memcpy(r, fnd_footing_solutions[i], sizeof(footing_solution));
+            kept.push_back(r);
+        }
+        return kept;
+    }
+};
+
+TEST_F(fnd_footing_results_test, FootingDesignsSurviveSaveAndOpen)
+{
+    const std::vector<footing_solution*> before = copies();
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    const std::string bytes = read_file(results_file());
+    EXPECT_EQ(bytes.find("[FOOTINGS_RESULTS] <0>"), std::string::npos);
+
+    free_footing_solutions(fnd_footing_solutions, &fnd_footing_solution_count);
+    footing_LC_count = 0;
+    fnd_footings_designed = 0;
+    fnd_LC_data[0].solved = 0;
+    ASSERT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_read);
+
+    ASSERT_EQ(fnd_footing_solution_count, 2);
+    for (int32_t f = 0; f < 2; ++f) {
+        const footing_solution& r = *fnd_footing_solutions[f];
+        expect_same_footing(*before[static_cast<size_t>(f)], r, f);
+        // The model has two combination rows: the slots behind them were not in the file and read
+        // as 0, not as their initial values (corner 1, OSF 999).
+        for (int32_t k : {2, 3, footing_combination_capacity - 1}) {
+            EXPECT_EQ(r.max_bearing_corner[k], 0) << k;
+            EXPECT_EQ(r.osf_xx[k], 0.0) << k;
+            EXPECT_EQ(r.vr_zz[k], 0.0) << k;
+            EXPECT_EQ(r.combination_loads[k].p, 0.0) << k;
+        }
+    }
+    EXPECT_STREQ(fnd_footing_solutions[1]->label, "Spread 1 - P1");
+    EXPECT_EQ(fnd_footings_designed, 1);
+    // The footing design's combination list holds the solved combination 1 again.
+    ASSERT_EQ(footing_LC_count, 1);
+    EXPECT_EQ(footing_LC_data[0].combination, 1);
+    EXPECT_EQ(footing_LC_data[0].service, 1);
+    for (footing_solution* r : before)
+        std::free(r);
+}
+
+TEST_F(fnd_footing_results_test, FootingRecordsKeepTheirFileLayout)
+{
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    const std::string bytes = read_file(results_file());
+    const size_t section = bytes.find("[FOOTINGS_RESULTS] <2>\n");
+    ASSERT_NE(section, std::string::npos);
+    const size_t record = section + std::strlen("[FOOTINGS_RESULTS] <2>\n");
+    const size_t categories = bytes.find("[.CATEGORY_LOAD_DATA] <65>\n", record);
+    ASSERT_NE(categories, std::string::npos);
+
+    // n = 2 combinations. Markers 12 + 11, the quoted name 1 + 79 + 1, members 2-40 (4 int32,
+    // 35 doubles), 45 (double), 46-74 (29 int32), 75-77 (3 doubles), 78-79 (2 int32), member 80
+    // (an array of n int32), 81-106 (26 arrays of n doubles), then in file order 107-109,
+    // 112-131, 41-42, 110-111, 132-139 and 43-44.
+    const size_t array_markers = 11 + 9;
+    const size_t n = 2;
+    const size_t tail = 2 * 8 + 4 + 8 + 4 + 8 + 4 + 9 * 8 + 3 * (4 + 8) + 4 + 2 * 8 + 8 + 4 + 8 * 8 + 2 * 4;
+    const size_t expected = 12 + 81 + 4 * 4 + 35 * 8 + 8 + 29 * 4 + 3 * 8 + 2 * 4 + (array_markers + 4 * n) +
+                            26 * (array_markers + 8 * n) + tail + 11;
+    EXPECT_EQ(categories - record, expected);
+    EXPECT_EQ(bytes.substr(record, 12 + 81 + 4), std::string("{START_LINE}\"Spread 2 - P3") +
+                                                     std::string(79 - 13, ' ') + "\"\x02\0\0\0"s);
+    // Members 43-44 close the record.
+    int32_t last[2];
+    std::memcpy(last, bytes.data() + categories - 11 - 8, 8);
+    EXPECT_EQ(last[0], fnd_footing_solutions[0]->one_way_comb_x);
+    EXPECT_EQ(last[1], fnd_footing_solutions[0]->one_way_comb_z);
+
+    // 65 category records of 44 bytes, then the force record of each combination row.
+    const size_t forces = bytes.find("[.END_CATEGORY_LOAD_DATA]\n\n[.FOOT_LC_FORCES] <2>\n", categories);
+    EXPECT_EQ(forces - categories, std::strlen("[.CATEGORY_LOAD_DATA] <65>\n") + 65 * (12 + 44 + 11));
+    const size_t forces_end = bytes.find("[.END_FOOT_LC_FORCES]\n\n", forces);
+    EXPECT_EQ(forces_end - forces, std::strlen("[.END_CATEGORY_LOAD_DATA]\n\n[.FOOT_LC_FORCES] <2>\n") +
+                                       2 * (12 + 40 + 11));
+
+    // The pedestal envelopes: 108, 144 and 108 bytes between their markers.
+    struct block { const char* tag; size_t payload; };
+    for (block b : {block{"[.ENVELOPE_CONCRETE_PED_UNITY_RESULTS] <1>\n", 108},
+                    block{"[.ENVELOPE_CONCRETE_PED_TENSILE_STEEL_RESULTS] <1>\n", 144},
+                    block{"[.ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS] <1>\n", 108}}) {
+        const size_t at = bytes.find(b.tag, forces_end);
+        ASSERT_NE(at, std::string::npos) << b.tag;
+        const size_t start = at + std::strlen(b.tag);
+        EXPECT_EQ(bytes.compare(start + 12 + b.payload, 14, "{END_LINE}\n[.E"), 0) << b.tag;
+    }
+}
+
+TEST_F(fnd_footing_results_test, BadFootingSectionChangesNothing)
+{
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    const std::string whole = read_file(results_file());
+    const std::vector<footing_solution*> before = copies();
+    const size_t first = whole.find("[FOOTINGS_RESULTS] <2>\n") + std::strlen("[FOOTINGS_RESULTS] <2>\n");
+    const size_t support = first + 12 + 81;  // member 2, the footing's point
+
+    struct row { const char* what; std::string bytes; };
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string b = whole;
+        b.replace(b.find(from), from.size(), to);
+        return b;
+    };
+    std::string far_point = whole;
+    far_point[support] = 3;  // the model has points 0 to 2
+    std::string shear_cut = whole;
+    const size_t shear = shear_cut.find("[.ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS]");
+    const std::string shear_end = "[.END_ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS]\n\n";
+    shear_cut.erase(shear, shear_cut.find(shear_end, shear) + shear_end.size() - shear);
+    for (const row& r : {row{"more footings than the file holds", replaced("[FOOTINGS_RESULTS] <2>", "[FOOTINGS_RESULTS] <3>")},
+                         row{"more categories than a footing has", replaced("[.CATEGORY_LOAD_DATA] <65>", "[.CATEGORY_LOAD_DATA] <66>")},
+                         row{"forces for other combination rows", replaced("[.FOOT_LC_FORCES] <2>", "[.FOOT_LC_FORCES] <1>")},
+                         row{"a point outside the model", far_point},
+                         row{"no shear steel envelope", shear_cut},
+                         row{"cut inside a footing record", whole.substr(0, first + 500) + whole.substr(whole.find("[END_FOOTINGS_RESULTS]"))}}) {
+        write_file(results_file(), r.bytes);
+        EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused) << r.what;
+        EXPECT_EQ(error_id, 0) << r.what;
+        EXPECT_EQ(fnd_results_available, 0) << r.what;
+        ASSERT_EQ(fnd_footing_solution_count, 2) << r.what;
+        for (int32_t f = 0; f < 2; ++f)
+            EXPECT_EQ(std::memcmp(fnd_footing_solutions[f], before[static_cast<size_t>(f)], sizeof(footing_solution)), 0)
+                << r.what;
+    }
+    write_file(results_file(), whole);
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_read);
+    for (footing_solution* r : before)
+        std::free(r);
+}
 }  // namespace
 
 // The reader and writer know no status bar: start-up's hooks carry their lines to the frame's.
