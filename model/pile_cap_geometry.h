@@ -3,11 +3,26 @@
 
 #include <cstdint>
 
-// Cap of definition `definition` (0-based) at point `point` (from 1) of support row `support`.
-// Corner and pile arrays take 45 values each and are filled only when both of a pair are given;
-// the counts and sizes are always written. Sizes in inches.
-// The cap shapes are not built yet: the cap has no outline (0 corners, sizes 0) and its
-// pattern + 2 piles all stand on the point.
+// The thirteen pile patterns: pattern index i holds i + 2 piles.
+constexpr int32_t pile_pattern_count = 13;
+
+// Local frame of point support row `support` (0-based) as global (X, Y, Z) vectors: local x =
+// (cos a, 0, sin a), local y = (0, -1, 0), local z = (sin a, 0, -cos a) for the support angle a
+// in degrees; within 0.01 degree of 0 the axes are exact. A row outside the table reads as 0.
+void support_local_axes(int32_t support, double local_x[3], double local_y[3], double local_z[3]);
+
+// Cap of definition `definition` (0-based) at point `point` (from 1), turned by the angle of
+// support row `support`. The piles lie in the definition's pattern, spaced pile diameter x
+// spacing factor, centred on the point; the outline is the rectangle round the pile centres
+// grown by the edge distance, or for three piles the hexagon with its three corners cut.
+// Rectangle corners come as (+x, -z), (-x, -z), (-x, +z), (+x, +z) in local axes, the hexagon's
+// from the back edge round by the tip; piles by decreasing local x, then decreasing local z.
+// Corner and pile arrays take 45 values each, in plan length units, and are filled only when
+// both of a pair are given. The counts (4 corners, 6 for three piles) and the sizes along local
+// z and x, tip cut and back cut (0 but for three piles) are always written, in inches; with
+// `rounding` set each size goes to whole inches, up when its fraction exceeds 0.1. Sizes depend
+// on neither point nor support. A pattern outside the thirteen gives no piles, no corners and
+// sizes 0; a point outside the table places the cap at the origin.
 void pile_cap_geometry(int32_t definition, int32_t point, int32_t support, double* corner_z,
                        double* corner_x, double* length_z, double* length_x, double* tip_cut,
                        double* back_cut, int32_t* corner_count, double* pile_z, double* pile_x,

@@ -88,9 +88,56 @@ TEST_F(FndBoundary, PileAndPileCapSprings)
     EXPECT_DOUBLE_EQ(c->springs[1], 4 * 300.0);
     EXPECT_DOUBLE_EQ(c->springs[0], 4 * 20.0);
     EXPECT_EQ(c->codes[4], boundary_reaction);
-    // All piles stand on the point: no lever arm, the floor value 1e-7.
+    // The pile has no diameter, so all piles stand on the point: no lever arm, the floor 1e-7.
     EXPECT_DOUBLE_EQ(c->springs[3], 1e-7);
     EXPECT_DOUBLE_EQ(c->springs[5], 1e-7);
+}
+
+// k_rot = sum k d^2 over the piles, d the pile's distance from the point across the axis: about
+// X the Z offsets count, about Z the X offsets. k = 300, s = 12 x 3 = 36 in.
+//   4 piles (+-s/2, +-s/2): both 4 k (s/2)^2 = k s^2.
+//   6 piles, 2 along local x by 3 along local z: at 0 degrees Z offsets 0, +-s (twice each) and
+//   X offsets +-s/2 (three each): about X 4 k s^2, about Z 6 k s^2 / 4; at 90 degrees swapped.
+// In feet the point and piles are in ft and the lever arms go back to inches.
+TEST_F(FndBoundary, PileCapRotationalSpringsComeFromThePilePositions)
+{
+    const double k = 300, s = 36;
+    struct {
+        int32_t pattern;
+        double angle, length_factor, about_x, about_z;
+    } cases[] = {
+        {2, 0, 1, k * s * s, k * s * s},
+        {2, 30, 12, k * s * s, k * s * s},
+        {4, 0, 1, 4 * k * s * s, 1.5 * k * s * s},
+        {4, 90, 12, 1.5 * k * s * s, 4 * k * s * s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern * 1000 + c.angle);
+        restore_fnd_startup_state();
+        reset_unit_factors();
+        length_unit_factor = c.length_factor;
+        init_pile(&fnd_pile_defs[0]);
+        pile_def& pile = fnd_pile_defs[0];
+        fnd_pile_def_count = 1;
+        pile.diameter = 12;
+        pile.comp_stiffness = k;
+        pile_cap_def& cap = *init_pile_cap(&fnd_pilecap_defs[0]);
+        fnd_pilecap_def_count = 1;
+        cap.pile_def = 0;
+        cap.pile_count = c.pattern;
+        cap.pile_spacing_factor = 3;
+        cap.edge_distance = 15;
+        const int32_t p = point(7, -3);
+        support(p, fnd_footing_def_count + 1).angle = c.angle;
+        point_support_springs();
+        const boundary_record* r = record(p);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->codes[3], boundary_spring);
+        EXPECT_EQ(r->codes[5], boundary_spring);
+        EXPECT_NEAR(r->springs[3], c.about_x, 1e-9 * c.about_x);
+        EXPECT_NEAR(r->springs[5], c.about_z, 1e-9 * c.about_z);
+        EXPECT_DOUBLE_EQ(r->springs[1], (c.pattern + 2) * k);
+    }
 }
 
 TEST_F(FndBoundary, SupportWithoutDefinitionKeepsOnlyTheUserCondition)

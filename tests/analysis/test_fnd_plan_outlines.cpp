@@ -322,19 +322,32 @@ TEST_F(PlanOutlines, retaining_wall_outline_spans_toe_stem_and_heel)
     EXPECT_EQ(find_plan_item_at(plan_item_retaining_wall, 5.0, 5.0, 0), -1);
 }
 
-TEST_F(PlanOutlines, pile_caps_count_while_their_outline_is_not_drawn)
+// Four piles of 12 in at factor 3 (s = 3 ft) with 15 in edges: a cap 5.5 ft square round its
+// point at (x 10, z 20) ft. Local x runs along z here and local z against x, so the corners
+// (+-2.75, -+2.75) come in the cap's order; the ring keeps it, being clockwise already.
+TEST_F(PlanOutlines, pile_cap_outline_surrounds_its_piles)
 {
+    use_units(0, 0);
+    fnd_pile_def_count = 1;
+    init_pile(&fnd_pile_defs[0]);
+    fnd_pile_defs[0].diameter = 12;
+    fnd_pilecap_def_count = 1;
+    pile_cap_def& cap = *init_pile_cap(&fnd_pilecap_defs[0]);
+    cap.pile_def = 0;
+    cap.pile_count = 2;
+    cap.pile_spacing_factor = 3;
+    cap.edge_distance = 15;
     fnd_point_support& s = fnd_point_supports[fnd_point_support_count++];
     init_point_support(&s);
-    s.point = point(0.0, 0.0);
+    s.point = point(10.0, 20.0);
     s.definition = fnd_footing_def_count + fnd_pile_def_count;
     int32_t count = 0;
-    polygon_record* head = calc_soil(plan_item_pile_cap, &count, 0, plan_filter_all);
+    const ring got = single_outline(plan_item_pile_cap, &count);
     EXPECT_EQ(count, 1);
-    ASSERT_NE(head, nullptr);
-    EXPECT_EQ(head->ring, nullptr);
-    free_polygon_list(head);
-    EXPECT_EQ(find_plan_item_at(plan_item_pile_cap, 0.0, 0.0, 0), -1);
+    EXPECT_TRUE(same_ring(got, {{12.75, 22.75}, {12.75, 17.25}, {7.25, 17.25}, {7.25, 22.75}}));
+    EXPECT_EQ(find_plan_item_at(plan_item_pile_cap, 12.0, 22.0, 0), 1);
+    EXPECT_EQ(find_plan_item_at(plan_item_pile_cap, 12.75, 20.0, 0), 1);  // on the edge
+    EXPECT_EQ(find_plan_item_at(plan_item_pile_cap, 13.0, 20.0, 0), -1);
 }
 
 TEST_F(PlanOutlines, lookup_inside_on_edge_in_overlap_and_outside)

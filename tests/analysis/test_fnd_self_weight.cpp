@@ -230,23 +230,34 @@ TEST(PileCapWeight, CapPedestalAndOverburdenByHand)
 
 TEST_F(SelfWeight, PileCapWeightGoesToItsSupportPoint)
 {
-    // One footing and one pile definition come first; the cap is definition 2. The cap outline
-    // is not drawn yet (no corners), so the pedestal alone weighs: 18 x 18 x 24 x 0.15/1728.
+    // One footing and one pile definition come first; the cap is definition 2. Four piles of
+    // 12 in at factor 3 with 15 in edges: a 66 x 66 in cap, A = 4356 in^2, 30 thick, with an
+    // 18 x 18 x 24 pedestal and 0.5 ksf overburden on A - 324. g = -1.5:
+    //   W = -1.5 (4356 x 30 x 0.15/1728 + 7776 x 0.15/1728 + 4032 x 0.5/144) = -39.0281 kips.
     fnd_footing_def_count = 1;
     fnd_pile_def_count = 1;
+    init_pile(&fnd_pile_defs[0]);
+    fnd_pile_defs[0].diameter = 12;
     pile_cap_def& cap = *init_pile_cap(&fnd_pilecap_defs[0]);
     fnd_pilecap_def_count = 1;
+    cap.pile_def = 0;
+    cap.pile_count = 2;
+    cap.pile_spacing_factor = 3;
+    cap.edge_distance = 15;
     cap.thickness = 30;
     cap.ped_x = cap.ped_z = 18;
     cap.ped_height = 24;
     cap.material = 0;
-    cap.overburden = 0;
+    cap.overburden = 0.5 / 144;
     const int32_t p = point(10, 10), other = point(50, 50);
-    support(p, 2);
-    support(other, 1);  // a pile, not a cap
+    support(p, 2).angle = 30;  // turning the cap keeps its area
+    support(other, 1);         // a pile, not a cap
     number_all();
     pile_cap_self_weight_loads();
-    EXPECT_NEAR(at(p, 1), -1.5 * 7776 * concrete, 1e-12);
+    const double area = 66.0 * 66;
+    EXPECT_NEAR(at(p, 1), -1.5 * (area * 30 * concrete + 7776 * concrete + (area - 324) * 0.5 / 144),
+                1e-9);
+    EXPECT_NEAR(at(p, 1), -39.028125, 1e-6);
     EXPECT_EQ(at(other, 1), 0);
 }
 
