@@ -372,7 +372,7 @@ static void footing_fields(field_io& io, footing_solution& r, int32_t n)
 {
     if (io.out) {
         char name[footing_name_width + 1];
-        std::snprintf(name, sizeof name, "%s", r.label);
+        std::snprintf(name, sizeof name, "%.*s", static_cast<int>(footing_name_width), r.label);
         pad_text(name, footing_name_width);
         io.bytes += write_quoted(*io.out, name, footing_name_width);
     } else if (io.ok) {
