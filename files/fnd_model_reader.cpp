@@ -19,6 +19,7 @@
 #include "model/drawing_grids.h"
 #include "model/material_tables.h"
 #include "units/unit_factors.h"
+#include "units/unit_selection.h"
 
 double fnd_file_version = fnd_model_file_version;
 
@@ -41,7 +42,59 @@ const char* plain_section_record(const char* block, const char* tag, block_owner
     return next_plain_record(&cursor);
 }
 
-void read_version_key_units(fnd_model_stage& stage, const char* block, fnd_read_outcome& outcome)
+// The unit choices and factors in force before a file's units were made current, kept so that a
+// refused read leaves them as they were.
+struct units_before_read {
+    unit_selection selection{};
+    double factors[unit_factor_slot_count] = {};
+    int32_t replaced = 0;
+};
+
+// value (in the old unit of kind) expressed in the current unit of kind, when the kind changed.
+void convert_value(double& value, int32_t kind, units_before_read& before)
+{
+    if (unit_choice_of(before.selection, kind) == unit_choice_of(units_selection, kind))
+        return;
+    const int32_t slot = unit_factor_slot_of(kind);
+    value = value * before.factors[slot];
+    value = value / units_factors[slot];
+}
+
+// The file's units become current before anything else is read, so that the record defaults and
+// the fix-ups of older versions come out in them; the model-wide values the staging copy took
+// from the program, which the file may not carry, are converted to them.
+void use_file_units(fnd_model_stage& stage, units_before_read& before)
+{
+    before.selection = units_selection;
+    std::memcpy(before.factors, units_factors, sizeof before.factors);
+    before.replaced = 1;
+    static_assert(sizeof stage.values.units == sizeof units_selection, "the file holds every unit choice");
+    std::memcpy(&units_selection, stage.values.units, sizeof units_selection);
+    refresh_unit_labels();
+    set_length_power_factors();
+
+    fnd_model_file_values& v = stage.values;
+    convert_value(v.solution.mesh_size, unit_kind_dimensions, before);
+    convert_value(v.concrete.shear_region_increment, unit_kind_dimensions, before);
+    convert_value(v.footing.fc, unit_kind_material_strengths, before);
+    convert_value(v.footing.elastic_modulus, unit_kind_material_strengths, before);
+    convert_value(v.footing.fy, unit_kind_material_strengths, before);
+    convert_value(v.footing.weight_density, unit_kind_weight_densities, before);
+    convert_value(v.solution.subgrade_modulus, unit_kind_weight_densities, before);
+    convert_value(v.solution.allowable_bearing, unit_kind_area_loads, before);
+}
+
+void restore_units(const units_before_read& before)
+{
+    if (!before.replaced)
+        return;
+    units_selection = before.selection;
+    refresh_unit_labels();
+    std::memcpy(units_factors, before.factors, sizeof units_factors);
+}
+
+void read_version_key_units(fnd_model_stage& stage, const char* block, fnd_read_outcome& outcome,
+                            units_before_read& before)
 {
     block_owner version, key, units;
     fnd_file_version = fnd_model_file_version;
@@ -63,6 +116,8 @@ void read_version_key_units(fnd_model_stage& stage, const char* block, fnd_read_
         stage.has_units = !f.bad;
         if (f.bad)
             log_record_error(stage, "[FND_UNITS]", 1, "Unit choices could not be read.");
+        else
+            use_file_units(stage, before);
     }
 }
 
@@ -298,7 +353,8 @@ static fnd_read_outcome read_block(const char* block, fnd_model_file_values* val
     clear_fnd_model_file_values(&stage->values);
     if (values)
         stage->values = *values;
-    read_version_key_units(*stage, block, outcome);
+    units_before_read units_before;
+    read_version_key_units(*stage, block, outcome, units_before);
     read_global_parameters(*stage, block);
     read_label_lengths(*stage, block);
     read_grids(*stage, block);
@@ -318,6 +374,7 @@ static fnd_read_outcome read_block(const char* block, fnd_model_file_values* val
     if (!stage->failed)
         check_stage_references(*stage);
     if (stage->failed || read_log_written != log_before) {
+        restore_units(units_before);
         outcome.status = fnd_read_refused;
         return outcome;
     }

@@ -2,6 +2,7 @@
 // regions, area loads, design strips with their corners and cuts, and free design cuts, with the
 // older forms of these records.
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -419,6 +420,99 @@ int32_t scan_cut(const char* text, void* context)
     return c->check_quotes ? f.converted : (f.converted > 0 ? 1 : 0);
 }
 
+// A cut of a file of version 1.0 or older: six reals and an integer that is not kept.
+int32_t scan_old_cut(const char* text, void* context)
+{
+    auto* c = static_cast<cut_context*>(context);
+    record_fields f(text);
+    double* v[6] = {&c->cut->end_1[0], &c->cut->end_1[1], &c->cut->end_1[2],
+                    &c->cut->end_2[0], &c->cut->end_2[1], &c->cut->end_2[2]};
+    for (double* x : v)
+        *x = f.real();
+    f.integer();
+    return f.converted;
+}
+
+// The line of a version-1.0 file that gives the number of cuts after a strip. -1 when there is
+// no number.
+int32_t read_cut_count_line(char** cursor)
+{
+    char* p = *cursor;
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')
+        ++p;
+    char* after = p;
+    const long n = std::strtol(p, &after, 10);
+    if (after == p)
+        return -1;
+    p = after;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p == ';')
+        ++p;
+    *cursor = p;
+    return n < 0 ? 0 : static_cast<int32_t>(n);
+}
+
+// Files of version 1.0 or older keep each strip's cuts in the strips section right after the
+// strip (version 1.0 puts a line with their number first). The section's count is that of the
+// strips, so its records are not counted against it.
+void read_strips_with_cuts(fnd_model_stage& stage, const char* parent)
+{
+    const char* tag = "[.FND_STRIPS]";
+    section_owner section;
+    if (!extract_tagged_block("[..FND_STRIPS]", "[..END_FND_STRIPS]", parent, &section.text))
+        return;
+    char* cursor = section.text;
+    int32_t count = 0;
+    if (!seek_tag_count("[..FND_STRIPS]", &cursor, &count))
+        return;
+    const int32_t n = rows_within(count < 0 ? 0 : count, fnd_strip_capacity, tag);
+    int32_t line = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        fnd_strip strip;
+        init_design_strip(&strip);
+        polygon_context c{&strip, strip.points, &strip.point_count, 0, 0};
+        ++line;
+        if (!read_label_record(&cursor, label_width(stage, 14), label_size - 1, strip.label, tag, line, scan_strip,
+                               &c)) {
+            stage.failed = 1;
+            return;
+        }
+        if (c.too_many || c.list_short) {
+            log_record_error(stage, tag, line,
+                             c.too_many ? "The number of corner points is above 200."
+                                        : "The corner list is shorter than its count.");
+            return;
+        }
+        int32_t cuts = strip.cut_count < 0 ? 0 : strip.cut_count;
+        if (fnd_file_version == 1.0) {
+            const int32_t listed = read_cut_count_line(&cursor);
+            if (listed < 0) {
+                log_record_error(stage, tag, line + 1, "The number of cuts could not be read.");
+                return;
+            }
+            if (listed < cuts)
+                cuts = listed;
+        }
+        for (int32_t k = 0; k < cuts; ++k) {
+            staged_strip_cut s{};
+            init_design_cut(&s.cut);
+            cut_context cc{&s.cut, 1};
+            ++line;
+            if (!read_label_record(&cursor, label_width(stage, 15), label_size - 1, s.cut.label, tag, line,
+                                   scan_old_cut, &cc)) {
+                stage.failed = 1;
+                return;
+            }
+            s.strip = i;
+            s.cut.strip_cut = 1;
+            s.cut.design_rule = strip.design_rule;  // such cuts carry no rule of their own
+            stage.strip_cuts.push_back(s);
+        }
+        stage.strips.push_back(strip);
+    }
+}
+
 void read_strip_cuts(fnd_model_stage& stage, const char* parent)
 {
     read_section(stage, parent, "[..FND_STRIP_CUTS]", "[..END_FND_STRIP_CUTS]", "[.FND_STRIP_CUTS]", INT32_MAX,
@@ -521,12 +615,16 @@ void read_additional_data(fnd_model_stage& stage, const char* layout)
                                    fnd_soil_region_capacity, 12, stage.soil_regions, init_soil_region, scan_soil_region);
     read_polygons<fnd_area_load>(stage, data, "[..FND_AREA_LOADS]", "[..END_FND_AREA_LOADS]", "[.FND_AREA_LOADS]",
                                  fnd_area_load_capacity, 13, stage.area_loads, init_fnd_area_load, scan_area_load);
-    read_polygons<fnd_strip>(stage, data, "[..FND_STRIPS]", "[..END_FND_STRIPS]", "[.FND_STRIPS]", fnd_strip_capacity,
-                             14, stage.strips, init_strip_row, scan_strip);
     if (stage.failed)
         return;
-    if (fnd_file_version > 1.0)
-        read_strip_cuts(stage, data);
+    if (fnd_file_version > 1.0) {
+        read_polygons<fnd_strip>(stage, data, "[..FND_STRIPS]", "[..END_FND_STRIPS]", "[.FND_STRIPS]",
+                                 fnd_strip_capacity, 14, stage.strips, init_strip_row, scan_strip);
+        if (!stage.failed)
+            read_strip_cuts(stage, data);
+    } else {
+        read_strips_with_cuts(stage, data);
+    }
     if (!stage.failed)
         read_strip_corners(stage, data);
     if (!stage.failed)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "tests/support/program/fnd_state.h"
@@ -27,6 +28,8 @@
 #include "settings/global_params.h"
 #include "settings/rebar_layouts.h"
 #include "tests/support/files.h"
+#include "units/unit_factors.h"
+#include "units/unit_selection.h"
 
 namespace {
 
@@ -163,9 +166,14 @@ TEST_F(fnd_model_reader, an_older_file_is_brought_up_to_the_current_model)
     ASSERT_EQ(outcome.status, fnd_read_done) << log_text();
     EXPECT_EQ(fnd_file_version, 3.0);
 
+    // The file's densities are in k/ft^3 (its units): 0.110 k/ft^3 is 110 pcf, at or below the
+    // 115 pcf of lightweight concrete, so lambda is 0.75; 150 pcf keeps the file's 1.0. The
+    // program's units before the read were k/in^3.
+    EXPECT_EQ(units_selection.weight_densities, 0);
     ASSERT_EQ(mat_conc_count, 2);
-    EXPECT_EQ(mat_conc_data[0].lambda, 0.75);  // 110 pcf: lightweight
-    EXPECT_EQ(mat_conc_data[1].lambda, 1.0);   // 150 pcf keeps what the file says
+    EXPECT_EQ(mat_conc_data[0].weight_density, 0.110);
+    EXPECT_EQ(mat_conc_data[0].lambda, 0.75);
+    EXPECT_EQ(mat_conc_data[1].lambda, 1.0);
     EXPECT_EQ(values.concrete.optimize_overturning, 0);
     EXPECT_EQ(values.concrete.shear_region_increment, 1.0);  // 0 in the file
 
@@ -220,6 +228,122 @@ TEST_F(fnd_model_reader, the_oldest_record_forms_are_read)
     EXPECT_EQ(fnd_pedestals[0].ped_attr_b, 250);
     EXPECT_EQ(fnd_pedestals[0].height, 12.0);
     EXPECT_EQ(fnd_pedestals[0].design_rule, -1);
+}
+
+TEST_F(fnd_model_reader, strips_of_the_first_releases_carry_their_cuts)
+{
+    // Version 1.0: each strip is followed by a line with its number of cuts, then the cuts;
+    // before 1.0 the cuts follow without that line, as many as the strip says.
+    const std::string text_1_0 = without_cr(read_file(fixtures + "/fnd_read/version_1_0.fnd"));
+    std::string text_0_9 = text_1_0;
+    replace_once(text_0_9, "\n1;\n[END_FND_VERSION_NUMBER]", "\n0.9;\n[END_FND_VERSION_NUMBER]");
+    replace_once(text_0_9, ";\n2\n\"C1\"", ";\n\"C1\"");
+    replace_once(text_0_9, ";\n0\n\"ST3\"", ";\n\"ST3\"");
+    replace_once(text_0_9, ";\n1\n\"C3\"", ";\n\"C3\"");
+    const struct {
+        const char* name;
+        const std::string& text;
+    } cases[] = {{"1.0", text_1_0}, {"0.9", text_0_9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& cuts : fnd_strip_cuts)
+            cuts.clear();
+        const fnd_read_outcome outcome = read_fnd_model_text(c.text.c_str(), &values, 1);
+        ASSERT_EQ(outcome.status, fnd_read_done) << log_text();
+        ASSERT_EQ(fnd_strip_count, 3);
+        EXPECT_EQ(trimmed(fnd_strips[2].label), "ST3");
+        EXPECT_EQ(fnd_strips[2].vertex_z[2], 15.0);  // corners still come from the points
+        ASSERT_EQ(fnd_strip_cuts[0].size(), 2u);
+        EXPECT_EQ(trimmed(fnd_strip_cuts[0][0].label), "C1");
+        EXPECT_EQ(trimmed(fnd_strip_cuts[0][1].label), "C2");
+        EXPECT_EQ(fnd_strip_cuts[0][1].end_1[0], 6.0);
+        EXPECT_EQ(fnd_strip_cuts[1].size(), 0u);
+        ASSERT_EQ(fnd_strip_cuts[2].size(), 1u);
+        const design_cut& cut = fnd_strip_cuts[2][0];
+        EXPECT_EQ(trimmed(cut.label), "C3");
+        EXPECT_EQ(cut.end_1[0], 7.0);
+        EXPECT_EQ(cut.end_2[2], 12.5);
+        EXPECT_EQ(cut.strip_cut, 1);
+        EXPECT_EQ(cut.combination, 0);  // the trailing integer is not kept
+        EXPECT_EQ(cut.design_rule, -1);  // the strip's
+    }
+}
+
+// Metric units for a file: lengths m, dimensions cm, material strengths MPa, densities kg/m^3,
+// temperatures C, area loads kPa, stresses MPa.
+const char* const metric_units = "0 2 1 2 7 0 0 1 0 0 0 5 0 2;";
+
+// Hand conversions: 1 in = 2.54 cm, 1 ksi = 6.894757 MPa, 1 lb/ft^3 = 16.018463 kg/m^3,
+// 1 psf = 47.880259 Pa.
+constexpr double cm_per_in = 2.54, mpa_per_ksi = 6.894757, kgm3_per_pcf = 16.018463, kpa_per_ksf = 47.880259;
+
+struct converted_default {
+    const char* what;
+    double value;
+    double hand;
+};
+
+void expect_hand_values(const std::vector<converted_default>& table)
+{
+    for (const converted_default& d : table)
+        EXPECT_NEAR(d.value, d.hand, 1e-4 * d.hand) << d.what;
+}
+
+TEST_F(fnd_model_reader, values_the_file_does_not_carry_are_in_its_units)
+{
+    // The program is in kip-inch units; the version-3.0 file has no solution or footing values,
+    // so the program's stay, converted to the file's metric units.
+    values.solution.mesh_size = 12.0;                   // in
+    values.concrete.shear_region_increment = 6.0;       // in (the file says 0: it becomes 1)
+    values.solution.subgrade_modulus = 100.0 / 1728.0;  // 100 kcf in k/in^3
+    values.solution.allowable_bearing = 3.0 / 144.0;    // 3 ksf in ksi
+    values.footing.fc = 4.0;                            // ksi
+    values.footing.fy = 60.0;                           // ksi
+    values.footing.weight_density = 0.150 / 1728.0;     // 150 pcf in k/in^3
+    values.solution.merge_tolerance = 0.12;             // always inches
+    std::string text = without_cr(read_file(fixtures + "/fnd_read/version_3_0.fnd"));
+    replace_once(text, "0 0 0 0 0 0 0 0 0 0 0 0 0 0;", metric_units);
+    ASSERT_EQ(read_fnd_model_text(text.c_str(), &values, 1).status, fnd_read_done) << log_text();
+
+    expect_hand_values({
+        {"mesh size, cm", values.solution.mesh_size, 12.0 * cm_per_in},
+        {"subgrade modulus, kg/m^3", values.solution.subgrade_modulus, 100.0 * 1000.0 * kgm3_per_pcf},
+        {"allowable bearing, kPa", values.solution.allowable_bearing, 3.0 * 1000.0 * kpa_per_ksf / 1000.0},
+        {"f'c, MPa", values.footing.fc, 4.0 * mpa_per_ksi},
+        {"Fy, MPa", values.footing.fy, 60.0 * mpa_per_ksi},
+        {"weight density, kg/m^3", values.footing.weight_density, 150.0 * kgm3_per_pcf},
+    });
+    EXPECT_EQ(values.concrete.shear_region_increment, 1.0);
+    EXPECT_EQ(values.solution.merge_tolerance, 0.12);
+}
+
+TEST_F(fnd_model_reader, defaults_of_older_files_come_out_in_the_files_units)
+{
+    // A version-2.0 file in metric units: the global footing values become rule R2 and, with an
+    // f'c no material has, material CONC3; their fixed defaults are in the file's units. The
+    // mesh size, then in the length unit (2 m), goes to the dimension unit.
+    std::string text = without_cr(read_file(fixtures + "/fnd_read/version_2_0.fnd"));
+    replace_once(text, "[END_FND_VERSION_NUMBER]\n",
+                 std::string("[END_FND_VERSION_NUMBER]\n\n[FND_UNITS] <1>\n") + metric_units + "\n[END_FND_UNITS]\n");
+    replace_once(text, "0.000087 4.000000 3605.000000", "0.000087 28.000000 3605.000000");
+    ASSERT_EQ(read_fnd_model_text(text.c_str(), &values, 1).status, fnd_read_done) << log_text();
+
+    ASSERT_EQ(member_design_rule_count, 2);
+    const design_rule_record& r = redesign_data[1];
+    ASSERT_EQ(mat_conc_count, 4);  // "Beam_3" for beam B1, then "CONC4" for the footings
+    const concrete_material& m = mat_conc_data[3];
+    EXPECT_EQ(trimmed(m.label), "CONC4");
+    expect_hand_values({
+        {"side cover, cm", r.cover_side, 1.5 * cm_per_in},
+        {"slab top bar spacing, cm", r.spacings[0], 18.0 * cm_per_in},
+        {"slab spacing increment, cm", r.rebar_value_a, 2.0 * cm_per_in},
+        {"rebar rule stress, MPa", r.rebar_values[0], 80.0 * mpa_per_ksi},
+        {"shear modulus, MPa", m.shear_modulus, 1584.0 * mpa_per_ksi},
+        {"shear Fy, MPa", m.fy_shear, 60.0 * mpa_per_ksi},
+        {"mesh size, cm", values.solution.mesh_size, 2.0 * 100.0},
+    });
+    EXPECT_EQ(m.fc, 28.0);
+    EXPECT_DOUBLE_EQ(m.thermal_coeff, 1.08e-5);  // Celsius
 }
 
 TEST_F(fnd_model_reader, a_model_layout_that_differs_from_the_database_is_renamed)
