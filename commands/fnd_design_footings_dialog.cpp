@@ -187,29 +187,6 @@ bool solve_categories()
     return true;
 }
 
-void build_footing_combinations()
-{
-    footing_LC_count = 0;
-    for (int32_t row = 0; row < fnd_LC_count && footing_LC_count < footing_combination_capacity; ++row) {
-        const fnd_load_combination& lc = fnd_LC_data[row];
-        if (!lc.solved)
-            continue;
-        footing_combination_row& f = footing_LC_data[footing_LC_count++];
-        std::memset(&f, 0, sizeof f);
-        std::snprintf(f.label, sizeof f.label, "%.32s", lc.label);
-        f.solve = 1;
-        f.combination = row + 1;
-        f.abif = lc.abif;
-        f.service = lc.service;
-        f.sf = lc.sf;
-        for (int32_t s = 0; s < footing_combination_slots; ++s) {
-            const bool set = lc.factors[s] != 0.0;
-            f.categories[s] = set ? lc.categories[s] : -1;
-            f.factors[s] = set ? lc.factors[s] : 0.0;
-        }
-    }
-}
-
 bool service_and_strength_solved()
 {
     bool service = false;

@@ -47,3 +47,6 @@ void footing_category_loads_init(category_load* table);
 // and sums factor x category load over the categories that have a reaction list. extra is
 // ignored.
 void footing_combinations(combination_load* list, const category_load* table, const void* extra);
+
+// Fills the footing design's combination list with every solved combination, in table order.
+void build_footing_combinations();

@@ -15,6 +15,7 @@
 #include "core/warning_log.h"
 #include "design/bar_size_table.h"
 #include "design/design_all_footings.h"
+#include "design/footing_combinations.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_common.h"
 #include "files/fnd_results_file_records.h"
@@ -457,30 +458,6 @@ int32_t read_footings(const results_image& image, staged_results& staged)
     return in.pos == in.end;
 }
 
-// The footing design's combination list: every solved combination in table order.
-void rebuild_footing_combinations()
-{
-    footing_LC_count = 0;
-    for (int32_t row = 0; row < fnd_LC_count && footing_LC_count < footing_combination_capacity; ++row) {
-        const fnd_load_combination& lc = fnd_LC_data[row];
-        if (!lc.solved)
-            continue;
-        footing_combination_row& f = footing_LC_data[footing_LC_count++];
-        std::memset(&f, 0, sizeof f);
-        std::snprintf(f.label, sizeof f.label, "%.32s", lc.label);
-        f.solve = 1;
-        f.combination = row + 1;
-        f.abif = lc.abif;
-        f.service = lc.service;
-        f.sf = lc.sf;
-        for (int32_t s = 0; s < footing_combination_slots; ++s) {
-            const bool set = lc.factors[s] != 0.0;
-            f.categories[s] = set ? lc.categories[s] : -1;
-            f.factors[s] = set ? lc.factors[s] : 0.0;
-        }
-    }
-}
-
 void commit_footings(staged_results& staged)
 {
     free_footing_solutions(fnd_footing_solutions, &fnd_footing_solution_count);
@@ -490,7 +467,7 @@ void commit_footings(staged_results& staged)
         fnd_footing_solutions[fnd_footing_solution_count++] = r.release();
     }
     fnd_footings_designed = designed > 0;
-    rebuild_footing_combinations();
+    build_footing_combinations();
 }
 
 int32_t read_header(const results_image& image, const char* key, int64_t model_size)
