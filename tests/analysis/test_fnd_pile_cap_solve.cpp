@@ -24,22 +24,9 @@ TEST_F(PileCapSolve, FourPileCapUnderEccentricLoadCarriesLoadAndWeightOnItsPiles
 {
     const double g = 0.15 / 1728, p = 50, length = 60, k = 500, s = 36;
     concrete(3000, 0.2).weight_density = g;
-    fnd_pile_def_count = 1;
-    init_pile(&fnd_pile_defs[0]);
-    fnd_pile_defs[0].diameter = 12;
+    define_four_pile_cap();
     fnd_pile_defs[0].comp_stiffness = k;
     fnd_pile_defs[0].shear_stiffness = 50;
-    fnd_pilecap_def_count = 1;
-    pile_cap_def& cap = *init_pile_cap(&fnd_pilecap_defs[0]);
-    cap.pile_def = 0;
-    cap.pile_count = 2;
-    cap.pile_spacing_factor = 3;
-    cap.edge_distance = 15;
-    cap.thickness = 30;
-    cap.ped_x = cap.ped_z = 18;
-    cap.ped_height = 24;
-    cap.material = 0;
-    cap.overburden = 0.5 / 144;
 
     const int32_t a = point(0, 0), b = point(length, 0);
     fnd_point_support& support = *init_point_support(&fnd_point_supports[fnd_point_support_count++]);

@@ -328,15 +328,7 @@ TEST_F(PlanOutlines, retaining_wall_outline_spans_toe_stem_and_heel)
 TEST_F(PlanOutlines, pile_cap_outline_surrounds_its_piles)
 {
     use_units(0, 0);
-    fnd_pile_def_count = 1;
-    init_pile(&fnd_pile_defs[0]);
-    fnd_pile_defs[0].diameter = 12;
-    fnd_pilecap_def_count = 1;
-    pile_cap_def& cap = *init_pile_cap(&fnd_pilecap_defs[0]);
-    cap.pile_def = 0;
-    cap.pile_count = 2;
-    cap.pile_spacing_factor = 3;
-    cap.edge_distance = 15;
+    define_pile_cap(2, 12, 3, 15);
     fnd_point_support& s = fnd_point_supports[fnd_point_support_count++];
     init_point_support(&s);
     s.point = point(10.0, 20.0);

@@ -235,20 +235,7 @@ TEST_F(SelfWeight, PileCapWeightGoesToItsSupportPoint)
     // 18 x 18 x 24 pedestal and 0.5 ksf overburden on A - 324. g = -1.5:
     //   W = -1.5 (4356 x 30 x 0.15/1728 + 7776 x 0.15/1728 + 4032 x 0.5/144) = -39.0281 kips.
     fnd_footing_def_count = 1;
-    fnd_pile_def_count = 1;
-    init_pile(&fnd_pile_defs[0]);
-    fnd_pile_defs[0].diameter = 12;
-    pile_cap_def& cap = *init_pile_cap(&fnd_pilecap_defs[0]);
-    fnd_pilecap_def_count = 1;
-    cap.pile_def = 0;
-    cap.pile_count = 2;
-    cap.pile_spacing_factor = 3;
-    cap.edge_distance = 15;
-    cap.thickness = 30;
-    cap.ped_x = cap.ped_z = 18;
-    cap.ped_height = 24;
-    cap.material = 0;
-    cap.overburden = 0.5 / 144;
+    define_four_pile_cap();
     const int32_t p = point(10, 10), other = point(50, 50);
     support(p, 2).angle = 30;  // turning the cap keeps its area
     support(other, 1);         // a pile, not a cap

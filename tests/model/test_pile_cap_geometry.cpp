@@ -36,15 +36,7 @@ protected:
     // Pile 0 of `diameter`; cap 0 of `pattern` with spacing factor `factor` and edge distance e.
     void define(int32_t pattern, double diameter, double factor, double e)
     {
-        fnd_pile_def_count = 1;
-        init_pile(&fnd_pile_defs[0]);
-        fnd_pile_defs[0].diameter = diameter;
-        fnd_pilecap_def_count = 1;
-        pile_cap_def& cap = *init_pile_cap(&fnd_pilecap_defs[0]);
-        cap.pile_def = 0;
-        cap.pile_count = pattern;
-        cap.pile_spacing_factor = factor;
-        cap.edge_distance = e;
+        define_pile_cap(pattern, diameter, factor, e);
     }
     // Point at plan (X, Z) carrying support row 0 at `angle` degrees; returns the point number.
     int32_t place(double x, double z, double angle)
