@@ -7,14 +7,13 @@
 
 #include "app/model_allocation.h"
 #include "app/new_model.h"
-#include "app/save_check.h"
+#include "commands/data_layer_hooks.h"
 #include "core/product_variant.h"
 #include "floor/floor_plans.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
 #include "model/wall_tables.h"
 #include "units/unit_factors.h"
-#include "view/view_notices.h"
 #include "walls/diaphragms.h"
 #include "walls/wall_panel_editor.h"
 #include "walls/wood_schedules.h"
@@ -23,8 +22,7 @@ inline void restore_model_startup_state()
 {
     product_variant = 3;
     // What start-up installs for the data layer to reach the windows.
-    set_clear_results_gate(confirm_clear_results);
-    install_view_notices();
+    install_data_layer_hooks();
     reset_unit_factors();
     startup_allocate_model();
     clear_model();
