@@ -8,6 +8,7 @@
 #include "units/unit_factors.h"
 #include "model/member_geometry.h"
 #include "model/pile_cap_geometry.h"
+#include "settings/global_params.h"
 
 int32_t fnd_placed_pile_count = 0;
 int32_t fnd_placed_pilecap_count = 0;
@@ -33,7 +34,7 @@ void footing_boundary(boundary_record& r, const fnd_point_support& s)
     const fnd_point& p = fnd_points[s.point - 1];
     const int32_t region = find_soil_region_at(0, p.z, p.x, 0);
     double k = region > 0 ? fnd_soil_regions[region - 1].subgrade_modulus
-                          : default_subgrade_modulus();
+                          : global_params.subgrade_modulus;
     k *= density_unit_factor;
     // a runs along plan Z (length), b along plan X (width).
     const double a = 0.5 * (f.min_length + f.max_length) * length_unit_factor;
@@ -229,7 +230,3 @@ void point_support_springs()
     retaining_wall_ends();
 }
 
-double default_subgrade_modulus()
-{
-    return 0.0;
-}

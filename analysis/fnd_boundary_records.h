@@ -12,10 +12,6 @@
 extern int32_t fnd_placed_pile_count;
 extern int32_t fnd_placed_pilecap_count;
 
-// The default subgrade modulus of the Global Parameters. The model store does not keep it yet
-// (the Global Parameters sheet will), so it reads 0 and only soil regions or point supports
-// make a foundation model solvable.
-double default_subgrade_modulus();
 
 // Stabilising springs in the current spring units.
 double stabilising_translational_spring();

@@ -19,8 +19,8 @@
 #include "core/warning_log.h"
 #include "files/fnd_results_file.h"
 #include "model/fnd_definitions.h"
-#include "settings/fnd_iteration_limit.h"
 #include "sparse_solver/plate_results.h"
+#include "settings/global_params.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,13 +30,13 @@ int32_t category_solution_mode = 0;
 int32_t spring_iteration_state = 0;
 int32_t lc_not_converged = 0;
 int32_t stiffness_factor_valid = 0;
-int32_t solver_kind = 1;
+int32_t& solver_kind = global_params.solver_kind;
 
 fnd_cycle_steps fnd_cycle = default_fnd_cycle_steps();
 
 int32_t fnd_iteration_limit()
 {
-    return fnd_max_iterations < 1 ? 1 : fnd_max_iterations;
+    return global_params.max_iterations < 1 ? 1 : global_params.max_iterations;
 }
 
 // The lock log of an earlier iteration names equations of another node order.

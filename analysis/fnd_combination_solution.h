@@ -11,7 +11,7 @@ extern int32_t category_solution_mode;  // non-zero while the footing dialogs so
 extern int32_t spring_iteration_state;  // 0 linear or converged, 1 first cycle, 2 a spring changed
 extern int32_t lc_not_converged;        // a combination reached the iteration limit
 extern int32_t stiffness_factor_valid;  // non-zero: the factored matrix may be reused
-extern int32_t solver_kind;             // 0 skyline, 1 sparse (default)
+extern int32_t& solver_kind;            // the Global Parameters choice: 0 skyline, 1 sparse
 
 // The work of one solution cycle. Each step reports failure through error_id. The table starts
 // with the program's own steps; tests may swap entries to watch the cycle.

@@ -12,6 +12,7 @@
 #include "model/tolerance_compare.h"
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 int32_t merged_point_count = 0;
 
@@ -162,7 +163,7 @@ bool coincide(const fnd_point& p, const fnd_point& q)
     auto close = [f](double u, double v) {
         u *= f;
         v *= f;
-        return is_within_tol(u, v, fnd_merge_tolerance + tiny_relative_tolerance(u, v)) != 0;
+        return is_within_tol(u, v, global_params.fnd_merge_tolerance + tiny_relative_tolerance(u, v)) != 0;
     };
     return close(p.x, q.x) && close(p.z, q.z);
 }
@@ -210,7 +211,7 @@ void merge_one_point(int32_t point)
 
 void snap_points_to_slabs()
 {
-    const double tolerance = fnd_merge_tolerance / units_factors[factor_slot_lengths];
+    const double tolerance = global_params.fnd_merge_tolerance / units_factors[factor_slot_lengths];
     double xs[fnd_polygon_size];
     double zs[fnd_polygon_size];
     for (int32_t p = 0; p < fnd_point_count; ++p) {

@@ -16,13 +16,13 @@
 #include "model/polygon_engine.h"
 #include "units/unit_factors.h"
 #include "model/member_geometry.h"
+#include "settings/global_params.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-double fnd_global_allowable_bearing = 0.0;
 fnd_soil_pressure_points fnd_max_soil_prs_points;
 
 namespace {
@@ -106,7 +106,7 @@ void point_pressure(int32_t point, const boundary_record& b, const fnd_load_comb
     }
     const fnd_point& p = fnd_points[point - 1];
     const int32_t region = find_plan_item_at(plan_item_soil_region, p.z, p.x, plan_filter_all);
-    double modulus = default_subgrade_modulus(), allowable = fnd_global_allowable_bearing;
+    double modulus = global_params.subgrade_modulus, allowable = global_params.allowable_bearing;
     if (region >= 1 && region <= fnd_soil_region_count) {
         modulus = fnd_soil_regions[region - 1].subgrade_modulus;
         allowable = fnd_soil_regions[region - 1].allowable_bearing;

@@ -8,10 +8,6 @@
 // Pressure and allowable stored at a point whose support carries a footing, pile or pile cap.
 constexpr double no_soil_pressure = -0.99;
 
-// The allowable bearing of the Global Parameters (area-load units) that applies outside every
-// soil region. The model store does not keep it yet; the Global Parameters sheet will set it.
-extern double fnd_global_allowable_bearing;
-
 // Per slab and per beam (by row), one entry per load combination: the 0-based index of the
 // point with the highest pressure ratio; 0 for combinations not solved or not service.
 struct fnd_soil_pressure_points {

@@ -15,6 +15,7 @@
 #include "model/section_lookup.h"
 #include "units/unit_factors.h"
 #include "model/member_geometry.h"
+#include "settings/global_params.h"
 
 double (*fnd_beam_contact_width)(int32_t row) = beam_section_width;
 
@@ -305,7 +306,7 @@ bool region_areas(contact_areas& a)
 
 void point_springs(const contact_areas& a)
 {
-    const double global_modulus = default_subgrade_modulus();
+    const double global_modulus = global_params.subgrade_modulus;
     const double to_spring = density_unit_factor / units_factors[factor_slot_trans_springs];
     for (int32_t k = 0; k < fnd_point_count; ++k) {
         if (k % 10 == 0 && step_and_poll())

@@ -24,6 +24,7 @@
 #include "results/results_browser.h"
 #include "view/grid_refresh.h"
 #include "view/view_windows.h"
+#include "settings/global_params.h"
 
 #include <cstdio>
 
@@ -66,7 +67,7 @@ bool any_fnd_combination_to_solve()
 void solve_foundation(HWND frame)
 {
     const char* text = nullptr;
-    const int32_t check = fnd_solve_refusal(default_subgrade_modulus(), &text);
+    const int32_t check = fnd_solve_refusal(global_params.subgrade_modulus, &text);
     if (check) {
         solution_message(text, check <= 3 ? "Error" : "", MB_OK | MB_ICONERROR);
         return;

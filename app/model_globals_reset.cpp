@@ -26,6 +26,7 @@
 #include "units/unit_factors.h"
 #include "walls/diaphragms.h"
 #include "walls/wall_panel_geometry.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -125,7 +126,6 @@ void reset_model_globals()
     reset_result_state();
     wall_panel_mesh_size = 12.0 / section_dimension_factor;
     // Stored in inches whatever the units; the default-value files may set another value after.
-    fnd_merge_tolerance = default_merge_tolerance;
     reset_combination_rows();
     current_floor = -1;
 }

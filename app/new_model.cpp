@@ -7,7 +7,6 @@
 #include "app/model_globals_reset.h"
 #include "core/product_variant.h"
 #include "app/program_switching.h"
-#include "files/fnd_model_values.h"
 #include "commands/fnd_model_save.h"
 #include "floor/column_stacks.h"
 #include "floor/floor_plans.h"
@@ -19,7 +18,7 @@
 #include "platform/windows.h"
 #include "results/design_cut_list.h"
 #include "results/results_clearing.h"
-#include "settings/global_params.h"
+#include "sheets/input_grid_defs.h"
 #include "settings/settings_file.h"
 #include "settings/startup_loaders.h"
 #include "sparse_solver/solver_storage.h"
@@ -52,7 +51,6 @@ void reset_foundation_model()
     fnd_results_available = 0;
     fnd_model_fresh = 1;
     fnd_node_count = 0;
-    reset_fnd_model_file_values();
 }
 
 int32_t clear_model()
@@ -63,6 +61,7 @@ int32_t clear_model()
     reset_wood_schedule_lists();
     reset_model_globals();
     load_defaults(1);
+    build_input_grid_defs();  // the design codes decide columns
     clear_results();
 
     frame_solution_done = 0;
@@ -75,7 +74,6 @@ int32_t clear_model()
         rigid_diaphragm_count = 0;
     delete_undo_files();
 
-    set_builtin_global_params();
     if (product_variant == variant_floor)
         clear_floor_plans();
     reset_foundation_model();

@@ -9,6 +9,7 @@
 #include "model/material_tables.h"
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 #include <cmath>
 #include <cstdio>
@@ -180,7 +181,7 @@ int32_t build_bench_model(const bench_model_layout& layout)
     reset_unit_factors();
     startup_allocate_model();
     clear_model();
-    fnd_mesh_size = layout.mesh_size;
+    global_params.fnd_mesh_size = layout.mesh_size;
 
     concrete_material& c = mat_conc_data[0];
     c.elastic_modulus = concrete_modulus;

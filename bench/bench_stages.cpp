@@ -21,6 +21,7 @@
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
 #include "sparse_solver/solver_storage.h"
+#include "settings/global_params.h"
 
 #include <chrono>
 #include <cstring>
@@ -187,7 +188,7 @@ bench_solve_report run_timed_solve(const std::string& model_path, double mesh_si
     }
     result.open_seconds = now() - start;
     // The model file does not carry the mesh size (a program setting), so it is set here.
-    fnd_mesh_size = mesh_size;
+    global_params.fnd_mesh_size = mesh_size;
     solver_kind = solver;
     error_id = 0;
     install_wrappers();

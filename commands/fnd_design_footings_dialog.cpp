@@ -40,6 +40,7 @@
 #include "results/results_clearing.h"
 #include "units/unit_factors.h"
 #include "model/floor_element_axes.h"
+#include "settings/global_params.h"
 
 HWND design_footings_window = nullptr;
 HWND design_footings_progress = nullptr;
@@ -232,7 +233,7 @@ footing_design_values design_values(const footing_def& d)
         v.density = c.weight_density;
         v.lambda = c.lambda;
     }
-    const int32_t code = fnd_concrete_code;
+    const int32_t code = global_params.fnd_concrete_code;
     if (code != 12 && code != 14 && code != 16)
         v.lambda = v.density * density_unit_factor <= lightweight_density_limit ? 0.75 : 1.0;
     v.min_steel_ratio = d.min_steel_ratio;
@@ -260,7 +261,7 @@ void soil_under(footing_solution* r, const fnd_point& p)
         r->allowable_is_gross = fnd_soil_regions[region - 1].is_gross;
         return;
     }
-    r->allowable_bearing = fnd_global_allowable_bearing;
+    r->allowable_bearing = global_params.allowable_bearing;
     r->allowable_is_gross = 0;
 }
 
@@ -582,7 +583,7 @@ bool ready_to_design(HWND dialog)
         check_beams_on_supports();
     if (!fnd_results_available || !any_reaction())
         return false;
-    if (!fnd_code_designs_footings(fnd_concrete_code)) {
+    if (!fnd_code_designs_footings(global_params.fnd_concrete_code)) {
         MessageBox(dialog, "Currently selected concrete design code is not supported for footing design.", "Error",
                    MB_OK | MB_ICONERROR);
         return false;

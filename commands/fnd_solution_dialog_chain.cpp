@@ -21,6 +21,7 @@
 #include "model/meshable_check.h"
 #include "results/fnd_design_cuts.h"
 #include "results/results_clearing.h"
+#include "settings/global_params.h"
 
 fnd_solution_steps default_fnd_solution_steps()
 {
@@ -96,8 +97,8 @@ static void clear_previous_results()
     fnd_solution.clear_results();
     fnd_results_available = 0;
     strength_combination_was_solved = 0;
-    if (fnd_concrete_code == 0)
-        fnd_concrete_code = 16;
+    if (global_params.fnd_concrete_code == 0)
+        global_params.fnd_concrete_code = 16;
     clear_warning_log(error_log_strings.foundation);
     progress().begin_stage(5);
 }

@@ -22,6 +22,7 @@
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
 #include "model/member_geometry.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -375,7 +376,7 @@ void detail_span_chain(const beam_development_inputs& in, cur_tenstl_term* head)
 
 void detail_fnd_beams()
 {
-    if (fnd_concrete_code == 0 || units_selection.consistent_units != 0 || env_conc_ready != 1 ||
+    if (global_params.fnd_concrete_code == 0 || units_selection.consistent_units != 0 || env_conc_ready != 1 ||
         fnd_bm_terms == nullptr)
         return;
     for (int32_t i = 0; i < fnd_beam_count; ++i) {

@@ -52,7 +52,7 @@ double development_lightweight_factor(int32_t code, double rho, double lambda);
 // Design bond stress fbd (MPa) of EC 2-1992 (by grade) and BS EN 1992-1-1: 2004
 // (2.25 x 0.7 x 0.3 fck^(2/3) / gamma_c); other codes leave *fbd unchanged.
 void ec2_bond_stress_for_code(int32_t code, double fck, double gamma_c, double* fbd);
-// The same for the selected code (fnd_concrete_code in the foundation program, else
+// The same for the selected code (global_params.fnd_concrete_code in the foundation program, else
 // concrete_code) and the concrete material factor in force.
 void ec2_bond_stress(double fck, double* fbd);
 

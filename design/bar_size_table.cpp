@@ -2,15 +2,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/product_variant.h"
-#include "files/fnd_model_values.h"
 #include "model/design_rules.h"
+#include "settings/global_params.h"
 #include "units/unit_labels.h"
 
-int32_t conc_rebar_set = 0;
-// The foundation model file carries its set with the Global Parameters design values.
-int32_t& fnd_rebar_set = current_fnd_file_values.concrete.rebar_set;
+int32_t& conc_rebar_set = global_params.rebar_set;
 int32_t dynamic_rebar_set = 0;
 
 rebar_size rebar_data[rebar_data_capacity] = {};
@@ -130,11 +129,10 @@ void clamp_stored_bar_indices(int32_t last)
         clamp_rule_bars(rule, last);
     for (design_rule_record& rule : default_rules)
         clamp_rule_bars(rule, last);
-    fnd_footing_values& footing = current_fnd_file_values.footing;
-    clamp_index(&footing.top_bar, last);
-    clamp_index(&footing.bottom_bar, last);
-    clamp_index(&footing.pedestal_bar, last);
-    clamp_index(&footing.pedestal_tie, last);
+    clamp_index(&global_params.fnd_footing_top_bar, last);
+    clamp_index(&global_params.fnd_footing_bottom_bar, last);
+    clamp_index(&global_params.fnd_pedestal_bar, last);
+    clamp_index(&global_params.fnd_pedestal_tie, last);
 }
 
 const char* format_callout(const rebar_size* table, int32_t rows, int32_t count, int32_t index, int32_t spacing,
@@ -168,7 +166,7 @@ int32_t rebar_set_rows(int32_t set)
 
 int32_t init_rebar_data()
 {
-    const int32_t set = product_variant == 3 ? fnd_rebar_set : conc_rebar_set;
+    const int32_t set = product_rebar_set();
     build_table(set, rebar_data, &rebar_data_count);
     // No table yet (a set outside 0 to 5 before any build): no last row to clamp to.
     if (rebar_data_count > 0)

@@ -20,8 +20,7 @@ struct rebar_size {
 // 5 "IS 1786".
 constexpr int32_t rebar_set_count = 6;
 
-extern int32_t conc_rebar_set;      // the frame and floor programs' set (0 to 5)
-extern int32_t& fnd_rebar_set;      // the foundation program's set (0, 1 or 4), kept with its model values
+extern int32_t& conc_rebar_set;     // the frame and floor programs' set (0 to 5) of the Global Parameters
 extern int32_t dynamic_rebar_set;   // the set of the rebar layout being designed
 
 // The model's set and the working layout's set, rows from index 0.
@@ -41,7 +40,7 @@ extern char callout_text[callout_text_size];
 // Rows of a set, 0 for a set outside 0 to 5.
 int32_t rebar_set_rows(int32_t set);
 
-// Builds rebar_data for the model's set (fnd_rebar_set in the foundation program, otherwise
+// Builds rebar_data for the model's set (global_params.fnd_rebar_set in the foundation program, otherwise
 // conc_rebar_set), clamps the bar indices of the design rules and footing values to the last row
 // and returns that row's index. A set outside 0 to 5 leaves the table as it was.
 int32_t init_rebar_data();

@@ -13,12 +13,13 @@
 #include "model/geometry_helpers.h"
 #include "settings/settings_values.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 double beam_top_cover = 0.0;
 double beam_bottom_cover = 0.0;
 double beam_side_cover = 0.0;
 int32_t slab_strip_design = 0;
-int32_t min_one_bar_spacing = 0;
+int32_t& min_one_bar_spacing = global_params.min_bar_dia_spacing;
 
 namespace {
 
@@ -205,8 +206,8 @@ void layer_bar_choice(double max_area, double width, const design_rule_record* r
     const bool strip = designing_slab_strip();
     const int32_t first = strip ? slab_bar(rule, side) : rule->min_flexural_bar;
     const int32_t last = strip ? first : rule->max_flexural_bar;
-    const int32_t code = strip ? fnd_concrete_code : concrete_code;
-    const int32_t one_bar = strip ? current_fnd_file_values.concrete.one_bar_min_spacing
+    const int32_t code = strip ? global_params.fnd_concrete_code : concrete_code;
+    const int32_t one_bar = strip ? global_params.fnd_min_bar_dia_spacing
                                   : min_one_bar_spacing;
     for (int32_t i = std::max(first, 0); i <= last && i < rebar_data_count; ++i) {
         const double db = rebar_data[i].diameter;

@@ -17,7 +17,7 @@ extern double beam_side_cover;
 extern int32_t slab_strip_design;
 // "Min 1 Bar Dia Spacing" of the frame and floor programs (the foundation program's is in its
 // model values).
-extern int32_t min_one_bar_spacing;
+extern int32_t& min_one_bar_spacing;  // the frame and floor programs' option of the Global Parameters
 
 // The layers of a layout active at station x (span L, section depth h). The bar table is
 // dynamic_rebar_data: set dynamic_rebar_set to the layout's set and call init_dynamic_rebar_data

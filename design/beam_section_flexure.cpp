@@ -21,6 +21,7 @@
 #include "settings/settings_values.h"
 #include "units/unit_factors.h"
 #include "units/unit_labels.h"
+#include "settings/global_params.h"
 
 int32_t layout_min_steel_warning_gate = 1;
 int32_t layout_max_steel_warning_gate = 1;
@@ -175,7 +176,7 @@ double clear_spacing(double width, double db, int32_t count)
 
 int32_t one_bar_spacing_option(const flexure_call& c)
 {
-    return c.foundation ? current_fnd_file_values.concrete.one_bar_min_spacing : min_one_bar_spacing;
+    return c.foundation ? global_params.fnd_min_bar_dia_spacing : min_one_bar_spacing;
 }
 
 // The count a bar size starts from: the whole layer at the minimum spacing when both limits are

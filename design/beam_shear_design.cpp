@@ -39,6 +39,7 @@
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
 #include "model/member_geometry.h"
+#include "settings/global_params.h"
 
 double member_max_unity = conc_failed_unity;
 
@@ -385,7 +386,7 @@ void layout_check(member_pass& mp, span_pass& sp, const double* psheary)
             continue;
         }
         const double x = std::min(j * mp.dx, mp.full_length);
-        use_bar_set(mp.flex ? mp.flex->rebar_set : conc_rebar_set);
+        use_bar_set(mp.flex ? mp.flex->rebar_set : product_rebar_set());
         double as = 0.0;
         if (mp.flex) {
             layout_steel(mp, x, moment_sign(mp, j), &as);

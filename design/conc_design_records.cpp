@@ -15,6 +15,7 @@
 #include "model/member_span_fields.h"
 #include "results/frame_results_files.h"
 #include "units/unit_selection.h"
+#include "settings/global_params.h"
 
 bm_term* bm_terms = nullptr;
 fnd_bm_term* fnd_bm_terms = nullptr;
@@ -331,7 +332,7 @@ void alloc_fnd_beam_terms(int32_t beam)
     *t.shrstl = {conc_state_designed, beam, nullptr};
     free_fnd_station_arrays(t);
     const bool designed = (t.flags & design_flag_bits) == design_flag_bits;
-    if (!fnd_concrete_code || units_selection.consistent_units != 0 || !designed)
+    if (!global_params.fnd_concrete_code || units_selection.consistent_units != 0 || !designed)
         return;
     t.pshear_y_max = station_array("fnd_bm_term->pshear_y_max");
     t.pshear_y_min = station_array("fnd_bm_term->pshear_y_min");

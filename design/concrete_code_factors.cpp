@@ -5,8 +5,8 @@
 
 #include "core/product_variant.h"
 #include "design/concrete_code.h"
+#include "settings/global_params.h"
 
-int32_t fnd_concrete_code = 0;
 
 double phi_factors[5] = {0.9, 0.65, 0.75, 0.9, 0.75};
 double phi_bearing = 0.65;
@@ -53,7 +53,7 @@ double clamp_range(double v, double lo, double hi) { return std::min(std::max(v,
 
 int32_t selected_concrete_code()
 {
-    return product_variant == 3 ? fnd_concrete_code : concrete_code;
+    return product_variant == 3 ? global_params.fnd_concrete_code : concrete_code;
 }
 
 void set_concrete_code_factors()

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 // The foundation program's concrete design code (concrete_code is the frame and floor programs').
-extern int32_t fnd_concrete_code;
 
 // Strength-reduction factors: [0] tension-controlled limit of the column and interaction
 // routines, [1] compression-controlled tied, [2] compression-controlled spiral, [3] flexure,
@@ -24,7 +23,7 @@ extern double concrete_peak_strain;      // negative; written by stress_block_fa
 // The concrete material factor under its older name; the same variable.
 extern double& concrete_gamma_c;
 
-// The code the design routines use: fnd_concrete_code in the foundation program, else
+// The code the design routines use: global_params.fnd_concrete_code in the foundation program, else
 // concrete_code.
 int32_t selected_concrete_code();
 

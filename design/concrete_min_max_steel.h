@@ -1,5 +1,5 @@
 // Minimum and maximum flexural steel of a singly reinforced beam section under the selected
-// concrete code (fnd_concrete_code in the foundation program, else concrete_code).
+// concrete code (global_params.fnd_concrete_code in the foundation program, else concrete_code).
 #pragma once
 
 #include <cstdint>

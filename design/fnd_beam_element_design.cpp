@@ -30,6 +30,7 @@
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
 #include "model/member_geometry.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void set_beam_covers(const grade_beam& g)
 
 bool design_pending()
 {
-    return fnd_concrete_code != 0 && units_selection.consistent_units == 0 && fnd_bm_terms != nullptr;
+    return global_params.fnd_concrete_code != 0 && units_selection.consistent_units == 0 && fnd_bm_terms != nullptr;
 }
 
 uc_term* unity_record(fnd_bm_term& t)

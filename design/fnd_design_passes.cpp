@@ -9,6 +9,7 @@
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_tables.h"
 #include "units/unit_selection.h"
+#include "settings/global_params.h"
 
 void slab_overlap_check() {}
 void check_support_footing_refs() {}
@@ -38,7 +39,7 @@ void raise(double* max, double* min, size_t s, double value)
 
 void update_beam_envelopes()
 {
-    if (fnd_concrete_code == 0 || units_selection.consistent_units != 0 || fnd_bm_terms == nullptr ||
+    if (global_params.fnd_concrete_code == 0 || units_selection.consistent_units != 0 || fnd_bm_terms == nullptr ||
         current_combination < 0 || static_cast<size_t>(current_combination) >= fnd_results.combinations.size())
         return;
     const std::vector<force_result>& forces =

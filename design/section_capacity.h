@@ -59,7 +59,7 @@ constexpr int32_t capacity_mode_axial = 22046;
 extern int32_t stress_block_kind;
 
 // Concrete stress block of the model: 1 rectangular, any other value parabolic-rectangular.
-extern int32_t concrete_stress_block;
+extern int32_t& concrete_stress_block;  // the frame and floor programs' stress block of the Global Parameters
 
 void stress_block_integrate(conc_section_data section, conc_capacity_result* result, double* strain,
                             int32_t layer_flag);

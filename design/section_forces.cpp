@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "design/section_capacity.h"
+#include "settings/global_params.h"
 
-int32_t concrete_stress_block = 1;
+int32_t& concrete_stress_block = global_params.stress_block;
 
 namespace {
 
@@ -189,7 +190,7 @@ void rect_section_forces(conc_section_data section, double load_e, double na, in
     const double fcc = 0.85 * section.fc;
     const dual na_d = {na, 1.0};
     const dual c = constant(h) - na_d;
-    const bool parabolic = concrete_stress_block != 1;
+    const bool parabolic = product_stress_block() != 1;
 
     const concrete_part concrete = parabolic
                                        ? parabolic_block(b, fcc, section.Ec, section.fc, na_d, c)

@@ -4,6 +4,7 @@
 
 #include "design/conc_design_records.h"
 #include "design/stirrup_regions.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void cut_stirrup_regions(int32_t* sec, const double* shear, const stirrup_span_f
     at->steel[0] = end0;
     at->governing[3] = governing_station(shear, s1, std::min(e + 1, s1));
     at->steel[3] = start3;
-    if (shear_region_count != 4)
+    if (product_shear_region_count() != 4)
         return;
     // Region 1 after region 0, region 2 before region 3, each of one further spacing.
     int32_t end1 = end0;
@@ -127,7 +128,7 @@ void fixed_stirrup_regions(const stirrup_span_frame& frame, shrstl_term* term, s
     *at = stirrup_region_stations{};
     const int32_t s0 = frame.first, n = frame.last - frame.first;
     term->bounds[0] = s0;
-    if (shear_region_count == 4) {
+    if (product_shear_region_count() == 4) {
         term->bounds[1] = s0 + n / 4;
         term->bounds[2] = term->bounds[3] = s0 + n / 2;
         term->bounds[4] = s0 + 3 * n / 4;

@@ -23,9 +23,8 @@
 #include "model/member_geometry.h"
 #include "walls/rounding_helpers.h"
 
-int32_t shear_region_count = 4;
-double shear_spacing_increment = 4.0;
-double fnd_shear_spacing_increment = 4.0;
+int32_t& shear_region_count = global_params.shear_region_count;
+double& shear_spacing_increment = global_params.region_spacing_increment;
 
 namespace {
 
@@ -525,7 +524,7 @@ int32_t fill_stirrup_gaps(int32_t* spacing, int32_t first, int32_t last)
 void round_spacings(int32_t* spacing, double smallest_required, int32_t first, int32_t last)
 {
     const int32_t w0 = static_cast<int32_t>(smallest_required);
-    const double increment = is_fnd_program() ? fnd_shear_spacing_increment : shear_spacing_increment;
+    const double increment = product_region_spacing_increment();
     const int32_t c = std::max(1, static_cast<int32_t>(round_to_ten_thousandth(increment)));
     for (int32_t j = first; j <= last; ++j)
         if (spacing[j] > 0)
@@ -537,13 +536,13 @@ int32_t shear_regions(int32_t* spacing, int32_t* flag, double /*dx*/, int32_t fi
     if (first > last)
         return 0;
     if (*flag == 0) {
-        if (shear_region_count == 2) {
+        if (product_shear_region_count() == 2) {
             extend_smallest_block(spacing, first, last);
             merge_runs_down_to(spacing, first, last, 2);
         } else {
             merge_runs_down_to(spacing, first, last, 4);
         }
-    } else if (shear_region_count == 2) {
+    } else if (product_shear_region_count() == 2) {
         one_region_per_end(spacing, first, last);
     } else {
         two_regions_per_end(spacing, first, last);
@@ -594,7 +593,7 @@ int32_t shear_region_of_station(const int32_t* b, int32_t j)
     int32_t r = -1;
     if (b[0] >= 0 && b[1] >= 0 && j >= b[0] && j <= b[1])
         r = 0;
-    if (shear_region_count == 4) {
+    if (product_shear_region_count() == 4) {
         if (b[1] >= 0 && b[2] >= 0 && j > b[1] && j <= b[2])
             r = 1;
         if (b[3] >= 0 && b[4] >= 0 && j >= b[3] && j < b[4])

@@ -13,10 +13,10 @@
 struct shear_layout;
 
 // Shear region settings of the model: regions per span (2 or 4) and the spacing increment in
-// section units of the frame and floor programs and of the foundation program.
-extern int32_t shear_region_count;
-extern double shear_spacing_increment;
-extern double fnd_shear_spacing_increment;
+// section units. The frame and floor programs' fields of the Global Parameters; the design reads the running
+// product's own (product_shear_region_count, product_region_spacing_increment).
+extern int32_t& shear_region_count;
+extern double& shear_spacing_increment;
 
 // First and last design stations of span `span` (clear length Lc, effective depth d, span length
 // Lk and span end Pk, inches) and the distances taken at its start and end. A floor member's range

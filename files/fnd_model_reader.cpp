@@ -121,52 +121,18 @@ void read_version_key_units(fnd_model_stage& stage, const char* block, fnd_read_
     }
 }
 
-// One free text of the project description: the line after its tag, at most 199 characters,
-// without trailing blanks; the notes run to the line before the end tag.
-void read_free_text(const char* block, const char* name, char* destination, int32_t size, int32_t whole)
-{
-    std::string tag = std::string("[..") + name + "]";
-    std::string end_tag = std::string("[..END_") + name + "]";
-    block_owner section;
-    if (!extract_tagged_block(tag.c_str(), end_tag.c_str(), block, &section.text))
-        return;
-    const char* p = std::strchr(section.text, '\n');
-    const char* end = std::strstr(section.text, end_tag.c_str());
-    if (!p || !end || p + 1 > end) {
-        destination[0] = '\0';
-        return;
-    }
-    ++p;
-    int64_t length = end - p;
-    if (whole) {
-        if (length > 0 && p[length - 1] == '\n')
-            --length;
-    } else {
-        const char* line_end = std::strchr(p, '\n');
-        if (line_end && line_end < end)
-            length = line_end - p;
-    }
-    if (length > size - 1)
-        length = size - 1;
-    std::memcpy(destination, p, static_cast<size_t>(length));
-    destination[length] = '\0';
-    if (!whole)
-        for (int64_t n = length; n > 0 && destination[n - 1] == ' '; --n)
-            destination[n - 1] = '\0';
-}
-
 void read_project_description(fnd_project_description& project, const char* block)
 {
     block_owner section;
     if (!extract_tagged_block("[.FND_PROJECT_DESCRIPTION]", "[.END_FND_PROJECT_DESCRIPTION]", block, &section.text))
         return;
     project.checker[0] = '\0';
-    read_free_text(section.text, "FND_MODEL_TITLE", project.title, project_text_size, 0);
-    read_free_text(section.text, "FND_COMPANY_NAME", project.company, project_text_size, 0);
-    read_free_text(section.text, "FND_DESIGNER_NAME", project.designer, project_text_size, 0);
-    read_free_text(section.text, "FND_CHECKER_NAME", project.checker, project_text_size, 0);
-    read_free_text(section.text, "FND_JOB_NUMBER", project.job_number, project_text_size, 0);
-    read_free_text(section.text, "FND_MODEL_NOTES", project.notes, model_notes_size, 1);
+    read_free_text_section(section.text, "FND_MODEL_TITLE", project.title, project_text_size, 0);
+    read_free_text_section(section.text, "FND_COMPANY_NAME", project.company, project_text_size, 0);
+    read_free_text_section(section.text, "FND_DESIGNER_NAME", project.designer, project_text_size, 0);
+    read_free_text_section(section.text, "FND_CHECKER_NAME", project.checker, project_text_size, 0);
+    read_free_text_section(section.text, "FND_JOB_NUMBER", project.job_number, project_text_size, 0);
+    read_free_text_section(section.text, "FND_MODEL_NOTES", project.notes, model_notes_size, 1);
 }
 
 void read_global_values(fnd_model_stage& stage, const char* block)

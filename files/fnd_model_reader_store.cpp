@@ -203,7 +203,7 @@ void store_layout(const fnd_model_stage& s)
 // The solution values the model store keeps itself.
 static void store_global_values(const fnd_model_file_values& v)
 {
-    fnd_merge_tolerance = v.solution.merge_tolerance;
+    global_params.fnd_merge_tolerance = v.solution.merge_tolerance;
     global_params.fnd_internal_sections_index = v.solution.internal_sections_index;
     global_params.fnd_num_sections = v.solution.num_sections;
     global_params.fnd_footing_otm_factor = v.footing.safety_factor;

@@ -1,18 +1,16 @@
 #include "files/fnd_model_values.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "design/concrete_code_factors.h"
+#include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
-#include "model/tolerance_compare.h"
 #include "settings/global_params.h"
 #include "settings/rebar_layouts.h"
 #include "units/unit_selection.h"
-
-fnd_model_file_values current_fnd_file_values{};
 
 namespace {
 
@@ -136,36 +134,97 @@ void collect_rebar_layouts(fnd_file_rebar_layouts* out)
 
 }  // namespace
 
-void reset_fnd_model_file_values()
+namespace {
+
+// One value between the record and the file's values, in the direction asked for.
+template <class T>
+void pass(T& in_record, T& in_file, bool to_file)
 {
-    clear_fnd_model_file_values(&current_fnd_file_values);
+    if (to_file)
+        in_file = in_record;
+    else
+        in_record = in_file;
 }
+
+template <size_t N, size_t M>
+void pass_text(char (&in_record)[N], char (&in_file)[M], bool to_file)
+{
+    char* to = to_file ? in_file : in_record;
+    const char* from = to_file ? in_record : in_file;
+    const size_t size = to_file ? M : N;
+    const size_t n = std::min(strnlen(from, to_file ? N : M), size - 1);
+    std::memmove(to, from, n);
+    to[n] = '\0';
+}
+
+void exchange(global_params_record& g, fnd_model_file_values& v, bool to_file)
+{
+    fnd_solution_values& s = v.solution;
+    pass(g.fnd_merge_tolerance, s.merge_tolerance, to_file);
+    pass(g.fnd_internal_sections_index, s.internal_sections_index, to_file);
+    pass(g.fnd_num_sections, s.num_sections, to_file);
+    pass(g.subgrade_modulus, s.subgrade_modulus, to_file);
+    pass(g.allowable_bearing, s.allowable_bearing, to_file);
+    pass(g.max_iterations, s.max_iterations, to_file);
+    pass(g.fnd_mesh_size, s.mesh_size, to_file);
+    pass(g.fnd_mesh_state, s.mesh_state, to_file);
+    pass(g.fnd_solution_option, s.solution_option, to_file);
+    pass(g.friction_coefficient, s.friction_coeff, to_file);
+    pass(g.fnd_concrete_code, v.concrete_code, to_file);
+    fnd_concrete_values& c = v.concrete;
+    pass(g.fnd_shear_region_count, c.shear_regions, to_file);
+    pass(g.fnd_region_spacing_increment, c.shear_region_increment, to_file);
+    pass(g.use_cracked_sections, c.concrete_option_a, to_file);
+    pass(g.ignored_force_warnings, c.concrete_option_b, to_file);
+    pass(g.fnd_min_bar_dia_spacing, c.one_bar_min_spacing, to_file);
+    pass(g.fnd_stress_block, c.stress_block, to_file);
+    pass(g.fnd_rebar_set, c.rebar_set, to_file);
+    pass(g.concrete_shear_dimension, c.concrete_value, to_file);
+    pass(g.fnd_parme_beta, c.parme_beta, to_file);
+    pass(g.fnd_optimize_otm_sliding, c.optimize_overturning, to_file);
+    fnd_footing_values& f = v.footing;
+    pass(g.fnd_footing_concrete_weight, f.weight_density, to_file);
+    pass(g.fnd_footing_fc, f.fc, to_file);
+    pass(g.fnd_footing_ec, f.elastic_modulus, to_file);
+    pass(g.fnd_footing_fy, f.fy, to_file);
+    pass(g.fnd_footing_min_steel, f.min_steel_ratio, to_file);
+    pass(g.fnd_footing_max_steel, f.max_steel_ratio, to_file);
+    pass(g.fnd_footing_otm_factor, f.safety_factor, to_file);
+    pass(g.fnd_pedestal_cover, f.pedestal_cover, to_file);
+    pass(g.fnd_footing_bottom_cover, f.bottom_cover, to_file);
+    pass(g.fnd_footing_top_cover, f.top_cover, to_file);
+    pass(g.fnd_footing_top_bar, f.top_bar, to_file);
+    pass(g.fnd_footing_bottom_bar, f.bottom_bar, to_file);
+    pass(g.fnd_pedestal_bar, f.pedestal_bar, to_file);
+    pass(g.fnd_pedestal_tie, f.pedestal_tie, to_file);
+    pass(g.fnd_check_bearing, f.concrete_bearing, to_file);
+    fnd_project_description& p = v.project;
+    pass_text(g.fnd_model_title, p.title, to_file);
+    pass_text(g.fnd_company_name, p.company, to_file);
+    pass_text(g.fnd_designer_name, p.designer, to_file);
+    pass_text(g.fnd_checker_name, p.checker, to_file);
+    pass_text(g.fnd_job_number, p.job_number, to_file);
+    pass_text(g.fnd_model_notes, p.notes, to_file);
+}
+
+}  // namespace
 
 void collect_fnd_model_file_values(fnd_model_file_values* values)
 {
     if (!values)
         return;
-    *values = current_fnd_file_values;
+    clear_fnd_model_file_values(values);
     std::memcpy(values->units, &units_selection, sizeof values->units);
-    values->solution.merge_tolerance = fnd_merge_tolerance;
-    values->solution.internal_sections_index = global_params.fnd_internal_sections_index;
-    values->solution.num_sections = global_params.fnd_num_sections;
-    values->footing.safety_factor = global_params.fnd_footing_otm_factor;
-    values->concrete_code = fnd_concrete_code;
+    exchange(global_params, *values, true);
+    values->solution.combination_count = fnd_LC_count;
     collect_rebar_layouts(&values->rebar_layouts);
 }
 
 void apply_fnd_model_file_values(const fnd_model_file_values& values)
 {
-    current_fnd_file_values = values;
-    // The reader has merged the file's layouts into the database already.
-    current_fnd_file_values.rebar_layouts = fnd_file_rebar_layouts{};
     static_assert(sizeof values.units == sizeof units_selection, "the file holds every unit choice");
     std::memcpy(&units_selection, values.units, sizeof units_selection);
     refresh_unit_labels();
-    fnd_merge_tolerance = values.solution.merge_tolerance;
-    global_params.fnd_internal_sections_index = values.solution.internal_sections_index;
-    global_params.fnd_num_sections = values.solution.num_sections;
-    global_params.fnd_footing_otm_factor = values.footing.safety_factor;
-    fnd_concrete_code = values.concrete_code;
+    fnd_model_file_values v = values;
+    exchange(global_params, v, false);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 int32_t load_text_image(const char* path, char** image, int64_t* length)
 {
@@ -351,4 +352,38 @@ int32_t write_quoted_label(FILE* file, const char* label, int32_t width, int64_t
     text[width + 1] = '"';
     text[width + 2] = '\0';
     return write_crlf_text(file, text, byte_count);
+}
+
+void read_free_text_section(const char* block, const char* name, char* destination, int32_t size, int32_t whole)
+{
+    std::string tag = std::string("[..") + name + "]";
+    std::string end_tag = std::string("[..END_") + name + "]";
+    char* section = nullptr;
+    if (!extract_tagged_block(tag.c_str(), end_tag.c_str(), block, &section))
+        return;
+    const char* p = std::strchr(section, '\n');
+    const char* end = std::strstr(section, end_tag.c_str());
+    if (!p || !end || p + 1 > end) {
+        destination[0] = '\0';
+        free_text_image(section);
+        return;
+    }
+    ++p;
+    int64_t length = end - p;
+    if (whole) {
+        if (length > 0 && p[length - 1] == '\n')
+            --length;
+    } else {
+        const char* line_end = std::strchr(p, '\n');
+        if (line_end && line_end < end)
+            length = line_end - p;
+    }
+    if (length > size - 1)
+        length = size - 1;
+    std::memcpy(destination, p, static_cast<size_t>(length));
+    destination[length] = '\0';
+    if (!whole)
+        for (int64_t n = length; n > 0 && destination[n - 1] == ' '; --n)
+            destination[n - 1] = '\0';
+    free_text_image(section);
 }

@@ -88,3 +88,9 @@ int32_t write_crlf_text(FILE* file, const char* text, int64_t* byte_count);
 
 // Writes a label in quotes, padded with blanks or cut to width first: "\"%s\"".
 int32_t write_quoted_label(FILE* file, const char* label, int32_t width, int64_t* byte_count);
+
+// A free text of a description block: "[..NAME] <1>", the text, "[..END_NAME]". Without `whole`
+// the text is the line after the tag line, trailing blanks removed; with it, everything up to the
+// line feed before the end tag (notes of several lines). Cut to size - 1 characters; a missing
+// section leaves the destination alone.
+void read_free_text_section(const char* block, const char* name, char* destination, int32_t size, int32_t whole);

@@ -9,6 +9,7 @@
 #include "units/unit_factors.h"
 #include "model/member_geometry.h"
 #include "walls/rounding_helpers.h"
+#include "settings/global_params.h"
 
 #include <cmath>
 
@@ -52,7 +53,7 @@ int32_t divide_beam(int32_t row)
 
 int32_t fnd_beam_piece_count(double length)
 {
-    const double mesh = round_to_step(fnd_mesh_size, 1e-7) * section_dimension_factor / length_unit_factor;
+    const double mesh = round_to_step(global_params.fnd_mesh_size, 1e-7) * section_dimension_factor / length_unit_factor;
     set_member_sections();
     const int32_t most = member_stations - 1;
     // Work in double until the bounds apply: a zero mesh size makes the ratio infinite.

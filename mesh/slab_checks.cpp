@@ -17,6 +17,7 @@
 #include "units/unit_factors.h"
 #include "units/unit_labels.h"
 #include "model/member_geometry.h"
+#include "settings/global_params.h"
 
 double slab_mesh_size_length = 0.0;
 
@@ -256,7 +257,7 @@ bool move_supports_and_beam_ends(const spacing_limits& limits)
 
 double slab_snap_distance()
 {
-    return small_value_threshold + std::max(fnd_merge_tolerance, 1.0) / units_factors[0];
+    return small_value_threshold + std::max(global_params.fnd_merge_tolerance, 1.0) / units_factors[0];
 }
 
 void mark_point_usage()
@@ -291,7 +292,7 @@ void mark_point_usage()
 
 void check_slab_point_spacing()
 {
-    slab_mesh_size_length = fnd_mesh_size * units_factors[1] / units_factors[0];
+    slab_mesh_size_length = global_params.fnd_mesh_size * units_factors[1] / units_factors[0];
     const spacing_limits limits{quad_mesher_option != 0, slab_snap_distance(), slab_mesh_size_length / 2.0};
     check_boundary_pairs(limits.quad ? limits.snap : slab_mesh_size_length);
     check_points_near_edges(limits.quad ? limits.snap : limits.half_mesh);

@@ -11,6 +11,7 @@
 #include "model/fnd_tables.h"
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 int32_t quad_mesher_option = 1;
 progress_channel* slab_mesh_window = nullptr;
@@ -38,7 +39,7 @@ int32_t check_slab_boundaries()
 int32_t mesh_fnd_slabs()
 {
     quadmesher_param param;
-    init_quadmesher_param(param, fnd_mesh_size * units_factors[1]);
+    init_quadmesher_param(param, global_params.fnd_mesh_size * units_factors[1]);
     quadmesher_input geometry;
     build_slab_mesher_input(geometry);
     if (error_id != 0) {

@@ -188,7 +188,7 @@ int32_t find_or_add_joint(double x, double y, double z, int32_t* added, int32_t 
     if (added)
         *added = 0;
     if (product_variant == 3) {
-        const double tol = fnd_merge_tolerance;
+        const double tol = global_params.fnd_merge_tolerance;
         for (int32_t i = 0; i < fnd_point_count; ++i)
             if (coordinate_matches(fnd_points[i].x, x, tol) && coordinate_matches(0.0, y, tol) &&
                 coordinate_matches(fnd_points[i].z, z, tol))

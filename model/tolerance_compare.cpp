@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-double fnd_merge_tolerance = default_merge_tolerance;
 
 void is_between_with_tol(double a, double b, double c, int32_t* inside, double d)
 {

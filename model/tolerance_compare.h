@@ -6,9 +6,7 @@
 
 #include "model/geometry_helpers.h"  // is_within_tol
 
-// Merge tolerance of the foundation program, in inches whatever the unit system. The frame and
-// floor programs use global_params.merge_tolerance.
-extern double fnd_merge_tolerance;
+// The merge tolerances of the Global Parameters start at this, in inches whatever the units.
 constexpr double default_merge_tolerance = 0.12;
 
 // *inside = 1 when c lies within d of the interval between a and b (either order), else 0.

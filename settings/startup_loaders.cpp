@@ -1,9 +1,49 @@
 #include "settings/startup_loaders.h"
 
-#include "design/bar_size_table.h"
+#include <algorithm>
 
-// Of the defaults only the bar size table is built so far.
-void load_defaults(int32_t) { init_rebar_data(); }
+#include "core/product_variant.h"
+#include "design/bar_size_table.h"
+#include "settings/global_defaults_file.h"
+#include "settings/global_params.h"
+
+namespace {
+
+// What each program forces whatever its defaults file said.
+void apply_product_limits(global_params_record& g)
+{
+    constexpr int32_t most_sections = 20;
+    switch (product_variant) {
+    case 0:
+        g.num_sections = 5;
+        g.pdelta_tolerance = 0.005;
+        g.vertical_axis = 2;
+        g.member_orientation = 0;
+        g.internal_sections_index = 6;
+        break;
+    case 1:
+        g.vertical_axis = 2;
+        g.torsional_warping = 0;
+        g.member_orientation = 0;
+        g.num_sections = std::min(g.num_sections, most_sections);
+        break;
+    case 3: g.fnd_num_sections = std::min(g.fnd_num_sections, most_sections); break;
+    default: g.num_sections = std::min(g.num_sections, most_sections); break;
+    }
+}
+
+}  // namespace
+
+// Of the other defaults only the bar size table is built so far.
+void load_defaults(int32_t)
+{
+    set_builtin_global_params();
+    read_global_defaults();
+    apply_product_limits(global_params);
+    init_rebar_data();
+    global_params.reactions_factored = 0;
+}
+
 void read_saved_drawing_grids() {}
 void load_databases() {}
 void load_redesign_lists() {}

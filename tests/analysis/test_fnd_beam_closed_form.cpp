@@ -37,12 +37,11 @@ protected:
         fnd_solve_test::SetUp();
         // A 20 in mesh cuts the 1120 in beam into 56 pieces, each ending on one of the points
         // laid out by hand every 5 in, so the meshing step divides the beam without adding any.
-        fnd_mesh_size = 20.0;
+        global_params.fnd_mesh_size = 20.0;
     }
     void TearDown() override
     {
         fnd_solution = default_fnd_solution_steps();
-        fnd_mesh_size = default_fnd_mesh_size;
         fnd_solve_test::TearDown();
     }
 

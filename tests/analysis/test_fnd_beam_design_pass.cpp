@@ -34,6 +34,7 @@
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
+#include "settings/global_params.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,12 +139,12 @@ protected:
     {
         fnd_state_test::SetUp();
         saved_variant = product_variant;
-        saved_code = fnd_concrete_code;
+        saved_code = global_params.fnd_concrete_code;
         product_variant = 3;
-        fnd_concrete_code = 16;
+        global_params.fnd_concrete_code = 16;
         reset_unit_factors();
         units_selection.consistent_units = 0;
-        fnd_rebar_set = 0;
+        global_params.fnd_rebar_set = 0;
         init_rebar_data();
         build_model();
     }
@@ -152,7 +153,7 @@ protected:
         fnd_beam_design = default_fnd_beam_design_steps();
         moment_unit = 1.0;
         product_variant = saved_variant;
-        fnd_concrete_code = saved_code;
+        global_params.fnd_concrete_code = saved_code;
         fnd_state_test::TearDown();
     }
 
@@ -607,12 +608,12 @@ TEST_F(GradeBeamDesign, UndesignedBeamOrNoCodeLeavesTheRecordsEmpty)
         if (variant == 0)
             fnd_bm_terms[0].flags = 0x10;
         else
-            fnd_concrete_code = 0;
+            global_params.fnd_concrete_code = 0;
         design_concrete_beam_flexure(-1);
         design_concrete_beam_shear(-1);
         EXPECT_EQ(fnd_bm_terms[0].tenstl->head, nullptr);
         EXPECT_EQ(fnd_bm_terms[0].shrstl->head, nullptr);
-        fnd_concrete_code = 16;
+        global_params.fnd_concrete_code = 16;
     }
 }
 
@@ -630,7 +631,7 @@ TEST_F(GradeBeamDesign, BeamEnvelopesWidenWithEachSolvedCombination)
     const double shear[2][3] = {{5, -2, 0}, {3, -6, 1}}, moment[2][3] = {{-10, 4, 0}, {-4, 9, -1}};
     for (const bool coded : {true, false}) {
         SCOPED_TRACE(coded ? "code" : "no code");
-        fnd_concrete_code = coded ? 16 : 0;
+        global_params.fnd_concrete_code = coded ? 16 : 0;
         clear_conc_results();
         fnd_results.num_sections = 3;
         fnd_results.combinations.assign(2, fnd_combination_results{});
@@ -679,11 +680,10 @@ protected:
     void SetUp() override
     {
         fnd_solve_test::SetUp();
-        fnd_mesh_size = 20.0;
+        global_params.fnd_mesh_size = 20.0;
     }
     void TearDown() override
     {
-        fnd_mesh_size = default_fnd_mesh_size;
         fnd_solve_test::TearDown();
     }
 };

@@ -16,9 +16,9 @@
 #include "model/material_tables.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
-#include "settings/fnd_iteration_limit.h"
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 #include <cmath>
 #include <cstdio>
@@ -65,7 +65,7 @@ protected:
 TEST_F(ClosedForm, StripUnderMidLengthLoadDeflectsAsBeamOnElasticFoundation)
 {
     const double e = 3000, t = 6, b = 12, k = 0.01, p = 10, length = 190;
-    fnd_mesh_size = 3.0;
+    global_params.fnd_mesh_size = 3.0;
     mat_on_soil(length, b, t, e, 0.0, k);
     // The load is shared by the five mesh nodes across the width (3 in apart) as a line load would
     // be, P/8, P/4, P/4, P/4, P/8, so that the strip bends as a beam: a single node load on a plate
@@ -103,7 +103,7 @@ TEST_F(ClosedForm, StripUnderMidLengthLoadDeflectsAsBeamOnElasticFoundation)
 TEST_F(ClosedForm, LargePlateUnderInteriorLoadDeflectsAsWestergaard)
 {
     const double e = 3000, nu = 0.15, t = 4, k = 0.01, p = 10, side = 440, h = 10;
-    fnd_mesh_size = h;
+    global_params.fnd_mesh_size = h;
     mat_on_soil(side, side, t, e, nu, k);
     const double d = plate_modulus_factor * e * t * t * t / (12 * (1 - nu * nu));
     const double expected = p / (8 * std::sqrt(k * d));
@@ -145,7 +145,7 @@ TEST_F(ClosedForm, LargePlateUnderInteriorLoadDeflectsAsWestergaard)
 TEST_F(ClosedForm, LoadNearAnEdgeLiftsTheFarSideWhichCarriesNothing)
 {
     const double e = 3000, nu = 0.15, t = 24, k = 0.1, p = 100, side = 120;
-    fnd_mesh_size = 6.0;
+    global_params.fnd_mesh_size = 6.0;
     mat_on_soil(side, side, t, e, nu, k);
     point_load(10, side / 2, p);
     ASSERT_EQ(solve(), 1) << warnings();
@@ -179,7 +179,7 @@ TEST_F(ClosedForm, LoadNearAnEdgeLiftsTheFarSideWhichCarriesNothing)
 TEST_F(ClosedForm, SparseSolverSolvesAPlainMat)
 {
     const double e = 3000, t = 12, b = 12, k = 0.1, p = 10, length = 180;
-    fnd_mesh_size = 3.0;
+    global_params.fnd_mesh_size = 3.0;
     mat_on_soil(length, b, t, e, 0.0, k);
     point_load(length / 2, b / 2, p);
     ASSERT_EQ(solve(1), 1) << warnings();

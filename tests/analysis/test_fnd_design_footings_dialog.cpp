@@ -28,6 +28,7 @@
 #include "resources/program_resources.h"
 #include "units/unit_factors.h"
 #include "model/floor_element_axes.h"
+#include "settings/global_params.h"
 
 #include <cmath>
 #include <cstdio>
@@ -65,8 +66,8 @@ protected:
     void SetUp() override
     {
         fnd_solve_test::SetUp();
-        fnd_concrete_code = 16;
-        fnd_global_allowable_bearing = 0.03;
+        global_params.fnd_concrete_code = 16;
+        global_params.allowable_bearing = 0.03;
         cancel_on_assembly = fail_on_assembly = assemblies = 0;
         real_assemble = default_fnd_cycle_steps().assemble;
         fnd_cycle = default_fnd_cycle_steps();
@@ -76,8 +77,8 @@ protected:
     {
         fnd_cycle = default_fnd_cycle_steps();
         free_footing_solutions(fnd_footing_solutions, &fnd_footing_solution_count);
-        fnd_global_allowable_bearing = 0.0;
-        fnd_concrete_code = 0;
+        global_params.allowable_bearing = 0.0;
+        global_params.fnd_concrete_code = 0;
         fnd_solve_test::TearDown();
     }
 
@@ -285,7 +286,7 @@ TEST_F(DesignFootings, UnsupportedCodeOrMissingCombinationKindHaltsTheDesign)
         fnd_LC_data[1].solved = c.strength_solved;
         fnd_results_available = 1;
         fnd_results.nreact = 2;
-        fnd_concrete_code = c.code;
+        global_params.fnd_concrete_code = c.code;
         plat_when_dialog("SOLVEDLG", [](HWND) {});
         plat_box_answer answer;
         answer.result = IDOK;

@@ -18,6 +18,7 @@
 #include "resources/program_resources.h"
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 #include <cmath>
 #include <cstdio>
@@ -99,7 +100,7 @@ protected:
 TEST_F(LoadedMat, pressure_over_the_whole_mat_settles_every_point_q_over_k)
 {
     const double q = 0.01, k = 0.1, side_z = 96, side_x = 72;
-    fnd_mesh_size = 12.0;
+    global_params.fnd_mesh_size = 12.0;
     mat_on_soil(side_z, side_x, 12, 0.0, k);
     combination_entry(0, 2, 1.0);
     area_load(fnd_slabs[0].points, 4, q);
@@ -114,7 +115,7 @@ TEST_F(LoadedMat, pressure_over_the_whole_mat_settles_every_point_q_over_k)
 TEST_F(LoadedMat, own_weight_alone_settles_every_point_unit_weight_times_thickness_over_k)
 {
     const double gamma = 0.15 / 1728, t = 18, k = 0.05, side_z = 96, side_x = 72;
-    fnd_mesh_size = 12.0;
+    global_params.fnd_mesh_size = 12.0;
     mat_on_soil(side_z, side_x, t, gamma, k);
     combination_entry(0, 0, 1.0);
     ASSERT_EQ(solve(), 1) << warnings();
@@ -129,7 +130,7 @@ TEST_F(LoadedMat, own_weight_alone_settles_every_point_unit_weight_times_thickne
 TEST_F(LoadedMat, reactions_balance_the_applied_loads_and_the_self_weight)
 {
     const double gamma = 0.15 / 1728, t = 12, k = 0.1, q = 0.005;
-    fnd_mesh_size = 12.0;
+    global_params.fnd_mesh_size = 12.0;
     mat_on_soil(96, 72, t, gamma, k);
     combination_entry(0, 0, 1.2);
     combination_entry(1, 2, 1.6);

@@ -18,6 +18,7 @@
 #include "settings/fnd_mesh_settings.h"
 #include "sparse_solver/solver_storage.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 #include <cmath>
 #include <cstdio>
@@ -63,7 +64,7 @@ protected:
     void lifting_mat()
     {
         const double e = 3000, nu = 0.15, side = 120;
-        fnd_mesh_size = 6.0;
+        global_params.fnd_mesh_size = 6.0;
         mat_on_soil(side, side, 24, e, nu, 0.1);
         load(point(10, side / 2), 100);
         live_combination();

@@ -4,6 +4,7 @@
 
 #include "analysis/fnd_boundary_records.h"
 #include "model/table_basics.h"
+#include "settings/global_params.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ class PileCapSolve : public fnd_solve_test {};
 TEST_F(PileCapSolve, FourPileCapUnderEccentricLoadCarriesLoadAndWeightOnItsPiles)
 {
     const double g = 0.15 / 1728, p = 50, length = 60, k = 500, s = 36;
+    global_params.subgrade_modulus = 0.0;  // no soil under the beam: the piles carry it all
     concrete(3000, 0.2).weight_density = g;
     define_four_pile_cap();
     fnd_pile_defs[0].comp_stiffness = k;

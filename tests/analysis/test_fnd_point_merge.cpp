@@ -10,13 +10,14 @@
 #include "model/frame_tables.h"
 #include "model/tolerance_compare.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 namespace {
 
 class FndPointMerge : public fnd_state_test {
 protected:
     // The merge tolerance in the length unit the coordinates are kept in.
-    double tol() const { return fnd_merge_tolerance / units_factors[0]; }
+    double tol() const { return global_params.fnd_merge_tolerance / units_factors[0]; }
 
     int32_t point(double x, double z)
     {

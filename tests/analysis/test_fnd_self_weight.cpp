@@ -6,6 +6,7 @@
 #include "analysis/fnd_self_weight.h"
 #include "model/material_tables.h"
 #include "sparse_solver/plate_self_weight.h"
+#include "settings/global_params.h"
 
 #include <gtest/gtest.h>
 

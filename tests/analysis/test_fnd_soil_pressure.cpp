@@ -14,6 +14,7 @@
 #include "model/material_tables.h"
 #include "sparse_solver/plate_results.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
         reset_unit_factors();
         clear_warning_log(error_log_strings.foundation);
         fnd_results.combinations.clear();
-        fnd_global_allowable_bearing = 0.0;
+        global_params.allowable_bearing = 0.0;
         concrete_material& m = mat_conc_data[0];
         init_concrete_material(&m);
         m.elastic_modulus = 3000;
@@ -50,7 +51,7 @@ protected:
     {
         fnd_results.combinations.clear();
         fnd_max_soil_prs_points = {};
-        fnd_global_allowable_bearing = 0.0;
+        global_params.allowable_bearing = 0.0;
         clear_warning_log(error_log_strings.foundation);
         fnd_state_test::TearDown();
     }
@@ -220,12 +221,13 @@ TEST_F(SoilPressure, ServiceCombinationOverTheAllowableWarns)
 }
 
 // A point on a footing stores -0.99 for both values; points outside every soil region take the
-// global subgrade modulus (0 in this build) and the global allowable bearing.
+// global subgrade modulus (0 here: no springs there) and the global allowable bearing.
 TEST_F(SoilPressure, FootingPointsAndPointsOutsideRegions)
 {
+    global_params.subgrade_modulus = 0.0;
     mesh();
     region(-1, H + 1, 0.004);  // covers x = 0 and 12 only
-    fnd_global_allowable_bearing = 0.02;
+    global_params.allowable_bearing = 0.02;
     combination(0, 0, 1.0);
     supports_and_settlement(5);
     plate_results();

@@ -5,6 +5,7 @@
 #include "analysis/fnd_soil_springs.h"
 #include "core/error_state.h"
 #include "core/message_pump.h"
+#include "settings/global_params.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,7 @@ TEST_F(FndSoilSprings, RegionEdgeThroughCornerQuadrantsTakesTheInsideHalf)
     // One 10 x 10 plate; the region ends at z = 2.5, halving the 5 x 5 corner quadrants of the
     // corners at z = 0: each gets k x 12.5. Corners at z = 10 lie in no region and the global
     // modulus is 0: spring 0, still compression-only.
+    global_params.subgrade_modulus = 0.0;
     const double k = 2.0;
     soil_region(k, -5, -5, 2.5, 15);
     const int32_t a = point(0, 0), b = point(10, 0), c = point(10, 10), d = point(0, 10);
@@ -126,6 +128,7 @@ TEST_F(FndSoilSprings, BeamSegmentLeavingARegion)
     } const rows[] = {{10.0, 6.0 * 10}, {30.0, 6.0 * 30}};
     for (const row& r : rows) {
         restore_fnd_startup_state();
+        global_params.subgrade_modulus = 0.0;
         const double k = 1.0;
         soil_region(k, -5, -5, r.edge, 5);
         const int32_t in = point(0, 0), out = point(40, 0);
@@ -168,6 +171,7 @@ TEST_F(FndSoilSprings, BeamStopsAddingOnceASegmentRunsOverASlab)
     // Segment p0-p1 lies outside the slab; p1-p2 has its midpoint on the slab (z 15..25) and
     // one end in a region ending at z = 12, so it and every later segment add nothing.
     const double k = 1.0;
+    global_params.subgrade_modulus = 0.0;  // nothing outside the region
     soil_region(k, -5, -5, 12, 5);
     slab(15, -5, 25, 5);
     const int32_t p0 = point(0, 0), p1 = point(10, 0), p2 = point(30, 0);

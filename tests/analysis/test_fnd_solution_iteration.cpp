@@ -5,7 +5,7 @@
 #include "tests/support/program/fnd_state.h"
 #include "analysis/frame_solution_state.h"
 #include "core/warning_log.h"
-#include "settings/fnd_iteration_limit.h"
+#include "settings/global_params.h"
 
 #include <cstring>
 #include <string>
@@ -56,7 +56,7 @@ protected:
         std::memset(fnd_LC_data[0].label, ' ', sizeof fnd_LC_data[0].label - 1);
         std::memcpy(fnd_LC_data[0].label, "LC Dead", 7);
         current_combination = 0;
-        fnd_max_iterations = 10;
+        global_params.max_iterations = 10;
         category_solution_mode = 0;
         lc_not_converged = 0;
         clear_all_warning_logs();
@@ -64,7 +64,7 @@ protected:
     void TearDown() override
     {
         fnd_cycle = default_fnd_cycle_steps();
-        fnd_max_iterations = 10;
+        global_params.max_iterations = 10;
         category_solution_mode = 0;
         lc_not_converged = 0;
         clear_all_warning_logs();
@@ -123,7 +123,7 @@ TEST_F(CombinationCycles, IterationLimitWarnsWithTheLabelAndKeepsTheLastCycle)
         script = cycle_script{};
         script.first_state = 1;
         script.states = std::vector<int32_t>(20, 2);
-        fnd_max_iterations = c.limit;
+        global_params.max_iterations = c.limit;
         lc_not_converged = 0;
         clear_all_warning_logs();
         solve_fnd_combination();
@@ -142,7 +142,7 @@ TEST_F(CombinationCycles, CategorySolutionAtTheLimitStopsSilentlyWithoutResults)
     current_combination = category_solution_row;
     script.first_state = 1;
     script.states = std::vector<int32_t>(20, 2);
-    fnd_max_iterations = 2;
+    global_params.max_iterations = 2;
     solve_fnd_combination();
     EXPECT_EQ(error_id, 0);
     EXPECT_EQ(script.cycles, 2);

@@ -16,6 +16,7 @@
 #include "resources/program_resources.h"
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 #include <cmath>
 #include <cstdio>
@@ -156,7 +157,7 @@ protected:
 
     void build()
     {
-        fnd_mesh_size = 30.0;
+        global_params.fnd_mesh_size = 30.0;
         mat_on_soil(120, 60, 60, 3000, 0.15, 0.01);
         point_load(load_row, 0, load / 4);
         point_load(load_row, 30, load / 2);
@@ -233,7 +234,7 @@ TEST_F(LiftingStrip, SecondSolveRepeatsTheFirst)
 // released spring presses again, and the combination converges within the limit.
 TEST_F(SpringIteration, DownwardLoadsOnlyWidenTheLiftedZoneUntilItSettles)
 {
-    fnd_mesh_size = 48.0;
+    global_params.fnd_mesh_size = 48.0;
     mat_on_soil(1200, 1200, 12, 3000, 0.15, 0.1);
     const double step = 1200.0 / 7;
     for (int32_t i = 1; i <= 6; ++i)

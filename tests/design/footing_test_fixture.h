@@ -17,6 +17,7 @@
 #include "model/fnd_definitions.h"
 #include "model/result_records.h"
 #include "units/unit_selection.h"
+#include "settings/global_params.h"
 
 inline void select_footing_units()
 {
@@ -58,12 +59,12 @@ protected:
         for (int32_t i = 0; i < rebar_data_capacity; ++i)
             saved_rebar_[i] = rebar_data[i];
         saved_rebar_count_ = rebar_data_count;
-        saved_code_ = fnd_concrete_code;
+        saved_code_ = global_params.fnd_concrete_code;
         rebar_data_count = 10;
         rebar_data[3] = {"#3", 0.375, pi * 0.375 * 0.375 / 4.0};
         rebar_data[7] = {"#7", 0.875, pi * 0.875 * 0.875 / 4.0};
         rebar_data[8] = {"#8", 1.0, pi / 4.0};
-        fnd_concrete_code = aci_318_11;
+        global_params.fnd_concrete_code = aci_318_11;
         clear_all_warning_logs();
     }
     void TearDown() override
@@ -76,7 +77,7 @@ protected:
         for (int32_t i = 0; i < rebar_data_capacity; ++i)
             rebar_data[i] = saved_rebar_[i];
         rebar_data_count = saved_rebar_count_;
-        fnd_concrete_code = saved_code_;
+        global_params.fnd_concrete_code = saved_code_;
         set_concrete_code_factors();
         fnd_state_test::TearDown();
     }

@@ -18,6 +18,7 @@
 #include "model/material_tables.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -381,13 +382,13 @@ protected:
     void SetUp() override
     {
         beam_development::SetUp();
-        saved_fnd_code_ = fnd_concrete_code;
+        saved_fnd_code_ = global_params.fnd_concrete_code;
         saved_rule_ = default_rules[material_concrete];
         saved_units_ = units_selection;
         reset_unit_factors();
         units_selection.consistent_units = 0;
         product_variant_guard fnd{3};
-        fnd_rebar_set = 0;
+        global_params.fnd_rebar_set = 0;
         init_rebar_data();
 
         concrete_material& c = mat_conc_data[0];
@@ -419,7 +420,7 @@ protected:
             std::snprintf(beam.shape, sizeof beam.shape, "%-32s", "CRECT24X12");
         }
         fnd_beam_count = 2;
-        fnd_concrete_code = 3;
+        global_params.fnd_concrete_code = 3;
         for (int32_t b = 0; b < 2; ++b) {
             alloc_fnd_beam_terms(b);
             cur_tenstl_term* head = nullptr;
@@ -439,7 +440,7 @@ protected:
             fnd_bm_terms[b].tenstl->head = nullptr;
         }
         env_conc_ready = 0;
-        fnd_concrete_code = saved_fnd_code_;
+        global_params.fnd_concrete_code = saved_fnd_code_;
         default_rules[material_concrete] = saved_rule_;
         units_selection = saved_units_;
         refresh_unit_labels();

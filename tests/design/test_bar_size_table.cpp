@@ -12,6 +12,7 @@
 #include "files/fnd_model_values.h"
 #include "model/design_rules.h"
 #include "units/unit_selection.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ protected:
         fnd_state_test::SetUp();
         saved_units_ = units_selection;
         saved_conc_set_ = conc_rebar_set;
-        saved_fnd_set_ = fnd_rebar_set;
+        saved_fnd_set_ = global_params.fnd_rebar_set;
         saved_dynamic_set_ = dynamic_rebar_set;
-        saved_footing_ = current_fnd_file_values.footing;
+        saved_params_ = global_params;
         saved_rule_ = redesign_data[0];
         saved_default_rule_ = default_rules[5];
     }
@@ -35,9 +36,9 @@ protected:
         units_selection = saved_units_;
         refresh_unit_labels();
         conc_rebar_set = saved_conc_set_;
-        fnd_rebar_set = saved_fnd_set_;
+        global_params.fnd_rebar_set = saved_fnd_set_;
         dynamic_rebar_set = saved_dynamic_set_;
-        current_fnd_file_values.footing = saved_footing_;
+        global_params = saved_params_;
         redesign_data[0] = saved_rule_;
         default_rules[5] = saved_default_rule_;
         init_rebar_data();
@@ -60,7 +61,7 @@ protected:
 private:
     unit_selection saved_units_{};
     int32_t saved_conc_set_ = 0, saved_fnd_set_ = 0, saved_dynamic_set_ = 0;
-    fnd_footing_values saved_footing_{};
+    global_params_record saved_params_{};
     design_rule_record saved_rule_{}, saved_default_rule_{};
 };
 
@@ -195,10 +196,10 @@ TEST_F(bar_size_table, a_shorter_set_limits_stored_bar_indices)
     const int32_t rule_bars[7] = {10, 3, 1, 10, 8, 9, -1};  // [2] is the slab option, not a bar
     std::memcpy(rule.rebar_ints, rule_bars, sizeof rule_bars);
     default_rules[5].max_flexural_bar = 10;
-    current_fnd_file_values.footing.top_bar = 10;
-    current_fnd_file_values.footing.bottom_bar = 7;
-    current_fnd_file_values.footing.pedestal_bar = 8;
-    current_fnd_file_values.footing.pedestal_tie = 1;
+    global_params.fnd_footing_top_bar = 10;
+    global_params.fnd_footing_bottom_bar = 7;
+    global_params.fnd_pedestal_bar = 8;
+    global_params.fnd_pedestal_tie = 1;
 
     product_variant_guard frame{2};
     conc_rebar_set = 4;
@@ -212,10 +213,10 @@ TEST_F(bar_size_table, a_shorter_set_limits_stored_bar_indices)
     for (int32_t k = 0; k < 7; ++k)
         EXPECT_EQ(rule.rebar_ints[k], clamped[k]) << k;
     EXPECT_EQ(default_rules[5].max_flexural_bar, 7);
-    EXPECT_EQ(current_fnd_file_values.footing.top_bar, 7);
-    EXPECT_EQ(current_fnd_file_values.footing.bottom_bar, 7);
-    EXPECT_EQ(current_fnd_file_values.footing.pedestal_bar, 7);
-    EXPECT_EQ(current_fnd_file_values.footing.pedestal_tie, 1);
+    EXPECT_EQ(global_params.fnd_footing_top_bar, 7);
+    EXPECT_EQ(global_params.fnd_footing_bottom_bar, 7);
+    EXPECT_EQ(global_params.fnd_pedestal_bar, 7);
+    EXPECT_EQ(global_params.fnd_pedestal_tie, 1);
 
     // A set no dialog offers leaves the table and the indices as they were.
     conc_rebar_set = 9;
@@ -228,7 +229,7 @@ TEST_F(bar_size_table, a_shorter_set_limits_stored_bar_indices)
 TEST_F(bar_size_table, each_program_takes_its_own_set)
 {
     conc_rebar_set = 4;
-    fnd_rebar_set = 1;
+    global_params.fnd_rebar_set = 1;
     {
         product_variant_guard foundation{3};
         EXPECT_EQ(init_rebar_data(), 9);

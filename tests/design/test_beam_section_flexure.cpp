@@ -27,6 +27,7 @@
 #include "units/unit_choices.h"
 #include "units/unit_factors.h"
 #include "units/unit_labels.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -65,14 +66,14 @@ protected:
     void SetUp() override
     {
         saved_codes_[0] = concrete_code;
-        saved_codes_[1] = fnd_concrete_code;
+        saved_codes_[1] = global_params.fnd_concrete_code;
         saved_kind_ = stress_block_kind;
-        saved_set_ = fnd_rebar_set;
+        saved_set_ = global_params.fnd_rebar_set;
         saved_dynamic_set_ = dynamic_rebar_set;
         saved_layers_ = db_bm_flex_layers;
-        saved_fnd_values_ = current_fnd_file_values;
+        saved_params_ = global_params;
         use_code(16);
-        fnd_rebar_set = 0;
+        global_params.fnd_rebar_set = 0;
         init_rebar_data();
         dynamic_rebar_set = 0;
         init_dynamic_rebar_data();
@@ -80,7 +81,7 @@ protected:
         beam_top_cover = beam_bottom_cover = beam_side_cover = 1.5;
         slab_strip_design = 0;
         min_one_bar_spacing = 0;
-        current_fnd_file_values.concrete.one_bar_min_spacing = 0;
+        global_params.fnd_min_bar_dia_spacing = 0;
         conc_redesign_active = 0;
         conc_single_member_mode = 0;
         layout_min_steel_warning_gate = layout_max_steel_warning_gate = layout_outside_warning_gate = 1;
@@ -94,12 +95,12 @@ protected:
     {
         clear_warning_log(current_warning_log());
         concrete_code = saved_codes_[0];
-        fnd_concrete_code = saved_codes_[1];
+        global_params.fnd_concrete_code = saved_codes_[1];
         stress_block_kind = saved_kind_;
-        fnd_rebar_set = saved_set_;
+        global_params.fnd_rebar_set = saved_set_;
         dynamic_rebar_set = saved_dynamic_set_;
         db_bm_flex_layers = saved_layers_;
-        current_fnd_file_values = saved_fnd_values_;
+        global_params = saved_params_;
         init_rebar_data();
         set_concrete_code_factors();
         beam_top_cover = beam_bottom_cover = beam_side_cover = 0.0;
@@ -109,7 +110,7 @@ protected:
     static void use_code(int32_t code)
     {
         concrete_code = code;
-        fnd_concrete_code = code;
+        global_params.fnd_concrete_code = code;
         set_concrete_code_factors();
     }
 
@@ -146,7 +147,7 @@ private:
     int32_t saved_set_ = 0;
     int32_t saved_dynamic_set_ = 0;
     std::vector<bm_flex_layer> saved_layers_;
-    fnd_model_file_values saved_fnd_values_{};
+    global_params_record saved_params_{};
 };
 
 // 12 x 24 grade beam, ACI 318-11, Mu = 150 k-ft = 1,800,000 lb-in. Available width

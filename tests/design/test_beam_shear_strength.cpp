@@ -9,6 +9,7 @@
 #include "design/beam_shear_strength.h"
 #include "design/concrete_code_factors.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -28,14 +29,14 @@ class beam_shear_strength : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_code_ = fnd_concrete_code;
+        saved_code_ = global_params.fnd_concrete_code;
         std::copy(phi_factors, phi_factors + 5, saved_phi_);
         saved_gc_ = concrete_material_factor;
         saved_gs_ = steel_material_factor;
     }
     void TearDown() override
     {
-        fnd_concrete_code = saved_code_;
+        global_params.fnd_concrete_code = saved_code_;
         std::copy(saved_phi_, saved_phi_ + 5, phi_factors);
         concrete_material_factor = saved_gc_;
         steel_material_factor = saved_gs_;
@@ -43,7 +44,7 @@ protected:
     }
     void use_code(int32_t code)
     {
-        fnd_concrete_code = code;
+        global_params.fnd_concrete_code = code;
         set_concrete_code_factors();
     }
     shear_out design(int32_t code, double vu, const beam& b)

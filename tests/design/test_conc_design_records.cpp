@@ -17,6 +17,7 @@
 #include "model/member_span_fields.h"
 #include "results/frame_results_files.h"
 #include "commands/exit_cleanup.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -286,8 +287,8 @@ TEST_F(ConcRecords, EnvelopeFillClearsAMaxBelowZeroAndAMinAboveZero)
 TEST_F(ConcRecords, FoundationBeamsGetStationArraysOnlyWhenDesigned)
 {
     product_variant = 3;
-    const int32_t saved_code = fnd_concrete_code;
-    fnd_concrete_code = 1;
+    const int32_t saved_code = global_params.fnd_concrete_code;
+    global_params.fnd_concrete_code = 1;
     member_result_stations = stations;
     fnd_beam_count = 2;
     init_fnd_member(&fnd_beams[0]);
@@ -316,7 +317,7 @@ TEST_F(ConcRecords, FoundationBeamsGetStationArraysOnlyWhenDesigned)
     fnd_beams[0].member_flags = 0;
     clear_conc_results();
     EXPECT_EQ(fnd_bm_terms[0].pshear_y_max, nullptr);
-    fnd_concrete_code = saved_code;
+    global_params.fnd_concrete_code = saved_code;
 }
 
 TEST_F(ConcRecords, SpanTermChainsStartWithTheirStartValues)

@@ -12,6 +12,7 @@
 #include "design/concrete_section_strength.h"
 #include "design/concrete_shear_strength.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class concrete_code_factors : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_fnd_code_ = fnd_concrete_code;
+        saved_fnd_code_ = global_params.fnd_concrete_code;
         saved_code_ = concrete_code;
         std::copy(phi_factors, phi_factors + 5, saved_phi_);
         saved_bearing_ = phi_bearing;
@@ -36,7 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        fnd_concrete_code = saved_fnd_code_;
+        global_params.fnd_concrete_code = saved_fnd_code_;
         concrete_code = saved_code_;
         std::copy(saved_phi_, saved_phi_ + 5, phi_factors);
         phi_bearing = saved_bearing_;
@@ -51,7 +52,7 @@ protected:
     // Selects a code for the foundation program and sets its factors.
     void use_code(int32_t code)
     {
-        fnd_concrete_code = code;
+        global_params.fnd_concrete_code = code;
         set_concrete_code_factors();
     }
 
@@ -111,7 +112,7 @@ TEST_F(concrete_code_factors, no_code_keeps_phi_but_resets_material_factors_and_
 
 TEST_F(concrete_code_factors, frame_programs_read_their_own_code)
 {
-    fnd_concrete_code = 4;
+    global_params.fnd_concrete_code = 4;
     concrete_code = 1;
     {
         product_variant_guard frame(2);
@@ -142,7 +143,7 @@ TEST_F(concrete_code_factors, phi_from_net_tensile_strain_modes_1_and_2)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << "code " << r.code << " mode " << r.mode << " e " << r.strain);
-        fnd_concrete_code = r.code;
+        global_params.fnd_concrete_code = r.code;
         int32_t flag = 1;
         double phi = 0.0;
         strength_reduction_factor(&flag, r.strain, &phi, r.mode);
@@ -153,7 +154,7 @@ TEST_F(concrete_code_factors, phi_from_net_tensile_strain_modes_1_and_2)
 
 TEST_F(concrete_code_factors, phi_convergence_modes_3_and_4)
 {
-    fnd_concrete_code = 3;
+    global_params.fnd_concrete_code = 3;
     int32_t flag = 1;
     double phi = 0.7;
     strength_reduction_factor(&flag, 0.0035, &phi, 3);  // candidate 0.775, moved
@@ -511,25 +512,25 @@ TEST_F(concrete_code_factors, axial_strength_in_tension_and_without_a_code)
 
 TEST_F(concrete_code_factors, minimum_steel_ratios)
 {
-    fnd_concrete_code = 2;
+    global_params.fnd_concrete_code = 2;
     EXPECT_NEAR(min_flexural_steel_ratio(60000, 4000, 20, 17.5, 1), 200.0 / 60000, 1e-12);  // 3 x 63.2 < 200
     EXPECT_NEAR(min_flexural_steel_ratio(60000, 5000, 20, 17.5, 1), 3 * std::sqrt(5000.0) / 60000, 1e-12);
     EXPECT_NEAR(min_flexural_steel_ratio(60000, 5000, 20, 17.5, 0), 200.0 / 60000, 1e-12);
     EXPECT_DOUBLE_EQ(min_reinforcement_ratio(), 0.0018);
     EXPECT_EQ(min_flexural_steel_ratio(0, 4000, 20, 17.5, 1), 0.0);  // no yield strength
 
-    fnd_concrete_code = 10;
+    global_params.fnd_concrete_code = 10;
     EXPECT_NEAR(min_flexural_steel_ratio(60000, 4000, 20, 17.5, 0),
                 0.22 * std::sqrt(4000 * 0.00689) / (60000 * 0.0068948), 1e-12);
     EXPECT_DOUBLE_EQ(min_reinforcement_ratio(), 0.0018);
 
-    fnd_concrete_code = 14;  // 0.2 sqrt(fm) h / (fy d)
+    global_params.fnd_concrete_code = 14;  // 0.2 sqrt(fm) h / (fy d)
     EXPECT_NEAR(min_flexural_steel_ratio(60000, 4000, 20, 17.5, 0),
                 0.2 * std::sqrt(4000 * 0.00689) * 20 / (60000 * 0.0068948) / 17.5, 1e-12);
     EXPECT_DOUBLE_EQ(min_reinforcement_ratio(), 0.002);
 
     for (int32_t code : {4, 5, 9, 11, 13}) {
-        fnd_concrete_code = code;
+        global_params.fnd_concrete_code = code;
         EXPECT_EQ(min_flexural_steel_ratio(60000, 4000, 20, 17.5, 1), 0.0) << code;
         EXPECT_EQ(min_reinforcement_ratio(), 0.0) << code;
     }

@@ -7,6 +7,7 @@
 #include "design/concrete_code_factors.h"
 #include "design/concrete_min_max_steel.h"
 #include "design/section_capacity.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -130,13 +131,13 @@ TEST_F(ConcreteMinMaxSteel, MinimumAndMaximumByCode)
 TEST_F(ConcreteMinMaxSteel, FoundationProgramUsesItsOwnCode)
 {
     product_variant_guard foundation(3);
-    const int32_t saved = fnd_concrete_code;
-    fnd_concrete_code = 4;  // BS 8110, while the frame code asks for ACI
+    const int32_t saved = global_params.fnd_concrete_code;
+    global_params.fnd_concrete_code = 4;  // BS 8110, while the frame code asks for ACI
     concrete_code = 16;
     double as_min = 0, as_max = 0, rho_min = 0, rho_max = 0;
     conc_as_min(1, nullptr, 20.0, 12.0, 12.0, 0.0, 24.0, 60000.0, 4000.0, 0.85, 0.0, 0.0, &as_min,
                 &as_max, &rho_min, &rho_max, -1);
-    fnd_concrete_code = saved;
+    global_params.fnd_concrete_code = saved;
     EXPECT_NEAR(as_min, 0.0013 * 288.0, 1e-9);
 }
 
@@ -169,10 +170,10 @@ TEST_F(ConcreteMinMaxSteel, FlangeInTensionWidensTheMinimum)
         SCOPED_TRACE(r.what);
         product_variant_guard variant(r.variant);
         floor_in_3d = r.in_3d;
-        const int32_t saved = fnd_concrete_code;
-        fnd_concrete_code = r.code;
+        const int32_t saved = global_params.fnd_concrete_code;
+        global_params.fnd_concrete_code = r.code;
         const steel_limits s = run(r.code, 60000.0, 4000.0, 0.85, r.side, 60.0, 5.0, 24.0, r.slabs);
-        fnd_concrete_code = saved;
+        global_params.fnd_concrete_code = saved;
         EXPECT_NEAR(s.as_min, r.as_min, 1e-6);
         EXPECT_NEAR(s.rho_min, r.as_min / 240.0, 1e-8);
     }

@@ -22,6 +22,7 @@
 #include "model/fnd_tables.h"
 #include "model/result_records.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
     {
         for (int32_t i = 0; i < 10; ++i) saved_rebar_[i] = rebar_data[i];
         saved_count_ = rebar_data_count;
-        saved_code_ = fnd_concrete_code;
+        saved_code_ = global_params.fnd_concrete_code;
         saved_lc_count_ = footing_LC_count;
         saved_lc_ = footing_LC_data[0];
         saved_point_ = fnd_points[0];
@@ -48,7 +49,7 @@ protected:
         rebar_data[7] = {"#7", 0.875, pi * 0.875 * 0.875 / 4.0};
         rebar_data[8] = {"#8", 1.0, pi / 4.0};
         reset_unit_factors();
-        fnd_concrete_code = code;
+        global_params.fnd_concrete_code = code;
         set_concrete_code_factors();
         stress_block_kind = 250;
         group_fixed_reinforcement = 0;
@@ -73,7 +74,7 @@ protected:
         clear_all_warning_logs();
         for (int32_t i = 0; i < 10; ++i) rebar_data[i] = saved_rebar_[i];
         rebar_data_count = saved_count_;
-        fnd_concrete_code = saved_code_;
+        global_params.fnd_concrete_code = saved_code_;
         set_concrete_code_factors();
         footing_LC_count = saved_lc_count_;
         footing_LC_data[0] = saved_lc_;

@@ -10,6 +10,7 @@
 #include "design/concrete_code_factors.h"
 #include "design/footing_flexural_steel.h"
 #include "design/section_capacity.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
         std::copy(phi_factors, phi_factors + 5, saved_phi_);
         saved_kind_ = stress_block_kind;
         saved_code_ = concrete_code;
-        saved_fnd_code_ = fnd_concrete_code;
+        saved_fnd_code_ = global_params.fnd_concrete_code;
         saved_strip_ = strip_design_mode;
         phi_factors[3] = 0.9;
         stress_block_kind = 250;
@@ -45,7 +46,7 @@ protected:
         std::copy(saved_phi_, saved_phi_ + 5, phi_factors);
         stress_block_kind = saved_kind_;
         concrete_code = saved_code_;
-        fnd_concrete_code = saved_fnd_code_;
+        global_params.fnd_concrete_code = saved_fnd_code_;
         strip_design_mode = saved_strip_;
     }
 
@@ -185,7 +186,7 @@ protected:
         required_flexural_steel_test::SetUp();
         stress_block_kind = 253;
         concrete_code = 3;
-        fnd_concrete_code = 3;
+        global_params.fnd_concrete_code = 3;
     }
 };
 

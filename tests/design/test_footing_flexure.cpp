@@ -17,6 +17,7 @@
 #include "design/footing_work_record.h"
 #include "model/result_records.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -38,12 +39,12 @@ class footing_flexure : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_code_ = fnd_concrete_code;
+        saved_code_ = global_params.fnd_concrete_code;
         saved_count_ = rebar_data_count;
         saved_bar_ = rebar_data[bar7];
         saved_increment_ = footing_size_increment;
         std::copy(units_factors, units_factors + unit_factor_slot_count, saved_units_);
-        fnd_concrete_code = 16;
+        global_params.fnd_concrete_code = 16;
         set_concrete_code_factors();
         reset_unit_factors();
         length_unit_factor = 12.0;                 // feet
@@ -62,7 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        fnd_concrete_code = saved_code_;
+        global_params.fnd_concrete_code = saved_code_;
         set_concrete_code_factors();
         std::copy(saved_units_, saved_units_ + unit_factor_slot_count, units_factors);
         rebar_data_count = saved_count_;
@@ -278,7 +279,7 @@ TEST_F(footing_flexure, steel_above_the_limits_is_marked)
     const limit_case cases[] = {{1, 0.05, 3500.0, -1}, {16, 0.002, 375.0, -2}, {16, 0.0075, 375.0, 1}};
     for (const limit_case& c : cases) {
         SCOPED_TRACE(c.code);
-        fnd_concrete_code = inputs_.code = c.code;
+        global_params.fnd_concrete_code = inputs_.code = c.code;
         set_concrete_code_factors();
         inputs_.max_steel_ratio = c.max_ratio;
         bottom_moments(c.moment, c.moment);
@@ -292,7 +293,7 @@ TEST_F(footing_flexure, steel_above_the_limits_is_marked)
 // z-cut shear they cross, dv = max(0.9 d, 0.72 h) = 18.1125 in; capped at 0.003.
 TEST_F(footing_flexure, csa_strain_from_the_provided_steel)
 {
-    fnd_concrete_code = inputs_.code = 14;
+    global_params.fnd_concrete_code = inputs_.code = 14;
     set_concrete_code_factors();
     bottom_moments(300.0, 300.0);
     r_->vu_one_way_z[strength] = 150.0;

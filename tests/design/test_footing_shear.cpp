@@ -20,6 +20,7 @@
 #include "model/fnd_tables.h"
 #include "model/result_records.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     void SetUp() override
     {
         for (int32_t i = 0; i < 10; ++i) saved_rebar_[i] = rebar_data[i];
-        saved_code_ = fnd_concrete_code;
+        saved_code_ = global_params.fnd_concrete_code;
         saved_lc_count_ = footing_LC_count;
         for (int32_t k = 0; k < 3; ++k) {
             saved_lc_[k] = footing_LC_data[k];
@@ -68,7 +69,7 @@ protected:
 
         rebar_data[7] = {"#7", 0.875, pi * 0.875 * 0.875 / 4.0};
         reset_unit_factors();
-        fnd_concrete_code = code;
+        global_params.fnd_concrete_code = code;
         set_concrete_code_factors();
         pedestal_px = pedestal_pz = 18.0;
         pedestal_height = 0.0;
@@ -100,7 +101,7 @@ protected:
     {
         clear_all_warning_logs();
         for (int32_t i = 0; i < 10; ++i) rebar_data[i] = saved_rebar_[i];
-        fnd_concrete_code = saved_code_;
+        global_params.fnd_concrete_code = saved_code_;
         set_concrete_code_factors();
         footing_LC_count = saved_lc_count_;
         for (int32_t k = 0; k < 3; ++k) {

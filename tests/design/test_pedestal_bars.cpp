@@ -16,6 +16,7 @@
 #include "design/pedestal_ties.h"
 #include "design/section_capacity.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class pedestal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_code_ = fnd_concrete_code;
+        saved_code_ = global_params.fnd_concrete_code;
         saved_kind_ = stress_block_kind;
         for (int32_t i = 0; i < 10; ++i) saved_rebar_[i] = rebar_data[i];
         saved_count_ = rebar_data_count;
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        fnd_concrete_code = saved_code_;
+        global_params.fnd_concrete_code = saved_code_;
         set_concrete_code_factors();
         stress_block_kind = saved_kind_;
         for (int32_t i = 0; i < 10; ++i) rebar_data[i] = saved_rebar_[i];
@@ -55,7 +56,7 @@ protected:
     }
     void use_code(int32_t code)
     {
-        fnd_concrete_code = code;
+        global_params.fnd_concrete_code = code;
         set_concrete_code_factors();
     }
     static std::vector<std::pair<double, double>> coordinates(const bar_layer* bars)

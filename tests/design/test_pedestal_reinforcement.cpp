@@ -17,6 +17,7 @@
 #include "design/section_capacity.h"
 #include "model/result_records.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -30,14 +31,14 @@ protected:
     {
         for (int32_t i = 0; i < 10; ++i) saved_rebar_[i] = rebar_data[i];
         saved_count_ = rebar_data_count;
-        saved_code_ = fnd_concrete_code;
+        saved_code_ = global_params.fnd_concrete_code;
         saved_kind_ = stress_block_kind;
         saved_height_ = pedestal_height;
         rebar_data_count = 10;
         rebar_data[3] = {"#3", 0.375, pi * 0.375 * 0.375 / 4.0};
         rebar_data[8] = {"#8", 1.0, area_8};
         reset_unit_factors();
-        fnd_concrete_code = code;
+        global_params.fnd_concrete_code = code;
         set_concrete_code_factors();
         stress_block_kind = 250;
         group_fixed_reinforcement = 0;
@@ -51,7 +52,7 @@ protected:
         free_footing_work_lists();
         for (int32_t i = 0; i < 10; ++i) rebar_data[i] = saved_rebar_[i];
         rebar_data_count = saved_count_;
-        fnd_concrete_code = saved_code_;
+        global_params.fnd_concrete_code = saved_code_;
         set_concrete_code_factors();
         stress_block_kind = saved_kind_;
         pedestal_height = saved_height_;
@@ -225,7 +226,7 @@ TEST_F(pedestal_design_test, axial_load_and_moment_grow_the_bars)
 // Mn of either axis at Pn = 200 / 0.7 = 285.7 k from the closed-form section.
 TEST_F(pedestal_design_test, load_contour_for_biaxial_bending)
 {
-    fnd_concrete_code = 1;
+    global_params.fnd_concrete_code = 1;
     set_concrete_code_factors();
     group_fixed_reinforcement = 1;
     group_pedestal_bar_count = 8;

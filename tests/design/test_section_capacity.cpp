@@ -10,6 +10,7 @@
 #include "design/concrete_code_factors.h"
 #include "design/section_capacity.h"
 #include "design/section_integrators.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -56,18 +57,18 @@ class section_capacity : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_code_ = fnd_concrete_code;
+        saved_code_ = global_params.fnd_concrete_code;
         saved_kind_ = stress_block_kind;
-        saved_block_ = concrete_stress_block;
-        fnd_concrete_code = 1;  // ACI 318-99
+        saved_block_ = global_params.fnd_stress_block;
+        global_params.fnd_concrete_code = 1;  // ACI 318-99
         stress_block_kind = 250;
-        concrete_stress_block = 1;
+        global_params.fnd_stress_block = 1;
     }
     void TearDown() override
     {
-        fnd_concrete_code = saved_code_;
+        global_params.fnd_concrete_code = saved_code_;
         stress_block_kind = saved_kind_;
-        concrete_stress_block = saved_block_;
+        global_params.fnd_stress_block = saved_block_;
     }
     product_variant_guard variant_{3};
     int32_t saved_code_ = 0;
@@ -100,7 +101,7 @@ TEST_F(section_capacity, singly_reinforced_pure_bending_by_code_and_face)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.code);
-        fnd_concrete_code = r.code;
+        global_params.fnd_concrete_code = r.code;
         bar_list bars({bar(6.0, r.bar_y, As)});
         double M = -1.0, strain = 1.0;
         int32_t status = -1;
@@ -114,7 +115,7 @@ TEST_F(section_capacity, singly_reinforced_pure_bending_by_code_and_face)
     }
 
     // Bending over the width: width 24 acts as the depth, the bars' x as their depth coordinate.
-    fnd_concrete_code = 1;
+    global_params.fnd_concrete_code = 1;
     bar_list bars({bar(h - d, 6.0, As)});
     conc_section_data s = section(h, b, bars.head(), 0.0, 0.5);
     s.My = 20000.0;
@@ -244,7 +245,7 @@ TEST_F(section_capacity, integrators_follow_the_load_eccentricity)
     for (int32_t code : {1, 4}) {
         for (double sign : {1.0, -1.0}) {
             SCOPED_TRACE(code * sign);
-            fnd_concrete_code = code;
+            global_params.fnd_concrete_code = code;
             conc_capacity_result result{-1, 0.0, 0.0, 0.0, 0.0};
             double strain = 0.0;
             stress_block_integrate(section(col.b, col.h, col.bars.head(), col.P(9.0), sign * col.M(9.0)),
@@ -376,7 +377,7 @@ TEST_F(section_capacity, residual_derivative_matches_finite_difference)
     const double load_e = 14.0;
     struct row {
         int32_t kind;       // 250 rectangle, 251 circle
-        int32_t block;      // concrete_stress_block
+        int32_t block;      // global_params.fnd_stress_block
         int32_t residual;   // circle's residual kind
         double na;
     } rows[] = {
@@ -389,7 +390,7 @@ TEST_F(section_capacity, residual_derivative_matches_finite_difference)
     bar_list circle(round);
     for (const row& r : rows) {
         SCOPED_TRACE(r.na);
-        concrete_stress_block = r.block;
+        global_params.fnd_stress_block = r.block;
         conc_section_data s = r.kind == 250 ? section(col.b, col.h, col.bars.head())
                                             : section(0.0, 20.0, circle.head());
         bar_state_row bars[bar_state_capacity];
@@ -431,7 +432,7 @@ TEST_F(section_capacity, concrete_block_forces)
         return P;
     };
     double M = 0.0;
-    concrete_stress_block = 2;
+    global_params.fnd_stress_block = 2;
     {
         const double na = 6.0, c = h - na, q = c * eps0 / 0.003;
         const double Fp = fcc * b * 2 * q / 3, Fc = fcc * b * (c - q);
@@ -449,7 +450,7 @@ TEST_F(section_capacity, concrete_block_forces)
     const double na_full = -h * eps0 / (0.003 - eps0) - 1.0;
     EXPECT_NEAR(state(na_full, M), fcc * b * h, 1e-6);
     EXPECT_NEAR(M, 0.0, 1e-6);
-    concrete_stress_block = 1;
+    global_params.fnd_stress_block = 1;
     EXPECT_NEAR(state(-5.0, M), fcc * b * h, 1e-6);  // a = 0.85 x 25 > h
     EXPECT_NEAR(M, 0.0, 1e-6);
 }

@@ -6,12 +6,14 @@
 #include "design/conc_design_records.h"
 #include "design/stirrup_region_cut.h"
 #include "design/stirrup_regions.h"
+#include "settings/global_params.h"
 
 namespace {
 
+// The foundation program's region count is the one its grade beams use.
 struct region_count_guard {
-    int32_t saved = shear_region_count;
-    ~region_count_guard() { shear_region_count = saved; }
+    int32_t saved = global_params.fnd_shear_region_count;
+    ~region_count_guard() { global_params.fnd_shear_region_count = saved; }
 };
 
 stirrup_span_frame span_1_to_9()
@@ -30,7 +32,7 @@ stirrup_span_frame span_1_to_9()
 TEST(StirrupRegionCut, EndsOfDifferentSpacingAndADistantOrigin)
 {
     region_count_guard guard;
-    shear_region_count = 4;
+    global_params.fnd_shear_region_count = 4;
     //               station 0  1  2  3  4  5  6  7   8   9  10
     int32_t spacing[11] = {0, 5, 5, 8, 8, 8, 0, 0, 10, 10, 0};
     const double shear[11] = {9, 4, 4, 3, 3, 3, 1, 1, 2, 2, 9};
@@ -66,7 +68,7 @@ TEST(StirrupRegionCut, EndsOfDifferentSpacingAndADistantOrigin)
     }
 
     // Two regions per span: only the end regions, cut as before.
-    shear_region_count = 2;
+    global_params.fnd_shear_region_count = 2;
     init_shrstl_term(&term, 1);
     cut_stirrup_regions(spacing, shear, span_1_to_9(), 0, &term, &at);
     const int32_t two[6] = {1, 3, -1, -1, 7, 9};
@@ -79,7 +81,7 @@ TEST(StirrupRegionCut, EndsOfDifferentSpacingAndADistantOrigin)
 TEST(StirrupRegionCut, LastStationAloneOfATighterSpacingIsRegionThree)
 {
     region_count_guard guard;
-    shear_region_count = 4;
+    global_params.fnd_shear_region_count = 4;
     // Region 0 runs at 6 in up to station 9, which alone needs 4 in; station 10 lies past the span
     // and must not move region 3's start beyond it.
     int32_t spacing[11] = {0, 6, 6, 6, 6, 6, 6, 6, 6, 4, 99};
@@ -110,7 +112,7 @@ TEST(StirrupRegionCut, FixedRegionsWithoutStirrupsStartAtTheFirstDesignStation)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.count);
-        shear_region_count = r.count;
+        global_params.fnd_shear_region_count = r.count;
         shrstl_term term{};
         init_shrstl_term(&term, 1);
         stirrup_region_stations at;

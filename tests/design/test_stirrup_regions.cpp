@@ -35,18 +35,18 @@ protected:
         fnd_state_test::SetUp();
         saved_region_count = shear_region_count;
         saved_increment = shear_spacing_increment;
-        saved_fnd_increment = fnd_shear_spacing_increment;
+        saved_fnd_increment = global_params.fnd_region_spacing_increment;
         saved_length_factor = length_unit_factor;
         member_result_stations = 21;
         conc_rebar_set = 0;
-        fnd_rebar_set = 0;
+        global_params.fnd_rebar_set = 0;
         init_rebar_data();
     }
     void TearDown() override
     {
         shear_region_count = saved_region_count;
         shear_spacing_increment = saved_increment;
-        fnd_shear_spacing_increment = saved_fnd_increment;
+        global_params.fnd_region_spacing_increment = saved_fnd_increment;
         length_unit_factor = saved_length_factor;
         member_result_stations = 21;
         fnd_state_test::TearDown();
@@ -129,7 +129,7 @@ TEST_F(StirrupTest, RoundsDownOntoTheGridFromTheSmallestSpacing)
 {
     product_variant = 2;
     shear_spacing_increment = 4.0;
-    fnd_shear_spacing_increment = 3.0;
+    global_params.fnd_region_spacing_increment = 3.0;
     std::vector<int32_t> s = {12, 9, 6, 0, 20};
     round_spacings(s.data(), 5.7, 0, 3);  // station 4 lies outside the range
     EXPECT_EQ(s, (std::vector<int32_t>{9, 9, 5, 0, 20}));

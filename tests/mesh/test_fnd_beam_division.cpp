@@ -24,12 +24,11 @@ protected:
     void SetUp() override
     {
         slab_meshing_test::SetUp();
-        fnd_mesh_size = 12.0;
+        global_params.fnd_mesh_size = 12.0;
         fnd_mesh_built = 0;
     }
     void TearDown() override
     {
-        fnd_mesh_size = default_fnd_mesh_size;
         fnd_mesh_built = 0;
         slab_meshing_test::TearDown();
     }
@@ -85,7 +84,7 @@ TEST_F(fnd_beam_division, piece_count_follows_mesh_size_within_its_bounds)
     };
     for (const count_case& c : cases) {
         SCOPED_TRACE(c.name);
-        fnd_mesh_size = c.mesh_in;
+        global_params.fnd_mesh_size = c.mesh_in;
         global_params.fnd_num_sections = c.shown;
         global_params.fnd_internal_sections_index = c.choice;
         EXPECT_EQ(fnd_beam_piece_count(c.length_ft), c.pieces);

@@ -13,6 +13,7 @@
 #include "model/mesh_plate_add.h"
 #include "settings/fnd_mesh_settings.h"
 #include "test_mesh_end_to_end_fixtures.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(mesh_end_to_end, points_inside_a_slab_become_plate_corners)
 // 2 ft mesh cover exactly that whatever their number.
 TEST_F(mesh_end_to_end, coarser_mesh_size_covers_the_same_area_with_longer_edges)
 {
-    fnd_mesh_size = 24.0 / units_factors[1];  // 24 in
+    global_params.fnd_mesh_size = 24.0 / units_factors[1];  // 24 in
     build_rectangle();
     ASSERT_EQ(mesh_model(), 0) << first_warning();
     EXPECT_NEAR(total_plate_area(), 240.0, 1e-9 * 240.0);

@@ -18,6 +18,7 @@
 #include "model/tolerance_compare.h"
 #include "settings/fnd_mesh_settings.h"
 #include "test_slab_meshing_fixtures.h"
+#include "settings/global_params.h"
 
 class mesh_end_to_end : public slab_meshing_test {
 protected:
@@ -54,7 +55,7 @@ protected:
         return "error_id " + std::to_string(error_id) + (all.empty() ? std::string() : ": " + all.front());
     }
 
-    static double mesh_size_feet() { return fnd_mesh_size * units_factors[1] / units_factors[0]; }
+    static double mesh_size_feet() { return global_params.fnd_mesh_size * units_factors[1] / units_factors[0]; }
 
     // ---------------------------------------------------------------------------------------
     // Layouts
@@ -218,7 +219,7 @@ protected:
 
     static void expect_no_duplicate_points()
     {
-        const double merge = fnd_merge_tolerance / units_factors[0];
+        const double merge = global_params.fnd_merge_tolerance / units_factors[0];
         for (int32_t a = 1; a <= fnd_point_count; ++a)
             for (int32_t b = a + 1; b <= fnd_point_count; ++b)
                 EXPECT_GT(distance(at(a), at(b)), merge) << "points " << a << " and " << b;

@@ -9,6 +9,7 @@
 #include "mesh/zq_polyline.h"
 #include "mesh/zq_refine_mesher_quality.h"
 #include "test_mesh_end_to_end_fixtures.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
         t_facet_quality totals;
         mark_point_usage();
         quadmesher_param param;
-        init_quadmesher_param(param, fnd_mesh_size * units_factors[1]);
+        init_quadmesher_param(param, global_params.fnd_mesh_size * units_factors[1]);
         quadmesher_input geometry;
         build_slab_mesher_input(geometry);
         quadmesher_output mesh;

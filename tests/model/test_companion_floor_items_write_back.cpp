@@ -2,6 +2,8 @@
 // polygon lists, and what New resets of them.
 #include <gtest/gtest.h>
 
+#include "app/new_model.h"
+
 #include <cstring>
 
 #include "app/main_frame.h"
@@ -13,6 +15,7 @@
 #include "model/companion_floor_items.h"
 #include "model/frame_row_adds.h"
 #include "model/tolerance_compare.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -203,10 +206,10 @@ TEST_F(CompanionWriteBack, new_model_forgets_analysis_joints_merge_tolerance_and
     const double x[3] = {0, 1, 0}, y[3] = {0, 0, 1};
     append_floor_slab_polygon(0, 1, 0, 0.0, 3, x, y);
     analysis_joint_count = 12;
-    fnd_merge_tolerance = 0.5;
-    reset_model_globals();
+    global_params.fnd_merge_tolerance = 0.5;
+    clear_model();
     EXPECT_EQ(analysis_joint_count, 0);
-    EXPECT_DOUBLE_EQ(fnd_merge_tolerance, 0.12);
+    EXPECT_DOUBLE_EQ(global_params.fnd_merge_tolerance, 0.12);
     EXPECT_EQ(floor_polygon_sets[0].slab_count, 0);
 }
 

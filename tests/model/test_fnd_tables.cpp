@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/program/fnd_state.h"
+#include "settings/global_params.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tests/support/program/fnd_state.h"
+#include "settings/global_params.h"
 
 namespace {
 

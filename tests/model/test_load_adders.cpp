@@ -8,6 +8,7 @@
 #include "model/load_adders.h"
 #include "model/member_sections.h"
 #include "view/area_load_tool.h"
+#include "settings/global_params.h"
 
 namespace {
 

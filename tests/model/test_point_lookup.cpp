@@ -14,6 +14,7 @@
 #include "model/table_basics.h"
 #include "settings/rebar_layouts.h"
 #include "settings/settings_values.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ protected:
         saved_settings = program_settings;
         set_builtin_settings();  // the joint label prefixes, "N" at start-up
         set_builtin_global_params();
-        fnd_merge_tolerance = default_merge_tolerance;
+        global_params.fnd_merge_tolerance = default_merge_tolerance;
     }
     void TearDown() override
     {
-        fnd_merge_tolerance = default_merge_tolerance;
+        global_params.fnd_merge_tolerance = default_merge_tolerance;
         program_settings = saved_settings;
         fnd_state_test::TearDown();
     }
@@ -127,7 +128,7 @@ TEST_F(point_lookup, foundation_points_match_plan_x_and_z_with_y_at_zero)
     EXPECT_EQ(created, 1);
 
     // The foundation tolerance is its own.
-    fnd_merge_tolerance = 0.5;  // inches
+    global_params.fnd_merge_tolerance = 0.5;  // inches
     EXPECT_EQ(find_or_add_joint(4.04, 0.0, 6.0, &created, 0), 1);  // 0.48 in
     EXPECT_EQ(fnd_point_count, 2);
 }
