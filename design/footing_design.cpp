@@ -119,6 +119,14 @@ void fail_bearing(footing_solution* r)
     r->designed = 0;
 }
 
+// Max Thickness can end the shear stage with a ratio still above 1: the design goes on so that
+// the results show it, but such a footing is not designed.
+bool shear_fails(const footing_solution& r)
+{
+    const bool punching = r.punching_ratio != -999.0 && r.punching_ratio > 1.0;
+    return punching || r.one_way_ratio_x > 1.0 || r.one_way_ratio_z > 1.0;
+}
+
 }  // namespace
 
 void design_footing(int32_t bearing_check, double fc, double concrete_unit_weight, double fy,
@@ -173,4 +181,6 @@ void design_footing(int32_t bearing_check, double fc, double concrete_unit_weigh
         return;
     footing_completion_stage(r, in);
     fail_bearing(r);
+    if (shear_fails(*r))
+        r->designed = 0;
 }

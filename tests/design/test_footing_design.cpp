@@ -288,6 +288,25 @@ TEST_F(footing_design_test, shear_thickening_sizes_the_plan_again)
     EXPECT_EQ(std::strncmp(log.entries[0], expected, std::strlen(expected)), 0) << log.entries[0];
 }
 
+// The same loads with Max Thickness 18 in: punching needs 21 in (above), so at 18 in
+// (d = 14.125 in, b0 = 4 (18 + 14.125) = 128.5 in) the ratio stays about 430 / 344 = 1.25 > 1.
+// The results keep the ratio, but the footing is not designed.
+TEST_F(footing_design_test, shear_failing_at_max_thickness_is_not_designed)
+{
+    fresh_case();
+    definition_.max_length = definition_.max_width = 12.0;
+    definition_.min_thickness = 12.0;
+    definition_.max_thickness = 18.0;
+    definition_.thick_increment = 3.0;
+    worked_case_loads();
+    design();
+    EXPECT_DOUBLE_EQ(record_->thickness, 18.0);
+    EXPECT_GT(record_->punching_ratio, 1.2);
+    EXPECT_LT(record_->punching_ratio, 1.3);
+    EXPECT_GT(record_->status, 0.0);
+    EXPECT_EQ(record_->designed, 0);
+}
+
 // Boundary line 1 ft from the pedestal centre in +x, plan 4 ft long, widths from 2 ft by 0.5,
 // no weights, allowable 8 ksf. P = 70 k with Mz = -35 k-ft.
 // Round 1, pedestal centred: the line allows W <= 2 ft; the resultant sits 0.5 ft off centre,
