@@ -10,6 +10,7 @@
 #include "files/model_paths.h"
 #include "core/message_pump.h"
 #include "files/model_file_lock.h"
+#include "files/read_log.h"
 #include "core/product_variant.h"
 #include "app/drawing_resources.h"
 #include "commands/fnd_model_save.h"
@@ -86,6 +87,16 @@ bool save_path_refused(const char* path)
     }
     if (file_read_only(path)) {
         MessageBox(main_window, read_only_text, "Vexa", MB_OK | MB_ICONWARNING);
+        return true;
+    }
+    // A model saved where it could not be opened again would be lost to the user.
+    if (!read_log_possible(path)) {
+        char text[model_path_size + 160];
+        std::snprintf(text, sizeof text,
+                      "The model could not be opened again from %s: the path is too long or the file is "
+                      "named like its read log (.log).\nPlease choose another file name!",
+                      path);
+        MessageBox(main_window, text, "", MB_OK | MB_ICONWARNING);
         return true;
     }
     return false;

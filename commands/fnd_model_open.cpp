@@ -102,6 +102,11 @@ int32_t open_fnd_model_file(const char* path, int32_t kind)
         return 0;
     }
     begin_read_log(path);
+    // Refused before anything is read: the model in memory stays as it is.
+    if (read_log_written != read_log_clean) {
+        report_read_log_failure();
+        return 0;
+    }
     snapshot_unit_settings();
     fnd_read_outcome outcome;
     if (!read_model_tables(path, kind, &outcome))

@@ -262,8 +262,14 @@ int32_t open_and_read(open_state& s, int32_t* read_size)
             return 0;
         }
     }
-    if (frame_program())
+    if (frame_program()) {
         begin_read_log(s.path);
+        if (read_log_written != read_log_clean) {
+            close_own_file(s);
+            report_read_log_failure();
+            return 0;
+        }
+    }
     snapshot_unit_settings();
     show_open_status("Begin File Read...");
     read_model(s);

@@ -313,7 +313,7 @@ void read_materials(fnd_model_stage& stage, const char* block)
 static fnd_read_outcome read_block(const char* block, fnd_model_file_values* values, int32_t clear_first)
 {
     fnd_read_outcome outcome{};
-    const int32_t log_before = read_log_written;
+    const int64_t log_before = read_log_message_count;
     const int32_t warnings_before = current_warning_log().count;
     auto stage = std::make_unique<fnd_model_stage>();
     clear_fnd_model_file_values(&stage->values);
@@ -339,7 +339,7 @@ static fnd_read_outcome read_block(const char* block, fnd_model_file_values* val
         apply_old_footing_defaults(*stage);
     if (!stage->failed)
         check_stage_references(*stage);
-    if (stage->failed || read_log_written != log_before) {
+    if (stage->failed || read_log_message_count != log_before) {
         restore_units(units_before);
         outcome.status = fnd_read_refused;
         return outcome;

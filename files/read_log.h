@@ -14,6 +14,12 @@ constexpr int32_t read_log_clean = 0;
 constexpr int32_t read_log_has_messages = 1;
 constexpr int32_t read_log_unwritable = 2;
 extern int32_t read_log_written;
+// Messages appended since the program started; a reader compares it before and after.
+extern int64_t read_log_message_count;
+
+// Whether a model at `model_path` can name its read log: more than three characters, short
+// enough, and not itself named like its log ("x.log"). A model that cannot is never opened.
+bool read_log_possible(const char* model_path);
 
 // Before a read: names the log after the model, deletes an old one and sets the state to 0. A
 // model path of three characters or fewer (or too long to name) cannot name a log: the path is

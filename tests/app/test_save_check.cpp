@@ -149,6 +149,23 @@ TEST_F(SaveCheck, ReadOnlyFileIsLeftAloneAndSaveAsDecides)
 }
 
 
+// A path from which the model could not be opened again is refused, and another is asked for.
+TEST_F(SaveCheck, SaveAsRefusesAPathTheModelCouldNotBeOpenedFrom)
+{
+    const std::string deep = file(std::string(250, 'd').c_str());
+    std::filesystem::create_directories(deep);
+    for (const std::string& refused : {deep + "/mat.fnd", file("mat.log")}) {
+        SCOPED_TRACE(refused);
+        expect_save_question(IDYES);
+        plat_answer_file_dialog({true, refused, 0});
+        plat_answer_message_box(plat_box_answer{IDOK, plat_box_key::none, "could not be opened again", "", false});
+        plat_answer_file_dialog({false, "", 0});
+        EXPECT_EQ(check_for_save(nullptr), 0);
+        EXPECT_FALSE(std::filesystem::exists(refused));
+        EXPECT_EQ(model_saved, 0);
+    }
+}
+
 class ClearResults : public ::testing::Test {
 protected:
     plat_test_session session;

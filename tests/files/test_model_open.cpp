@@ -227,6 +227,27 @@ TEST_F(model_open_test, unreadable_and_refused_files_leave_the_previous_model)
     }
 }
 
+// A model whose read log cannot be named (a path of 260 characters or more, or a model named
+// like its own log) is refused before anything is read: the previous model, its path, lock and
+// saved state stay, so a later Save cannot write the refused file's tables over it.
+TEST_F(model_open_test, a_model_without_a_read_log_is_refused_before_it_is_read)
+{
+    open_previous_model();
+    const fs::path deep = folder / std::string(250, 'd');
+    fs::create_directories(deep);
+    const fs::path long_path = deep / "pump_house.fnd";
+    const fs::path log_named = folder / "pump_house.log";
+    for (const fs::path& path : {long_path, log_named}) {
+        SCOPED_TRACE(path.filename().string());
+        fs::copy_file(pump, path, fs::copy_options::overwrite_existing);
+        std::string* shown = expect_error_dialog();
+        EXPECT_EQ(open_fnd_model_file(path.c_str(), 0), 0);
+        EXPECT_EQ(shown->rfind("Errors were found while reading Input File.", 0), 0u) << *shown;
+        expect_previous_model();
+        EXPECT_EQ(fnd_points[0].x, 99.0);
+    }
+}
+
 TEST_F(model_open_test, autosave_recovery_reports_a_failure_and_recovers_an_unsaved_model)
 {
     autosave_interval = 300;
