@@ -389,6 +389,14 @@ fnd_read_outcome read_fnd_model_text(const char* image, fnd_model_file_values* v
         outcome.duplicate_keywords = 1;
         return outcome;
     }
+    // A damaged tag would silently drop its whole section.
+    static const char* const free_texts[] = {"..FND_MODEL_TITLE", "..FND_COMPANY_NAME", "..FND_DESIGNER_NAME",
+                                             "..FND_CHECKER_NAME", "..FND_JOB_NUMBER",  "..FND_MODEL_NOTES",
+                                             nullptr};
+    if (report_unbalanced_sections(block.text, "GRUNDO_INPUT_DATA", "GRUNDO_FINISH", free_texts) > 0) {
+        outcome.status = fnd_read_refused;
+        return outcome;
+    }
     return read_block(block.text, values, clear_first);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 int32_t load_text_image(const char* path, char** image, int64_t* length)
 {
@@ -386,4 +387,60 @@ void read_free_text_section(const char* block, const char* name, char* destinati
         for (int64_t n = length; n > 0 && destination[n - 1] == ' '; --n)
             destination[n - 1] = '\0';
     free_text_image(section);
+}
+
+int32_t report_unbalanced_sections(const char* block, const char* outer_start, const char* outer_end,
+                                   const char* const* free_text)
+{
+    if (!block)
+        return 0;
+    auto is_free_text = [free_text](const std::string& tag) {
+        for (const char* const* t = free_text; t && *t; ++t)
+            if (tag == *t)
+                return true;
+        return false;
+    };
+    auto log = [](const std::string& tag, const char* what) {
+        append_read_log(("Read Error : [" + tag + "]  " + what + "\n").c_str());
+    };
+    std::vector<std::string> open;
+    bool in_free_text = false;
+    int32_t faults = 0;
+    for (const char* line = block; *line; ) {
+        const char* end = std::strchr(line, '\n');
+        const char* next = end ? end + 1 : line + std::strlen(line);
+        const char* close = *line == '[' ? static_cast<const char*>(std::memchr(line, ']', next - line)) : nullptr;
+        if (close) {
+            const std::string tag(line + 1, close);
+            const size_t dots = tag.find_first_not_of('.');
+            const std::string name = dots == std::string::npos ? std::string() : tag.substr(dots);
+            const bool is_end = name.rfind("END_", 0) == 0;
+            const std::string opened = tag.substr(0, dots == std::string::npos ? 0 : dots) + (is_end ? name.substr(4) : name);
+            if (in_free_text) {
+                // Inside a free text only its own end tag counts.
+                if (is_end && opened == open.back()) {
+                    open.pop_back();
+                    in_free_text = false;
+                }
+            } else if (tag == outer_start || tag == outer_end) {
+            } else if (is_end) {
+                if (!open.empty() && open.back() == opened) {
+                    open.pop_back();
+                } else {
+                    log(tag, "This end tag closes no section.");
+                    ++faults;
+                }
+            } else {
+                open.push_back(tag);
+                in_free_text = is_free_text(tag);
+            }
+        }
+        line = next;
+    }
+    for (const std::string& tag : open) {
+        const size_t dots = tag.find_first_not_of('.');
+        log(tag, ("The section has no end tag [" + tag.substr(0, dots) + "END_" + tag.substr(dots) + "].").c_str());
+        ++faults;
+    }
+    return faults;
 }

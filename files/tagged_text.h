@@ -94,3 +94,11 @@ int32_t write_quoted_label(FILE* file, const char* label, int32_t width, int64_t
 // line feed before the end tag (notes of several lines). Cut to size - 1 characters; a missing
 // section leaves the destination alone.
 void read_free_text_section(const char* block, const char* name, char* destination, int32_t size, int32_t whole);
+
+// Checks that every section tag at a line start of `block` is closed by its end tag in order
+// ("[.NAME]" by "[.END_NAME]"), skipping `outer_start` and `outer_end` (the block's own tags) and
+// the text inside the free-text sections named in `free_text` (null-terminated list of names
+// with their dots, such as "..FND_MODEL_NOTES"). Each fault goes to the read log; returns how
+// many were found.
+int32_t report_unbalanced_sections(const char* block, const char* outer_start, const char* outer_end,
+                                   const char* const* free_text);

@@ -206,12 +206,21 @@ TEST_F(model_open_test, unreadable_and_refused_files_leave_the_previous_model)
     // A file the reader refuses, and one that holds no foundation model: the read log says why.
     std::string dangling = read_file(pump);
     replace_once(dangling, "19 1 2 5 0 -1", "19 1 9 5 0 -1");
+    // One changed byte in a section tag would otherwise drop the whole section without a word.
+    std::string end_damaged = read_file(pump), start_damaged = end_damaged, end_missing = end_damaged;
+    replace_once(end_damaged, "[END_FND_LAYOUTS]", "[END_FND_LAYOUTZ]");
+    replace_once(start_damaged, "[.FND_BEAMS]", "[.FND_BEAMZ]");
+    replace_once(end_missing, "[.END_FND_CONC_MATERIAL]", "");
     struct refused_case {
         const char* name;
         std::string text;
         const char* logged;
     } cases[] = {{"dangling.fnd", dangling, "Point 9 does not exist."},
-                 {"empty.fnd", "[Tellar_INPUT_DATA]\r\n[Tellar_FINISH]\r\n", "holds no Grundo model"}};
+                 {"empty.fnd", "[Tellar_INPUT_DATA]\r\n[Tellar_FINISH]\r\n", "holds no Grundo model"},
+                 {"end_damaged.fnd", end_damaged, "[END_FND_LAYOUTZ]  This end tag closes no section."},
+                 {"start_damaged.fnd", start_damaged, "[.END_FND_BEAMS]  This end tag closes no section."},
+                 {"end_missing.fnd", end_missing,
+                  "[.FND_CONC_MATERIAL]  The section has no end tag [.END_FND_CONC_MATERIAL]."}};
     for (const refused_case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path bad = folder / c.name;
