@@ -135,60 +135,118 @@ void read_project_description(fnd_project_description& project, const char* bloc
     read_free_text_section(section.text, "FND_MODEL_NOTES", project.notes, model_notes_size, 1);
 }
 
+// A malformed or impossible value refuses the file (the read log names it); fields a shorter
+// record of an older version lacks keep the values they had.
+bool global_record_good(fnd_model_stage& stage, const record_fields& f, const char* tag)
+{
+    if (!f.malformed)
+        return true;
+    log_record_error(stage, tag, 1, "A value is not a number of its kind.");
+    return false;
+}
+
+void refuse_value(fnd_model_stage& stage, const char* tag, const char* what)
+{
+    log_record_error(stage, tag, 1, what);
+}
+
+template <size_t N>
+bool one_of(int32_t value, const int32_t (&list)[N])
+{
+    for (int32_t v : list)
+        if (v == value)
+            return true;
+    return false;
+}
+
+void read_solution_values(fnd_model_stage& stage, const char* block)
+{
+    block_owner section;
+    const char* tag = "[.FND_SOLUTION_PARAMETERS]";
+    const char* p = plain_section_record(block, tag, section, "[.END_FND_SOLUTION_PARAMETERS]");
+    if (!p)
+        return;
+    record_fields f(p);
+    fnd_solution_values& s = stage.values.solution;
+    f.take(s.merge_tolerance);
+    f.take(s.internal_sections_index);
+    f.take(s.num_sections);
+    f.take(s.subgrade_modulus);
+    f.take(s.allowable_bearing);
+    f.take(s.max_iterations);
+    f.take(s.mesh_size);
+    f.take(s.mesh_state);
+    f.take(s.solution_option);
+    f.take(s.combination_count);
+    f.take(s.friction_coeff);
+    if (!global_record_good(stage, f, tag))
+        return;
+    if (s.subgrade_modulus < 0.0)
+        refuse_value(stage, tag, "The subgrade modulus is negative.");
+    else if (s.allowable_bearing < 0.0)
+        refuse_value(stage, tag, "The allowable bearing is negative.");
+}
+
+void read_concrete_values(fnd_model_stage& stage, const char* block)
+{
+    block_owner section;
+    const char* tag = "[.FND_CONCRETE_PARAMETERS]";
+    const char* p = plain_section_record(block, tag, section, "[.END_FND_CONCRETE_PARAMETERS]");
+    if (!p)
+        return;
+    record_fields f(p);
+    fnd_concrete_values& c = stage.values.concrete;
+    f.take(c.shear_regions);
+    f.take(c.shear_region_increment);
+    f.take(c.concrete_option_a);
+    f.take(c.concrete_option_b);
+    f.take(c.one_bar_min_spacing);
+    f.take(c.stress_block);
+    f.take(c.rebar_set);
+    f.take(c.concrete_value);
+    f.take(c.parme_beta);
+    f.take(c.optimize_overturning);
+    if (!global_record_good(stage, f, tag))
+        return;
+    if (fnd_file_version < 3.2)
+        c.optimize_overturning = 0;
+    if (c.shear_region_increment <= 0.0)
+        c.shear_region_increment = 1.0;
+    static const int32_t rebar_sets[] = {0, 1, 4}, stress_blocks[] = {1, 2}, region_counts[] = {2, 4};
+    if (!one_of(c.rebar_set, rebar_sets))
+        refuse_value(stage, tag, "The rebar set is not one of the list.");
+    else if (!one_of(c.stress_block, stress_blocks))
+        refuse_value(stage, tag, "The stress block is not one of the list.");
+    else if (!one_of(c.shear_regions, region_counts))
+        refuse_value(stage, tag, "The number of shear regions is neither 2 nor 4.");
+}
+
 void read_global_values(fnd_model_stage& stage, const char* block)
 {
     fnd_model_file_values& v = stage.values;
-    block_owner solution, codes, concrete, footing;
-    if (const char* p = plain_section_record(block, "[.FND_SOLUTION_PARAMETERS]", solution,
-                                             "[.END_FND_SOLUTION_PARAMETERS]")) {
+    read_solution_values(stage, block);
+    block_owner codes, footing;
+    const char* codes_tag = "[.FND_DESIGN_CODES]";
+    if (const char* p = plain_section_record(block, codes_tag, codes, "[.END_FND_DESIGN_CODES]")) {
         record_fields f(p);
-        fnd_solution_values& s = v.solution;
-        s.merge_tolerance = f.real();
-        s.internal_sections_index = f.integer();
-        s.num_sections = f.integer();
-        s.subgrade_modulus = f.real();
-        s.allowable_bearing = f.real();
-        s.max_iterations = f.integer();
-        s.mesh_size = f.real();
-        s.mesh_state = f.integer();
-        s.solution_option = f.integer();
-        s.combination_count = f.integer();
-        s.friction_coeff = f.real();
+        f.take(v.concrete_code);
+        static const int32_t foundation_codes[] = {16, 12, 3, 2, 1, 14, 10, 15};
+        if (global_record_good(stage, f, codes_tag) && !one_of(v.concrete_code, foundation_codes))
+            refuse_value(stage, codes_tag, "The concrete code is not one of the list.");
     }
-    if (const char* p = plain_section_record(block, "[.FND_DESIGN_CODES]", codes, "[.END_FND_DESIGN_CODES]")) {
-        record_fields f(p);
-        v.concrete_code = f.integer();
-    }
-    if (const char* p = plain_section_record(block, "[.FND_CONCRETE_PARAMETERS]", concrete,
-                                             "[.END_FND_CONCRETE_PARAMETERS]")) {
-        record_fields f(p);
-        fnd_concrete_values& c = v.concrete;
-        c.shear_regions = f.integer();
-        c.shear_region_increment = f.real();
-        c.concrete_option_a = f.integer();
-        c.concrete_option_b = f.integer();
-        c.one_bar_min_spacing = f.integer();
-        c.stress_block = f.integer();
-        c.rebar_set = f.integer();
-        c.concrete_value = f.real();
-        c.parme_beta = f.real();
-        c.optimize_overturning = f.integer();
-        if (fnd_file_version < 3.2)
-            c.optimize_overturning = 0;
-        if (c.shear_region_increment <= 0.0)
-            c.shear_region_increment = 1.0;
-    }
-    if (const char* p = plain_section_record(block, "[.FND_FOOTING_PARAMETERS]", footing,
-                                             "[.END_FND_FOOTING_PARAMETERS]")) {
+    read_concrete_values(stage, block);
+    const char* footing_tag = "[.FND_FOOTING_PARAMETERS]";
+    if (const char* p = plain_section_record(block, footing_tag, footing, "[.END_FND_FOOTING_PARAMETERS]")) {
         record_fields f(p);
         fnd_footing_values& g = v.footing;
         double* reals[10] = {&g.weight_density, &g.fc, &g.elastic_modulus, &g.fy, &g.min_steel_ratio,
                              &g.max_steel_ratio, &g.safety_factor, &g.pedestal_cover, &g.bottom_cover, &g.top_cover};
         for (double* r : reals)
-            *r = f.real();
+            f.take(*r);
         int32_t* ints[5] = {&g.top_bar, &g.bottom_bar, &g.pedestal_bar, &g.pedestal_tie, &g.concrete_bearing};
         for (int32_t* n : ints)
-            *n = f.integer();
+            f.take(*n);
+        global_record_good(stage, f, footing_tag);
     }
 }
 

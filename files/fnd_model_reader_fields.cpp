@@ -7,6 +7,8 @@
 #include "core/warning_log.h"
 #include "files/fnd_model_reader.h"
 #include "files/fnd_model_reader_stage.h"
+
+#include <cmath>
 #include "files/number_text.h"
 #include "files/read_log.h"
 #include "files/record_count_check.h"
@@ -22,13 +24,36 @@ record_fields::record_fields(const char* from)
     p = text.c_str();
 }
 
+namespace {
+
+bool ends_field(char c)
+{
+    return c == '\0' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';' || c == '|' || c == '"';
+}
+
+// Whether a field stands at p (not the record's end).
+bool field_present(const char* p)
+{
+    while (*p == ' ' || *p == '\t' || *p == '\r')
+        ++p;
+    return *p && *p != ';' && *p != '\n';
+}
+
+}  // namespace
+
+// A number must be the whole field: "1.5.5", "1e" or "0x1p3" would otherwise shift the fields
+// after it.
 double record_fields::real()
 {
     double value = 0.0;
-    if (!bad && parse_real(&p, &value)) {
+    const char* q = p;
+    if (!bad && parse_real(&q, &value) && ends_field(*q) && std::isfinite(value)) {
+        p = q;
         ++converted;
         return value;
     }
+    if (!bad && field_present(p))
+        malformed = 1;
     bad = 1;
     return 0.0;
 }
@@ -36,12 +61,30 @@ double record_fields::real()
 int32_t record_fields::integer()
 {
     int32_t value = 0;
-    if (!bad && parse_int32(&p, &value)) {
+    const char* q = p;
+    if (!bad && parse_int32(&q, &value) && ends_field(*q)) {
+        p = q;
         ++converted;
         return value;
     }
+    if (!bad && field_present(p))
+        malformed = 1;
     bad = 1;
     return 0;
+}
+
+void record_fields::take(double& to)
+{
+    const double v = real();
+    if (!bad)
+        to = v;
+}
+
+void record_fields::take(int32_t& to)
+{
+    const int32_t v = integer();
+    if (!bad)
+        to = v;
 }
 
 int64_t record_fields::remaining() const
@@ -189,5 +232,6 @@ int32_t scan_with_filler(const char* text, void* context)
     auto* c = static_cast<fill_context*>(context);
     record_fields f(text);
     c->fill(f, c->row);
-    return f.converted;
+    // A malformed field refuses the record, whatever came before it.
+    return f.malformed ? 0 : f.converted;
 }

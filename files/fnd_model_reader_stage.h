@@ -96,11 +96,15 @@ struct record_fields {
     std::string text;
     const char* p = nullptr;
     int32_t converted = 0;
-    int32_t bad = 0;
+    int32_t bad = 0;        // a field was missing or malformed; later fields are not read
+    int32_t malformed = 0;  // a field stood there but was not a whole finite number of its type
 
     explicit record_fields(const char* from);  // up to the line feed or the terminator
     double real();        // 0 and `bad` set when no number stands there
     int32_t integer();
+    // The next field into `to` when it converts; `to` keeps its value otherwise.
+    void take(double& to);
+    void take(int32_t& to);
     // Characters left before the end of the record's text.
     int64_t remaining() const;
     // Moves past the next "|"; 0 when there is none.
