@@ -27,6 +27,8 @@
 #include "settings/global_params.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -69,7 +71,7 @@ void solve_foundation(HWND frame)
     const char* text = nullptr;
     const int32_t check = fnd_solve_refusal(global_params.subgrade_modulus, &text);
     if (check) {
-        solution_message(text, check <= 3 ? "Error" : "", MB_OK | MB_ICONERROR);
+        solution_message(text, check != 4 ? "Error" : "", MB_OK | MB_ICONERROR);
         return;
     }
     if (!confirm_clear_results(0))
@@ -143,6 +145,37 @@ bool concrete_code_designs_footings(int32_t code)
     return false;
 }
 
+std::string trimmed_label(const char* label)
+{
+    std::string t(label, strnlen(label, label_size));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+}
+
+// A value no foundation can have stops the Solve with the item named: the solver would otherwise
+// fail later with a message that does not say why.
+const char* impossible_item_text()
+{
+    static std::string text;
+    const char* const stop = "\nCan't Perform a Solution.";
+    for (int32_t i = 0; i < fnd_slab_count; ++i) {
+        const fnd_slab& slab = fnd_slabs[i];
+        if (!(slab.thickness > 0.0))
+            return (text = "Slab " + trimmed_label(slab.label) + " has a thickness of zero or less." + stop).c_str();
+        const int32_t m = slab.material;
+        if (m >= 0 && m < mat_conc_count && !(mat_conc_data[m].elastic_modulus > 0.0))
+            return (text = "Concrete " + trimmed_label(mat_conc_data[m].label) + " of slab " +
+                           trimmed_label(slab.label) + " has an elastic modulus of zero or less." + stop)
+                .c_str();
+    }
+    for (int32_t i = 0; i < fnd_soil_region_count; ++i)
+        if (fnd_soil_regions[i].subgrade_modulus < 0.0)
+            return (text = "Soil region " + trimmed_label(fnd_soil_regions[i].label) +
+                           " has a negative subgrade modulus." + stop)
+                .c_str();
+    return nullptr;
+}
+
 } // namespace
 
 int32_t fnd_solve_refusal(double default_modulus, const char** text)
@@ -161,6 +194,8 @@ int32_t fnd_solve_refusal(double default_modulus, const char** text)
             return 1;
         }
     }
+    if ((*text = impossible_item_text()) != nullptr)
+        return 5;
     if (fnd_point_count >= fnd_point_limit) {
         *text = "The number of joints is more than maximum node limit in the program. The model can not be meshed.";
         return 2;

@@ -13,12 +13,14 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
+#include "model/material_tables.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
 #include "settings/settings_values.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -122,6 +124,31 @@ TEST_F(SolutionCommands, FoundationModelChecksRefuseInOrder)
 
     fnd_point_support_count = 0;
     fnd_slab_count = 1;
+    init_fnd_slab_item(&fnd_slabs[0]);
+    std::snprintf(fnd_slabs[0].label, sizeof fnd_slabs[0].label, "%-31s", "S1");
+    mat_conc_count = 1;
+    std::snprintf(mat_conc_data[0].label, sizeof mat_conc_data[0].label, "%-31s", "C3");
+    mat_conc_data[0].elastic_modulus = 3000;
+    fnd_soil_region_count = 1;
+    init_soil_region(&fnd_soil_regions[0]);
+    std::snprintf(fnd_soil_regions[0].label, sizeof fnd_soil_regions[0].label, "%-31s", "R1");
+    // Values no foundation can have name their item (the solver would fail without saying why).
+    const struct {
+        double thickness, modulus, subgrade;
+        const char* text;
+    } impossible[] = {{0.0, 3000, 1, "Slab S1 has a thickness of zero or less.\nCan't Perform a Solution."},
+                      {12, 0.0, 1, "Concrete C3 of slab S1 has an elastic modulus of zero or less.\nCan't Perform a Solution."},
+                      {12, 3000, -1, "Soil region R1 has a negative subgrade modulus.\nCan't Perform a Solution."}};
+    for (const auto& c : impossible) {
+        fnd_slabs[0].thickness = c.thickness;
+        mat_conc_data[0].elastic_modulus = c.modulus;
+        fnd_soil_regions[0].subgrade_modulus = c.subgrade;
+        EXPECT_EQ(fnd_solve_refusal(0.0, &text), 5);
+        EXPECT_STREQ(text, c.text);
+    }
+    fnd_slabs[0].thickness = 12;
+    mat_conc_data[0].elastic_modulus = 3000;
+    fnd_soil_region_count = 0;
     fnd_point_count = 100000;
     EXPECT_EQ(fnd_solve_refusal(0.0, &text), 2);
     fnd_point_count = 99999;
