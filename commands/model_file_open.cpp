@@ -256,7 +256,7 @@ int32_t open_and_read(open_state& s, int32_t* read_size)
     if (!s.embedded) {
         if (refuse_model_locked_elsewhere(s.user_path, "File %s is being used by: %s!"))
             return 0;
-        s.file = plat_fopen(s.path, "rb");
+        s.file = regular_model_file(s.path) ? plat_fopen(s.path, "rb") : nullptr;
         if (!s.file) {
             report_model_unopened(s.path, s.kind, std::strerror(errno));
             return 0;

@@ -42,9 +42,19 @@ int32_t refuse_model_locked_elsewhere(const char* path, const char* named_format
     return 1;
 }
 
+bool regular_model_file(const char* path)
+{
+    const DWORD attributes = path && path[0] ? GetFileAttributes(path) : INVALID_FILE_ATTRIBUTES;
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
 int32_t model_file_readable(const char* path)
 {
-    FILE* file = path && path[0] ? plat_fopen(path, "rb") : nullptr;
+    // A pipe would block the read until something writes to it; a folder or device is no model.
+    if (!regular_model_file(path))
+        return 0;
+    FILE* file = plat_fopen(path, "rb");
     if (!file)
         return 0;
     std::fclose(file);

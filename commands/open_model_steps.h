@@ -21,6 +21,8 @@ int32_t refuse_model_locked_elsewhere(const char* path, const char* named_format
 
 // 1 when the file exists and can be opened for reading.
 int32_t model_file_readable(const char* path);
+// Whether path names a plain file (not a folder, pipe or device).
+bool regular_model_file(const char* path);
 
 // The message of a model file that cannot be opened. The autosave file's also switches timed
 // autosave off. `system_error` (may be null) is added to the user's file message when given.

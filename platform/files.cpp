@@ -185,6 +185,8 @@ DWORD plat_file_attributes(const std::string& path, const struct stat& status)
     DWORD attributes = 0;
     if (S_ISDIR(status.st_mode))
         attributes |= FILE_ATTRIBUTE_DIRECTORY;
+    else if (!S_ISREG(status.st_mode))
+        attributes |= FILE_ATTRIBUTE_DEVICE;
     if (plat_read_only(status))
         attributes |= FILE_ATTRIBUTE_READONLY;
     if (getxattr(path.c_str(), hidden_attribute_name, nullptr, 0) >= 0)

@@ -2,6 +2,7 @@
 // change together, and a file that cannot be opened changes none of them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -202,6 +203,17 @@ TEST_F(model_open_test, unreadable_and_refused_files_leave_the_previous_model)
     plat_answer_message_box({IDOK, plat_box_key::none, "Unable to open " + missing.string() + " !", "File Error"});
     EXPECT_EQ(open_fnd_model_file(missing.c_str(), 0), 0);
     expect_previous_model();
+
+    // A pipe (which would block the read until something writes to it) and a folder named like a
+    // model are refused at once.
+    const fs::path pipe = folder / "pipe.fnd", directory = folder / "folder.fnd";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directories(directory);
+    for (const fs::path& odd : {pipe, directory}) {
+        plat_answer_message_box({IDOK, plat_box_key::none, "Unable to open " + odd.string() + " !", "File Error"});
+        EXPECT_EQ(open_fnd_model_file(odd.c_str(), 0), 0);
+        expect_previous_model();
+    }
 
     // A file the reader refuses, and one that holds no foundation model: the read log says why.
     std::string dangling = read_file(pump);

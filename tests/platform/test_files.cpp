@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <vector>
 
@@ -237,6 +238,9 @@ TEST_F(Files, AttributesReadOnlyHiddenAndDirectory)
     mkdir(at("folder").c_str(), 0777);
     EXPECT_EQ(GetFileAttributesA(at("PLAIN.TXT").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(GetFileAttributesA(at("Folder\\").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+    // A pipe is neither a file nor a folder.
+    ASSERT_EQ(mkfifo(at("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(GetFileAttributesA(at("pipe").c_str()) & FILE_ATTRIBUTE_DEVICE, static_cast<DWORD>(FILE_ATTRIBUTE_DEVICE));
     EXPECT_EQ(GetFileAttributesA(at("missing.txt").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     EXPECT_EQ(GetFileAttributesA(at("missing/x.txt").c_str()), INVALID_FILE_ATTRIBUTES);
