@@ -113,10 +113,11 @@ TEST_F(FndBeamDesignPass, RunsItsStepsInOrderAndStopsAtCancelOrError)
 // The simply supported beam's section forces at 21 evenly spaced sections under load_w.
 double load_w = 0.0;  // kip per inch
 double moment_unit = 1.0;  // kip-in per model moment unit
+int32_t closed_form_sections = 21;
 void closed_form_forces(int32_t /*beam*/, fnd_beam_station_forces* out)
 {
     const double L = 240.0;
-    const int32_t sections = 21;
+    const int32_t sections = closed_form_sections;
     *out = fnd_beam_station_forces{};
     for (int32_t i = 0; i < sections; ++i) {
         const double x = i * L / (sections - 1);
@@ -151,6 +152,7 @@ protected:
     {
         fnd_beam_design = default_fnd_beam_design_steps();
         moment_unit = 1.0;
+        closed_form_sections = sections;
         product_variant = saved_variant;
         fnd_concrete_code = saved_code;
         fnd_state_test::TearDown();
@@ -243,18 +245,16 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         EXPECT_NEAR(span.area_required[4], as_req, 0.01 * as_req);
         EXPECT_NEAR(span.blocks[4].area_provided, count * ab, 1e-9);
         EXPECT_NEAR(span.blocks[4].capacity * 1000 * 0.9, phi_mn(count * ab), 0.01 * mu);
-        // Each third carries its largest moment with its own bars; the beam's unity is the largest
-        // of the three, at midspan or at the inner end of an end third (x = 72 in).
+        // The envelope has a single peak: only the middle bottom zone is designed, over the whole
+        // span (boundaries 0 and L), and the unity is taken at midspan.
         const double ratio_mid = mu / phi_mn(count * ab);
-        const int32_t end_count = span.bars[1][0], end_index = span.bars[1][1];
-        ASSERT_GE(end_index, 0);
-        const double d_end = h - 2.0 - 0.375 - rebar_data[end_index].diameter / 2;
-        const double as_end = end_count * rebar_data[end_index].area;
-        const double mu_end = 1000 * w * 72 * (L - 72) / 2;
-        const double ratio_end = mu_end / (0.9 * as_end * fy * (d_end - as_end * fy / (0.85 * fc * b) / 2));
-        EXPECT_NEAR(uc.bottom.ratio, std::max(ratio_mid, ratio_end), 1e-6);
-        EXPECT_EQ(uc.bottom.station, ratio_mid >= ratio_end ? sections / 2 + 1 : 7);
-        EXPECT_NEAR(uc.bottom_moment, (ratio_mid >= ratio_end ? mu : mu_end) / 1000, 1e-9);
+        EXPECT_EQ(span.bars[1][0], -1);
+        EXPECT_EQ(span.bars[5][0], -1);
+        EXPECT_DOUBLE_EQ(span.bot_left_end, 0.0);
+        EXPECT_DOUBLE_EQ(span.bot_right_start, L);
+        EXPECT_NEAR(uc.bottom.ratio, ratio_mid, 1e-6);
+        EXPECT_EQ(uc.bottom.station, sections / 2 + 1);
+        EXPECT_NEAR(uc.bottom_moment, mu / 1000, 1e-9);
         // The same by hand with 2 #10 (db 1.27 in, area of the 1.27 in circle 1.267 in^2,
         // d = 24 - 2 - 0.375 - 0.635 = 20.99 in): w = 0.33 gives Mu = 2376 kip-in, Rn = 499 psi,
         // As,req = 2.28 in^2 (2 #9 = 2.00 too little), a = 2.534 x 60 / (0.85 x 4 x 12) = 3.73 in,
@@ -279,8 +279,8 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         EXPECT_LE(span.bars[2][0], 0);
         EXPECT_EQ(uc.top.ratio, 0.0);
 
-        // Stirrups, with d of the bottom bars of the span's left third.
-        const double dv = h - 2.0 - 0.375 - rebar_data[span.bars[1][1]].diameter / 2;
+        // Stirrups, with d of the middle zone's bottom bars, which act over the whole span.
+        const double dv = h - 2.0 - 0.375 - rebar_data[span.bars[3][1]].diameter / 2;
         const double av = 2 * M_PI * 0.375 * 0.375 / 4, vu = 1000 * w * (L / 2 - dv), vc = 2 * std::sqrt(fc) * b * dv;
         const double vs = vu / 0.75 - vc;
         ASSERT_GT(vs, 0.0);
@@ -400,11 +400,10 @@ TEST_F(GradeBeamDesign, DesignIsTheSameInEveryUnitSystem)
     }
 }
 
-// The 12 x 24 in grade beam under 0.33 kip/in with stresses in psi, by hand: the middle third
-// holds 2 #10 (d = 24 - 2 - 0.375 - 0.635 = 20.99 in, As = 2.534 in^2), a = As fy / (0.85 f'c b)
-// = 3.73 in, phi Mn = 0.9 As fy (d - a/2) = 2617 kip-in against Mu = w L^2 / 8 = 2376 kip-in;
-// the end thirds take their largest moment at x = 72 in, Mu = w x (L - x) / 2 = 1996 kip-in,
-// with their own bars. The beam's ratio is the larger of the thirds'.
+// The 12 x 24 in grade beam under 0.33 kip/in with stresses in psi, by hand: the single sagging
+// peak is designed in the middle zone with 2 #10 (d = 24 - 2 - 0.375 - 0.635 = 20.99 in, As = 2.534
+// in^2), a = As fy / (0.85 f'c b) = 3.73 in, phi Mn = 0.9 As fy (d - a/2) = 2617 kip-in against
+// Mu = w L^2 / 8 = 2376 kip-in: unity 0.908.
 TEST_F(GradeBeamDesign, BendingRatioWithStressesInPsiMatchesTheHandCalculation)
 {
     const double fc = 4000, fy = 60000, b = 12, h = 24, w = 0.33;
@@ -425,12 +424,73 @@ TEST_F(GradeBeamDesign, BendingRatioWithStressesInPsiMatchesTheHandCalculation)
     };
     ASSERT_EQ(span.bars[3][0], 2);
     ASSERT_NEAR(rebar_data[span.bars[3][1]].diameter, 1.27, 1e-3);
-    ASSERT_GE(span.bars[1][1], 0);
     EXPECT_NEAR(phi_mn(3), 2617.0e3, 1e3);
     const double ratio_mid = 1000 * w * L * L / 8 / phi_mn(3);
-    const double ratio_end = 1000 * w * 72 * (L - 72) / 2 / phi_mn(1);
     EXPECT_NEAR(ratio_mid, 0.908, 0.001);
-    EXPECT_NEAR(t.unity->uc->bottom.ratio, std::max(ratio_mid, ratio_end), 1e-6);
+    EXPECT_NEAR(t.unity->uc->bottom.ratio, ratio_mid, 1e-6);
+}
+
+// The worked grade beam V7: 12 x 24 in on two supports 20 ft apart, wu = 1.2 (1.5 + 0.3) + 1.6 x
+// 1.0 = 3.76 klf, Mu = 3.76 x 20^2 / 8 = 188.0 k-ft sagging; covers 1.5 in, #3 stirrups, bars #5 to
+// #9. A single peak: the middle bottom zone alone over the whole span. 3 #8: d = 24 - 1.5 - 0.375
+// - 0.5 = 21.625, As = 2.356, a = As fy / (0.85 f'c b) = 3.465, phi Mn = 0.9 As fy (d - a/2)
+// = 210.9 k-ft, unity 188.0 / 210.9 = 0.891.
+TEST_F(GradeBeamDesign, WorkedBeamOnTwoSupportsTakesThreeNumberEightBars)
+{
+    design_rule_record& rule = redesign_data[0];
+    rule.cover_top = rule.cover_bottom = rule.cover_side = 1.5;
+    rule.min_flexural_bar = 2;  // #5
+    rule.max_flexural_bar = 6;  // #9
+    load_w = 3.76 / 12;
+    clear_conc_results();
+    design_pass_fnd_beams();
+    ASSERT_EQ(error_id, 0);
+    const fnd_bm_term& t = fnd_bm_terms[0];
+    const auto& span = *static_cast<const cur_tenstl_term*>(t.tenstl->head);
+    EXPECT_EQ(span.bars[3][0], 3);
+    ASSERT_EQ(span.bars[3][1], 5);
+    EXPECT_NEAR(rebar_data[5].diameter, 1.0, 1e-3);
+    for (int32_t group : {0, 1, 2, 4, 5})
+        EXPECT_EQ(span.bars[group][0], -1) << group;
+    const double as = 3 * rebar_data[5].area, d = 24 - 1.5 - 0.375 - 0.5;
+    const double a = as * 60 / (0.85 * 4 * 12);
+    EXPECT_NEAR(as, 2.356, 0.001);
+    EXPECT_NEAR(a, 3.465, 0.001);
+    const double phi_mn = 0.9 * as * 60 * (d - a / 2);
+    EXPECT_NEAR(phi_mn / 12, 210.9, 0.05);
+    const uc_term& uc = *t.unity->uc;
+    EXPECT_NEAR(uc.bottom.ratio, 188.0 * 12 / phi_mn, 1e-6);
+    EXPECT_NEAR(uc.bottom.ratio, 0.891, 0.001);
+    EXPECT_EQ(uc.bottom.station, 11);
+    EXPECT_NEAR(uc.bottom.capacity, phi_mn / 0.9, 1e-6);  // Mn
+    EXPECT_EQ(uc.top.ratio, 0.0);
+    EXPECT_EQ(t.unity->flags, 0);
+}
+
+// A beam too short to design, or solved at fewer than 5 sections, gets no bars and the unity 91.
+TEST_F(GradeBeamDesign, ShortBeamsAndFewSectionsAreNotChecked)
+{
+    load_w = 0.33;
+    struct row {
+        double length;
+        int32_t sections, flag;
+    };
+    for (const row r : {row{12.0, 21, conc_flag_short_span}, row{L, 4, conc_flag_few_stations}}) {
+        SCOPED_TRACE(r.flag);
+        fnd_points[1].z = r.length;
+        closed_form_sections = r.sections;
+        clear_conc_results();
+        design_concrete_beam_flexure(-1);
+        const fnd_bm_term& t = fnd_bm_terms[0];
+        EXPECT_EQ(t.unity->flags & r.flag, r.flag);
+        ASSERT_NE(t.unity->uc, nullptr);
+        EXPECT_EQ(t.unity->uc->top.ratio, conc_failed_unity);
+        EXPECT_EQ(t.unity->uc->bottom.ratio, conc_failed_unity);
+        EXPECT_EQ(t.unity->uc->shear.ratio, conc_failed_unity);
+        EXPECT_EQ(static_cast<const cur_tenstl_term*>(t.tenstl->head)->bars[3][0], -1);
+    }
+    closed_form_sections = sections;
+    fnd_points[1].z = L;
 }
 
 // A grade beam that names a layout of the rebar database is checked with the layout's bars of the
@@ -561,8 +621,8 @@ TEST_F(GradeBeamDesign, StirrupRegionsFollowTheHandCalculatedStationSpacings)
         ASSERT_NE(t.unity->uc, nullptr);
         const shrstl_term& rec = *static_cast<const shrstl_term*>(t.shrstl->head);
         const cur_tenstl_term& span = *static_cast<cur_tenstl_term*>(t.tenstl->head);
-        ASSERT_GE(span.bars[1][1], 0);
-        const double d = h - 2.0 - 0.5 - rebar_data[span.bars[1][1]].diameter / 2;
+        ASSERT_GE(span.bars[3][1], 0);
+        const double d = h - 2.0 - 0.5 - rebar_data[span.bars[3][1]].diameter / 2;
         ASSERT_NEAR(d, 20.9, 0.3);
         EXPECT_EQ(rec.span, 1);
         for (int32_t i = 0; i < 6; ++i)
