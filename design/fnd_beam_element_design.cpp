@@ -20,6 +20,7 @@
 #include "design/conc_design_records.h"
 #include "design/concrete_code_factors.h"
 #include "design/fnd_beam_design_pass.h"
+#include "design/concrete_vc_by_code.h"
 #include "design/grade_beam_zones.h"
 #include "design/rebar_layout_lookup.h"
 #include "design/stirrup_region_cut.h"
@@ -84,7 +85,11 @@ bool read_grade_beam(int32_t row, grade_beam* g)
     g->fc = c.fc * strength_unit_factor * 1000.0;
     g->fy = c.fy_flexure * strength_unit_factor * 1000.0;
     g->fyv = c.fy_shear * strength_unit_factor * 1000.0;
-    g->lambda = c.lambda > 0.0 ? c.lambda : 1.0;
+    // Lightweight concrete (115 pcf or less) takes 0.75 unless the code reads the material's factor.
+    const int32_t code = selected_concrete_code();
+    g->lambda = c.weight_density * density_unit_factor <= 6.655092592592593e-05 ? 0.75 : 1.0;
+    if (code == 12 || code == 14 || code == 16)
+        g->lambda = c.lambda > 0.0 ? c.lambda : 1.0;
     g->Ec = c.elastic_modulus * modulus_unit_factor * 1000.0;
     stress_block_factors(selected_concrete_code(), g->fc, &g->beta1);
     g->rule = fnd_beam_rule(b.design_rule);
@@ -473,20 +478,7 @@ void design_beam_flexure(const grade_beam& beam)
         mark_no_check(uc);
 }
 
-// Shear magnitude of the envelope at x (inches), linear between stations.
-double shear_at(const grade_beam& g, double x)
-{
-    const int32_t n = static_cast<int32_t>(g.forces.shear_max.size());
-    const double dx = g.L / (n - 1);
-    auto magnitude = [&](int32_t s) {
-        return std::max(std::fabs(g.forces.shear_max[(size_t)s]), std::fabs(g.forces.shear_min[(size_t)s]));
-    };
-    const int32_t s = std::clamp(static_cast<int32_t>(x / dx), 0, n - 2);
-    const double t = std::clamp(x / dx - s, 0.0, 1.0);
-    return (1.0 - t) * magnitude(s) + t * magnitude(s + 1);
-}
-
-// One station's shear section: the tension face's bars of its third give d and As.
+// One station's shear section: the tension face's bars of its zone give d and As.
 struct shear_station {
     double vu = 0.0;    // pounds, over the rule's shear limit
     double d = 0.0;
@@ -503,9 +495,7 @@ shear_station station_shear(const grade_beam& g, const cur_tenstl_term& term, in
     st.d = g.h;
     bar_layer_effective_depth(g.rule, g.h, &st.d, index >= 0 ? index : -1, top ? 1 : -1);
     st.as = bar_area_times(index, count);
-    // Stations within d of an end take the shear at d.
-    const double at = g.L > 2.0 * st.d ? std::clamp(x, st.d, g.L - st.d) : 0.5 * g.L;
-    st.vu = shear_at(g, at) * g.force;
+    st.vu = std::max(std::fabs(g.forces.shear_max[(size_t)s]), std::fabs(g.forces.shear_min[(size_t)s])) * g.force;
     if (g.rule->max_shear_check > 0.0)
         st.vu /= g.rule->max_shear_check;
     return st;
@@ -520,7 +510,41 @@ struct shear_pass {
     int32_t last = 0;                     // last station
     std::vector<shear_station> stations;
     shrstl_term* rec = nullptr;
+    double strain_x = 0.0;                // CSA A23.3 codes
 };
+
+// Concrete strength alone at a station (pounds); false for the codes that have no rule.
+bool concrete_only_vc(const shear_pass& p, int32_t station, double* vc)
+{
+    const grade_beam& g = *p.g;
+    const shear_station& st = p.stations[(size_t)station];
+    bool defined = false;
+    *vc = grade_beam_vc({selected_concrete_code(), g.fc, g.lambda, g.bw, st.d, g.h, st.as, p.strain_x,
+                         concrete_material_factor},
+                        &defined);
+    return defined;
+}
+
+// The longitudinal strain of the CSA A23.3 codes: the largest over the stations, with the steel
+// at mid-span; a station without steel keeps the previous station's strain.
+double csa_strain(const shear_pass& p)
+{
+    const grade_beam& g = *p.g;
+    const int32_t n = p.last + 1;
+    const shear_station& mid = p.stations[(size_t)(n / 2)];
+    const double as = mid.as;
+    const double dv = std::max(0.72 * g.h, 0.9 * mid.d);
+    double strain = 0.0, largest = 0.0;
+    for (int32_t k = 0; k < n; ++k) {
+        const double m = std::max(std::fabs(g.forces.moment_max[(size_t)k]), std::fabs(g.forces.moment_min[(size_t)k]));
+        const double v = std::max(std::fabs(g.forces.shear_max[(size_t)k]), std::fabs(g.forces.shear_min[(size_t)k]));
+        if (as != 0.0)
+            strain = std::min((m * g.moment / dv + v * g.force) / (2.0 * as * 29000000.0), 0.003);
+        if (strain * strain > largest * largest)
+            largest = strain;
+    }
+    return largest;
+}
 
 // Strengths of region r, whose stirrups the cut has placed, designed at station gov.
 void region_strength(shear_pass& p, int32_t r, int32_t gov)
@@ -530,7 +554,7 @@ void region_strength(shear_pass& p, int32_t r, int32_t gov)
     const shear_station& st = p.stations[(size_t)gov];
     const double sf = section_dimension_factor;
     double vs = 0, vc = 0, vn = 0, req = 0, prov = 0;
-    conc_shear_capacity_by_code(st.vu, g.lambda, p.av, g.fyv, st.d, g.bw, g.fc, g.h, st.as, 0.0, rec.spacing[r] * sf,
+    conc_shear_capacity_by_code(st.vu, g.lambda, p.av, g.fyv, st.d, g.bw, g.fc, g.h, st.as, p.strain_x, rec.spacing[r] * sf,
                                 &vs, &vc, &vn, &req, &prov);
     rec.bar[r] = rec.spacing[r] > 0 ? p.bar : -1;
     rec.vs[r] = vs / g.force;
@@ -552,16 +576,19 @@ stirrup_span_frame beam_frame(const shear_pass& p)
     return frame;
 }
 
-// No station needs stirrups: fixed regions with the concrete strength alone.
+// No station needs stirrups: fixed regions with the concrete strength alone, taken at the span's
+// start for the first region, at its end for the last and at mid-span for the middle ones.
 void fixed_regions(shear_pass& p)
 {
     stirrup_region_stations at;
     fixed_stirrup_regions(beam_frame(p), p.rec, &at);
+    const int32_t n = p.last;
+    const int32_t station[4] = {0, n / 2, n / 2, n};
     for (int32_t r = 0; r < 4; ++r) {
         if (at.governing[r] < 0)
             continue;
-        const shear_station& st = p.stations[(size_t)at.governing[r]];
-        const double vc = conc_shear_concrete_only_by_code(p.g->lambda, st.d, p.g->bw, p.g->fc, p.g->h, st.as, 0.0);
+        double vc = 0.0;
+        concrete_only_vc(p, station[r], &vc);
         p.rec->vc[r] = p.rec->vn[r] = vc / p.g->force;
     }
 }
@@ -583,19 +610,26 @@ void form_regions(shear_pass& p, int32_t* sec, int32_t uniform)
 void span_unity(const shear_pass& p)
 {
     const grade_beam& g = *p.g;
-    uc_term* uc = unity_record(fnd_bm_terms[g.row]);
+    fnd_bm_term& t = fnd_bm_terms[g.row];
+    uc_term* uc = unity_record(t);
     for (int32_t j = 0; j <= p.last; ++j) {
         const shear_station& st = p.stations[(size_t)j];
         const int32_t r = shear_region_of_station(p.rec->bounds, j);
-        const double vn = r >= 0 ? p.rec->vn[r] * g.force
-                                 : conc_shear_concrete_only_by_code(g.lambda, st.d, g.bw, g.fc, g.h, st.as, 0.0);
+        double vn = 0.0;
+        if (r >= 0) {
+            vn = p.rec->vn[r] * g.force;
+        } else if (!concrete_only_vc(p, j, &vn)) {
+            // No concrete strength by this code: nothing to check against.
+            mark_no_check(uc);
+            return;
+        }
         const double phi_vn = phi_factors[4] * vn;
         const double ratio = phi_vn > 0.0 ? st.vu / phi_vn : conc_failed_unity;
         if (j > 0 && !(ratio > uc->shear.ratio))
             continue;
         uc->shear.ratio = ratio;
         uc->shear.station = j + 1;
-        uc->shear.capacity = phi_vn / g.force;
+        uc->shear.capacity = vn / g.force;
         uc->shear_value = st.vu / g.force;
     }
 }
@@ -618,15 +652,37 @@ void design_beam_shear(const grade_beam& g)
     const int32_t n = static_cast<int32_t>(size);
     p.last = n - 1;
     p.dx = g.L / (n - 1);
+    const char* label = trim_copy(fnd_beams[g.row].label, 2);
+    char text[300];
+    if (g.L <= 12.0) {
+        std::snprintf(text, sizeof text, "Member %s : Span %d length is less than 1 foot.  No design for this span.",
+                      label, 1);
+        add_warning_message(text);
+        t.unity->flags |= conc_flag_short_span;
+        mark_no_check(unity_record(t));
+        return;
+    }
+    if (n < 5) {
+        std::snprintf(text, sizeof text, "Beam %s : Span %d qualifies as a 'Deep Beam'.  No Design for this Span.",
+                      label, 1);
+        add_warning_message(text);
+        t.unity->flags |= conc_flag_few_stations;
+        mark_no_check(unity_record(t));
+        return;
+    }
+    for (int32_t s = 0; s < n; ++s)
+        p.stations.push_back(station_shear(g, term, s, s * p.dx));
+    const int32_t code = selected_concrete_code();
+    if (code == 6 || code == 14)
+        p.strain_x = csa_strain(p);
     std::vector<int32_t> sec(static_cast<size_t>(n) + 5, 0);
     double smallest = 1000.0;
     bool needs = false;
     for (int32_t s = 0; s < n; ++s) {
-        p.stations.push_back(station_shear(g, term, s, s * p.dx));
-        const shear_station& st = p.stations.back();
+        const shear_station& st = p.stations[(size_t)s];
         double spacing = 0, vs = 0, vc = 0, vn = 0, req = 0, prov = 0;
-        conc_shear_reinf_by_code(st.vu, g.lambda, p.av, g.fyv, st.d, g.bw, g.fc, g.h, st.as, 0.0, &spacing, &vs,
-                                 &vc, &vn, &req, &prov);
+        conc_shear_reinf_by_code(st.vu, g.lambda, p.av, g.fyv, st.d, g.bw, g.fc, g.h, st.as, p.strain_x, &spacing,
+                                 &vs, &vc, &vn, &req, &prov);
         if (spacing > 0.0) {
             needs = true;
             smallest = std::min(smallest, spacing);
@@ -638,6 +694,7 @@ void design_beam_shear(const grade_beam& g)
     init_shrstl_results(&head, 1);
     t.shrstl->head = p.rec = head;
     t.shrstl->state = conc_state_designed;
+    head->strain = p.strain_x;
     if (!needs) {
         fixed_regions(p);
     } else {

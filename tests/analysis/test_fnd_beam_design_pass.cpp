@@ -208,7 +208,7 @@ protected:
 //   d = 24 - 2 (cover) - 0.375 (#3 stirrup) - db / 2 of the bars chosen.
 //   As,req = rho b d, rho = 0.85 f'c / fy (1 - sqrt(1 - 2 Rn / (0.85 f'c))), Rn = Mu / (0.9 b d^2).
 //   phi Mn = 0.9 As fy (d - a / 2), a = As fy / (0.85 f'c b), tension controlled.
-//   Vu at d from a support = w (L/2 - d), d of the bottom bars there; Vc = 2 sqrt(f'c) b d;
+//   Vu at each section, the largest at a support = w L/2, d of the bottom bars there; Vc = 2 sqrt(f'c) b d;
 //   Vs = Vu / 0.75 - Vc; s = Av fy d / Vs with Av = 2 pi 0.375^2 / 4, capped at d/2, Av fy / (50 b) and
 //   Av fy / (0.75 sqrt(f'c) b), rounded down to whole inches.
 // One bar layer of the 12 in web holds at most 2 #10 (clear spacing at least 2 db without the
@@ -281,7 +281,7 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
 
         // Stirrups, with d of the middle zone's bottom bars, which act over the whole span.
         const double dv = h - 2.0 - 0.375 - rebar_data[span.bars[3][1]].diameter / 2;
-        const double av = 2 * M_PI * 0.375 * 0.375 / 4, vu = 1000 * w * (L / 2 - dv), vc = 2 * std::sqrt(fc) * b * dv;
+        const double av = 2 * M_PI * 0.375 * 0.375 / 4, vu = 1000 * w * L / 2, vc = 2 * std::sqrt(fc) * b * dv;
         const double vs = vu / 0.75 - vc;
         ASSERT_GT(vs, 0.0);
         const double by_strength = av * fy * dv / vs;
@@ -291,15 +291,15 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         const shrstl_term& shear = *static_cast<shrstl_term*>(t.shrstl->head);
         EXPECT_EQ(shear.bar[0], 0);
         EXPECT_DOUBLE_EQ(shear.spacing_value[0], s);
-        // By hand (d ~ 21 in, Av = 0.221 in^2): w = 0.33 needs Vs = 32.7 / 0.75 - 31.9 = 11.7 kip,
-        // s = 0.221 x 60 x 21 / 11.7 = 23.8 in, so d/2 caps it at 10 in; w = 0.5 needs
-        // Vs = 49.5 / 0.75 - 31.9 = 34.1 kip, s = 8.1 -> 8 in.
-        EXPECT_DOUBLE_EQ(shear.spacing_value[0], w < 0.4 ? 10.0 : 8.0);
-        // Region 0 is designed for the shear at d: Av/s required = (Vu - phi Vc) / (phi fy d).
+        // By hand (d ~ 21 in, Av = 0.221 in^2): w = 0.33 needs Vs = 39.6 / 0.75 - 31.9 = 20.9 kip,
+        // s = 0.221 x 60 x 21 / 20.9 = 13.3 in, so d/2 caps it at 10 in; w = 0.5 needs
+        // Vs = 60 / 0.75 - 31.9 = 48.1 kip, s = 5.8 -> 5 in.
+        EXPECT_DOUBLE_EQ(shear.spacing_value[0], w < 0.4 ? 10.0 : 5.0);
+        // Region 0 is designed for the support's shear: Av/s required = (Vu - phi Vc) / (phi fy d).
         EXPECT_NEAR(shear.avs_required[0], vs / (fy * dv), 1e-9);
         const double phi_vn = 0.75 * (vc + av * fy * dv / s);
         EXPECT_NEAR(uc.shear.ratio, vu / phi_vn, 1e-6);
-        EXPECT_NEAR(uc.shear.capacity, phi_vn / 1000, 1e-6);
+        EXPECT_NEAR(uc.shear.capacity, phi_vn / 0.75 / 1000, 1e-6);  // Vn
 
         // The detailing ran on the designed bars: both lengths of the bottom middle group are set.
         EXPECT_GT(span.development[3], 6.0);
@@ -465,6 +465,23 @@ TEST_F(GradeBeamDesign, WorkedBeamOnTwoSupportsTakesThreeNumberEightBars)
     EXPECT_NEAR(uc.bottom.capacity, phi_mn / 0.9, 1e-6);  // Mn
     EXPECT_EQ(uc.top.ratio, 0.0);
     EXPECT_EQ(t.unity->flags, 0);
+
+    // Shear: Vu = 37.6 kip at the supports; Vc = 2 sqrt(4000) 12 x 21.625 = 32.82 kip, phi Vc 24.62;
+    // #3 two legs, Av = 0.2209: d/2 = 10.81 -> s = 10 in; Vs = Av fy d / s = 28.66 kip, Vn = 61.49;
+    // unity at section 1 = 37.6 / (0.75 x 61.49) = 0.815; Av/s required (Vu - phi Vc) / (phi fy d).
+    const double av = 2 * rebar_data[0].area, vc = 2 * std::sqrt(4000.0) * 12 * d;
+    EXPECT_NEAR(av, 0.2209, 1e-4);
+    EXPECT_NEAR(0.75 * vc, 24620, 5);
+    const shrstl_term& shear = *static_cast<const shrstl_term*>(t.shrstl->head);
+    EXPECT_EQ(shear.spacing[0], 10);
+    const double vn = vc + av * 60000 * d / 10;
+    EXPECT_NEAR(vn, 61490, 5);
+    EXPECT_NEAR(shear.vn[0] * 1000, vn, 1e-6 * vn);
+    EXPECT_NEAR(shear.avs_required[0], (37600 - 0.75 * vc) / (0.75 * 60000 * d), 1e-9);
+    EXPECT_NEAR(shear.avs_required[0], 0.01334, 1e-5);
+    EXPECT_EQ(uc.shear.station, 1);
+    EXPECT_NEAR(uc.shear.ratio, 37600 / (0.75 * vn), 1e-9);
+    EXPECT_NEAR(uc.shear.ratio, 0.815, 0.001);
 }
 
 // A beam too short to design, or solved at fewer than 5 sections, gets no bars and the unity 91.
@@ -574,19 +591,19 @@ TEST_F(GradeBeamDesign, BendingDesignOfAllBeamsShowsItsStep)
 // 12 in, bottom bars in tension everywhere, d ~ 24 - 2 - 0.5 - db / 2 ~ 20.9 in of the bars chosen.
 // Hand numbers with d = 20.9: phi Vc = 0.75 x 2 sqrt(4000) x 12 x 20.9 = 23.8 kip, half of it
 // 11.9 kip; minimum steel needs Av fy / (50 b) = 39 in and Av fy / (0.75 sqrt(f'c) b) = 41 in, so
-// d/2 (10 in whole) caps it. Stations 0 and 1 lie within d of the support and take Vu at d.
-//   w = 0.8 kip/in: Vu at d = 79.3 kip, Vs = (79.3 - 23.8) / 0.75 = 74.1 kip > 4 sqrt(f'c) b d
-//     = 63.4 kip, so s = min(23 600 d / Vs = 6.6, d/4 = 5.2) -> 5 at stations 0 .. 2 (x = 24: Vu
+// d/2 (10 in whole) caps it. Each station takes its own Vu.
+//   w = 0.8 kip/in: Vu at the support = 96 kip, Vs = (96 - 23.8) / 0.75 = 96.3 kip > 4 sqrt(f'c) b d
+//     = 63.4 kip, so s = min(23 600 d / Vs = 5.1, d/4 = 5.2) -> 5 at stations 0 .. 2 (x = 24: Vu
 //     76.8, Vs 70.7 -> 7.0, d/4 -> 5); x = 36: Vu 67.2, Vs 57.9 -> 8.5 -> 8; x = 48 .. 84 strength
 //     or d/2 -> 10; x = 96: 19.2 kip, minimum -> 10; x = 108 and 120: below 11.9 kip -> none.
 //     The grid from the smallest spacing in steps of 4 in turns 8 into 5 and 10 into 9: regions
 //     5 in (stations 0 .. 4), 9 in (to station 9), 9 in (from 11), 5 in (16 .. 20); station 10
 //     keeps no stirrups. Stirrup counts: (48 - 2) / 5 = 9.2 -> 10, (108 - 48) / 9 = 6.7 -> 7.
-//   w = 0.4 kip/in: Vu at d 39.6 kip, Vs 21 kip -> 23 in: d/2 governs -> 10 at stations 0 .. 7
+//   w = 0.4 kip/in: Vu 48 kip at the support, Vs 32.3 kip -> 15 in: d/2 governs -> 10 at stations 0 .. 7
 //     (x = 84: 14.4 kip > 11.9), none at 8 .. 12 (x = 96: 9.6 kip): regions 10 in to station 8 and
 //     from station 12, (96 - 2) / 10 = 9.4 -> 10 stirrups each.
-//   w = 0.08 kip/in: Vu at d 7.9 kip < 11.9: no stirrups; fixed regions at the quarter points
-//     with Vc alone, unity Vu / (phi Vc) at the support = 7.9 / 23.8 = 0.33.
+//   w = 0.08 kip/in: Vu 9.6 kip at the support < 11.9: no stirrups; fixed regions at the quarter
+//     points with Vc alone, unity Vu / (phi Vc) at the support = 9.6 / 23.8 = 0.40.
 TEST_F(GradeBeamDesign, StirrupRegionsFollowTheHandCalculatedStationSpacings)
 {
     const double fc = 4000, fy = 60000, b = 12, h = 24;
@@ -633,9 +650,9 @@ TEST_F(GradeBeamDesign, StirrupRegionsFollowTheHandCalculatedStationSpacings)
             EXPECT_EQ(rec.bar[k], r.spacing[k] > 0 ? no4 : -1);
         }
         const double vc = 2 * std::sqrt(fc) * b * d;
-        const double vu_support = 1000 * r.w * (L / 2 - d);
+        const double vu_support = 1000 * r.w * L / 2;
         if (r.spacing[0] > 0) {
-            // Region 1 is designed at the support's shear at d; its Vn sets the unity there.
+            // Region 1 is designed at the support's shear; its Vn sets the unity there.
             const double vn = vc + std::min(av * fy * d / r.spacing[0], 8 * std::sqrt(fc) * b * d);
             EXPECT_NEAR(rec.vn[0] * 1000, vn, 1e-6 * vn);
             EXPECT_NEAR(rec.vc[0] * 1000, vc, 1e-6 * vc);
@@ -648,11 +665,10 @@ TEST_F(GradeBeamDesign, StirrupRegionsFollowTheHandCalculatedStationSpacings)
         } else {
             EXPECT_NEAR(rec.vn[0] * 1000, vc, 1e-6 * vc);
             EXPECT_NEAR(t.unity->uc->shear.ratio, vu_support / (0.75 * vc), 1e-6);
-            EXPECT_NEAR(t.unity->uc->shear.ratio, 0.33, 0.01);
+            EXPECT_NEAR(t.unity->uc->shear.ratio, 0.40, 0.01);
         }
-        // The beam is symmetric: the largest ratio lies at a station within d of either support.
-        const int32_t at = t.unity->uc->shear.station;
-        EXPECT_TRUE(at == 1 || at == 2 || at == sections - 1 || at == sections) << at;
+        // The largest ratio lies at the first support (the other one only ties it).
+        EXPECT_EQ(t.unity->uc->shear.station, 1);
         EXPECT_NEAR(t.unity->uc->shear_value * 1000, vu_support, 1e-6 * vu_support);
     }
 }

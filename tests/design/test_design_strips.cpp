@@ -212,6 +212,7 @@ TEST_F(design_strips, minimum_steel_tightens_the_strip_and_restarts_the_check)
         c.thickness = 12;
         c.top.as = -2.0;
         c.bottom.as = 0.0;
+        std::snprintf(c.label, sizeof c.label, "DS1-X%zu", fnd_strip_cuts[0].size() + 1);
         fnd_strip_cuts[0].push_back(c);
     }
     fnd_strip_cuts[0][0].state_bits = 2;  // set earlier: kept
@@ -227,6 +228,8 @@ TEST_F(design_strips, minimum_steel_tightens_the_strip_and_restarts_the_check)
     EXPECT_EQ(fnd_strip_cuts[0][0].state_bits, 2);
     EXPECT_EQ(fnd_strip_cuts[0][1].state_bits, 0);
     EXPECT_DOUBLE_EQ(r.bottom.spacing, fnd_strip_cuts[0].back().bottom_spacing);
+    // Equal steel per unit width (none) on both cuts: the earlier one governs.
+    EXPECT_EQ(std::string(r.bottom.governing).substr(0, 7), "DS1-X1 ");
 }
 
 TEST_F(design_strips, free_cuts_are_designed_without_strips)
