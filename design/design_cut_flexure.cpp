@@ -21,25 +21,10 @@
 
 namespace {
 
-double bar_dia(int32_t index) { return bar_area_times(index, 1) > 0.0 ? rebar_data[index].diameter : 0.0; }
 double bar_ab(int32_t index) { return bar_area_times(index, 1); }
-
-void warn(const char* format, const char* label)
-{
-    char text[300];
-    std::snprintf(text, sizeof text, format, trim_copy(label, 2));
-    add_warning_message(text);
-}
-
-// "No Design of ... < 6.00 in" in the section-dimension unit.
-void warn_least_section(const char* format)
-{
-    char size[40];
-    std::snprintf(size, sizeof size, "%s", format_fixed_number(slab_least_section / section_dimension_factor, 2));
-    char text[200];
-    std::snprintf(text, sizeof text, format, size, dimension_unit_label);
-    add_warning_message(text);
-}
+double bar_dia(int32_t index) { return slab_bar_diameter(index); }
+void warn(const char* format, const char* label) { warn_slab_cut(format, label); }
+void warn_least_section(const char* format) { warn_least_slab_section(format); }
 
 struct spacing_rules {
     double smax[2], smin[2];   // [0] top, [1] bottom, inches
@@ -116,6 +101,49 @@ void one_face_spacing(const spacing_rules& r, int32_t face, double as, double as
 }
 
 }  // namespace
+
+double slab_bar_diameter(int32_t index)
+{
+    return bar_area_times(index, 1) > 0.0 ? rebar_data[index].diameter : 0.0;
+}
+
+void warn_slab_cut(const char* format, const char* label)
+{
+    char text[300];
+    std::snprintf(text, sizeof text, format, trim_copy(label, 2));
+    add_warning_message(text);
+}
+
+void warn_least_slab_section(const char* format)
+{
+    char size[40];
+    std::snprintf(size, sizeof size, "%s", format_fixed_number(slab_least_section / section_dimension_factor, 2));
+    char text[200];
+    std::snprintf(text, sizeof text, format, size, dimension_unit_label);
+    add_warning_message(text);
+}
+
+slab_section slab_section_of(const design_cut& cut, const design_rule_record& rule)
+{
+    const double f = section_dimension_factor;
+    slab_section s{};
+    s.h = cut.thickness * f;
+    s.b = cut.width * f;
+    s.code = selected_concrete_code();
+    s.rule = &rule;
+    s.label = cut.label;
+    if (mat_conc_data != nullptr && cut.material >= 0 && cut.material < mat_conc_count) {
+        const concrete_material& m = mat_conc_data[cut.material];
+        s.fc = m.fc * strength_unit_factor * 1000.0;
+        s.fy = m.fy_flexure * strength_unit_factor * 1000.0;
+        s.Ec = m.elastic_modulus * modulus_unit_factor * 1000.0;
+    }
+    if (s.Ec <= 0.0)
+        s.Ec = 57000.0 * std::sqrt(std::max(s.fc, 0.0));
+    s.beta1 = 0.85;
+    stress_block_factors(s.code, s.fc, &s.beta1);
+    return s;
+}
 
 const design_rule_record& slab_design_rule(int32_t index)
 {
@@ -303,22 +331,6 @@ void set_face_start(design_cut_face& face)
     face.as_required = -1.0;
 }
 
-// f'c, Ec, fy (psi) and beta1 of a cut's material.
-void cut_material(int32_t material, slab_section* s)
-{
-    s->fc = s->fy = s->Ec = 0.0;
-    if (mat_conc_data != nullptr && material >= 0 && material < mat_conc_count) {
-        const concrete_material& m = mat_conc_data[material];
-        s->fc = m.fc * strength_unit_factor * 1000.0;
-        s->fy = m.fy_flexure * strength_unit_factor * 1000.0;
-        s->Ec = m.elastic_modulus * modulus_unit_factor * 1000.0;
-    }
-    if (s->Ec <= 0.0)
-        s->Ec = 57000.0 * std::sqrt(std::max(s->fc, 0.0));
-    s->beta1 = 0.85;
-    stress_block_factors(s->code, s->fc, &s->beta1);
-}
-
 // Required and provided steel of one face for the design moment (pound-inches).
 void design_face(const slab_section& s, int32_t face, double moment, design_cut_face* out)
 {
@@ -345,12 +357,7 @@ void design_strip_flexure(design_cut* cut)
     set_face_start(cut->top);
     set_face_start(cut->bottom);
     const double f = section_dimension_factor;
-    slab_section s{};
-    s.h = cut->thickness * f;
-    s.b = cut->width * f;
-    s.code = selected_concrete_code();
-    s.rule = &rule;
-    s.label = cut->label;
+    const slab_section s = slab_section_of(*cut, rule);
     if (s.h < slab_least_section) {
         warn_least_section("No Design of Slabs with Thickness < %s %s");
         return;
@@ -359,7 +366,6 @@ void design_strip_flexure(design_cut* cut)
         warn_least_section("No Design of Design Cuts with Width < %s %s");
         return;
     }
-    cut_material(cut->material, &s);
     const int32_t top_bar = slab_top_bar(rule), bottom_bar = slab_bottom_bar(rule);
     double top_cover = rule.cover_top * f, bottom_cover = rule.cover_bottom * f;
     const double m_pos = 1000.0 * cut->force_envelope[4][0];

@@ -60,6 +60,15 @@ struct slab_face_check {
 };
 slab_face_check slab_face_capacity(const slab_section& s, int32_t face, int32_t bar, double w, double spacing);
 
+// The section of a cut with its material (f'c, fy, Ec in psi, beta1 of the code in force).
+slab_section slab_section_of(const design_cut& cut, const design_rule_record& rule);
+// Diameter of a bar size (inches), 0 for none.
+double slab_bar_diameter(int32_t index);
+// A warning naming the cut (format with one %s, the label trimmed).
+void warn_slab_cut(const char* format, const char* label);
+// "No Design of ... < %s %s" with 6 inches in the section-dimension unit and its label.
+void warn_least_slab_section(const char* format);
+
 // "Force Top and Bottom": a face without steel takes half the minimum (and so does the other),
 // or what the other face leaves of it; the top face is settled first.
 void force_top_and_bottom(double as_min, double* as_top, double* as_bottom);

@@ -28,23 +28,7 @@ namespace {
 
 constexpr int32_t cancelled_error = 2062;
 
-double bar_dia(int32_t index) { return bar_area_times(index, 1) > 0.0 ? rebar_data[index].diameter : 0.0; }
-
-void warn_cut(const char* format, const char* label)
-{
-    char text[300];
-    std::snprintf(text, sizeof text, format, trim_copy(label, 2));
-    add_warning_message(text);
-}
-
-void warn_least_section(const char* format)
-{
-    char size[40];
-    std::snprintf(size, sizeof size, "%s", format_fixed_number(slab_least_section / section_dimension_factor, 2));
-    char text[200];
-    std::snprintf(text, sizeof text, format, size, dimension_unit_label);
-    add_warning_message(text);
-}
+double bar_dia(int32_t index) { return slab_bar_diameter(index); }
 
 void padded(char* out, const char* text)
 {
@@ -52,26 +36,11 @@ void padded(char* out, const char* text)
     pad_text(out, label_size - 1);
 }
 
-// The section of one cut with its material and the covers the capacity routines read.
+// The section of one cut with the covers the capacity routines read.
 slab_section cut_section(const design_cut& cut, const design_rule_record& rule)
 {
     const double f = section_dimension_factor;
-    slab_section s{};
-    s.h = cut.thickness * f;
-    s.b = cut.width * f;
-    s.code = selected_concrete_code();
-    s.rule = &rule;
-    s.label = cut.label;
-    if (mat_conc_data != nullptr && cut.material >= 0 && cut.material < mat_conc_count) {
-        const concrete_material& m = mat_conc_data[cut.material];
-        s.fc = m.fc * strength_unit_factor * 1000.0;
-        s.fy = m.fy_flexure * strength_unit_factor * 1000.0;
-        s.Ec = m.elastic_modulus * modulus_unit_factor * 1000.0;
-    }
-    if (s.Ec <= 0.0)
-        s.Ec = 57000.0 * std::sqrt(std::max(s.fc, 0.0));
-    s.beta1 = 0.85;
-    stress_block_factors(s.code, s.fc, &s.beta1);
+    const slab_section s = slab_section_of(cut, rule);
     beam_top_cover = std::min(rule.cover_top * f, 0.4 * s.h);
     beam_bottom_cover = slab_rebar_option(rule) == slab_rebar_mid_depth
                             ? s.h / 2.0 - bar_dia(slab_bottom_bar(rule)) / 2.0
@@ -120,11 +89,11 @@ void design_strip_reinforcement(int32_t row)
         thickest = std::max(thickest, h);
     }
     if (thickest < slab_least_section) {
-        warn_least_section("No Design of Slabs with Thickness < %s %s");
+        warn_least_slab_section("No Design of Slabs with Thickness < %s %s");
         return;
     }
     if (widest < slab_least_section) {
-        warn_least_section("No Design of Design Cuts with Width < %s %s");
+        warn_least_slab_section("No Design of Design Cuts with Width < %s %s");
         return;
     }
     pad_text(top_governing, label_size - 1);
@@ -173,7 +142,7 @@ void design_strip_reinforcement(int32_t row)
                 i = static_cast<size_t>(-1);
                 continue;
             }
-            warn_cut("%s : Failed to satisfy minimum rebar (Temperature + Shrinkage) requirement", cut.label);
+            warn_slab_cut("%s : Failed to satisfy minimum rebar (Temperature + Shrinkage) requirement", cut.label);
             short_of_minimum = true;
         }
         result.top.spacing = st / f;

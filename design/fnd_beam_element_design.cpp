@@ -652,22 +652,20 @@ void design_beam_shear(const grade_beam& g)
     const int32_t n = static_cast<int32_t>(size);
     p.last = n - 1;
     p.dx = g.L / (n - 1);
-    const char* label = trim_copy(fnd_beams[g.row].label, 2);
-    char text[300];
-    if (g.L <= 12.0) {
-        std::snprintf(text, sizeof text, "Member %s : Span %d length is less than 1 foot.  No design for this span.",
-                      label, 1);
+    // A span too short or with too few sections gets no design and no code check.
+    auto undesigned = [&](const char* format, int32_t flag) {
+        char text[300];
+        std::snprintf(text, sizeof text, format, trim_copy(fnd_beams[g.row].label, 2), 1);
         add_warning_message(text);
-        t.unity->flags |= conc_flag_short_span;
+        t.unity->flags |= flag;
         mark_no_check(unity_record(t));
+    };
+    if (g.L <= 12.0) {
+        undesigned("Member %s : Span %d length is less than 1 foot.  No design for this span.", conc_flag_short_span);
         return;
     }
     if (n < 5) {
-        std::snprintf(text, sizeof text, "Beam %s : Span %d qualifies as a 'Deep Beam'.  No Design for this Span.",
-                      label, 1);
-        add_warning_message(text);
-        t.unity->flags |= conc_flag_few_stations;
-        mark_no_check(unity_record(t));
+        undesigned("Beam %s : Span %d qualifies as a 'Deep Beam'.  No Design for this Span.", conc_flag_few_stations);
         return;
     }
     for (int32_t s = 0; s < n; ++s)

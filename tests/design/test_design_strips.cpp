@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/error_state.h"
+#include "core/progress.h"
 #include "design/design_cut_forces.h"
 #include "design/design_strip_cuts.h"
 #include "design/design_strips.h"
@@ -244,6 +245,63 @@ TEST_F(design_strips, free_cuts_are_designed_without_strips)
     EXPECT_NEAR(c.force_envelope[2][0], 2.0, 1e-12);
     EXPECT_NEAR(c.vu, 2.0, 1e-12);  // the free cut is checked for shear
     EXPECT_GT(c.vc, 0.0);
+}
+
+// A bar that records its range and steps and reports a cancel at the given step.
+class cancelling_channel : public progress_channel {
+public:
+    explicit cancelling_channel(int32_t cancel_at) : cancel_at_(cancel_at) {}
+    void begin_stage(int32_t range) override { range_ = range; }
+    void step() override { ++steps_; }
+    void set_position(int32_t) override {}
+    void set_range(int32_t) override {}
+    void set_text(progress_line, const char*) override {}
+    bool cancelled() override { return steps_ >= cancel_at_; }
+    void pending_error() override {}
+    int32_t range_ = -1, steps_ = 0;
+
+private:
+    int32_t cancel_at_;
+};
+
+TEST_F(design_strips, a_cancel_between_strips_leaves_the_rest_undesigned)
+{
+    const int32_t p = plate(0, 0, 120, 30);
+    corner_force(0, p, 0, -1.0);
+    for (int32_t k = 0; k < 3; ++k) {
+        fnd_strip& s = *init_design_strip(&fnd_strips[k]);
+        std::snprintf(s.label, sizeof s.label, "DS%d", k + 1);
+        design_cut c = free_cut_between(0, 10.0 * k + 5, 120, 10.0 * k + 5);
+        c.strip_cut = 1;
+        fnd_strip_cuts[k].push_back(c);
+    }
+    fnd_strip_count = 3;
+    free_design_cuts.push_back(free_cut_between(0, 5, 120, 5));
+    cancelling_channel channel(2);  // the user cancels while the second strip starts
+    {
+        progress_scope scope(channel);
+        design_strips_and_cuts();
+    }
+    EXPECT_EQ(channel.range_, 3);
+    EXPECT_EQ(error_id, 2062);
+    EXPECT_EQ(fnd_strip_designs[0].designed, 1);
+    EXPECT_EQ(fnd_strip_cuts[0][0].designed, 1);
+    for (int32_t k : {1, 2}) {
+        EXPECT_EQ(fnd_strip_designs[k].designed, 0) << k;
+        EXPECT_EQ(fnd_strip_cuts[k][0].designed, 0) << k;
+    }
+    EXPECT_EQ(free_design_cuts[0].designed, 0);
+    error_id = 0;
+
+    // Without strips only the free cuts are designed, on a bar of range 0.
+    fnd_strip_count = 0;
+    cancelling_channel quiet(100);
+    {
+        progress_scope scope(quiet);
+        design_strips_and_cuts();
+    }
+    EXPECT_EQ(quiet.range_, 0);
+    EXPECT_EQ(free_design_cuts[0].designed, 1);
 }
 
 }  // namespace
