@@ -338,6 +338,20 @@ void design_beam_flexure(const grade_beam& beam)
     layout_outside_warning_gate = 1;
     const int32_t n = static_cast<int32_t>(g.forces.moment_max.size());
     const double dx = g.L / (n - 1);
+    // The span's sections: a fraction above one half rounds up, exactly one half down.
+    auto section_at = [&](double x) {
+        const double q = x / dx;
+        const double whole = std::floor(q);
+        return static_cast<int32_t>(q - whole > 0.5 ? whole + 1 : whole);
+    };
+    const int32_t s0 = section_at(0.0);
+    const int32_t s1 = std::min(section_at(g.L), n - 1);
+    if (conc_single_member_mode != 0) {
+        // One beam for its detail page: the steel each section needs, the results left alone.
+        if (g.L > 12.0 && s1 - s0 + 1 >= 5)
+            required_steel_by_section(g, layout, s0, s1, dx);
+        return;
+    }
 
     free_conc_result_list_a(static_cast<cur_tenstl_term*>(t.tenstl->head));
     cur_tenstl_term* head = nullptr;
@@ -356,21 +370,9 @@ void design_beam_flexure(const grade_beam& beam)
         mark_no_check(uc);
         return;
     }
-    // The span's sections: a fraction above one half rounds up, exactly one half down.
-    auto section_at = [&](double x) {
-        const double q = x / dx;
-        const double whole = std::floor(q);
-        return static_cast<int32_t>(q - whole > 0.5 ? whole + 1 : whole);
-    };
-    const int32_t s0 = section_at(0.0);
-    const int32_t s1 = std::min(section_at(g.L), n - 1);
     if (s1 - s0 + 1 < 5) {
         t.unity->flags |= conc_flag_few_stations;
         mark_no_check(uc);
-        return;
-    }
-    if (conc_single_member_mode != 0) {
-        required_steel_by_section(g, layout, s0, s1, dx);
         return;
     }
     const face_envelopes e = envelopes_of(g);

@@ -16,6 +16,7 @@
 #include "core/warning_log.h"
 #include "core/product_variant.h"
 #include "design/bar_size_table.h"
+#include "design/beam_section_flexure.h"
 #include "design/beam_shear_design.h"
 #include "design/concrete_code_factors.h"
 #include "design/conc_design_records.h"
@@ -482,6 +483,28 @@ TEST_F(GradeBeamDesign, WorkedBeamOnTwoSupportsTakesThreeNumberEightBars)
     EXPECT_EQ(uc.shear.station, 1);
     EXPECT_NEAR(uc.shear.ratio, 37600 / (0.75 * vn), 1e-9);
     EXPECT_NEAR(uc.shear.ratio, 0.815, 0.001);
+}
+
+// One beam for its detail page: the steel each section needs, bottom steel negative, with the
+// designed results left as they were. At midspan under 0.33 kip/in, Mu = 2376 kip-in needs
+// As = 2.28 in^2 (the hand calculation of the uniformly loaded beam); at the supports nothing.
+TEST_F(GradeBeamDesign, OneBeamForItsDetailPageGetsTheSteelEverySectionNeeds)
+{
+    load_w = 0.33;
+    clear_conc_results();
+    design_pass_fnd_beams();
+    const fnd_bm_term& t = fnd_bm_terms[0];
+    const double ratio = t.unity->uc->bottom.ratio;
+    const int32_t saved = conc_single_member_mode;
+    conc_single_member_mode = 1;
+    design_concrete_beam_flexure(0);
+    conc_single_member_mode = saved;
+    EXPECT_EQ(t.ast_req[0], 0.0);
+    EXPECT_EQ(t.ast_req[sections - 1], 0.0);
+    EXPECT_NEAR(t.ast_req[sections / 2], -2.28, 0.01);
+    for (int32_t s = 1; s < sections - 1; ++s)
+        EXPECT_LT(t.ast_req[s], 0.0) << s;
+    EXPECT_EQ(t.unity->uc->bottom.ratio, ratio);
 }
 
 // A beam too short to design, or solved at fewer than 5 sections, gets no bars and the unity 91.
