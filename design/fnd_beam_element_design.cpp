@@ -636,6 +636,59 @@ void span_unity(const shear_pass& p)
     }
 }
 
+// The beam's shear layout from the rebar database unless it is "Optimize"; its bar set becomes
+// the dynamic one.
+const shear_layout* beam_shear_layout(const fnd_beam& b)
+{
+    char name[label_size];
+    char optimize[label_size];
+    set_padded_text(name, b.shear_layout, label_size - 1);
+    set_padded_text(optimize, "Optimize", label_size - 1);
+    shear_layout* layout = nullptr;
+    if (!rebar_layout_name_equal(name, optimize))
+        find_shear_layout(name, &layout);
+    if (layout) {
+        dynamic_rebar_set = layout->rebar_set;
+        init_dynamic_rebar_data();
+    }
+    return layout;
+}
+
+// A named shear layout is checked section by section with its own stirrups; no regions are
+// formed. A section whose strength comes out as nothing keeps the previous section's unity.
+void check_shear_layout(const shear_pass& p, const shear_layout& layout)
+{
+    const grade_beam& g = *p.g;
+    uc_term* uc = unity_record(fnd_bm_terms[g.row]);
+    const bm_flex_layout* flexural = beam_layout(fnd_beams[g.row]);
+    const double fyv = layout.fy * strength_unit_factor * 1000.0;
+    double ratio = 0.0;
+    for (int32_t k = 0; k <= p.last; ++k) {
+        const shear_station& st = p.stations[(size_t)k];
+        const double x = std::min(k * p.dx, g.L);
+        double d = st.d, as = st.as;
+        if (flexural != nullptr) {
+            const bool top = g.forces.moment_max[(size_t)k] > -g.forces.moment_min[(size_t)k];
+            max_capacity_bars_beam(flexural, x, g.h, g.L, top ? 1 : -1, nullptr, &as, &d, nullptr, 0);
+        }
+        double bar_area = 0.0, spacing = 0.0;
+        int32_t bar = 0, count = 0;
+        shear_layout_bars(&layout, x, g.L, &bar_area, &spacing, &bar, &count);
+        const double av = layout.legs * bar_area;
+        double vs = 0, vc = 0, vn = 0, req = 0, prov = 0;
+        conc_shear_capacity_by_code(st.vu, g.lambda, av, fyv, d, g.bw, g.fc, g.h, as, p.strain_x, spacing, &vs, &vc,
+                                    &vn, &req, &prov);
+        if (vn > 0.0)
+            ratio = st.vu / (phi_factors[4] * vn);
+        if (k > 0 && !(ratio > uc->shear.ratio))
+            continue;
+        uc->shear.ratio = ratio;
+        uc->shear.station = k + 1;
+        uc->shear.capacity = vn / g.force;
+        uc->shear_value = st.vu / g.force;
+    }
+}
+
 void design_beam_shear(const grade_beam& g)
 {
     fnd_bm_term& t = fnd_bm_terms[g.row];
@@ -675,6 +728,15 @@ void design_beam_shear(const grade_beam& g)
     const int32_t code = selected_concrete_code();
     if (code == 6 || code == 14)
         p.strain_x = csa_strain(p);
+    if (const shear_layout* layout = beam_shear_layout(fnd_beams[g.row])) {
+        shrstl_term* head = static_cast<shrstl_term*>(t.shrstl->head);
+        init_shrstl_results(&head, 1);
+        t.shrstl->head = p.rec = head;
+        t.shrstl->state = conc_state_designed;
+        head->strain = p.strain_x;
+        check_shear_layout(p, *layout);
+        return;
+    }
     std::vector<int32_t> sec(static_cast<size_t>(n) + 5, 0);
     double smallest = 1000.0;
     bool needs = false;

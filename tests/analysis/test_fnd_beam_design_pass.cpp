@@ -570,6 +570,45 @@ TEST_F(GradeBeamDesign, NamedLayoutOfTheDatabaseIsCheckedWithItsBars)
     clear_rebar_layouts();
 }
 
+// A grade beam naming a shear layout of the database is checked section by section with the
+// layout's stirrups and forms no regions: #4 two legs at 6 in over the whole span, Av = 0.3927;
+// at the support Vu = 0.33 x 120 = 39.6 kip, Vn = 2 sqrt(f'c) b d + Av fy d / 6 with d of the
+// middle bottom bars (2 #10: 24 - 2 - 0.375 - 0.635).
+TEST_F(GradeBeamDesign, NamedShearLayoutIsCheckedWithItsStirrups)
+{
+    clear_rebar_layouts();
+    shear_layout layout{};
+    set_padded_text(layout.name, "SL1", label_size - 1);
+    layout.fy = 60.0;
+    layout.legs = 2;
+    layout.first_region = layout.last_region = -1;
+    const int32_t row = append_shear_layout(layout);
+    int32_t no4 = -1;
+    for (int32_t i = 0; i < rebar_data_count && no4 < 0; ++i)
+        if (std::fabs(rebar_data[i].diameter - 0.5) < 1e-6)
+            no4 = i;
+    ASSERT_GE(no4, 0);
+    append_shear_region(row, shear_region{no4, 6.0, 0.0, -100.0, -1});
+    set_padded_text(fnd_beams[0].shear_layout, "SL1", label_size - 1);
+    load_w = 0.33;
+    clear_conc_results();
+    design_pass_fnd_beams();
+    const fnd_bm_term& t = fnd_bm_terms[0];
+    const auto& span = *static_cast<const cur_tenstl_term*>(t.tenstl->head);
+    const double d = 24 - 2 - 0.375 - rebar_data[span.bars[3][1]].diameter / 2;
+    const double vn = 2 * std::sqrt(4000.0) * 12 * d + 2 * rebar_data[no4].area * 60000 * d / 6;
+    const uc_term& uc = *t.unity->uc;
+    EXPECT_EQ(uc.shear.station, 1);
+    EXPECT_NEAR(uc.shear.ratio, 39600 / (0.75 * vn), 1e-9);
+    EXPECT_NEAR(uc.shear.capacity, vn / 1000, 1e-9);
+    const shrstl_term& shear = *static_cast<const shrstl_term*>(t.shrstl->head);
+    for (int32_t k = 0; k < 4; ++k)
+        EXPECT_EQ(shear.spacing[k], -1) << k;
+    EXPECT_EQ(shear.bounds[0], -1);
+    set_padded_text(fnd_beams[0].shear_layout, "Optimize", label_size - 1);
+    clear_rebar_layouts();
+}
+
 // The bending design over every beam names its step on the solution dialog; designing one beam
 // shows nothing.
 std::vector<std::string> step_texts;
