@@ -19,6 +19,7 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/meshable_check.h"
+#include "results/design_cut_list.h"
 #include "results/fnd_design_cuts.h"
 #include "results/results_clearing.h"
 #include "settings/global_params.h"
@@ -166,7 +167,7 @@ static void solve_marked_combinations()
 static void run_design()
 {
     fnd_results_available = 1;
-    const bool cuts = fnd_strip_count > 0;
+    const bool cuts = fnd_strip_count > 0 || !free_design_cuts.empty();
     if (strength_combination_was_solved && cuts)
         run_if_clear(fnd_solution.design_strips_and_cuts);
     if (strength_combination_was_solved && fnd_beam_count > 0)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/concrete_code_factors.h"
+#include "design/concrete_vc_by_code.h"
 
 // Stands until the global parameters carry it; the footing parameters' minimum steel default.
 double footing_shear_steel_ratio = 0.0018;
@@ -63,12 +64,7 @@ double nzs_one_way(double fm, double bw, double d, double as)
 
 double ntc_one_way(double fm, double bw, double h, double d, double as)
 {
-    double size = 1.0;
-    if (h > 27.56) size = clamp_range(1.0 - 0.0004 * (h * 25.4 - 700.0), 0.8, 1.0);
-    const double p = as / (bw * d);
-    const double s = std::sqrt(0.8 * fm);
-    if (p < 0.015) return (20.0 * p + 0.2) * 0.3 * s * size * mpa_to_ksi;
-    return 0.16 * s * size * mpa_to_ksi;
+    return ntc_shear_stress(as / (bw * d), fm) * ntc_size_factor(h) * mpa_to_ksi;
 }
 
 }  // namespace

@@ -334,8 +334,10 @@ void delete_design_strip_row(int32_t row)
         return;
     free_design_cut_list(fnd_strip_cuts[row]);
     // The cuts are kept by strip row, so they follow their strips down.
-    for (int32_t i = row; i < before - 1; ++i)
+    for (int32_t i = row; i < before - 1; ++i) {
         fnd_strip_cuts[i] = std::move(fnd_strip_cuts[i + 1]);
+        fnd_strip_designs[i] = fnd_strip_designs[i + 1];
+    }
     free_design_cut_list(fnd_strip_cuts[before - 1]);
     remove_row(fnd_strips, fnd_strip_count, row);
     view_flags_row_deleted(view_flags_strips, row, before);

@@ -1,5 +1,3 @@
 #include "results/fnd_design_cuts.h"
 
 int32_t design_cut_edit_marker = 0;
-
-void design_strips_and_cuts() {}

@@ -16,7 +16,3 @@ void clear_member_design(int32_t member_row);
 void close_report_windows();
 // Re-sorts the open result sheet.
 void sort_results_menu();
-
-// Expands row `row` of LC_data into factor arrays. Moving loads do not exist yet, so the
-// expansion always leaves lc_has_moving_loads cleared.
-void expand_load_combination(int32_t row);

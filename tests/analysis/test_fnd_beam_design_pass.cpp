@@ -16,6 +16,7 @@
 #include "core/warning_log.h"
 #include "core/product_variant.h"
 #include "design/bar_size_table.h"
+#include "design/beam_section_flexure.h"
 #include "design/beam_shear_design.h"
 #include "design/concrete_code_factors.h"
 #include "design/conc_design_records.h"
@@ -114,10 +115,11 @@ TEST_F(FndBeamDesignPass, RunsItsStepsInOrderAndStopsAtCancelOrError)
 // The simply supported beam's section forces at 21 evenly spaced sections under load_w.
 double load_w = 0.0;  // kip per inch
 double moment_unit = 1.0;  // kip-in per model moment unit
+int32_t closed_form_sections = 21;
 void closed_form_forces(int32_t /*beam*/, fnd_beam_station_forces* out)
 {
     const double L = 240.0;
-    const int32_t sections = 21;
+    const int32_t sections = closed_form_sections;
     *out = fnd_beam_station_forces{};
     for (int32_t i = 0; i < sections; ++i) {
         const double x = i * L / (sections - 1);
@@ -152,6 +154,7 @@ protected:
     {
         fnd_beam_design = default_fnd_beam_design_steps();
         moment_unit = 1.0;
+        closed_form_sections = sections;
         product_variant = saved_variant;
         global_params.fnd_concrete_code = saved_code;
         fnd_state_test::TearDown();
@@ -207,7 +210,7 @@ protected:
 //   d = 24 - 2 (cover) - 0.375 (#3 stirrup) - db / 2 of the bars chosen.
 //   As,req = rho b d, rho = 0.85 f'c / fy (1 - sqrt(1 - 2 Rn / (0.85 f'c))), Rn = Mu / (0.9 b d^2).
 //   phi Mn = 0.9 As fy (d - a / 2), a = As fy / (0.85 f'c b), tension controlled.
-//   Vu at d from a support = w (L/2 - d), d of the bottom bars there; Vc = 2 sqrt(f'c) b d;
+//   Vu at each section, the largest at a support = w L/2, d of the bottom bars there; Vc = 2 sqrt(f'c) b d;
 //   Vs = Vu / 0.75 - Vc; s = Av fy d / Vs with Av = 2 pi 0.375^2 / 4, capped at d/2, Av fy / (50 b) and
 //   Av fy / (0.75 sqrt(f'c) b), rounded down to whole inches.
 // One bar layer of the 12 in web holds at most 2 #10 (clear spacing at least 2 db without the
@@ -244,18 +247,16 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         EXPECT_NEAR(span.area_required[4], as_req, 0.01 * as_req);
         EXPECT_NEAR(span.blocks[4].area_provided, count * ab, 1e-9);
         EXPECT_NEAR(span.blocks[4].capacity * 1000 * 0.9, phi_mn(count * ab), 0.01 * mu);
-        // Each third carries its largest moment with its own bars; the beam's unity is the largest
-        // of the three, at midspan or at the inner end of an end third (x = 72 in).
+        // The envelope has a single peak: only the middle bottom zone is designed, over the whole
+        // span (boundaries 0 and L), and the unity is taken at midspan.
         const double ratio_mid = mu / phi_mn(count * ab);
-        const int32_t end_count = span.bars[1][0], end_index = span.bars[1][1];
-        ASSERT_GE(end_index, 0);
-        const double d_end = h - 2.0 - 0.375 - rebar_data[end_index].diameter / 2;
-        const double as_end = end_count * rebar_data[end_index].area;
-        const double mu_end = 1000 * w * 72 * (L - 72) / 2;
-        const double ratio_end = mu_end / (0.9 * as_end * fy * (d_end - as_end * fy / (0.85 * fc * b) / 2));
-        EXPECT_NEAR(uc.bottom.ratio, std::max(ratio_mid, ratio_end), 1e-6);
-        EXPECT_EQ(uc.bottom.station, ratio_mid >= ratio_end ? sections / 2 + 1 : 7);
-        EXPECT_NEAR(uc.bottom_moment, (ratio_mid >= ratio_end ? mu : mu_end) / 1000, 1e-9);
+        EXPECT_EQ(span.bars[1][0], -1);
+        EXPECT_EQ(span.bars[5][0], -1);
+        EXPECT_DOUBLE_EQ(span.bot_left_end, 0.0);
+        EXPECT_DOUBLE_EQ(span.bot_right_start, L);
+        EXPECT_NEAR(uc.bottom.ratio, ratio_mid, 1e-6);
+        EXPECT_EQ(uc.bottom.station, sections / 2 + 1);
+        EXPECT_NEAR(uc.bottom_moment, mu / 1000, 1e-9);
         // The same by hand with 2 #10 (db 1.27 in, area of the 1.27 in circle 1.267 in^2,
         // d = 24 - 2 - 0.375 - 0.635 = 20.99 in): w = 0.33 gives Mu = 2376 kip-in, Rn = 499 psi,
         // As,req = 2.28 in^2 (2 #9 = 2.00 too little), a = 2.534 x 60 / (0.85 x 4 x 12) = 3.73 in,
@@ -280,9 +281,9 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         EXPECT_LE(span.bars[2][0], 0);
         EXPECT_EQ(uc.top.ratio, 0.0);
 
-        // Stirrups, with d of the bottom bars of the span's left third.
-        const double dv = h - 2.0 - 0.375 - rebar_data[span.bars[1][1]].diameter / 2;
-        const double av = 2 * M_PI * 0.375 * 0.375 / 4, vu = 1000 * w * (L / 2 - dv), vc = 2 * std::sqrt(fc) * b * dv;
+        // Stirrups, with d of the middle zone's bottom bars, which act over the whole span.
+        const double dv = h - 2.0 - 0.375 - rebar_data[span.bars[3][1]].diameter / 2;
+        const double av = 2 * M_PI * 0.375 * 0.375 / 4, vu = 1000 * w * L / 2, vc = 2 * std::sqrt(fc) * b * dv;
         const double vs = vu / 0.75 - vc;
         ASSERT_GT(vs, 0.0);
         const double by_strength = av * fy * dv / vs;
@@ -292,15 +293,15 @@ TEST_F(GradeBeamDesign, UniformlyLoadedGradeBeamGetsHandCalculatedBarsAndStirrup
         const shrstl_term& shear = *static_cast<shrstl_term*>(t.shrstl->head);
         EXPECT_EQ(shear.bar[0], 0);
         EXPECT_DOUBLE_EQ(shear.spacing_value[0], s);
-        // By hand (d ~ 21 in, Av = 0.221 in^2): w = 0.33 needs Vs = 32.7 / 0.75 - 31.9 = 11.7 kip,
-        // s = 0.221 x 60 x 21 / 11.7 = 23.8 in, so d/2 caps it at 10 in; w = 0.5 needs
-        // Vs = 49.5 / 0.75 - 31.9 = 34.1 kip, s = 8.1 -> 8 in.
-        EXPECT_DOUBLE_EQ(shear.spacing_value[0], w < 0.4 ? 10.0 : 8.0);
-        // Region 0 is designed for the shear at d: Av/s required = (Vu - phi Vc) / (phi fy d).
+        // By hand (d ~ 21 in, Av = 0.221 in^2): w = 0.33 needs Vs = 39.6 / 0.75 - 31.9 = 20.9 kip,
+        // s = 0.221 x 60 x 21 / 20.9 = 13.3 in, so d/2 caps it at 10 in; w = 0.5 needs
+        // Vs = 60 / 0.75 - 31.9 = 48.1 kip, s = 5.8 -> 5 in.
+        EXPECT_DOUBLE_EQ(shear.spacing_value[0], w < 0.4 ? 10.0 : 5.0);
+        // Region 0 is designed for the support's shear: Av/s required = (Vu - phi Vc) / (phi fy d).
         EXPECT_NEAR(shear.avs_required[0], vs / (fy * dv), 1e-9);
         const double phi_vn = 0.75 * (vc + av * fy * dv / s);
         EXPECT_NEAR(uc.shear.ratio, vu / phi_vn, 1e-6);
-        EXPECT_NEAR(uc.shear.capacity, phi_vn / 1000, 1e-6);
+        EXPECT_NEAR(uc.shear.capacity, phi_vn / 0.75 / 1000, 1e-6);  // Vn
 
         // The detailing ran on the designed bars: both lengths of the bottom middle group are set.
         EXPECT_GT(span.development[3], 6.0);
@@ -401,11 +402,10 @@ TEST_F(GradeBeamDesign, DesignIsTheSameInEveryUnitSystem)
     }
 }
 
-// The 12 x 24 in grade beam under 0.33 kip/in with stresses in psi, by hand: the middle third
-// holds 2 #10 (d = 24 - 2 - 0.375 - 0.635 = 20.99 in, As = 2.534 in^2), a = As fy / (0.85 f'c b)
-// = 3.73 in, phi Mn = 0.9 As fy (d - a/2) = 2617 kip-in against Mu = w L^2 / 8 = 2376 kip-in;
-// the end thirds take their largest moment at x = 72 in, Mu = w x (L - x) / 2 = 1996 kip-in,
-// with their own bars. The beam's ratio is the larger of the thirds'.
+// The 12 x 24 in grade beam under 0.33 kip/in with stresses in psi, by hand: the single sagging
+// peak is designed in the middle zone with 2 #10 (d = 24 - 2 - 0.375 - 0.635 = 20.99 in, As = 2.534
+// in^2), a = As fy / (0.85 f'c b) = 3.73 in, phi Mn = 0.9 As fy (d - a/2) = 2617 kip-in against
+// Mu = w L^2 / 8 = 2376 kip-in: unity 0.908.
 TEST_F(GradeBeamDesign, BendingRatioWithStressesInPsiMatchesTheHandCalculation)
 {
     const double fc = 4000, fy = 60000, b = 12, h = 24, w = 0.33;
@@ -426,12 +426,112 @@ TEST_F(GradeBeamDesign, BendingRatioWithStressesInPsiMatchesTheHandCalculation)
     };
     ASSERT_EQ(span.bars[3][0], 2);
     ASSERT_NEAR(rebar_data[span.bars[3][1]].diameter, 1.27, 1e-3);
-    ASSERT_GE(span.bars[1][1], 0);
     EXPECT_NEAR(phi_mn(3), 2617.0e3, 1e3);
     const double ratio_mid = 1000 * w * L * L / 8 / phi_mn(3);
-    const double ratio_end = 1000 * w * 72 * (L - 72) / 2 / phi_mn(1);
     EXPECT_NEAR(ratio_mid, 0.908, 0.001);
-    EXPECT_NEAR(t.unity->uc->bottom.ratio, std::max(ratio_mid, ratio_end), 1e-6);
+    EXPECT_NEAR(t.unity->uc->bottom.ratio, ratio_mid, 1e-6);
+}
+
+// The worked grade beam V7: 12 x 24 in on two supports 20 ft apart, wu = 1.2 (1.5 + 0.3) + 1.6 x
+// 1.0 = 3.76 klf, Mu = 3.76 x 20^2 / 8 = 188.0 k-ft sagging; covers 1.5 in, #3 stirrups, bars #5 to
+// #9. A single peak: the middle bottom zone alone over the whole span. 3 #8: d = 24 - 1.5 - 0.375
+// - 0.5 = 21.625, As = 2.356, a = As fy / (0.85 f'c b) = 3.465, phi Mn = 0.9 As fy (d - a/2)
+// = 210.9 k-ft, unity 188.0 / 210.9 = 0.891.
+TEST_F(GradeBeamDesign, WorkedBeamOnTwoSupportsTakesThreeNumberEightBars)
+{
+    design_rule_record& rule = redesign_data[0];
+    rule.cover_top = rule.cover_bottom = rule.cover_side = 1.5;
+    rule.min_flexural_bar = 2;  // #5
+    rule.max_flexural_bar = 6;  // #9
+    load_w = 3.76 / 12;
+    clear_conc_results();
+    design_pass_fnd_beams();
+    ASSERT_EQ(error_id, 0);
+    const fnd_bm_term& t = fnd_bm_terms[0];
+    const auto& span = *static_cast<const cur_tenstl_term*>(t.tenstl->head);
+    EXPECT_EQ(span.bars[3][0], 3);
+    ASSERT_EQ(span.bars[3][1], 5);
+    EXPECT_NEAR(rebar_data[5].diameter, 1.0, 1e-3);
+    for (int32_t group : {0, 1, 2, 4, 5})
+        EXPECT_EQ(span.bars[group][0], -1) << group;
+    const double as = 3 * rebar_data[5].area, d = 24 - 1.5 - 0.375 - 0.5;
+    const double a = as * 60 / (0.85 * 4 * 12);
+    EXPECT_NEAR(as, 2.356, 0.001);
+    EXPECT_NEAR(a, 3.465, 0.001);
+    const double phi_mn = 0.9 * as * 60 * (d - a / 2);
+    EXPECT_NEAR(phi_mn / 12, 210.9, 0.05);
+    const uc_term& uc = *t.unity->uc;
+    EXPECT_NEAR(uc.bottom.ratio, 188.0 * 12 / phi_mn, 1e-6);
+    EXPECT_NEAR(uc.bottom.ratio, 0.891, 0.001);
+    EXPECT_EQ(uc.bottom.station, 11);
+    EXPECT_NEAR(uc.bottom.capacity, phi_mn / 0.9, 1e-6);  // Mn
+    EXPECT_EQ(uc.top.ratio, 0.0);
+    EXPECT_EQ(t.unity->flags, 0);
+
+    // Shear: Vu = 37.6 kip at the supports; Vc = 2 sqrt(4000) 12 x 21.625 = 32.82 kip, phi Vc 24.62;
+    // #3 two legs, Av = 0.2209: d/2 = 10.81 -> s = 10 in; Vs = Av fy d / s = 28.66 kip, Vn = 61.49;
+    // unity at section 1 = 37.6 / (0.75 x 61.49) = 0.815; Av/s required (Vu - phi Vc) / (phi fy d).
+    const double av = 2 * rebar_data[0].area, vc = 2 * std::sqrt(4000.0) * 12 * d;
+    EXPECT_NEAR(av, 0.2209, 1e-4);
+    EXPECT_NEAR(0.75 * vc, 24620, 5);
+    const shrstl_term& shear = *static_cast<const shrstl_term*>(t.shrstl->head);
+    EXPECT_EQ(shear.spacing[0], 10);
+    const double vn = vc + av * 60000 * d / 10;
+    EXPECT_NEAR(vn, 61490, 5);
+    EXPECT_NEAR(shear.vn[0] * 1000, vn, 1e-6 * vn);
+    EXPECT_NEAR(shear.avs_required[0], (37600 - 0.75 * vc) / (0.75 * 60000 * d), 1e-9);
+    EXPECT_NEAR(shear.avs_required[0], 0.01334, 1e-5);
+    EXPECT_EQ(uc.shear.station, 1);
+    EXPECT_NEAR(uc.shear.ratio, 37600 / (0.75 * vn), 1e-9);
+    EXPECT_NEAR(uc.shear.ratio, 0.815, 0.001);
+}
+
+// One beam for its detail page: the steel each section needs, bottom steel negative, with the
+// designed results left as they were. At midspan under 0.33 kip/in, Mu = 2376 kip-in needs
+// As = 2.28 in^2 (the hand calculation of the uniformly loaded beam); at the supports nothing.
+TEST_F(GradeBeamDesign, OneBeamForItsDetailPageGetsTheSteelEverySectionNeeds)
+{
+    load_w = 0.33;
+    clear_conc_results();
+    design_pass_fnd_beams();
+    const fnd_bm_term& t = fnd_bm_terms[0];
+    const double ratio = t.unity->uc->bottom.ratio;
+    const int32_t saved = conc_single_member_mode;
+    conc_single_member_mode = 1;
+    design_concrete_beam_flexure(0);
+    conc_single_member_mode = saved;
+    EXPECT_EQ(t.ast_req[0], 0.0);
+    EXPECT_EQ(t.ast_req[sections - 1], 0.0);
+    EXPECT_NEAR(t.ast_req[sections / 2], -2.28, 0.01);
+    for (int32_t s = 1; s < sections - 1; ++s)
+        EXPECT_LT(t.ast_req[s], 0.0) << s;
+    EXPECT_EQ(t.unity->uc->bottom.ratio, ratio);
+}
+
+// A beam too short to design, or solved at fewer than 5 sections, gets no bars and the unity 91.
+TEST_F(GradeBeamDesign, ShortBeamsAndFewSectionsAreNotChecked)
+{
+    load_w = 0.33;
+    struct row {
+        double length;
+        int32_t sections, flag;
+    };
+    for (const row r : {row{12.0, 21, conc_flag_short_span}, row{L, 4, conc_flag_few_stations}}) {
+        SCOPED_TRACE(r.flag);
+        fnd_points[1].z = r.length;
+        closed_form_sections = r.sections;
+        clear_conc_results();
+        design_concrete_beam_flexure(-1);
+        const fnd_bm_term& t = fnd_bm_terms[0];
+        EXPECT_EQ(t.unity->flags & r.flag, r.flag);
+        ASSERT_NE(t.unity->uc, nullptr);
+        EXPECT_EQ(t.unity->uc->top.ratio, conc_failed_unity);
+        EXPECT_EQ(t.unity->uc->bottom.ratio, conc_failed_unity);
+        EXPECT_EQ(t.unity->uc->shear.ratio, conc_failed_unity);
+        EXPECT_EQ(static_cast<const cur_tenstl_term*>(t.tenstl->head)->bars[3][0], -1);
+    }
+    closed_form_sections = sections;
+    fnd_points[1].z = L;
 }
 
 // A grade beam that names a layout of the rebar database is checked with the layout's bars of the
@@ -468,6 +568,45 @@ TEST_F(GradeBeamDesign, NamedLayoutOfTheDatabaseIsCheckedWithItsBars)
         EXPECT_NEAR(uc.bottom.ratio, 2376.0 / (0.9 * mn), 1e-3);
         EXPECT_NEAR(uc.bottom.ratio, r.unity, 1e-3);
     }
+    clear_rebar_layouts();
+}
+
+// A grade beam naming a shear layout of the database is checked section by section with the
+// layout's stirrups and forms no regions: #4 two legs at 6 in over the whole span, Av = 0.3927;
+// at the support Vu = 0.33 x 120 = 39.6 kip, Vn = 2 sqrt(f'c) b d + Av fy d / 6 with d of the
+// middle bottom bars (2 #10: 24 - 2 - 0.375 - 0.635).
+TEST_F(GradeBeamDesign, NamedShearLayoutIsCheckedWithItsStirrups)
+{
+    clear_rebar_layouts();
+    shear_layout layout{};
+    set_padded_text(layout.name, "SL1", label_size - 1);
+    layout.fy = 60.0;
+    layout.legs = 2;
+    layout.first_region = layout.last_region = -1;
+    const int32_t row = append_shear_layout(layout);
+    int32_t no4 = -1;
+    for (int32_t i = 0; i < rebar_data_count && no4 < 0; ++i)
+        if (std::fabs(rebar_data[i].diameter - 0.5) < 1e-6)
+            no4 = i;
+    ASSERT_GE(no4, 0);
+    append_shear_region(row, shear_region{no4, 6.0, 0.0, -100.0, -1});
+    set_padded_text(fnd_beams[0].shear_layout, "SL1", label_size - 1);
+    load_w = 0.33;
+    clear_conc_results();
+    design_pass_fnd_beams();
+    const fnd_bm_term& t = fnd_bm_terms[0];
+    const auto& span = *static_cast<const cur_tenstl_term*>(t.tenstl->head);
+    const double d = 24 - 2 - 0.375 - rebar_data[span.bars[3][1]].diameter / 2;
+    const double vn = 2 * std::sqrt(4000.0) * 12 * d + 2 * rebar_data[no4].area * 60000 * d / 6;
+    const uc_term& uc = *t.unity->uc;
+    EXPECT_EQ(uc.shear.station, 1);
+    EXPECT_NEAR(uc.shear.ratio, 39600 / (0.75 * vn), 1e-9);
+    EXPECT_NEAR(uc.shear.capacity, vn / 1000, 1e-9);
+    const shrstl_term& shear = *static_cast<const shrstl_term*>(t.shrstl->head);
+    for (int32_t k = 0; k < 4; ++k)
+        EXPECT_EQ(shear.spacing[k], -1) << k;
+    EXPECT_EQ(shear.bounds[0], -1);
+    set_padded_text(fnd_beams[0].shear_layout, "Optimize", label_size - 1);
     clear_rebar_layouts();
 }
 
@@ -515,19 +654,19 @@ TEST_F(GradeBeamDesign, BendingDesignOfAllBeamsShowsItsStep)
 // 12 in, bottom bars in tension everywhere, d ~ 24 - 2 - 0.5 - db / 2 ~ 20.9 in of the bars chosen.
 // Hand numbers with d = 20.9: phi Vc = 0.75 x 2 sqrt(4000) x 12 x 20.9 = 23.8 kip, half of it
 // 11.9 kip; minimum steel needs Av fy / (50 b) = 39 in and Av fy / (0.75 sqrt(f'c) b) = 41 in, so
-// d/2 (10 in whole) caps it. Stations 0 and 1 lie within d of the support and take Vu at d.
-//   w = 0.8 kip/in: Vu at d = 79.3 kip, Vs = (79.3 - 23.8) / 0.75 = 74.1 kip > 4 sqrt(f'c) b d
-//     = 63.4 kip, so s = min(23 600 d / Vs = 6.6, d/4 = 5.2) -> 5 at stations 0 .. 2 (x = 24: Vu
+// d/2 (10 in whole) caps it. Each station takes its own Vu.
+//   w = 0.8 kip/in: Vu at the support = 96 kip, Vs = (96 - 23.8) / 0.75 = 96.3 kip > 4 sqrt(f'c) b d
+//     = 63.4 kip, so s = min(23 600 d / Vs = 5.1, d/4 = 5.2) -> 5 at stations 0 .. 2 (x = 24: Vu
 //     76.8, Vs 70.7 -> 7.0, d/4 -> 5); x = 36: Vu 67.2, Vs 57.9 -> 8.5 -> 8; x = 48 .. 84 strength
 //     or d/2 -> 10; x = 96: 19.2 kip, minimum -> 10; x = 108 and 120: below 11.9 kip -> none.
 //     The grid from the smallest spacing in steps of 4 in turns 8 into 5 and 10 into 9: regions
 //     5 in (stations 0 .. 4), 9 in (to station 9), 9 in (from 11), 5 in (16 .. 20); station 10
 //     keeps no stirrups. Stirrup counts: (48 - 2) / 5 = 9.2 -> 10, (108 - 48) / 9 = 6.7 -> 7.
-//   w = 0.4 kip/in: Vu at d 39.6 kip, Vs 21 kip -> 23 in: d/2 governs -> 10 at stations 0 .. 7
+//   w = 0.4 kip/in: Vu 48 kip at the support, Vs 32.3 kip -> 15 in: d/2 governs -> 10 at stations 0 .. 7
 //     (x = 84: 14.4 kip > 11.9), none at 8 .. 12 (x = 96: 9.6 kip): regions 10 in to station 8 and
 //     from station 12, (96 - 2) / 10 = 9.4 -> 10 stirrups each.
-//   w = 0.08 kip/in: Vu at d 7.9 kip < 11.9: no stirrups; fixed regions at the quarter points
-//     with Vc alone, unity Vu / (phi Vc) at the support = 7.9 / 23.8 = 0.33.
+//   w = 0.08 kip/in: Vu 9.6 kip at the support < 11.9: no stirrups; fixed regions at the quarter
+//     points with Vc alone, unity Vu / (phi Vc) at the support = 9.6 / 23.8 = 0.40.
 TEST_F(GradeBeamDesign, StirrupRegionsFollowTheHandCalculatedStationSpacings)
 {
     const double fc = 4000, fy = 60000, b = 12, h = 24;
@@ -562,8 +701,8 @@ TEST_F(GradeBeamDesign, StirrupRegionsFollowTheHandCalculatedStationSpacings)
         ASSERT_NE(t.unity->uc, nullptr);
         const shrstl_term& rec = *static_cast<const shrstl_term*>(t.shrstl->head);
         const cur_tenstl_term& span = *static_cast<cur_tenstl_term*>(t.tenstl->head);
-        ASSERT_GE(span.bars[1][1], 0);
-        const double d = h - 2.0 - 0.5 - rebar_data[span.bars[1][1]].diameter / 2;
+        ASSERT_GE(span.bars[3][1], 0);
+        const double d = h - 2.0 - 0.5 - rebar_data[span.bars[3][1]].diameter / 2;
         ASSERT_NEAR(d, 20.9, 0.3);
         EXPECT_EQ(rec.span, 1);
         for (int32_t i = 0; i < 6; ++i)
@@ -574,9 +713,9 @@ TEST_F(GradeBeamDesign, StirrupRegionsFollowTheHandCalculatedStationSpacings)
             EXPECT_EQ(rec.bar[k], r.spacing[k] > 0 ? no4 : -1);
         }
         const double vc = 2 * std::sqrt(fc) * b * d;
-        const double vu_support = 1000 * r.w * (L / 2 - d);
+        const double vu_support = 1000 * r.w * L / 2;
         if (r.spacing[0] > 0) {
-            // Region 1 is designed at the support's shear at d; its Vn sets the unity there.
+            // Region 1 is designed at the support's shear; its Vn sets the unity there.
             const double vn = vc + std::min(av * fy * d / r.spacing[0], 8 * std::sqrt(fc) * b * d);
             EXPECT_NEAR(rec.vn[0] * 1000, vn, 1e-6 * vn);
             EXPECT_NEAR(rec.vc[0] * 1000, vc, 1e-6 * vc);
@@ -589,11 +728,10 @@ TEST_F(GradeBeamDesign, StirrupRegionsFollowTheHandCalculatedStationSpacings)
         } else {
             EXPECT_NEAR(rec.vn[0] * 1000, vc, 1e-6 * vc);
             EXPECT_NEAR(t.unity->uc->shear.ratio, vu_support / (0.75 * vc), 1e-6);
-            EXPECT_NEAR(t.unity->uc->shear.ratio, 0.33, 0.01);
+            EXPECT_NEAR(t.unity->uc->shear.ratio, 0.40, 0.01);
         }
-        // The beam is symmetric: the largest ratio lies at a station within d of either support.
-        const int32_t at = t.unity->uc->shear.station;
-        EXPECT_TRUE(at == 1 || at == 2 || at == sections - 1 || at == sections) << at;
+        // The largest ratio lies at the first support (the other one only ties it).
+        EXPECT_EQ(t.unity->uc->shear.station, 1);
         EXPECT_NEAR(t.unity->uc->shear_value * 1000, vu_support, 1e-6 * vu_support);
     }
 }

@@ -1,0 +1,3 @@
+#include "results/force_summation.h"
+
+force_summation_record force_summation_result{};
