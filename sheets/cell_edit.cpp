@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <strings.h>
 
+#include "app/child_windows.h"
 #include "app/drawing_resources.h"
+#include "core/frame_windows.h"
+#include "core/product_variant.h"
 #include "core/error_state.h"
 #include "settings/cell_fonts.h"
 #include "settings/settings_values.h"
 #include "sheets/grid_window.h"
 #include "sheets/sheet_cells.h"
 #include "sheets/sheet_rows.h"
+#include "view/view_record.h"
 
 int32_t refused_commit_error = 0;
 
@@ -65,6 +69,20 @@ LRESULT pass_on(HWND control, WNDPROC system, UINT message, WPARAM wparam, LPARA
 HWND grid_of(HWND control)
 {
     return GetParent(control);
+}
+
+// Typing into a cell makes the results stale: the result browsers close (and are listed to open
+// again after the next solution), as do the detail and animation windows.
+void close_result_windows_for_editing()
+{
+    if (!mdi_client_window)
+        return;
+    browser_reopen_list& list = browser_reopen_lists[product_variant == 0 ? 0 : product_variant == 3 ? 2 : 1];
+    list.recording = 1;
+    list.count = 0;
+    view_record* view = current_view;
+    EnumChildWindows(mdi_client_window, reset_child_windows_cb, 1);
+    current_view = view;
 }
 
 int32_t column_kind(const grid_def& def)
@@ -238,6 +256,9 @@ LRESULT CALLBACK cell_edit_proc(HWND editor, UINT message, WPARAM wparam, LPARAM
     const WNDPROC system = system_proc_of(editor);
     HWND grid = grid_of(editor);
     switch (message) {
+    case WM_SETFOCUS:
+        close_result_windows_for_editing();
+        break;
     case WM_KILLFOCUS:
         SendMessage(grid, grid_commit_message, 0, 0);
         break;

@@ -397,6 +397,30 @@ void on_context_menu(HWND window, grid_def& def, LPARAM lparam)
         SendMessage(window, WM_COMMAND, command, 0);
 }
 
+// The line commands need marked lines; Sort of the floor list sorts by its first two columns;
+// the wall-panel load sheets take no new lines.
+void on_init_menu_popup(HMENU menu, const grid_def& def)
+{
+    if (def.lines_first < 0)
+        for (UINT id : {5014u, 5012u, 5050u, 5051u, 5525u})
+            EnableMenuItem(menu, id, MF_BYCOMMAND | MF_GRAYED);
+    if (def.table_id == floor_list_table_id && def.cur_col != 0 && def.cur_col != 1)
+        EnableMenuItem(menu, 5004, MF_BYCOMMAND | MF_GRAYED);
+    if (def.table_id == 621 || def.table_id == 636)
+        for (UINT id : {5000u, 5002u})
+            EnableMenuItem(menu, id, MF_BYCOMMAND | MF_GRAYED);
+}
+
+// The status line describes the highlighted menu item with the string of its id.
+void on_menu_select(WPARAM wparam)
+{
+    char text[201] = {};
+    if (!LoadString(GetModuleHandle(nullptr), LOWORD(wparam), text, sizeof text))
+        text[0] = '\0';
+    if (main_window)
+        SendMessage(main_window, status_text_message, 0, reinterpret_cast<LPARAM>(text));
+}
+
 void on_close(HWND window, grid_def& def)
 {
     if (GetFocus() != window)
@@ -775,6 +799,12 @@ LRESULT CALLBACK grid_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
         break;
     case WM_VSCROLL:
         on_vscroll(window, *def, wparam);
+        return 0;
+    case WM_INITMENUPOPUP:
+        on_init_menu_popup(reinterpret_cast<HMENU>(wparam), *def);
+        return 0;
+    case WM_MENUSELECT:
+        on_menu_select(wparam);
         return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:

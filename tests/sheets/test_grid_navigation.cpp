@@ -248,3 +248,25 @@ TEST_F(grid_window_test, EditorsFollowTheColumnKind)
     EXPECT_EQ(SendMessage(list, CB_GETCOUNT, 0, 0), 2);
     EXPECT_EQ(SendMessage(list, CB_GETCURSEL, 0, 0), 0);
 }
+
+// Giving the focus to a cell editor closes the result browsers and the detail windows.
+TEST_F(grid_window_test, EditingClosesResultWindows)
+{
+    add_points(2);
+    WNDCLASS browser_class = {};
+    browser_class.lpfnWndProc = DefMDIChildProc;
+    browser_class.lpszClassName = "Browser Window";
+    RegisterClass(&browser_class);
+    browser_class.lpszClassName = "Beam Detail";
+    RegisterClass(&browser_class);
+    HWND browser = CreateMDIWindow("Browser Window", "Reactions", 0, 0, 0, 300, 200, mdi_client_window, nullptr, 0);
+    HWND detail = CreateMDIWindow("Beam Detail", "Detail", 0, 0, 0, 300, 200, mdi_client_window, nullptr, 0);
+    HWND grid = open(30000);
+    ASSERT_TRUE(IsWindow(browser));
+    plat_type_text("P");
+    plat_run_pending();
+    EXPECT_FALSE(IsWindow(browser));
+    EXPECT_FALSE(IsWindow(detail));
+    EXPECT_TRUE(IsWindow(grid));
+    EXPECT_EQ(editor_text(grid), " P");
+}

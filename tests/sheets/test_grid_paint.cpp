@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <set>
 
+#include "core/product_variant.h"
+#include "model/frame_tables.h"
 #include "sheets/grid_paint.h"
 #include "tests/platform/test_png_support.h"
 #include "tests/support/files.h"
@@ -259,4 +261,41 @@ TEST_F(grid_window_test, FixedSheetsPaintAsTheirPictures)
         cairo_surface_destroy(want);
         cairo_surface_destroy(got);
     }
+}
+
+// Sheet 640 writes "Sds*" as a capital S followed by a smaller "DS" lowered to it; the prefix
+// letters themselves are not drawn.
+TEST_F(grid_window_test, SeismicFactorPrefixIsDrawnAsASubscript)
+{
+    product_variant = 2;
+    LC_count = 1;
+    std::snprintf(LC_data[0].label, sizeof LC_data[0].label, "%-32s", "Combination 1");
+    std::snprintf(LC_data[0].entry_labels[0], sizeof LC_data[0].entry_labels[0], "%-32s", "Sds*0.5");
+    HWND grid = open(640);
+    ASSERT_NE(grid, nullptr);
+    press(VK_RIGHT, PLAT_SHIFT);  // the editor stays in the first column
+    press(VK_LEFT);
+    UpdateWindow(grid);
+    const grid_def& d = def(640);
+    const int left = d.col_left[1] + 2;
+    const int top = d.rows_top + 1;
+    const int bottom = d.rows_top + grid_row_height - 1;
+    HDC dc = GetDC(grid);
+    SelectObject(dc, grid_fonts[0]);
+    SIZE s{};
+    GetTextExtentPoint32(dc, "S", 1, &s);
+    ReleaseDC(grid, dc);
+    // The first ink row of the capital S and of the D right of it.
+    auto first_ink_row = [&](int from, int to) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = from; x < to; ++x)
+                if (is_ink(plat_read_window_pixel(grid, x, y)))
+                    return y;
+        return bottom;
+    };
+    const int s_top = first_ink_row(left, left + s.cx);
+    const int ds_top = first_ink_row(left + s.cx, left + 2 * s.cx);  // the D
+    EXPECT_LT(s_top, bottom);
+    EXPECT_GT(ds_top, s_top);
+    EXPECT_LT(ds_top, bottom);
 }

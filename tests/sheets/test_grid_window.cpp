@@ -290,3 +290,24 @@ TEST_F(grid_window_test, CommitRefreshesTheOtherWindows)
     EXPECT_EQ(refreshed, 1);
     SetWindowLongPtr(other, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(old));
 }
+
+// The popup's line commands are greyed while no lines are marked.
+TEST_F(grid_window_test, PopupGreysLineCommandsWithoutMarkedLines)
+{
+    add_footings(3);
+    HWND grid = open(footings);
+    const UINT line_commands[] = {5014, 5012, 5050, 5051, 5525};
+    for (int marked : {0, 1}) {
+        SCOPED_TRACE(marked);
+        def(footings).lines_first = def(footings).lines_last = marked ? 1 : -1;
+        HMENU menu = CreatePopupMenu();
+        for (UINT id : line_commands)
+            AppendMenu(menu, MF_STRING, id, "x");
+        AppendMenu(menu, MF_STRING, 5000, "Insert");
+        SendMessage(grid, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+        for (UINT id : line_commands)
+            EXPECT_EQ((GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0, !marked) << id;
+        EXPECT_EQ(GetMenuState(menu, 5000, MF_BYCOMMAND) & MF_GRAYED, 0u);
+        DestroyMenu(menu);
+    }
+}
