@@ -1,6 +1,7 @@
 #include "sheets/row_insert.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -8,7 +9,12 @@
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "files/fnd_point_insert.h"
+#include "floor/column_stack_build.h"
 #include "floor/floor_plans.h"
+#include "floor/project_grid_labels.h"
+#include "floor/project_grid_settings.h"
+#include "model/design_rules.h"
+#include "model/drawing_grids.h"
 #include "floor/unique_labels.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
@@ -16,7 +22,9 @@
 #include "model/load_lists.h"
 #include "model/material_tables.h"
 #include "model/wall_tables.h"
+#include "results/design_cut_list.h"
 #include "results/result_buffers.h"
+#include "results/strip_design_cuts.h"
 #include "settings/settings_values.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
@@ -366,6 +374,91 @@ void insert_combination(int32_t i, bool copy_previous)
     ++fnd_LC_count;
 }
 
+void insert_design_rule(int32_t i, bool copy_previous)
+{
+    char label[design_rule_label_size];
+    first_free_label("R%d", i + 1, redesign_data, member_design_rule_count, label_size - 1, label);
+    const bool appended = i >= member_design_rule_count;
+    open_gap(redesign_data, member_design_rule_count, i);
+    design_rule_record& rule = redesign_data[i];
+    init_fnd_design_rules(&rule);
+    rule.cover_top = rule.cover_bottom = rule.cover_side = dimension_in(1.5);
+    rule.spacings[0] = dimension_in(18);  // slab top bars, max and min
+    rule.spacings[1] = dimension_in(3);
+    rule.spacings[2] = dimension_in(18);  // slab bottom bars
+    rule.spacings[3] = dimension_in(3);
+    rule.rebar_value_a = dimension_in(2);  // spacing increment
+    rule.rebar_value_b = 0.0;              // slab side cover
+    rule.rebar_value_c = dimension_in(1.5);  // pedestal bar cover
+    rule.rebar_values[0] = rule.rebar_values[1] = strength_ksi(80);
+    if (copy_previous && i > 0)
+        rule = redesign_data[i - 1];
+    std::memset(rule.label, 0, sizeof rule.label);
+    std::memcpy(rule.label, label, label_size);
+    ++member_design_rule_count;
+    if (appended)
+        return;
+    auto raise = [i](int32_t& reference) {
+        if (reference >= i)
+            ++reference;
+    };
+    for (int32_t k = 0; k < fnd_beam_count; ++k)
+        raise(fnd_beams[k].design_rule);
+    for (int32_t k = 0; k < fnd_pedestal_count; ++k)
+        raise(fnd_pedestals[k].design_rule);
+    for (int32_t k = 0; k < fnd_footing_def_count; ++k)
+        raise(fnd_footing_defs[k].design_rule);
+    for (int32_t k = 0; k < fnd_pilecap_def_count; ++k)
+        raise(fnd_pilecap_defs[k].design_rule);
+    for (int32_t k = 0; k < fnd_strip_count; ++k) {
+        raise(fnd_strips[k].design_rule);
+        for (design_cut& cut : fnd_strip_cuts[k])
+            raise(cut.design_rule);
+    }
+    for (design_cut& cut : free_design_cuts)
+        raise(cut.design_rule);
+}
+
+// A project grid line of direction 0 (sheet 811) or 1 (sheet 812) at i: between two lines it
+// halves the gap below, at the end it repeats the last location.
+void insert_grid_line(int32_t direction, int32_t i)
+{
+    int32_t& count = direction == 0 ? pg_h_count : pg_v_count;
+    auto* labels = direction == 0 ? pg_h_label : pg_v_label;
+    double* locations = direction == 0 ? pg_h_location : pg_v_location;
+    double* increments = direction == 0 ? pg_h_increment : pg_v_increment;
+    char label[label_size] = {};
+    if (i == 0) {
+        int32_t n = 0;
+        for (const char* c = grid_start_labels[direction]; *c && n < label_size - 1; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                label[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    } else {
+        std::snprintf(label, sizeof label, "%s", labels[i - 1]);
+        label[std::strcspn(label, ". ")] = '\0';
+        next_free_grid_label(direction, label);
+    }
+    for (int32_t k = count; k > i; --k) {
+        std::memcpy(labels[k], labels[k - 1], label_size);
+        locations[k] = locations[k - 1];
+        increments[k] = increments[k - 1];
+    }
+    double location = 0.0, increment = 0.0;
+    if (i > 0 && i < count) {
+        location = (locations[i - 1] + locations[i + 1]) / 2;
+        increment = increments[i + 1] / 2;
+        increments[i + 1] = locations[i + 1] - location;
+    } else if (i > 0) {
+        location = locations[i - 1];
+    }
+    locations[i] = location;
+    increments[i] = increment;
+    pad_text(label, label_size - 1);
+    std::memcpy(labels[i], label, label_size);
+    ++count;
+    build_column_stacks();
+}
+
 // The new point lies one unit below and left of the smallest coordinates, never at positive ones.
 void insert_point(int32_t i, int32_t row_count)
 {
@@ -394,6 +487,9 @@ int32_t rows_held(int32_t table_id, int32_t row_count)
     case 30017: case 30018: case 30019: return fnd_pilecap_def_count;
     case 30030: case 30031: case 30032: case 30033: case 30034: return fnd_retainwall_def_count;
     case 696: return fnd_LC_count;
+    case 30124: case 30125: return member_design_rule_count;
+    case 811: return pg_h_count;
+    case 812: return pg_v_count;
     default: return row_count;
     }
 }
@@ -417,6 +513,8 @@ int32_t sheet_insert_capacity(int32_t table_id)
     case 30017: case 30018: case 30019: return 500;
     case 30030: case 30031: case 30032: case 30033: case 30034: return 500;
     case 696: return 4995;
+    case 30124: case 30125: return 500;
+    case 811: case 812: return grid_line_capacity;
     default: return 0;
     }
 }
@@ -472,6 +570,9 @@ void addline(int32_t copy_previous, grid_def* sheet, int32_t row, int32_t row_co
     case 30017: case 30018: case 30019: insert_pile_cap(i); break;
     case 30030: case 30031: case 30032: case 30033: case 30034: insert_retaining_wall_def(i); break;
     case 696: insert_combination(i, copy); break;
+    case 30124: case 30125: insert_design_rule(i, copy); break;
+    case 811: insert_grid_line(0, i); break;
+    case 812: insert_grid_line(1, i); break;
     default: error_id = product_variant == 3 ? error_must_draw : error_cannot_insert; break;
     }
 }

@@ -8,6 +8,9 @@
 #include "core/error_state.h"
 #include "core/product_variant.h"
 #include "core/text_fields.h"
+#include "floor/project_grid_settings.h"
+#include "model/design_rules.h"
+#include "model/drawing_grids.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -382,4 +385,57 @@ TEST_F(row_insert_test, EmptySheetInsertsAtTheTopWhateverTheRow)
     insert(696, 0, 0);
     EXPECT_EQ(label_of(fnd_LC_data[0].label, 80), "Combination 2");
     EXPECT_EQ(label_of(fnd_LC_data[1].label, 80), "Combination 1");
+}
+
+// Design rules: "R%d" labels; an insertion before existing rules moves every foundation
+// reference to them, an appended rule moves none.
+TEST_F(row_insert_test, DesignRuleInsertionRenumbersFoundationReferences)
+{
+    member_design_rule_count = 0;
+    insert(30124, 0);
+    ASSERT_EQ(member_design_rule_count, 1);
+    EXPECT_EQ(label_of(redesign_data[0].label), "R1");
+    EXPECT_DOUBLE_EQ(redesign_data[0].cover_top, 1.5);
+    EXPECT_DOUBLE_EQ(redesign_data[0].rebar_values[0], 80.0);
+    fnd_beam_count = fnd_pedestal_count = 1;
+    fnd_beams[0].design_rule = 0;
+    fnd_pedestals[0].design_rule = -1;
+    add_footing("Footing 1", 1);
+    fnd_footing_defs[0].design_rule = 0;
+    insert(30125, 0, 1);  // appended
+    EXPECT_EQ(label_of(redesign_data[1].label), "R2");
+    EXPECT_EQ(fnd_beams[0].design_rule, 0);
+    insert(30124, 0);
+    EXPECT_EQ(label_of(redesign_data[0].label), "R3");
+    EXPECT_EQ(fnd_beams[0].design_rule, 1);
+    EXPECT_EQ(fnd_footing_defs[0].design_rule, 1);
+    EXPECT_EQ(fnd_pedestals[0].design_rule, -1);
+}
+
+// Project grid lines: the first takes the cleaned start label; one between two lines halves the
+// gap below it and takes the next free label after the line above.
+TEST_F(row_insert_test, ProjectGridLinesSplitTheGapBelow)
+{
+    pg_h_count = 0;
+    std::snprintf(grid_start_labels[0], sizeof grid_start_labels[0], "%s", "a-1");
+    insert(811, 0);
+    ASSERT_EQ(pg_h_count, 1);
+    EXPECT_EQ(label_of(pg_h_label[0]), "A1");
+    insert(811, 0, 1);  // at the end: same location, no increment
+    EXPECT_EQ(label_of(pg_h_label[1]), "A2");
+    EXPECT_EQ(pg_h_location[1], 0.0);
+    pg_h_location[1] = 10.0;
+    pg_h_increment[1] = 10.0;
+    insert(811, 1);  // between A1 (0) and A2 (10)
+    ASSERT_EQ(pg_h_count, 3);
+    EXPECT_EQ(label_of(pg_h_label[1]), "A3");
+    EXPECT_DOUBLE_EQ(pg_h_location[1], (0.0 + 10.0) / 2);
+    EXPECT_DOUBLE_EQ(pg_h_increment[1], 10.0 / 2);
+    EXPECT_DOUBLE_EQ(pg_h_increment[2], 10.0 - 5.0);
+    EXPECT_EQ(label_of(pg_h_label[2]), "A2");
+
+    pg_v_count = 1;
+    std::snprintf(pg_v_label[0], sizeof pg_v_label[0], "%-32s", "Z.1");
+    insert(812, 0, 1);
+    EXPECT_EQ(label_of(pg_v_label[1]), "AA");
 }
