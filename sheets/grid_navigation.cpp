@@ -409,6 +409,8 @@ bool drag_pass(HWND window, grid_def& def, int32_t x, int32_t y)
     const int32_t rows = grid_row_count(def);
     int32_t row = -3, column = -3;
     grid_cell_at_point(window, def, x, y, &row, &column);
+    // The pressed cell, taken before this pass scrolls, so the block starts where it was pressed.
+    const int32_t anchor_row = def.drag_row >= 0 ? def.first_row + def.drag_row : -1;
     bool scrolled = false;
     const int32_t last_page_first = std::max(0, rows - def.visible_rows);
     if (row == -2 && def.first_row > 0) {
@@ -459,7 +461,7 @@ bool drag_pass(HWND window, grid_def& def, int32_t x, int32_t y)
         if (column >= 0 && column < def.col_count) {
             if (def.drag_row >= 0 && (row != def.drag_row || column != def.drag_col)) {
                 unmark_block(window, def);
-                def.block_row0 = def.first_row + def.drag_row;
+                def.block_row0 = anchor_row;
                 def.block_col0 = def.drag_col;
                 def.block_row1 = def.block_row0;
                 def.block_col1 = def.block_col0;

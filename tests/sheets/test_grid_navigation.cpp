@@ -270,3 +270,29 @@ TEST_F(grid_window_test, EditingClosesResultWindows)
     EXPECT_TRUE(IsWindow(grid));
     EXPECT_EQ(editor_text(grid), " P");
 }
+
+// A block dragged onto the partial row below the view scrolls one row per 100 ms while the mouse
+// stays there, up to the last row, and the block follows.
+TEST_F(grid_window_test, DraggingBelowTheViewScrollsOneRowPer100Ms)
+{
+    add_points(30);
+    def(points).win_w = 600;
+    def(points).win_h = 200;
+    HWND grid = open(points);
+    grid_def& d = def(points);
+    const int32_t visible = d.visible_rows;
+    const POINT from = cell_point(points, 1, 1);
+    plat_mouse_down(grid, from.x, from.y);
+    plat_run_pending();
+    const DWORD before = GetTickCount();
+    plat_mouse_move(grid, from.x, d.rows_top + visible * grid_row_height + grid_row_height / 2);
+    plat_run_pending();
+    EXPECT_EQ(d.first_row, 30 - visible);
+    EXPECT_EQ(GetTickCount() - before, 100u * (30 - visible));
+    plat_mouse_up(grid, from.x, d.rows_top + visible * grid_row_height + grid_row_height / 2);
+    plat_run_pending();
+    EXPECT_EQ(std::min(d.block_row0, d.block_row1), 1);
+    EXPECT_EQ(std::max(d.block_row0, d.block_row1), 29);
+    EXPECT_EQ(current_row(points), 29);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
