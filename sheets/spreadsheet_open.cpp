@@ -20,7 +20,22 @@
 #include "sheets/label_lookup.h"
 #include "view/view_record.h"
 
+int32_t open_sheet_commands[open_sheet_capacity];
+int32_t open_sheet_count = 0;
+
 namespace {
+
+bool window_class_is(HWND window, const char* name)
+{
+    char found[32] = {};
+    GetClassName(window, found, sizeof found);
+    return std::strcmp(found, name) == 0;
+}
+
+int32_t window_id(HWND window)
+{
+    return static_cast<int32_t>(GetWindowLongPtr(window, GWL_USERDATA));
+}
 
 // The order in which a window title is matched against the sheet titles; 0 ends the list. The
 // ids that depend on the running program are added by titled_sheet_order.
@@ -109,10 +124,8 @@ HWND open_grid_window_of(const grid_def& def)
     if (!mdi_client_window)
         return nullptr;
     char caption[grid_title_size];
-    char name[32];
     for (HWND child = GetWindow(mdi_client_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        GetClassName(child, name, sizeof name);
-        if (std::strcmp(name, "Grid Window") != 0)
+        if (!window_class_is(child, "Grid Window"))
             continue;
         GetWindowText(child, caption, sizeof caption);
         if (std::strcmp(caption, def.sheet_caption) == 0)
@@ -125,8 +138,7 @@ HWND open_grid_window_of(const grid_def& def)
 void take_view_floor(grid_def& def)
 {
     HWND active = reinterpret_cast<HWND>(SendMessage(mdi_client_window, WM_MDIGETACTIVE, 0, 0));
-    char name[32] = {};
-    if (!active || !GetClassName(active, name, sizeof name) || std::strcmp(name, "Model View") != 0)
+    if (!active || !window_class_is(active, "Model View"))
         return;
     const auto* view = reinterpret_cast<const view_record*>(GetWindowLongPtr(active, GWL_USERDATA));
     if (!view)
@@ -299,4 +311,40 @@ void open_spreadsheet_by_key(int32_t virtual_key)
         open_spreadsheet(k.ids[variant], -1, -1, -1, -1);
         return;
     }
+}
+
+BOOL CALLBACK collect_open_sheet_commands(HWND window, LPARAM)
+{
+    if (window_class_is(window, "Grid Window") && open_sheet_count < open_sheet_capacity) {
+        int32_t command = 0;
+        browser_group_for_id(window_id(window), &command);
+        open_sheet_commands[open_sheet_count++] = command;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK close_unlisted_sheets(HWND window, LPARAM)
+{
+    if (!window_class_is(window, "Grid Window"))
+        return TRUE;
+    int32_t command = 0;
+    browser_group_for_id(window_id(window), &command);
+    for (int32_t k = 0; k < open_sheet_count; ++k)
+        if (open_sheet_commands[k] == command)
+            return TRUE;
+    SendMessage(GetParent(window), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+    return TRUE;
+}
+
+BOOL CALLBACK reopen_all_sheets(HWND window, LPARAM mode)
+{
+    const int32_t id = window_id(window);
+    if ((mode == 0 || mode == 1) && window_class_is(window, "Grid Window")) {
+        SendMessage(GetParent(window), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+        open_spreadsheet(id, -1, -1, -1, -1);
+    } else if ((mode == 0 || mode == 2) && window_class_is(window, "Browser Window")) {
+        SendMessage(GetParent(window), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+        open_results_browser(id, -1, -1, -1, -1);
+    }
+    return TRUE;
 }

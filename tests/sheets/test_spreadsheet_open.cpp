@@ -8,6 +8,8 @@
 #include "core/product_variant.h"
 #include "model/frame_tables.h"
 #include "sheets/label_lookup.h"
+#include "tests/support/program/floor_builders.h"
+#include "view/view_record.h"
 
 namespace {
 
@@ -214,4 +216,63 @@ TEST_F(grid_window_test, FindLabelLooksUpTheProgramsOwnItems)
     EXPECT_EQ(row, 1);
     find_label(9, "m3", &row);
     EXPECT_EQ(row, -1);
+}
+
+// The open sheets are listed by their commands; unlisted ones close; re-opening makes new windows
+// of the same sheets.
+TEST_F(grid_window_test, OpenSheetsAreListedClosedAndReopened)
+{
+    add_points(2);
+    add_footings(2);
+    HWND points = open(30000);
+    HWND footings = open(30010);
+    open_sheet_count = 0;
+    EnumChildWindows(mdi_client_window, collect_open_sheet_commands, 0);
+    ASSERT_EQ(open_sheet_count, 2);
+    EXPECT_TRUE((open_sheet_commands[0] == 30000 && open_sheet_commands[1] == 527) ||
+                (open_sheet_commands[0] == 527 && open_sheet_commands[1] == 30000));
+
+    EnumChildWindows(mdi_client_window, reopen_all_sheets, 1);
+    plat_run_pending();
+    EXPECT_FALSE(IsWindow(points));
+    EXPECT_FALSE(IsWindow(footings));
+    EXPECT_EQ(grid_window_count(), 2);
+
+    open_sheet_count = 1;
+    open_sheet_commands[0] = 527;
+    EnumChildWindows(mdi_client_window, close_unlisted_sheets, 0);
+    plat_run_pending();
+    EXPECT_EQ(grid_window_count(), 1);
+    EXPECT_EQ(title_of(active()), def(30010).sheet_title);
+}
+
+// The floor program opens a per-floor sheet on the active view's floor; a floor without points
+// refuses with its label, and the sheet keeps that floor.
+TEST_F(grid_window_test, PerFloorSheetsFollowTheActiveViewsFloor)
+{
+    product_variant = 0;
+    for (int32_t f = 0; f < 4; ++f) {
+        const int32_t floor = add_test_floor(120.0 * f);
+        std::snprintf(floor_plan_table[floor]->label, label_size, "%-32s", ("Level " + std::to_string(f)).c_str());
+        if (f < 3)
+            add_test_floor_point(floor, 0, 0);
+    }
+    WNDCLASS view_class = {};
+    view_class.lpfnWndProc = DefMDIChildProc;
+    view_class.lpszClassName = "Model View";
+    RegisterClass(&view_class);
+    view_record view{};
+    view.floor_index = 3;
+    HWND model_view = CreateMDIWindow("Model View", "view", 0, 0, 0, 300, 200, mdi_client_window, nullptr, 0);
+    SetWindowLongPtr(model_view, GWL_USERDATA, reinterpret_cast<LONG_PTR>(&view));
+    plat_answer_message_box(IDOK);
+    open_spreadsheet(661, -1, -1, -1, -1);
+    ASSERT_FALSE(plat_message_box_log().empty());
+    EXPECT_EQ(plat_message_box_log().back().text,
+              "Can't open this spreadsheet because no points are defined for Floor \"Level 3\"!\n"
+              "Note: Floor used for opening the spreadsheet is based on the current view.");
+    EXPECT_EQ(def(661).floor_index, 3);
+    EXPECT_EQ(grid_window_count(), 0);
+    SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(model_view), 0);
+    clear_floor_plans();
 }
