@@ -312,11 +312,6 @@ void invalidate_block_span(HWND window, const grid_def& def, int32_t row_a, int3
     InvalidateRect(window, &r, FALSE);
 }
 
-void set_line_buttons(bool)
-{
-    // The frame toolbar's line buttons follow the marks once the toolbar knows them.
-}
-
 void select_all(HWND window, grid_def& def)
 {
     if (!finish_cell_edit(window, def))

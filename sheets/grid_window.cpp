@@ -5,6 +5,7 @@
 
 #include "app/drawing_resources.h"
 #include "app/error_dialog.h"
+#include "app/main_frame.h"
 #include "core/error_state.h"
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
@@ -459,6 +460,20 @@ int32_t grid_row_count(const grid_def& def)
     return sheet_row_count(&def);
 }
 
+void set_frame_button_state(int32_t id, bool enabled)
+{
+    const LPARAM state = MAKELONG(enabled ? TBSTATE_ENABLED : TBSTATE_INDETERMINATE, 0);
+    for (HWND toolbar : {main_toolbar, view_toolbar})
+        if (toolbar)
+            SendMessage(toolbar, TB_SETSTATE, static_cast<WPARAM>(id), state);
+}
+
+void set_line_buttons(bool lines_marked)
+{
+    for (int32_t id : {5014, 5012, 5050, 5051, 5525})
+        set_frame_button_state(id, lines_marked);
+}
+
 void refresh_other_windows(HWND)
 {
     if (auto_refresh)
@@ -711,6 +726,7 @@ void unmark_block(HWND window, grid_def& def)
     const int32_t col1 = std::max(def.block_col0, def.block_col1);
     def.block_row0 = def.block_col0 = def.block_row1 = def.block_col1 = -1;
     shift_marking = 0;
+    set_frame_button_state(5015, false);
     if (row1 >= row0 && col0 >= 0 && col1 < def.col_count) {
         invalidate(window, def.col_left[col0], def.rows_top + (row0 - def.first_row) * row_height(),
                    def.col_left[col1 + 1], def.rows_top + (row1 - def.first_row + 1) * row_height());
@@ -746,6 +762,13 @@ void resynchronise_grid(HWND window, grid_def& def, bool reload)
     def.block_row1 = std::min(def.block_row1, rows - 1);
     if (def.block_row0 >= rows)
         def.block_row0 = def.block_col0 = def.block_row1 = def.block_col1 = -1;
+    if (def.table_id == 621 || def.table_id == 636)
+        for (int32_t id : {5000, 5001, 5002, 5008, 5010, 5012})
+            set_frame_button_state(id, false);
+    if (def.table_id == 652 || def.table_id == 653 || def.table_id == 655 || def.table_id == 656)
+        for (int32_t id : {5000, 5002})
+            set_frame_button_state(id, false);
+    set_line_buttons(def.lines_first >= 0);
     if (reload) {
         switch (def.table_id) {
         case 30004: load_current_blc_loads(2); break;

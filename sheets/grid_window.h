@@ -58,6 +58,11 @@ void unmark_block(HWND window, grid_def& def);
 // Puts positions and marks back inside the table and reopens the editor; `reload` reloads the
 // working list of a load sheet.
 void resynchronise_grid(HWND window, grid_def& def, bool reload);
+// Sets a button of the frame's toolbars enabled or indeterminate (greyed, still shown).
+void set_frame_button_state(int32_t id, bool enabled);
+// The buttons of the commands on marked lines follow whether lines are marked.
+void set_line_buttons(bool lines_marked);
+
 // Tells the other MDI children to refresh after a change (while the refresh setting is on).
 void refresh_other_windows(HWND window);
 // The window is the active MDI child.

@@ -2,6 +2,7 @@
 // into cells.
 #include "tests/sheets/grid_test_fixture.h"
 
+#include "app/main_frame.h"
 #include "platform/commctrl.h"
 
 namespace {
@@ -295,4 +296,34 @@ TEST_F(grid_window_test, DraggingBelowTheViewScrollsOneRowPer100Ms)
     EXPECT_EQ(std::max(d.block_row0, d.block_row1), 29);
     EXPECT_EQ(current_row(points), 29);
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The frame toolbar's buttons of the commands on marked lines follow the marks.
+TEST_F(grid_window_test, LineButtonsFollowTheMarkedLines)
+{
+    add_points(5);
+    TBBUTTON buttons[5] = {};
+    const int ids[] = {5014, 5012, 5050, 5051, 5525};
+    for (int k = 0; k < 5; ++k) {
+        buttons[k].idCommand = ids[k];
+        buttons[k].fsState = TBSTATE_ENABLED;
+        buttons[k].fsStyle = TBSTYLE_BUTTON;
+    }
+    main_toolbar = CreateWindowEx(0, TOOLBARCLASSNAME, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 300, 30, main_window,
+                                  nullptr, nullptr, nullptr);
+    SendMessage(main_toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SendMessage(main_toolbar, TB_ADDBUTTONS, 5, reinterpret_cast<LPARAM>(buttons));
+    HWND grid = open(points);
+    auto state = [](int id) { return SendMessage(main_toolbar, TB_GETSTATE, id, 0); };
+    for (int id : ids)
+        EXPECT_EQ(state(id) & TBSTATE_INDETERMINATE, TBSTATE_INDETERMINATE) << id;
+    plat_click(grid, 20, def(points).rows_top + grid_row_height + 9);
+    plat_run_pending();
+    for (int id : ids)
+        EXPECT_EQ(state(id) & (TBSTATE_ENABLED | TBSTATE_INDETERMINATE), TBSTATE_ENABLED) << id;
+    press('L', PLAT_CONTROL);
+    for (int id : ids)
+        EXPECT_EQ(state(id) & TBSTATE_INDETERMINATE, TBSTATE_INDETERMINATE) << id;
+    DestroyWindow(main_toolbar);
+    main_toolbar = nullptr;
 }
