@@ -1,5 +1,6 @@
 // The definitions of the data-entry spreadsheets of the running program.
 #pragma once
 
-// Builds the definition of every data-entry spreadsheet; for now there are none to build.
+// Refills the columns, headers and titles of every spreadsheet definition that exists; saved
+// widths and placements stay.
 void build_input_grid_defs();

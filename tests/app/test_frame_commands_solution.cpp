@@ -98,6 +98,7 @@ TEST_F(SolutionCommands, IdsReachTheirSheetsResultsOrHandlers)
         EXPECT_EQ(target, c.target);
     }
     envelope_solution_done = 0;
+    plat_answer_message_box(IDOK);  // the model has no slabs to show
     EXPECT_EQ(command(30002), 1);
     EXPECT_EQ(command(30146), 1);
     EXPECT_EQ(command(5000), 0);

@@ -1,0 +1,481 @@
+#include "sheets/sheet_cells.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "core/error_state.h"
+#include "core/frame_windows.h"
+#include "core/number_format.h"
+#include "core/text_fields.h"
+#include "model/fnd_definitions.h"
+#include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+#include "model/load_lists.h"
+#include "model/material_tables.h"
+#include "results/design_cut_list.h"
+#include "sheets/input_grid_defs.h"
+#include "sheets/sheet_rows.h"
+
+namespace {
+
+enum class cell_field { label, number, integer, choice, check };
+
+// One column: how its cells read and store their field. Accessors take the absolute row.
+struct column_spec {
+    const char* header;
+    int32_t width;
+    int32_t kind;
+    cell_field field;
+    char* (*label)(int32_t row) = nullptr;
+    int32_t label_width = label_size - 1;
+    double* (*number)(int32_t row) = nullptr;
+    int32_t* (*integer)(int32_t row) = nullptr;
+    const char* const* choices = nullptr;  // null-ended, for choice columns
+};
+
+struct sheet_spec {
+    int32_t table_id;
+    const char* title;
+    const column_spec* columns;
+    int32_t column_count;
+};
+
+// The frame's status-line message: wParam the part, lParam the text.
+constexpr UINT status_text_message = 1025;
+
+constexpr int32_t error_invalid_entry = 1000;
+constexpr int32_t error_blank_label = 1006;
+constexpr int32_t error_label_used = 1008;
+
+column_spec label_column(const char* header, int32_t width, char* (*label)(int32_t), int32_t label_width = label_size - 1)
+{
+    column_spec c{header, width, 0, cell_field::label};
+    c.label = label;
+    c.label_width = label_width;
+    return c;
+}
+column_spec number_column(const char* header, int32_t width, double* (*number)(int32_t))
+{
+    column_spec c{header, width, 0, cell_field::number};
+    c.number = number;
+    return c;
+}
+column_spec integer_column(const char* header, int32_t width, int32_t* (*integer)(int32_t), int32_t kind = 0)
+{
+    column_spec c{header, width, kind, cell_field::integer};
+    c.integer = integer;
+    return c;
+}
+column_spec choice_column(const char* header, int32_t width, int32_t* (*integer)(int32_t), const char* const* choices)
+{
+    column_spec c{header, width, col_kind_list, cell_field::choice};
+    c.integer = integer;
+    c.choices = choices;
+    return c;
+}
+column_spec check_column(const char* header, int32_t width, int32_t* (*integer)(int32_t))
+{
+    column_spec c{header, width, col_kind_check, cell_field::check};
+    c.integer = integer;
+    return c;
+}
+
+const char* const pile_shapes[] = {"Round", "Square", nullptr};
+const char* const directions[] = {"X", "Y", "Z", "x", "y", "z", nullptr};
+
+// Direction columns store the letter's character code; the choice index maps to it.
+int32_t* point_load_direction(int32_t r) { return &cur_FNDpoint_loads[r].direction; }
+
+const column_spec point_columns[] = {
+    label_column("Label", 80, [](int32_t r) { return fnd_points[r].label; }),
+    number_column("X Coordinate", 90, [](int32_t r) { return &fnd_points[r].x; }),
+    number_column("Z Coordinate", 90, [](int32_t r) { return &fnd_points[r].z; }),
+};
+const column_spec beam_columns[] = {
+    label_column("Label", 80, [](int32_t r) { return fnd_beams[r].label; }),
+    integer_column("Start Point", 70, [](int32_t r) { return &fnd_beams[r].start_point; }),
+    integer_column("End Point", 70, [](int32_t r) { return &fnd_beams[r].end_point; }),
+    [] {
+        column_spec c = label_column("Shape", 110, [](int32_t r) { return fnd_beams[r].shape; });
+        c.kind = col_kind_button;
+        return c;
+    }(),
+};
+const column_spec slab_columns[] = {
+    label_column("Label", 80, [](int32_t r) { return fnd_slabs[r].label; }),
+    number_column("Thickness", 80, [](int32_t r) { return &fnd_slabs[r].thickness; }),
+};
+const column_spec area_load_columns[] = {
+    label_column("Label", 80, [](int32_t r) { return cur_FNDarea_loads[r].label; }),
+    number_column("Magnitude", 80, [](int32_t r) { return &cur_FNDarea_loads[r].magnitude; }),
+};
+const column_spec point_load_columns[] = {
+    integer_column("Point", 70, [](int32_t r) { return &cur_FNDpoint_loads[r].point; }),
+    choice_column("Direction", 70, point_load_direction, directions),
+    number_column("Magnitude", 90, [](int32_t r) { return &cur_FNDpoint_loads[r].magnitude; }),
+};
+const column_spec line_load_columns[] = {
+    integer_column("Start Point", 70, [](int32_t r) { return &cur_FNDline_loads[r].start_point; }),
+    integer_column("End Point", 70, [](int32_t r) { return &cur_FNDline_loads[r].end_point; }),
+    number_column("Start Magnitude", 100, [](int32_t r) { return &cur_FNDline_loads[r].start_magnitude; }),
+    number_column("End Magnitude", 100, [](int32_t r) { return &cur_FNDline_loads[r].end_magnitude; }),
+};
+const column_spec strip_columns[] = {
+    label_column("Label", 80, [](int32_t r) { return fnd_strips[r].label; }),
+    number_column("Rebar Angle", 80, [](int32_t r) { return &fnd_strips[r].rebar_angle; }),
+};
+const column_spec cut_columns[] = {
+    label_column("Label", 90, [](int32_t r) { return free_design_cuts[r].label; }, design_cut_label_size - 1),
+};
+const column_spec soil_region_columns[] = {
+    label_column("Label", 80, [](int32_t r) { return fnd_soil_regions[r].label; }),
+    number_column("Subgrade Modulus", 110, [](int32_t r) { return &fnd_soil_regions[r].subgrade_modulus; }),
+    number_column("Allowable Bearing", 110, [](int32_t r) { return &fnd_soil_regions[r].allowable_bearing; }),
+};
+const column_spec support_columns[] = {
+    integer_column("Point", 70, [](int32_t r) { return &fnd_point_supports[r].point; }),
+    integer_column("Definition", 80, [](int32_t r) { return &fnd_point_supports[r].definition; }),
+    number_column("Angle", 70, [](int32_t r) { return &fnd_point_supports[r].angle; }),
+};
+const column_spec footing_columns[] = {
+    label_column("Label", 90, [](int32_t r) { return fnd_footing_defs[r].label; }),
+    number_column("Max Length", 80, [](int32_t r) { return &fnd_footing_defs[r].max_length; }),
+    number_column("Min Length", 80, [](int32_t r) { return &fnd_footing_defs[r].min_length; }),
+    number_column("Max Width", 80, [](int32_t r) { return &fnd_footing_defs[r].max_width; }),
+    number_column("Min Width", 80, [](int32_t r) { return &fnd_footing_defs[r].min_width; }),
+    number_column("Max Thick", 70, [](int32_t r) { return &fnd_footing_defs[r].max_thickness; }),
+    number_column("Min Thick", 70, [](int32_t r) { return &fnd_footing_defs[r].min_thickness; }),
+    number_column("Bearing Allowable", 110, [](int32_t r) { return &fnd_footing_defs[r].allowable_bearing; }),
+    check_column("Force Square", 80, [](int32_t r) { return &fnd_footing_defs[r].options_b[0]; }),
+};
+const column_spec material_columns[] = {
+    label_column("Label", 80, [](int32_t r) { return mat_conc_data[r].label; }),
+    number_column("E", 70, [](int32_t r) { return &mat_conc_data[r].elastic_modulus; }),
+    number_column("G", 70, [](int32_t r) { return &mat_conc_data[r].shear_modulus; }),
+    number_column("Nu", 50, [](int32_t r) { return &mat_conc_data[r].poisson; }),
+    number_column("f'c", 60, [](int32_t r) { return &mat_conc_data[r].fc; }),
+};
+const column_spec pedestal_columns[] = {
+    integer_column("Point", 70, [](int32_t r) { return &fnd_pedestals[r].point; }),
+    number_column("Height", 70, [](int32_t r) { return &fnd_pedestals[r].height; }),
+};
+const column_spec category_columns[] = {
+    integer_column("Category", 80, [](int32_t r) { return &used_category_list[r]; }, -1),
+    integer_column("Point Loads", 80, [](int32_t r) { return &used_category_point_counts[r]; }, -1),
+    integer_column("Line Loads", 80, [](int32_t r) { return &used_category_line_counts[r]; }, -1),
+    integer_column("Area Loads", 80, [](int32_t r) { return &used_category_area_counts[r]; }, -1),
+};
+const column_spec pile_columns[] = {
+    label_column("Label", 80, [](int32_t r) { return fnd_pile_defs[r].label; }),
+    choice_column("Shape", 70, [](int32_t r) { return &fnd_pile_defs[r].shape; }, pile_shapes),
+    number_column("Diameter/Side", 90, [](int32_t r) { return &fnd_pile_defs[r].diameter; }),
+    number_column("Comp. Capacity", 90, [](int32_t r) { return &fnd_pile_defs[r].comp_capacity; }),
+};
+const column_spec pile_cap_columns[] = {
+    label_column("Label", 80, [](int32_t r) { return fnd_pilecap_defs[r].label; }),
+    integer_column("Pile", 60, [](int32_t r) { return &fnd_pilecap_defs[r].pile_def; }),
+    number_column("Cap Thickness", 90, [](int32_t r) { return &fnd_pilecap_defs[r].thickness; }),
+};
+const column_spec retaining_def_columns[] = {
+    label_column("Label", 90, [](int32_t r) { return fnd_retainwall_defs[r].label; }),
+    number_column("Wall Thick", 80, [](int32_t r) { return &fnd_retainwall_defs[r].wall_thick; }),
+    number_column("Foot Thick", 80, [](int32_t r) { return &fnd_retainwall_defs[r].foot_thick; }),
+};
+const column_spec retaining_wall_columns[] = {
+    label_column("Label", 80, [](int32_t r) { return fnd_retainingwall_values[r].label; }),
+    integer_column("Definition", 80, [](int32_t r) { return &fnd_retainingwall_values[r].definition; }),
+};
+const column_spec combination_columns[] = {
+    label_column("Description", 160, [](int32_t r) { return fnd_LC_data[r].label; }, fnd_combination_label_size - 1),
+    number_column("SF", 60, [](int32_t r) { return &fnd_LC_data[r].sf; }),
+};
+const column_spec frame_combination_columns[] = {
+    label_column("Description", 140, [](int32_t r) { return LC_data[r].label; }),
+    label_column("Category 1", 90, [](int32_t r) { return LC_data[r].entry_labels[0]; }),
+    number_column("Factor 1", 60, [](int32_t r) { return &LC_data[r].factors[0]; }),
+};
+
+template <size_t N>
+constexpr sheet_spec sheet(int32_t id, const char* title, const column_spec (&columns)[N])
+{
+    return {id, title, columns, static_cast<int32_t>(N)};
+}
+
+const sheet_spec sheets[] = {
+    sheet(30000, "Points", point_columns),
+    sheet(30001, "Beams", beam_columns),
+    sheet(30002, "Slabs", slab_columns),
+    sheet(30003, "Area Loads", area_load_columns),
+    sheet(30004, "Point Loads and Moments", point_load_columns),
+    sheet(30005, "Line Loads", line_load_columns),
+    sheet(30006, "Design Cuts", cut_columns),
+    sheet(30007, "Design Strips", strip_columns),
+    sheet(30008, "Soil Regions", soil_region_columns),
+    sheet(30009, "All Support Types", support_columns),
+    sheet(30010, "Footing Definitions - Options", footing_columns),
+    sheet(30011, "Materials (Concrete)", material_columns),
+    sheet(30012, "Pedestals", pedestal_columns),
+    sheet(30013, "Footing Definitions - Pedestal", footing_columns),
+    sheet(30014, "All Load Categories", category_columns),
+    sheet(30015, "Footing Definitions - Geometry", footing_columns),
+    sheet(30016, "Pile Definitions", pile_columns),
+    sheet(30017, "Pile Cap Definitions - General", pile_cap_columns),
+    sheet(30018, "Pile Cap Definitions - Pedestal", pile_cap_columns),
+    sheet(30019, "Pile Cap Definitions - Reinforcing", pile_cap_columns),
+    sheet(30030, "Retaining Wall Definitions - General", retaining_def_columns),
+    sheet(30031, "Retaining Wall Definitions - Soil", retaining_def_columns),
+    sheet(30032, "Retaining Wall Definitions - Reinforcing", retaining_def_columns),
+    sheet(30033, "Retaining Wall Definitions - Footing", retaining_def_columns),
+    sheet(30034, "Retaining Wall Definitions - Key", retaining_def_columns),
+    sheet(30040, "Retaining Walls", retaining_wall_columns),
+    sheet(640, "Load Combinations", frame_combination_columns),
+    sheet(696, "Load Combinations (Foundation)", combination_columns),
+};
+
+const sheet_spec* sheet_of(int32_t table_id)
+{
+    for (const sheet_spec& s : sheets)
+        if (s.table_id == table_id)
+            return &s;
+    return nullptr;
+}
+
+const column_spec* column_of(const grid_def* def, int32_t column)
+{
+    const sheet_spec* s = def ? sheet_of(def->table_id) : nullptr;
+    if (!s || column < 0 || column >= s->column_count)
+        return nullptr;
+    return &s->columns[column];
+}
+
+// The load sheets carry the load-category selector above their header.
+int32_t strip_height(int32_t table_id)
+{
+    switch (table_id) {
+    case 610: case 620: case 621: case 630: case 635: case 636: case 637: case 659: case 660:
+    case 30003: case 30004: case 30005:
+        return 32;
+    }
+    return 0;
+}
+
+bool read_number(const char* text, double* value)
+{
+    while (*text == ' ')
+        ++text;
+    if (*text == '+')
+        ++text;
+    const char* end = text + std::strlen(text);
+    while (end > text && end[-1] == ' ')
+        --end;
+    if (end == text)
+        return false;
+    auto parsed = std::from_chars(text, end, *value);
+    return parsed.ec == std::errc() && parsed.ptr == end;
+}
+
+int32_t choice_code(const column_spec& c, int32_t index)
+{
+    return c.choices == directions ? static_cast<unsigned char>(directions[index][0]) : index;
+}
+
+int32_t choice_index(const column_spec& c, int32_t value)
+{
+    for (int32_t i = 0; c.choices[i]; ++i)
+        if (choice_code(c, i) == value)
+            return i;
+    return -1;
+}
+
+// Another row of the table already holds the padded label (case ignored).
+bool label_taken(const grid_def* def, const column_spec& c, int32_t row, const char* padded)
+{
+    const int32_t rows = sheet_row_count(def);
+    char other[grid_title_size];
+    for (int32_t r = 0; r < rows; ++r) {
+        if (r == row)
+            continue;
+        std::snprintf(other, sizeof other, "%.*s", c.label_width, c.label(r));
+        pad_text(other, c.label_width);
+        if (compare_nocase(other, padded) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void input_grid_def(int32_t table_id, grid_def* def)
+{
+    const sheet_spec* s = sheet_of(table_id);
+    def->table_id = table_id;
+    def->toolbar_kind = table_id;
+    std::snprintf(def->popup_menu, sizeof def->popup_menu, "%s", "GRIDPOPUP");
+    def->host_kind = (table_id >= 688 && table_id <= 692) ? 1 : 0;
+    def->header_stride = grid_header_stride;
+    def->header_top = strip_height(table_id);
+    def->row_number_width = 50;
+    if (s)
+        std::snprintf(def->sheet_title, sizeof def->sheet_title, "%s", s->title);
+    else
+        std::snprintf(def->sheet_title, sizeof def->sheet_title, "Spreadsheet %d", table_id);
+    std::snprintf(def->sheet_caption, sizeof def->sheet_caption, "%s", def->sheet_title);
+    const int32_t old_count = def->col_count;
+    def->col_count = s ? s->column_count : 0;
+    for (int32_t k = 0; k < def->col_count; ++k) {
+        const column_spec& c = s->columns[k];
+        std::snprintf(def->header_text[k], grid_header_stride, "%s", c.header);
+        def->col_kind[k] = c.kind;
+        def->col_rule[k] = 1;
+        if (k >= old_count || def->col_width[k] <= 0)
+            def->col_width[k] = c.width > 0 ? c.width : grid_default_col_width;
+        if (def->col_width[k] > grid_max_saved_width)
+            def->col_width[k] = grid_max_saved_width;
+    }
+    def->col_left[0] = def->row_number_width;
+    for (int32_t k = 1; k <= def->col_count; ++k)
+        def->col_left[k] = def->col_left[k - 1] + def->col_width[k - 1];
+}
+
+void build_input_grid_defs()
+{
+    int32_t count = 0;
+    const int32_t* ids = grid_table_ids(&count);
+    for (int32_t i = 0; i < count; ++i)
+        if (grid_def* def = grid_definition_of(ids[i]))
+            input_grid_def(ids[i], def);
+}
+
+void input_cell_texts(const grid_def* def, int32_t row, int32_t column, int32_t, char* text, COLORREF* colour,
+                      int32_t* flag)
+{
+    text[0] = '\0';
+    if (colour)
+        *colour = RGB(0, 0, 0);
+    if (flag)
+        *flag = 0;
+    const column_spec* c = column_of(def, column);
+    if (!c || row < 0 || row >= sheet_row_count(def))
+        return;
+    switch (c->field) {
+    case cell_field::label:
+        std::snprintf(text, grid_title_size, "%.*s", c->label_width, c->label(row));
+        trim_right(text);
+        break;
+    case cell_field::number:
+        std::snprintf(text, grid_title_size, "%s", format_spread_number(*c->number(row)));
+        break;
+    case cell_field::integer:
+    case cell_field::check:
+        std::snprintf(text, grid_title_size, "%d", *c->integer(row));
+        break;
+    case cell_field::choice: {
+        const int32_t index = choice_index(*c, *c->integer(row));
+        std::snprintf(text, grid_title_size, "%s", index >= 0 ? c->choices[index] : "");
+        break;
+    }
+    }
+}
+
+void store_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t* result, const char* text)
+{
+    *result = 0;
+    const column_spec* c = column_of(def, column);
+    if (!c || row < 0 || row >= sheet_row_count(def) || c->kind < 0)
+        return;
+    char typed[grid_title_size];
+    std::snprintf(typed, sizeof typed, "%s", text ? text : "");
+    switch (c->field) {
+    case cell_field::label: {
+        pad_text(typed, c->label_width);
+        if (is_blank_text(typed)) {
+            error_id = error_blank_label;
+            return;
+        }
+        if (label_taken(def, *c, row, typed)) {
+            set_error_entry_text(typed);
+            error_id = error_label_used;
+            return;
+        }
+        std::memcpy(c->label(row), typed, c->label_width + 1);
+        break;
+    }
+    case cell_field::number: {
+        double value = 0.0;
+        if (!read_number(typed, &value)) {
+            set_error_entry_text(typed);
+            error_id = error_invalid_entry;
+            return;
+        }
+        *c->number(row) = value;
+        break;
+    }
+    case cell_field::integer: {
+        double value = 0.0;
+        if (!read_number(typed, &value) || value != static_cast<int32_t>(value)) {
+            set_error_entry_text(typed);
+            error_id = error_invalid_entry;
+            return;
+        }
+        *c->integer(row) = static_cast<int32_t>(value);
+        break;
+    }
+    case cell_field::choice: {
+        trim_text(typed, 2);
+        for (int32_t i = 0; c->choices[i]; ++i)
+            if (std::strcmp(c->choices[i], typed) == 0) {
+                *c->integer(row) = choice_code(*c, i);
+                *result = 1;
+                model_saved = 0;
+                return;
+            }
+        error_id = error_invalid_entry;
+        return;
+    }
+    case cell_field::check:
+        *c->integer(row) = (typed[0] == 'n' || typed[0] == 'N' || typed[0] == '0') ? 0 : 1;
+        break;
+    }
+    model_saved = 0;
+    *result = 1;
+}
+
+void fill_cell_choices(HWND combo, int32_t table_id, int32_t column, int32_t screen_row, int32_t first_row)
+{
+    const grid_def* def = grid_definition_of(table_id);
+    const column_spec* c = column_of(def, column);
+    if (!c || !c->choices)
+        return;
+    for (int32_t i = 0; c->choices[i]; ++i)
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c->choices[i]));
+    const int32_t row = first_row + screen_row;
+    if (row >= 0 && row < sheet_row_count(def))
+        SendMessage(combo, CB_SETCURSEL, choice_index(*c, *c->integer(row)), 0);
+}
+
+int32_t check_cell_value(const grid_def* def, int32_t row, int32_t column)
+{
+    const column_spec* c = column_of(def, column);
+    if (!c || c->field != cell_field::check || row < 0 || row >= sheet_row_count(def))
+        return 0;
+    return *c->integer(row) ? 1 : 0;
+}
+
+void set_check_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t value)
+{
+    const column_spec* c = column_of(def, column);
+    if (!c || c->field != cell_field::check || row < 0 || row >= sheet_row_count(def))
+        return;
+    *c->integer(row) = value ? 1 : 0;
+    model_saved = 0;
+}
+
+void status_help_text(int32_t table_id, int32_t column, int32_t, int32_t)
+{
+    if (!main_window)
+        return;
+    const grid_def* def = table_id ? grid_definition_of(table_id) : nullptr;
+    const char* text = (def && column >= 0 && column < def->col_count) ? def->header_text[column] : "";
+    SendMessage(main_window, status_text_message, 0, reinterpret_cast<LPARAM>(text));
+}
