@@ -12,6 +12,7 @@
 #include "model/fnd_tables.h"
 #include "results/cut_geometry.h"
 #include "units/unit_factors.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ double punching_capacity_stress(double fc, double lambda, double d, double D, do
     default:
         break;
     }
-    return punching_shear_capacity(fnd_concrete_code, root, fcp, lambda, alpha_s, beta, b0, d) * phi_factors[4];
+    return punching_shear_capacity(global_params.fnd_concrete_code, root, fcp, lambda, alpha_s, beta, b0, d) * phi_factors[4];
 }
 
 double slab_punching_depth(int32_t point, int32_t* slab, int32_t* rule, int32_t face)

@@ -13,6 +13,7 @@
 #include "model/fnd_definitions.h"
 #include "model/material_tables.h"
 #include "tests/support/program/fnd_state.h"
+#include "settings/global_params.h"
 
 class slab_design_test : public fnd_state_test {
 protected:
@@ -26,7 +27,7 @@ protected:
         for (int32_t i = 0; i < rebar_data_capacity; ++i)
             saved_rebar_[i] = rebar_data[i];
         saved_rebar_count_ = rebar_data_count;
-        saved_code_ = fnd_concrete_code;
+        saved_code_ = global_params.fnd_concrete_code;
         saved_rule_ = redesign_data[0];
         saved_rule_count_ = member_design_rule_count;
         const char* names[6] = {"#3", "#4", "#5", "#6", "#7", "#8"};
@@ -38,7 +39,7 @@ protected:
             rebar_data[i].area = pi * d * d / 4.0;
         }
         rebar_data_count = 6;
-        fnd_concrete_code = aci_318_11;
+        global_params.fnd_concrete_code = aci_318_11;
         set_concrete_code_factors();
         init_fnd_design_rules(&redesign_data[0]);
         rule().cover_top = rule().cover_bottom = 3.0;
@@ -63,7 +64,7 @@ protected:
         for (int32_t i = 0; i < rebar_data_capacity; ++i)
             rebar_data[i] = saved_rebar_[i];
         rebar_data_count = saved_rebar_count_;
-        fnd_concrete_code = saved_code_;
+        global_params.fnd_concrete_code = saved_code_;
         set_concrete_code_factors();
         redesign_data[0] = saved_rule_;
         member_design_rule_count = saved_rule_count_;

@@ -9,6 +9,7 @@
 #include "design/design_cut_flexure.h"
 #include "design/design_cut_shear.h"
 #include "tests/design/slab_design_fixture.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -196,12 +197,12 @@ TEST_F(design_cut_flexure, the_cut_shear_check_takes_its_governing_shear)
     EXPECT_NEAR(cut.vu, 5.0, 1e-12);
     EXPECT_NEAR(cut.shear_ratio, 5000 / (0.75 * vc), 1e-9);
     // Lightweight concrete (110 pcf) under ACI 318-99 takes lambda 0.75.
-    fnd_concrete_code = 1;
+    global_params.fnd_concrete_code = 1;
     mat_conc_data[0].weight_density = 0.110 / 1728.0;
     design_cut_shear(&cut);
     EXPECT_NEAR(cut.vc, 0.75 * vc / 1000, 1e-9);
     // Codes without a slab rule: no ratio, one warning however many cuts.
-    fnd_concrete_code = 11;
+    global_params.fnd_concrete_code = 11;
     design_cut_shear(&cut);
     design_cut_shear(&cut);
     EXPECT_EQ(cut.shear_ratio, 0.0);

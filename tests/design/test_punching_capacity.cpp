@@ -6,6 +6,7 @@
 
 #include "design/punching_capacity.h"
 #include "tests/design/slab_design_fixture.h"
+#include "settings/global_params.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         slab_design_test::SetUp();
-        fnd_concrete_code = aci_318_11;
+        global_params.fnd_concrete_code = aci_318_11;
         set_concrete_code_factors();
     }
     void TearDown() override
