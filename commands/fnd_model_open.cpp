@@ -23,6 +23,8 @@
 #include "platform/windows.h"
 #include "settings/settings_values.h"
 #include "view/view_windows.h"
+#include "files/model_paths.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -113,10 +115,15 @@ int32_t open_fnd_model_file(const char* path, int32_t kind)
         return 0;
 
     // The autosave file is private to this user and deleted once recovered: it takes no lock.
-    if (kind == open_autosave_model)
+    if (kind == open_autosave_model) {
         release_model_file_lock();
-    else
+    } else {
         hold_opened_model_lock(path);
+        // What an interrupted save of this model left behind.
+        const std::string resolved = plat_resolve_path(path);
+        remove_stale_save_temporaries(resolved);
+        remove_stale_save_temporaries(fnd_results_path(resolved.c_str()));
+    }
     if (outcome.newer_than_program)
         show_newer_fnd_file_warning();
     // Records beyond a table's capacity were dropped: the model opens, but results saved for the

@@ -85,7 +85,8 @@ int32_t append_to_open_file(FILE* file, const fnd_model_file_values& values, con
 std::string write_temporary(const std::string& target, const fnd_model_file_values& values, const char* key,
                             int64_t* count, int32_t* opened)
 {
-    std::string temporary = target + ".XXXXXX";
+    remove_stale_save_temporaries(target);
+    std::string temporary = save_temporary_template(target);
     const int descriptor = mkstemp(temporary.data());
     *opened = descriptor >= 0;
     if (descriptor < 0)

@@ -14,6 +14,7 @@
 #include "files/fnd_results_file_common.h"
 #include "files/fnd_results_file_records.h"
 #include "files/fnd_results_file_store.h"
+#include "files/model_paths.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -348,7 +349,8 @@ int32_t write_fnd_results_file(const char* model_path, const char* key)
         return raise_write_error(path);
 
     // The old results stay in place until the new ones are complete on disk.
-    std::string temporary = path + ".XXXXXX";
+    remove_stale_save_temporaries(path);
+    std::string temporary = save_temporary_template(path);
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0)
         return raise_write_error(path);

@@ -151,6 +151,32 @@ protected:
     }
 };
 
+// An interrupted save leaves "<file>.saving-XXXXXX"; the next save of that model removes it
+// (and the results file's), leaving anything else alone.
+TEST_F(fnd_model_save_test, LeftoversOfAnInterruptedSaveGoWithTheNextSave)
+{
+    saveresults = 0;
+    const std::string m = model.string();
+    const std::string stale = m + ".saving-a1B2c3", stale_results = results_file() + ".saving-Zz9yX8";
+    const std::string unlike[] = {m + ".saving-abc", m + ".saving-abcdefg", m + "x.saving-a1B2c3"};
+    write_file(stale, "half a model");
+    write_file(stale_results, "half the results");
+    for (const std::string& keep : unlike)
+        write_file(keep, "not ours");
+    fill_solution();
+    ASSERT_EQ(save(), 1);
+    ASSERT_TRUE(std::filesystem::exists(results_file()));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_FALSE(std::filesystem::exists(stale_results));
+    for (const std::string& keep : unlike)
+        EXPECT_TRUE(std::filesystem::exists(keep)) << keep;
+    // No temporary of this save is left either.
+    int32_t temporaries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(model.parent_path()))
+        temporaries += entry.path().string().find(".saving-") != std::string::npos;
+    EXPECT_EQ(temporaries, 3);  // the three that are not this model's leftovers
+}
+
 TEST_F(fnd_model_save_test, SavedFileIsTheWritersTextAndResultsCarryItsKey)
 {
     saveresults = 0;

@@ -125,7 +125,10 @@ protected:
 TEST_F(model_open_test, a_model_opens_with_its_lock_and_keeps_mesh_points_only_beside_its_results)
 {
     fnd_model_fresh = 1;
+    const std::string leftover = pump.string() + ".saving-q1w2e3";  // an interrupted save's
+    write_file(leftover, "half a model");
     ASSERT_EQ(open_fnd_model_file(pump.c_str(), 0), 1);
+    EXPECT_FALSE(fs::exists(leftover));
     EXPECT_EQ(std::string(model_path), pump.string());
     EXPECT_EQ(std::string(own_model_lock_name()), pump.string() + ".lock");
     EXPECT_EQ(model_saved, 1);
