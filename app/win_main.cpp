@@ -25,6 +25,7 @@
 #include "settings/startup_loaders.h"
 #include "sheets/input_grid_defs.h"
 #include "sheets/spreadsheet_buttons.h"
+#include "view/model_view_window.h"
 #include "view/view_classes.h"
 
 #include <cmath>
@@ -259,6 +260,7 @@ int win_main(HINSTANCE instance, HINSTANCE, LPSTR command_line, int)
     init_toolbar_buttons();
     take_default_printer();
     register_view_classes(0);
+    register_model_view_classes(0);
     if (!create_frame(instance)) {
         release_mutex(mutex);
         return 0;

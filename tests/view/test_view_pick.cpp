@@ -1,0 +1,202 @@
+// Picking in a plan view whose pixels are worked out by hand: u = z, w = -x at scale 1 with the
+// extent's corner at pixel (0, 0), so a point at plan (x, z) = (-py, px) sits at pixel (px, py).
+#include <gtest/gtest.h>
+
+#include "analysis/fnd_plan_outlines.h"
+#include "settings/global_params.h"
+#include "tests/support/program/fnd_state.h"
+#include "view/plan_view_flags.h"
+#include "view/view_orientation.h"
+#include "view/view_pick.h"
+#include "view/view_record.h"
+#include "view/view_state.h"
+
+namespace {
+
+class ViewPick : public fnd_state_test {
+protected:
+    void SetUp() override
+    {
+        fnd_state_test::SetUp();
+        global_params.vertical_axis = 2;
+        view = new view_record();
+        view_state_init(view, 0, 0, 499, 399);
+        reset_view_plan(view);
+        view->scale = 1.0;
+        view->extent_x_min = view->extent_y_min = 0.0;
+        view->extent_pixel_x = view->extent_pixel_y = 0;
+        view->blit_x = view->blit_y = 0;
+        view->orthographic = 1;
+        current_view = view;
+        current_plan_view = read_plan_view_flags;
+    }
+    void TearDown() override
+    {
+        current_view = nullptr;
+        view_state_free(view);
+        fnd_state_test::TearDown();
+    }
+    int32_t point_at(int32_t px, int32_t py)
+    {
+        fnd_point& p = fnd_points[fnd_point_count++];
+        init_fnd_point(&p);
+        p.x = -py;
+        p.z = px;
+        return fnd_point_count;
+    }
+    int32_t beam(int32_t from, int32_t to)
+    {
+        fnd_beam& b = fnd_beams[fnd_beam_count++];
+        init_fnd_member(&b);
+        b.start_point = from;
+        b.end_point = to;
+        b.member_flags |= 2;
+        return fnd_beam_count - 1;
+    }
+    struct pick {
+        int32_t number, kind, redraw, end;
+    };
+    pick click(int32_t x, int32_t y)
+    {
+        pick p{};
+        view_pick(&p.number, &p.kind, &p.redraw, x, y, &p.end);
+        return p;
+    }
+    view_record* view = nullptr;
+};
+
+TEST_F(ViewPick, PointsMembersEndsAndLocks)
+{
+    point_at(100, 100);             // point 0
+    point_at(103, 100);             // point 1, 3 pixels right
+    point_at(-2, 100);              // point 2, left of the drawing area
+    const int32_t a = point_at(200, 300), b = point_at(300, 300);  // a 100-pixel beam
+    const int32_t member = beam(a, b);
+
+    struct pick_case {
+        const char* what;
+        int32_t x, y;
+        int32_t connection, tool;
+        uint8_t lock_point0;
+        int32_t number, kind, end;
+    } cases[] = {
+        // Click 1 pixel from the second point: the first is also within 5 and comes first.
+        {"points 3 px apart", 104, 100, 0, 0, 0, 0, pick_kind_joint, -1},
+        {"locked point skipped", 101, 100, 0, 0, item_hidden | item_selected, 1, pick_kind_joint, -1},
+        {"locked point, tool armed", 101, 100, 0, 12, item_hidden | item_selected, 1, pick_kind_joint, -1},
+        {"point outside the area", 1, 100, 0, 0, 0, -1, 0, -1},
+        {"connection: near the first end", 220, 300, 1, 0, 0, member, pick_kind_member, 0},
+        {"connection: middle", 250, 301, 1, 0, 0, member, pick_kind_member, -1},
+        {"connection: near the second end", 285, 299, 1, 0, 0, member, pick_kind_member, 1},
+        {"nothing there", 400, 50, 0, 0, 0, -1, 0, -1},
+    };
+    for (const pick_case& c : cases) {
+        for (int32_t i = 0; i < fnd_point_count; ++i)
+            view->joint_selection[i] = item_selected;
+        view->joint_selection[0] = c.lock_point0 ? c.lock_point0 : item_selected;
+        view->member_selection[member] = item_selected;
+        view->connection_click_mode = c.connection;
+        view->edit_tool = c.tool;
+        const pick p = click(c.x, c.y);
+        EXPECT_EQ(p.number, c.number) << c.what;
+        EXPECT_EQ(p.kind, c.kind) << c.what;
+        EXPECT_EQ(p.end, c.end) << c.what;
+        if (c.connection)
+            EXPECT_EQ(view->member_selection[member], item_selected) << c.what << ": no toggle";
+    }
+}
+
+TEST_F(ViewPick, PlainClickTogglesAndArmedToolsPickOnlySelected)
+{
+    const int32_t a = point_at(50, 50), b = point_at(250, 50);
+    const int32_t member = beam(a, b);
+    pick p = click(150, 52);
+    EXPECT_EQ(p.number, member);
+    EXPECT_EQ(p.kind, pick_kind_member);
+    EXPECT_EQ(p.redraw, 1);
+    EXPECT_EQ(view->member_selection[member], 0);
+    p = click(150, 48);
+    EXPECT_EQ(view->member_selection[member], item_selected);
+
+    // A point toggles too; the lock bit survives the toggle of its neighbour bits.
+    view->joint_selection[0] = item_selected;
+    p = click(50, 50);
+    EXPECT_EQ(p.kind, pick_kind_joint);
+    EXPECT_EQ(p.redraw, 1);
+    EXPECT_EQ(view->joint_selection[0], 0);
+
+    // With a tool armed an unselected member is not picked and nothing toggles.
+    view->member_selection[member] = 0;
+    view->edit_tool = 12;
+    p = click(150, 50);
+    EXPECT_EQ(p.number, -1);
+    EXPECT_EQ(view->member_selection[member], 0);
+    view->member_selection[member] = item_selected;
+    p = click(150, 50);
+    EXPECT_EQ(p.number, member);
+    EXPECT_EQ(p.redraw, 0);
+    EXPECT_EQ(view->member_selection[member], item_selected);
+
+    // Hidden points end a plain click with nothing picked.
+    view->edit_tool = 0;
+    view->show_joints = 0;
+    p = click(50, 50);
+    EXPECT_EQ(p.number, -1);
+}
+
+TEST_F(ViewPick, SlabsAndSoilRegionsReportTheirOwnKinds)
+{
+    // A slab over pixels (100..200, 100..200) on a soil region of the same outline.
+    const int32_t corners[4] = {point_at(100, 100), point_at(200, 100), point_at(200, 200), point_at(100, 200)};
+    fnd_slab& slab = fnd_slabs[fnd_slab_count++];
+    init_fnd_slab_item(&slab);
+    fnd_soil_region& region = fnd_soil_regions[fnd_soil_region_count++];
+    init_soil_region(&region);
+    for (int32_t k = 0; k < 4; ++k) {
+        slab.points[k] = corners[k];
+        region.points[k] = corners[k];
+    }
+    slab.point_count = region.point_count = 4;
+    view->soil_regions_shown = 0;
+    pick p = click(150, 150);
+    EXPECT_EQ(p.number, 0);
+    EXPECT_EQ(p.kind, pick_kind_fnd_slab);
+    EXPECT_EQ(view->slab_select[0], 0);  // a plain click toggles it
+    view->soil_regions_shown = 1;
+    view->edit_tool = 12;
+    view->soilregion_select[0] = item_selected;
+    p = click(150, 150);
+    EXPECT_EQ(p.kind, pick_kind_soil_region);
+    EXPECT_EQ(p.redraw, 0);
+    view->soilregion_select[0] = item_hidden;  // locked: the slab is found instead
+    view->slab_select[0] = item_selected;
+    p = click(150, 150);
+    EXPECT_EQ(p.kind, pick_kind_fnd_slab);
+}
+
+TEST(PixelInTriangle, VerticesAreOutsideEdgesAndInsideAsMeasured)
+{
+    const int32_t vx[3] = {0, 100, 0}, vy[3] = {0, 0, 100};
+    struct tri_case {
+        int32_t x, y, inside;
+    } cases[] = {
+        {20, 20, 1}, {0, 0, 0}, {100, 0, 0}, {0, 100, 0},  // vertices are outside
+        {60, 60, 0}, {-1, 50, 0}, {101, 50, 0}, {1, 1, 1}, {49, 49, 1},
+    };
+    for (const tri_case& c : cases) {
+        int32_t inside = -1;
+        pixel_in_triangle(c.x, c.y, vx, vy, &inside);
+        EXPECT_EQ(inside, c.inside) << c.x << "," << c.y;
+    }
+}
+
+TEST(PickDistance, WalksTheSegmentFromItsFirstEnd)
+{
+    EXPECT_TRUE(pick_distance(0, 0, 100, 0, 50, 5));
+    EXPECT_FALSE(pick_distance(0, 0, 100, 0, 50, 6));
+    EXPECT_TRUE(pick_distance(0, 0, 100, 0, -5, 0));
+    EXPECT_TRUE(pick_distance(10, 10, 10, 10, 12, 12));
+    EXPECT_TRUE(pick_distance(0, 0, 60, 80, 33, 40));
+}
+
+}  // namespace
