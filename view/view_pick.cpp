@@ -11,6 +11,8 @@
 #include "results/design_cut_list.h"
 #include "units/unit_factors.h"
 #include "model/frame_tables.h"
+#include "model/wall_tables.h"
+#include "walls/wall_panel_geometry.h"
 #include "view/point_projection.h"
 #include "view/view_geometry.h"
 #include "view/view_projection.h"
@@ -370,26 +372,15 @@ bool pick_strips_and_regions(view_record& v, int32_t cx, int32_t cy, pick_result
     return false;
 }
 
+bool joint_pixels(const int32_t* joints, int32_t count, int32_t px[], int32_t py[]);
+
 // Corner pixels of plate i; false when a corner is missing or behind the eye.
 bool plate_corners(int32_t i, int32_t px[4], int32_t py[4], int32_t* corners)
 {
     const plate_record& plate = plate_data[i];
-    int32_t n = 4;
     const int32_t d = plate.corners[3];
-    if (d == 0 || d == plate.corners[2] || d == plate.corners[0])
-        n = 3;
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t j = plate.corners[k];
-        if (j < 1 || j > joint_count)
-            return false;
-        const pixel p = client_pixel(joint_data[j - 1].x, joint_data[j - 1].y, joint_data[j - 1].z);
-        if (!p.visible)
-            return false;
-        px[k] = p.x;
-        py[k] = p.y;
-    }
-    *corners = n;
-    return true;
+    *corners = d == 0 || d == plate.corners[2] || d == plate.corners[0] ? 3 : 4;
+    return joint_pixels(plate.corners, *corners, px, py);
 }
 
 bool area_hit(const int32_t px[4], const int32_t py[4], int32_t corners, int32_t cx, int32_t cy)
@@ -445,6 +436,116 @@ bool pick_plates_and_slabs(view_record& v, int32_t cx, int32_t cy, pick_result& 
     return false;
 }
 
+// Corner pixels of model joints (1-based numbers); false when one is missing or behind the eye.
+bool joint_pixels(const int32_t* joints, int32_t count, int32_t px[], int32_t py[])
+{
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t j = joints[k];
+        if (!joint_data || j < 1 || j > joint_count)
+            return false;
+        const pixel p = client_pixel(joint_data[j - 1].x, joint_data[j - 1].y, joint_data[j - 1].z);
+        if (!p.visible)
+            return false;
+        px[k] = p.x;
+        py[k] = p.y;
+    }
+    return true;
+}
+
+// Step 9: wall panels of the frame programs.
+bool pick_wall_panels(view_record& v, int32_t cx, int32_t cy, pick_result& r)
+{
+    if (product_variant == 0 || product_variant == 3 || v.design_click_mode || r.number >= 0 || !wallPanel)
+        return false;
+    for (int32_t i = 0; i < wall_panel_count; ++i) {
+        const wall_panel_record& panel = wallPanel[i];
+        if (wall_panel_inactive(i) || !(panel.activity_flags & 2) || locked(v.wall_panel_selection, i))
+            continue;
+        if (v.edit_tool && !selected(v.wall_panel_selection, i))
+            continue;
+        int32_t px[4], py[4];
+        if (!joint_pixels(panel.corner_joints, 4, px, py))
+            continue;
+        if (v.edit_tool == 9 || v.edit_tool == 10) {
+            // The load tools take an edge: 1000 + edge, corners 1-2, 2-3, 3-4, 4-1.
+            for (int32_t e = 0; e < 4; ++e) {
+                int32_t ends[4] = {px[e], py[e], px[(e + 1) % 4], py[(e + 1) % 4]};
+                int32_t outside = 0;
+                clip_view_segment(ends[0], ends[1], ends[2], ends[3], ends, &outside);
+                if (!outside && pick_distance(ends[0], ends[1], ends[2], ends[3], cx, cy)) {
+                    r.number = i;
+                    r.kind = 1000 + e;
+                    return true;
+                }
+            }
+            continue;
+        }
+        if (!area_hit(px, py, 4, cx, cy))
+            continue;
+        r.number = i;
+        r.kind = pick_kind_wall_panel;
+        if (!v.edit_tool && !v.detail_click_mode) {
+            toggle(v.wall_panel_selection, i);
+            if (!selected(v.wall_panel_selection, i))
+                r.redraw = 1;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Step 10: solids of the 3D program; among the solids hit, the nearest projected centroid wins.
+bool pick_solids(view_record& v, int32_t cx, int32_t cy, pick_result& r)
+{
+    if (product_variant != 2 || v.detail_click_mode || v.design_click_mode || r.number >= 0 || !solid_data)
+        return false;
+    static const int32_t faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                                        {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+    double nearest = 100000000.0;
+    int32_t found = -1;
+    for (int32_t i = 0; i < solid_count; ++i) {
+        const solid_record& solid = solid_data[i];
+        if (!(solid.solid_flags & 2) || locked(v.solid_selection, i))
+            continue;
+        if (v.edit_tool && !selected(v.solid_selection, i))
+            continue;
+        int32_t px[8], py[8];
+        if (!joint_pixels(solid.corners, 8, px, py))
+            continue;
+        bool hit = false;
+        for (const auto& f : faces) {
+            const int32_t fx[4] = {px[f[0]], px[f[1]], px[f[2]], px[f[3]]};
+            const int32_t fy[4] = {py[f[0]], py[f[1]], py[f[2]], py[f[3]]};
+            if (area_hit(fx, fy, 4, cx, cy)) {
+                hit = true;
+                break;
+            }
+        }
+        if (!hit)
+            continue;
+        double mx = 0.0, my = 0.0;
+        for (int32_t k = 0; k < 8; ++k) {
+            mx += px[k] / 8.0;
+            my += py[k] / 8.0;
+        }
+        const double d = std::sqrt((mx - cx) * (mx - cx) + (my - cy) * (my - cy));
+        if (d < nearest) {
+            nearest = d;
+            found = i;
+        }
+    }
+    if (found < 0)
+        return false;
+    r.number = found;
+    r.kind = pick_kind_solid;
+    if (!v.edit_tool) {
+        toggle(v.solid_selection, found);
+        if (!selected(v.solid_selection, found))
+            r.redraw = 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32_t y, int32_t* member_end)
@@ -465,9 +566,9 @@ void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32
     // Routing by the armed tool: some tools pick only members or only plates.
     int32_t first_step = 3;
     const int32_t tool = v.edit_tool;
-    // Tools of the wall panels, diaphragm regions and floor edges pick only those items, which
-    // this program version does not draw yet; the deleting tools of edges and strips pick nothing.
-    const bool other_items = tool == 41 || tool == 43 || tool == 17 || tool == 18 || tool == 123;
+    // The diaphragm region and floor edge tools pick only those items, which this version does
+    // not draw yet; the deleting tools of edges and strips pick nothing.
+    const bool other_items = tool == 41 || tool == 43 || tool == 123;
     if (tool == 42 || tool == 52 || tool == 162 || (tool >= 175 && tool <= 178) || other_items) {
         done();
         return;
@@ -477,6 +578,8 @@ void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32
         first_step = 5;
     else if (tool == 4 || tool == 5 || tool == 11)
         first_step = 7;
+    else if (tool == 17 || tool == 18)
+        first_step = 9;
     const bool foundation = product_variant == 3;
     bool finished = false;
     if (first_step <= 3) {
@@ -486,10 +589,14 @@ void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32
     }
     if (!finished && first_step <= 5 && r.number < 0)
         finished = pick_members(v, x, y, r);
-    if (!finished && first_step <= 5 && foundation && r.number < 0)
+    if (!finished && first_step <= 6 && foundation && r.number < 0)
         finished = pick_strips_and_regions(v, x, y, r);
+    if (!finished && first_step <= 7)
+        finished = pick_plates_and_slabs(v, x, y, r);
     if (!finished)
-        pick_plates_and_slabs(v, x, y, r);
+        finished = pick_wall_panels(v, x, y, r);
+    if (!finished)
+        pick_solids(v, x, y, r);
     done();
 }
 

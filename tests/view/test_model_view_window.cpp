@@ -9,6 +9,7 @@
 #include "tests/view/view_window_fixture.h"
 #include "view/view_client.h"
 #include "view/view_commands.h"
+#include "view/view_windows.h"
 #include "view/view_projection.h"
 
 namespace {
@@ -79,6 +80,46 @@ TEST_F(ModelView, MessagesToAnInactiveViewLeaveTheActiveViewCurrent)
     // Activating the first makes it current; its record is the one that changed.
     SendMessage(mdi_client_window, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(first), 0);
     EXPECT_EQ(current_view, record_of(first));
+}
+
+TEST_F(ModelView, LeavingAViewEndsItsToolsAndComingBackRestoresTheZoomBox)
+{
+    HWND first = open_view(0, 0);
+    view_record& v = *record_of(first);
+    v.draw_member_state = 1;
+    v.edit_tool = 12;
+    SendMessage(first, WM_COMMAND, 5614, 0);
+    HWND second = open_view(40, 40);
+    ASSERT_EQ(active_mdi_child(), second);
+    EXPECT_EQ(v.draw_member_state, 0);
+    EXPECT_EQ(v.edit_tool, 0);
+    EXPECT_EQ(v.zoom_box_state, 1);  // the zoom box survives
+    SendMessage(mdi_client_window, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(first), 0);
+    EXPECT_EQ(current_view, &v);
+    EXPECT_EQ(v.zoom_box_state, 1);
+}
+
+TEST_F(ModelView, SingleViewClosesTheOthersAndFillsTheClient)
+{
+    open_view(0, 0);
+    open_view(30, 30);
+    open_model_view();
+    plat_run_pending();
+    int views = 0;
+    EnumChildWindows(mdi_client_window, [](HWND w, LPARAM count) {
+        if (GetParent(w) == mdi_client_window)
+            ++*reinterpret_cast<int*>(count);
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&views));
+    EXPECT_EQ(views, 1);
+    HWND view = active_mdi_child();
+    ASSERT_NE(view, nullptr);
+    RECT outer, client;
+    GetWindowRect(view, &outer);
+    GetClientRect(mdi_client_window, &client);
+    EXPECT_EQ(outer.right - outer.left, client.right);
+    EXPECT_EQ(outer.bottom - outer.top, client.bottom);
+    EXPECT_EQ(current_view, record_of(view));
 }
 
 TEST_F(ModelView, WheelZoomsAboutTheCursor)

@@ -2,9 +2,16 @@
 // extent's corner at pixel (0, 0), so a point at plan (x, z) = (-py, px) sits at pixel (px, py).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "analysis/fnd_plan_outlines.h"
+#include "files/fnd_results_file.h"
+#include "results/design_cut_list.h"
+#include "units/unit_factors.h"
 #include "settings/global_params.h"
 #include "tests/support/program/fnd_state.h"
+#include "model/frame_tables.h"
+#include "model/wall_tables.h"
 #include "view/plan_view_flags.h"
 #include "view/view_orientation.h"
 #include "view/view_pick.h"
@@ -172,6 +179,134 @@ TEST_F(ViewPick, SlabsAndSoilRegionsReportTheirOwnKinds)
     view->slab_select[0] = item_selected;
     p = click(150, 150);
     EXPECT_EQ(p.kind, pick_kind_fnd_slab);
+}
+
+TEST_F(ViewPick, FoundationCutsWallsAndDetailClicks)
+{
+    const int32_t a = point_at(100, 300), b = point_at(300, 300);
+    // A retaining wall between the two points, toggled by a plain click.
+    fnd_retaining_wall_count = 1;
+    fnd_retaining_wall& wall = fnd_retainingwall_values[0];
+    wall = fnd_retaining_wall{};
+    wall.start_point = a;
+    wall.end_point = b;
+    pick p = click(200, 302);
+    EXPECT_EQ(p.kind, pick_kind_retaining_wall);
+    EXPECT_EQ(p.number, 0);
+    EXPECT_EQ(view->fndretainwallselect[0], 0);
+    fnd_retaining_wall_count = 0;
+
+    // A free design cut from pixel (100, 50) to (300, 50), stored in inches: the kind and its
+    // label come back, the number stays -1.
+    design_cut cut = {};
+    std::snprintf(cut.label, sizeof cut.label, "DC7");
+    const double inches = length_unit_factor;
+    cut.end_1[0] = -50 * inches;
+    cut.end_1[2] = 100 * inches;
+    cut.end_2[0] = -50 * inches;
+    cut.end_2[2] = 300 * inches;
+    free_design_cuts.push_back(cut);
+    view->design_cuts_shown = 1;
+    p = click(150, 49);
+    EXPECT_EQ(p.kind, pick_kind_design_cut);
+    EXPECT_EQ(p.number, -1);
+    EXPECT_STREQ(picked_cut_name, "DC7");
+    EXPECT_EQ(view->designcut_select[0], 0);
+    free_design_cuts.clear();
+
+    // Detail click with results: a pedestal on the point is reported, nothing toggles.
+    fnd_pedestal& ped = fnd_pedestals[fnd_pedestal_count++];
+    ped = fnd_pedestal{};
+    ped.point = b;
+    fnd_results_available = 1;
+    view->detail_click_mode = 1;
+    p = click(300, 300);
+    EXPECT_EQ(p.kind, pick_kind_pedestal);
+    EXPECT_EQ(p.number, 0);
+    EXPECT_EQ(view->joint_selection[b - 1], item_selected);
+    fnd_results_available = 0;
+}
+
+// The 3D program in the XY view: u = x, w = -y, so joint (px, -py, z) sits at pixel (px, py).
+class FramePick : public ViewPick {
+protected:
+    void SetUp() override
+    {
+        ViewPick::SetUp();
+        product_variant = 2;
+        reset_view_elevation(view);
+    }
+    int32_t joint_at(int32_t px, int32_t py, double z = 0.0)
+    {
+        joint_record& j = joint_data[joint_count++];
+        init_node(&j);
+        j.x = px;
+        j.y = -py;
+        j.z = z;
+        return joint_count;
+    }
+    // Four joints round the pixel box (l, t)-(r, b).
+    void box_joints(int32_t l, int32_t t, int32_t r, int32_t b, int32_t out[4], double z = 0.0)
+    {
+        out[0] = joint_at(l, t, z);
+        out[1] = joint_at(r, t, z);
+        out[2] = joint_at(r, b, z);
+        out[3] = joint_at(l, b, z);
+    }
+};
+
+TEST_F(FramePick, PlatesWallPanelsAndTheNearestSolid)
+{
+    int32_t square[4];
+    box_joints(100, 100, 200, 200, square);
+    plate_record& plate = plate_data[plate_count++];
+    init_plate(&plate);
+    plate.plate_flags = 3;
+    for (int32_t k = 0; k < 4; ++k)
+        plate.corners[k] = square[k];
+    pick p = click(150, 160);
+    EXPECT_EQ(p.kind, pick_kind_plate);
+    EXPECT_EQ(p.redraw, 1);
+    EXPECT_EQ(view->plate_selection[0], 0);
+    plate_count = 0;
+
+    // A wall panel over the same joints: the load tools take its edge, a plain click the panel.
+    wall_panel_record& panel = wallPanel[wall_panel_count++];
+    init_wall_panel(&panel);
+    panel.activity_flags = 3;
+    for (int32_t k = 0; k < 4; ++k)
+        panel.corner_joints[k] = square[k];
+    view->edit_tool = 9;
+    p = click(200, 150);  // on the edge from corner 2 to corner 3
+    EXPECT_EQ(p.kind, 1001);
+    EXPECT_EQ(p.number, 0);
+    view->edit_tool = 0;
+    p = click(150, 160);
+    EXPECT_EQ(p.kind, pick_kind_wall_panel);
+    wall_panel_count = 0;
+
+    // Two overlapping solids: the one whose centroid pixel is nearer to the click wins.
+    int32_t a_front[4], a_back[4], b_front[4], b_back[4];
+    box_joints(100, 100, 200, 200, a_front, 0.0);
+    box_joints(100, 100, 200, 200, a_back, -10.0);
+    box_joints(140, 100, 300, 200, b_front, 0.0);
+    box_joints(140, 100, 300, 200, b_back, -10.0);
+    for (const int32_t* corners : {a_front, b_front}) {
+        solid_record& solid = solid_data[solid_count++];
+        init_solid(&solid);
+        solid.solid_flags = 3;
+        const int32_t* back = corners == a_front ? a_back : b_back;
+        for (int32_t k = 0; k < 4; ++k) {
+            solid.corners[k] = corners[k];
+            solid.corners[4 + k] = back[k];
+        }
+    }
+    p = click(180, 150);  // centroids (150, 150) and (220, 150)
+    EXPECT_EQ(p.kind, pick_kind_solid);
+    EXPECT_EQ(p.number, 0);
+    p = click(195, 150);
+    EXPECT_EQ(p.number, 1);
+    solid_count = 0;
 }
 
 TEST(PixelInTriangle, VerticesAreOutsideEdgesAndInsideAsMeasured)
