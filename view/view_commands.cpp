@@ -14,6 +14,7 @@
 #include "platform/windows.h"
 #include "settings/product_setup.h"
 #include "view/model_view_window.h"
+#include "view/plot_options_sheet.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
 #include "view/view_orientation.h"
@@ -194,6 +195,11 @@ bool model_view_command(HWND window, int32_t id)
         // Ends any gesture first; the tool dialogs come with the edit tools bar.
         SendMessage(client_of(window), WM_RBUTTONDOWN, 0, 0);
         context_menu_suppressed = 0;  // no right button comes up after this press
+        if (view->tool_command == 5601)
+            open_plot_options(window);
+        return true;
+    case 5601:
+        open_plot_options(window);
         return true;
     default:
         if ((id >= 5700 && id <= 5712) || (id >= 5721 && id <= 5730) || (id >= 5733 && id <= 5743) || id == 5033 ||

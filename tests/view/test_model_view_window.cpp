@@ -5,6 +5,8 @@
 #include <string>
 
 #include "model/undo_ring.h"
+#include "platform/commctrl.h"
+#include "platform/property_sheet.h"
 #include "platform/testing.h"
 #include "tests/view/view_window_fixture.h"
 #include "view/view_client.h"
@@ -339,6 +341,36 @@ TEST_F(ModelView, PopupMenuRunsTheChosenCommandAndCloneViewCopiesTheView)
     EXPECT_NE(c.joint_selection, v.joint_selection);
     EXPECT_EQ(current_view, &c);
     EXPECT_EQ(view_copy_pending, 0);
+}
+
+TEST_F(ModelView, PlotOptionsOpenWithTheProgramsPagesAndRecallLastDialogReopensThem)
+{
+    HWND view = open_view();
+    view_record& v = *record_of(view);
+    SendMessage(view, WM_COMMAND, 950, 0);  // no dialog yet: nothing opens
+    int pages = 0;
+    plat_when_dialog("Set Options for Current View", [&](HWND sheet) {
+        HWND tabs = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETTABCONTROL, 0, 0));
+        pages = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+        SendMessage(sheet, PSM_SETCURSEL, 3, 0);
+        plat_press_key(VK_RETURN);
+    });
+    SetFocus(view);
+    plat_press_key(VK_F2);
+    plat_run_pending();
+    EXPECT_EQ(pages, 7);  // the foundation program's pages
+    EXPECT_EQ(v.tool_command, 5601);
+
+    int32_t opened_at = -1;
+    plat_when_dialog("Set Options for Current View", [&](HWND sheet) {
+        HWND page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        opened_at = static_cast<int32_t>(GetWindowLongPtr(page, GWLP_USERDATA));
+        plat_press_key(VK_ESCAPE);
+    });
+    SendMessage(view, WM_COMMAND, 950, 0);
+    plat_run_pending();
+    EXPECT_EQ(opened_at, 3);
+    EXPECT_EQ(current_view, &v);
 }
 
 TEST_F(ModelView, PaintsTheModelIntoItsPicture)
