@@ -265,33 +265,21 @@ LRESULT CALLBACK legend_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
     return DefWindowProc(window, message, wparam, lparam);
 }
 
-HCURSOR set_view_cursor(view_record* view)
+const char* view_cursor_name(const view_record& v)
 {
-    HCURSOR previous = GetCursor();
-    if (!view)
-        return previous;
-    const view_record& v = *view;
-    if (v.pan_state == 2 || v.pan_state == 1 || v.pan_state == 3) {
-        set_cursor_named(v.pan_state == 2 ? "OPENHANDCURSOR" : "GRABHANDCURSOR");
-        return previous;
-    }
-    if (v.rotate_state >= 1 && v.rotate_state <= 3) {
-        set_cursor_named(v.rotate_state == 2 ? "HANDROTATECURSOR" : "GRABROTATECURSOR");
-        return previous;
-    }
-    if (v.zoom_box_state > 0) {
-        set_cursor_named("ZOOMCURSOR");
-        return previous;
-    }
+    if (v.pan_state >= 1 && v.pan_state <= 3)
+        return v.pan_state == 2 ? "OPENHANDCURSOR" : "GRABHANDCURSOR";
+    if (v.rotate_state >= 1 && v.rotate_state <= 3)
+        return v.rotate_state == 2 ? "HANDROTATECURSOR" : "GRABROTATECURSOR";
+    if (v.zoom_box_state > 0)
+        return "ZOOMCURSOR";
     const char* cursor = nullptr;  // the standard arrow
     if ((product_variant == 2 || product_variant == 0) && v.connection_click_mode)
         cursor = "JCONNCURSOR";
     if (v.detail_click_mode) {
         cursor = "DETAILCURSOR";
-        if (product_variant == 3) {
-            set_cursor_named(cursor);
-            return previous;
-        }
+        if (product_variant == 3)
+            return cursor;
     }
     if (v.design_click_mode)
         cursor = "HANDCURSOR";
@@ -327,15 +315,22 @@ HCURSOR set_view_cursor(view_record* view)
     }
     if (v.pick_point_mode)
         cursor = "HANDCURSOR";
-    if (!gesture) {
-        if (v.distance_state >= 2)
-            cursor = "DISTANCECURSOR";
-        else if (v.cut3_state || v.contour_cut_state || v.cut2_state)
-            cursor = "CUTTINGCURSOR";
-        else if (v.region_state)
-            cursor = "DRAWDIAPHREGCURSOR";
-    }
-    set_cursor_named(cursor);
+    if (gesture)
+        return cursor;
+    if (v.distance_state >= 2)
+        return "DISTANCECURSOR";
+    if (v.cut3_state || v.contour_cut_state || v.cut2_state)
+        cursor = "CUTTINGCURSOR";
+    else if (v.region_state)
+        cursor = "DRAWDIAPHREGCURSOR";
+    return cursor;
+}
+
+HCURSOR set_view_cursor(view_record* view)
+{
+    HCURSOR previous = GetCursor();
+    if (view)
+        set_cursor_named(view_cursor_name(*view));
     return previous;
 }
 

@@ -29,7 +29,9 @@ void layout_legends(HWND model_view, int32_t which);
 void place_axes_and_legends(HWND view_client);
 LRESULT CALLBACK view_axes_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT CALLBACK legend_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-// The cursor for the view's modes; returns the previous cursor.
+// The name of the cursor resource for the view's modes (null: the standard arrow).
+const char* view_cursor_name(const view_record& view);
+// Sets that cursor; returns the previous cursor.
 HCURSOR set_view_cursor(view_record* view);
 // Prompt (part 0) or second text (part 1) of the status bar.
 void set_status_text(int32_t part, const char* text);

@@ -10,6 +10,8 @@
 #include "model/fnd_tables.h"
 #include "results/design_cut_list.h"
 #include "units/unit_factors.h"
+#include "floor/floor_plans.h"
+#include "model/floor_tables.h"
 #include "model/frame_tables.h"
 #include "model/wall_tables.h"
 #include "walls/wall_panel_geometry.h"
@@ -38,6 +40,15 @@ struct pick_result {
     int32_t member_end = -1;
 };
 
+// The floor the view shows in the floor program; null elsewhere or for no real floor.
+const floor_plan* shown_floor(const view_record& v)
+{
+    if (product_variant != 0 || v.floor_index < 0 || v.floor_index >= floor_count ||
+        v.floor_index >= floor_table_capacity)
+        return nullptr;
+    return floor_plan_table[v.floor_index];
+}
+
 // Client pixel of a model point: picture pixel truncated, less the blit origin.
 pixel client_pixel(double x, double y, double z)
 {
@@ -46,6 +57,15 @@ pixel client_pixel(double x, double y, double z)
     const view_record& v = *current_view;
     return {static_cast<int32_t>(px) - v.blit_x, static_cast<int32_t>(py) - v.blit_y,
             view_depth_visible(v, depth)};
+}
+
+// Client pixel of joint or point n (from 1) of the running program.
+pixel joint_pixel(int32_t n)
+{
+    double px, py, depth;
+    project_joint(n, &px, &py, &depth);
+    const view_record& v = *current_view;
+    return {static_cast<int32_t>(px) - v.blit_x, static_cast<int32_t>(py) - v.blit_y, view_depth_visible(v, depth)};
 }
 
 bool point_hit(const pixel& p, int32_t cx, int32_t cy)
@@ -156,20 +176,24 @@ bool detail_pick(const view_record& v, int32_t i, pick_result& r)
     return false;
 }
 
-// Step 3: points (foundation) or joints (frame programs). True when the call ends.
+// Points (foundation) or joints (frame programs). True when the call ends.
 bool pick_points(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
     const bool foundation = product_variant == 3;
     const bool detail_results = foundation && fnd_results_available;
     if ((v.detail_click_mode || v.design_click_mode) && !(v.detail_click_mode && detail_results))
         return false;
-    const int32_t count = foundation ? fnd_point_count : (joint_data ? joint_count : 0);
+    const floor_plan* floor = shown_floor(v);
+    const int32_t count = foundation ? fnd_point_count
+                          : floor    ? floor->point_count
+                                     : (joint_data ? joint_count : 0);
     for (int32_t i = 0; i < count; ++i) {
         if (locked(v.joint_selection, i))
             continue;
         if (foundation && fnd_points[i].point_kind == fnd_point_kind_generated && !v.generated_points_shown)
             continue;
         pixel p = foundation ? client_pixel(fnd_points[i].x, 0.0, fnd_points[i].z)
+                  : floor    ? joint_pixel(i + 1)
                              : client_pixel(joint_data[i].x, joint_data[i].y, joint_data[i].z);
         if (!point_hit(p, cx, cy))
             continue;
@@ -205,7 +229,7 @@ bool pick_points(view_record& v, int32_t cx, int32_t cy, pick_result& r)
     return false;
 }
 
-// Step 4: foundation line loads (the delete tool only).
+// Foundation line loads (the delete tool only).
 bool pick_line_loads(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
     if (!v.line_loads_shown || v.detail_click_mode || v.edit_tool != 12)
@@ -228,7 +252,7 @@ bool pick_line_loads(view_record& v, int32_t cx, int32_t cy, pick_result& r)
     return false;
 }
 
-// Step 4: free design cuts and retaining walls (foundation program).
+// Free design cuts and retaining walls (foundation program).
 bool pick_cuts_and_walls(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
     if (v.design_cuts_shown || v.edit_tool == 12) {
@@ -279,20 +303,35 @@ bool pick_cuts_and_walls(view_record& v, int32_t cx, int32_t cy, pick_result& r)
     return false;
 }
 
-// Step 5: members (frame programs) or foundation beams.
+// Members (frame programs) or foundation beams.
 bool pick_members(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
     const bool foundation = product_variant == 3;
-    const int32_t count = foundation ? fnd_beam_count : (bm_data ? member_count : 0);
+    const floor_plan* floor = shown_floor(v);
+    if (product_variant == 0 && !floor)
+        return false;
+    const int32_t count = foundation ? fnd_beam_count : floor ? floor->beam_count : (bm_data ? member_count : 0);
     const bool only_selected = click_mode_on(v) || v.edit_tool || v.draw_member_state;
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t flags = foundation ? fnd_beams[i].member_flags : bm_data[i].member_flags;
+        const int32_t flags =
+            foundation ? fnd_beams[i].member_flags : floor ? floor->beams[i].member_flags : bm_data[i].member_flags;
         if (!(flags & 2) || locked(v.member_selection, i))
+            continue;
+        if (floor && floor->beams[i].mark == 2)
             continue;
         if (only_selected && !selected(v.member_selection, i))
             continue;
         double a[3], b[3];
-        if (foundation) {
+        if (floor) {
+            const floor_beam& beam = floor->beams[i];
+            if (beam.i_point < 1 || beam.i_point > floor->point_count || beam.j_point < 1 ||
+                beam.j_point > floor->point_count)
+                continue;
+            const floor_point& s = floor->points[beam.i_point - 1];
+            const floor_point& e = floor->points[beam.j_point - 1];
+            a[0] = s.x; a[1] = s.elevation; a[2] = s.z;
+            b[0] = e.x; b[1] = e.elevation; b[2] = e.z;
+        } else if (foundation) {
             const fnd_beam& beam = fnd_beams[i];
             if (beam.start_point < 1 || beam.start_point > fnd_point_count || beam.end_point < 1 ||
                 beam.end_point > fnd_point_count)
@@ -338,7 +377,7 @@ bool pick_members(view_record& v, int32_t cx, int32_t cy, pick_result& r)
     return false;
 }
 
-// Step 6: design strips, then soil regions (foundation program).
+// Design strips, then soil regions (foundation program).
 bool pick_strips_and_regions(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
     if ((v.design_strips_shown & 1) || v.edit_tool == 175) {
@@ -395,7 +434,7 @@ bool area_hit(const int32_t px[4], const int32_t py[4], int32_t corners, int32_t
     return inside != 0;
 }
 
-// Step 7: plates (frame programs), then foundation slabs.
+// Plates (frame programs), then foundation slabs.
 bool pick_plates_and_slabs(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
     if (r.number < 0 && (v.edit_tool == 9 || v.edit_tool == 10))
@@ -452,7 +491,7 @@ bool joint_pixels(const int32_t* joints, int32_t count, int32_t px[], int32_t py
     return true;
 }
 
-// Step 9: wall panels of the frame programs.
+// Wall panels of the frame programs.
 bool pick_wall_panels(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
     if (product_variant == 0 || product_variant == 3 || v.design_click_mode || r.number >= 0 || !wallPanel)
@@ -494,7 +533,7 @@ bool pick_wall_panels(view_record& v, int32_t cx, int32_t cy, pick_result& r)
     return false;
 }
 
-// Step 10: solids of the 3D program; among the solids hit, the nearest projected centroid wins.
+// Solids of the 3D program; among the solids hit, the nearest projected centroid wins.
 bool pick_solids(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
     if (product_variant != 2 || v.detail_click_mode || v.design_click_mode || r.number >= 0 || !solid_data)
@@ -563,8 +602,14 @@ void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32
         return;
     }
     view_record& v = *current_view;
+    if (product_variant == 0 && !shown_floor(v)) {
+        done();
+        return;
+    }
     // Routing by the armed tool: some tools pick only members or only plates.
-    int32_t first_step = 3;
+    // The kinds are tried in stages: 3 points and the foundation's line items, 5 members, 6 strips
+    // and soil regions, 7 plates and slabs, 9 wall panels, then solids; a tool may start later.
+    int32_t first_stage = 3;
     const int32_t tool = v.edit_tool;
     // The diaphragm region and floor edge tools pick only those items, which this version does
     // not draw yet; the deleting tools of edges and strips pick nothing.
@@ -575,23 +620,23 @@ void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32
     }
     if (v.draw_member_state > 0 || tool == 1 || tool == 2 || tool == 3 || tool == 9 || tool == 10 ||
         tool == 50 || tool == 101)
-        first_step = 5;
+        first_stage = 5;
     else if (tool == 4 || tool == 5 || tool == 11)
-        first_step = 7;
+        first_stage = 7;
     else if (tool == 17 || tool == 18)
-        first_step = 9;
+        first_stage = 9;
     const bool foundation = product_variant == 3;
     bool finished = false;
-    if (first_step <= 3) {
+    if (first_stage <= 3) {
         finished = pick_points(v, x, y, r);
         if (!finished && foundation)
             finished = pick_line_loads(v, x, y, r) || pick_cuts_and_walls(v, x, y, r);
     }
-    if (!finished && first_step <= 5 && r.number < 0)
+    if (!finished && first_stage <= 5 && r.number < 0)
         finished = pick_members(v, x, y, r);
-    if (!finished && first_step <= 6 && foundation && r.number < 0)
+    if (!finished && first_stage <= 6 && foundation && r.number < 0)
         finished = pick_strips_and_regions(v, x, y, r);
-    if (!finished && first_step <= 7)
+    if (!finished && first_stage <= 7)
         finished = pick_plates_and_slabs(v, x, y, r);
     if (!finished)
         finished = pick_wall_panels(v, x, y, r);

@@ -46,14 +46,16 @@ const selection_array selection_arrays[] = {
 
 void allocate_selections(view_record& view)
 {
+    // A record set up again (the client re-initialises it for its own size) keeps its arrays.
     for (const selection_array& a : selection_arrays) {
-        uint8_t* flags = new (std::nothrow) uint8_t[a.size];
+        uint8_t* flags = view.*a.field ? view.*a.field : new (std::nothrow) uint8_t[a.size];
         if (!flags)
             alloc_failure_exit(a.name);
         std::memset(flags, item_selected, a.size);
         view.*a.field = flags;
     }
-    view.designstripcut_select_list = new (std::nothrow) strip_cut_select_row[fnd_strip_capacity];
+    if (!view.designstripcut_select_list)
+        view.designstripcut_select_list = new (std::nothrow) strip_cut_select_row[fnd_strip_capacity];
     if (!view.designstripcut_select_list)
         alloc_failure_exit("designstripcut_select_list");
     for (int32_t s = 0; s < fnd_strip_capacity; ++s)

@@ -124,6 +124,20 @@ TEST_F(ModelView, SingleViewClosesTheOthersAndFillsTheClient)
     EXPECT_EQ(current_view, record_of(view));
 }
 
+TEST_F(ModelView, NewModelOpensOneMaximisedPlanViewWithTheDrawingGrid)
+{
+    open_view(0, 0);
+    open_view_edit_tools();
+    plat_run_pending();
+    HWND view = active_mdi_child();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(IsZoomed(view));
+    view_record& v = *record_of(view);
+    EXPECT_EQ(current_view, &v);
+    EXPECT_EQ(v.drawing_grid_shown, 1);
+    EXPECT_DOUBLE_EQ(v.view_dir_y, 1.0);  // the foundation program's plan
+}
+
 TEST_F(ModelView, WheelZoomsAboutTheCursor)
 {
     HWND view = open_view();

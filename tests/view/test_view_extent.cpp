@@ -7,7 +7,9 @@
 #include "view/view_extent.h"
 #include "view/view_orientation.h"
 #include "view/view_projection.h"
+#include "model/frame_tables.h"
 #include "view/view_record.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -112,6 +114,37 @@ TEST_F(ViewExtent, FoundationPointsPilesAndPedestalsWidenTheExtent)
     EXPECT_DOUBLE_EQ(view.eye_distance_min, 15.0);
     // The origin's pixel: u = 0 at the extent's left edge.
     EXPECT_EQ(view.origin_pixel_x, view.extent_pixel_x);
+}
+
+TEST_F(ViewExtent, NewViewsStartInTheirProgramsOrientationFitted)
+{
+    add_point(0, 0);
+    add_point(10, 30);
+    struct start_case {
+        int32_t variant;
+        double dir[3];
+    } cases[] = {{3, {0, 1, 0}}, {1, {0, 0, 1}}, {2, {0.5773503, 0.5773503, 0.5773503}}};
+    for (const start_case& c : cases) {
+        product_variant = c.variant;
+        if (c.variant != 3) {
+            init_node(&joint_data[0]);
+            init_node(&joint_data[1]);
+            joint_data[1].x = 10;
+            joint_data[1].z = 30;
+            joint_count = 2;
+        }
+        view_record* fresh = new view_record();
+        view_state_init(fresh, 0, 0, 799, 399);
+        EXPECT_NEAR(fresh->view_dir_x, c.dir[0], 1e-7) << c.variant;
+        EXPECT_NEAR(fresh->view_dir_y, c.dir[1], 1e-7) << c.variant;
+        EXPECT_NEAR(fresh->view_dir_z, c.dir[2], 1e-7) << c.variant;
+        EXPECT_EQ(fresh->orthographic, 1);
+        EXPECT_DOUBLE_EQ(fresh->scale, fresh->fit_scale);
+        EXPECT_GT(fresh->scale, 0.0);
+        EXPECT_EQ(current_view, &view);  // set-up gives the current view back
+        view_state_free(fresh);
+    }
+    product_variant = 3;
 }
 
 TEST_F(ViewExtent, PerspectiveLeavesOutPointsBehindTheEye)

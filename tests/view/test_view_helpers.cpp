@@ -11,6 +11,7 @@
 #include "platform/windows.h"
 #include "view/view_helpers.h"
 #include "view/view_legends.h"
+#include "view/view_record.h"
 
 namespace {
 
@@ -113,6 +114,31 @@ TEST(PlaceLegends, TopLegendsStackFromTheRightAndThePlotInfoSitsBottomLeft)
     EXPECT_EQ(places[legend_footing].x, 800 - 104 - 2 - 102 - 103);
     EXPECT_EQ(places[legend_plot_info].x, 1);
     EXPECT_EQ(places[legend_plot_info].y, 600 - 50 - 2);
+}
+
+TEST(ViewCursor, TheFirstRuleThatAppliesDecides)
+{
+    view_record v{};
+    EXPECT_EQ(view_cursor_name(v), nullptr);
+    v.draw_member_state = 1;
+    EXPECT_STREQ(view_cursor_name(v), "DRAWBEAMCURSOR");
+    v.pan_state = 2;  // the armed pan tool wins over the drawing tool
+    EXPECT_STREQ(view_cursor_name(v), "OPENHANDCURSOR");
+    v.pan_state = 3;
+    EXPECT_STREQ(view_cursor_name(v), "GRABHANDCURSOR");
+    v.pan_state = 0;
+    v.zoom_box_state = 1;
+    EXPECT_STREQ(view_cursor_name(v), "ZOOMCURSOR");
+    v = view_record{};
+    v.edit_tool = 12;
+    EXPECT_STREQ(view_cursor_name(v), "DELETECURSOR");
+    v.box_select_state = 1;  // a selection gesture: the tool's cursor gives way
+    v.gesture_command = 5703;
+    EXPECT_STREQ(view_cursor_name(v), "UNSELECTBOXCURSOR");
+    v = view_record{};
+    v.distance_state = 2;
+    v.cut2_state = 1;
+    EXPECT_STREQ(view_cursor_name(v), "DISTANCECURSOR");
 }
 
 }  // namespace

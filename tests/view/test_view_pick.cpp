@@ -10,6 +10,8 @@
 #include "units/unit_factors.h"
 #include "settings/global_params.h"
 #include "tests/support/program/fnd_state.h"
+#include "floor/floor_plans.h"
+#include "model/floor_tables.h"
 #include "model/frame_tables.h"
 #include "model/wall_tables.h"
 #include "view/plan_view_flags.h"
@@ -225,6 +227,40 @@ TEST_F(ViewPick, FoundationCutsWallsAndDetailClicks)
     EXPECT_EQ(p.number, 0);
     EXPECT_EQ(view->joint_selection[b - 1], item_selected);
     fnd_results_available = 0;
+}
+
+TEST_F(ViewPick, FloorProgramPicksOnTheShownFloorOnly)
+{
+    product_variant = 0;
+    floor_plan_table[0] = create_floor_plan(nullptr);
+    floor_count = 1;
+    floor_plan& floor = *floor_plan_table[0];
+    auto floor_point_at = [&](int32_t px, int32_t py) {
+        floor_point& p = floor.points[floor.point_count++];
+        init_floor_point(&p);
+        p.x = -py;
+        p.z = px;
+        return floor.point_count;
+    };
+    const int32_t a = floor_point_at(100, 100), b = floor_point_at(300, 100);
+    floor_beam& beam = floor.beams[floor.beam_count++];
+    init_floor_beam(&beam);
+    beam.i_point = a;
+    beam.j_point = b;
+    view->floor_index = 0;
+    pick p = click(200, 102);
+    EXPECT_EQ(p.kind, pick_kind_member);
+    EXPECT_EQ(p.number, 0);
+    EXPECT_EQ(view->member_selection[0], 0);
+    p = click(101, 100);
+    EXPECT_EQ(p.kind, pick_kind_joint);
+    EXPECT_EQ(p.number, 0);
+    beam.mark = 2;  // ignored by searches
+    p = click(200, 102);
+    EXPECT_EQ(p.number, -1);
+    view->floor_index = 1;  // no such floor: nothing is picked
+    p = click(101, 100);
+    EXPECT_EQ(p.number, -1);
 }
 
 // The 3D program in the XY view: u = x, w = -y, so joint (px, -py, z) sits at pixel (px, py).
