@@ -111,7 +111,7 @@ void on_size(HWND window, int32_t w, int32_t h)
     if (!view || !client)
         return;
     if (view->edit_tools_shown) {
-        const int32_t bar = 28;
+        const int32_t bar = toolbar_height;
         MoveWindow(client, 2, bar, w - 4, h - bar - 2, TRUE);
         if (view->edit_toolbar)
             SendMessage(view->edit_toolbar, TB_AUTOSIZE, 0, 0);
@@ -314,13 +314,14 @@ int32_t register_model_view_classes(int32_t again)
     current_plan_view = read_plan_view_flags;
     HINSTANCE instance = GetModuleHandle(nullptr);
     if (again) {
-        for (const char* name : {"Model View", "View Client", "View Axes"})
+        for (const char* name : {"Model View", "View Client", "View Axes", "View Edit Tools"})
             UnregisterClass(name, instance);
         for (const char* name : legend_classes)
             UnregisterClass(name, instance);
     }
     if (!register_one("Model View", model_view_proc, 0) ||
-        !register_one("View Client", view_client_proc, CS_DBLCLKS) || !register_one("View Axes", view_axes_proc, 0))
+        !register_one("View Client", view_client_proc, CS_DBLCLKS) || !register_one("View Axes", view_axes_proc, 0) ||
+        !register_one("View Edit Tools", edit_tools_proc, 0))
         return 0;
     for (const char* name : legend_classes)
         if (!register_one(name, legend_proc, 0))

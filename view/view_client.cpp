@@ -335,9 +335,9 @@ void on_key(HWND window, view_record& v, WPARAM key)
             return;
         }
     if (key == VK_ESCAPE) {
+        // No button comes up after a key: nothing to keep the popup menu from.
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
-        if (cancel_navigation(v))
-            context_menu_suppressed = 1;
+        cancel_navigation(v);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
+#include "floor/floor_plans.h"
 #include "model/undo_ring.h"
 #include "model/undo_snapshots.h"
 #include "platform/commctrl.h"
@@ -201,6 +202,15 @@ bool model_view_command(HWND window, int32_t id)
     case 5601:
         open_plot_options(window);
         return true;
+    case 5618:
+        // The floor program offers the drawing tools only on a real floor.
+        if (product_variant == 0 && !view->edit_tools_shown && (view->floor_index < 0 || view->floor_index >= floor_count))
+            return true;
+        if (view->edit_tools_shown)
+            hide_edit_tools(window, *view);
+        else
+            show_edit_tools(window, *view);
+        break;
     default:
         if ((id >= 5700 && id <= 5712) || (id >= 5721 && id <= 5730) || (id >= 5733 && id <= 5743) || id == 5033 ||
             id == 5054) {

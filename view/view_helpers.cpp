@@ -24,6 +24,7 @@
 int32_t palette_display = 0;
 int32_t picture_outdated = 0;
 int32_t rebuild_suppressed = 0;
+int32_t snap_default = 0;
 
 namespace {
 
@@ -344,6 +345,50 @@ void finish_view_command(HWND model_view)
     layout_legends(model_view, -1);
 }
 
+LRESULT CALLBACK edit_tools_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_COMMAND)
+        return SendMessage(GetParent(window), message, wparam, lparam);
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+void show_edit_tools(HWND model_view, view_record& view)
+{
+    view.edit_tools_shown = 1;
+    if (view_toolbar)
+        SendMessage(view_toolbar, TB_PRESSBUTTON, 5618, TRUE);
+    RECT r;
+    GetClientRect(model_view, &r);
+    MoveWindow(GetDlgItem(model_view, view_client_id), 2, toolbar_height, r.right - 4,
+               r.bottom - toolbar_height - 2, TRUE);
+    HWND bar = CreateWindowEx(0, "View Edit Tools", "", WS_CHILD | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                              toolbar_height, model_view,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(edit_tools_child_id)),
+                              GetModuleHandle(nullptr), nullptr);
+    view.edit_toolbar = bar ? GetDlgItem(bar, 843) : nullptr;
+}
+
+void hide_edit_tools(HWND model_view, view_record& view)
+{
+    if (tool_dialog) {
+        DestroyWindow(tool_dialog);
+        tool_dialog = nullptr;
+    }
+    view.edit_tools_shown = 0;
+    view.draw_member_state = view.draw_plate_state = view.draw_panel_state = 0;
+    view.draw_area_state = view.draw_wall_state = 0;
+    view.poly_draw_count = view.poly_draw_kind = 0;
+    view.edit_tool = view.edit_box_state = 0;
+    if (view_toolbar)
+        SendMessage(view_toolbar, TB_PRESSBUTTON, 5618, FALSE);
+    if (HWND bar = GetDlgItem(model_view, edit_tools_child_id))
+        DestroyWindow(bar);
+    view.edit_toolbar = nullptr;
+    RECT r;
+    GetClientRect(model_view, &r);
+    MoveWindow(GetDlgItem(model_view, view_client_id), 2, 2, r.right - 4, r.bottom - 4, TRUE);
+}
+
 void open_model_view()
 {
     int32_t floor = new_view_floor;
@@ -386,9 +431,8 @@ void open_view_edit_tools()
     current_view = view;
     ShowWindow(window, SW_MAXIMIZE);
     view->drawing_grid_shown = 1;
-    if (view_toolbar)
-        SendMessage(view_toolbar, TB_PRESSBUTTON, 5618, TRUE);
-    // The View Edit Tools bar itself is built with the drawing tools; the view makes room for it.
+    view->universal_snap_on = snap_default;
+    show_edit_tools(window, *view);
     if (product_variant == 3)
         reset_view_plan(view);
     else

@@ -15,6 +15,8 @@ extern int32_t palette_display;
 extern int32_t picture_outdated;
 // Set while every child is closed for a new model, so the bars are not rebuilt for each.
 extern int32_t rebuild_suppressed;
+// The universal-snap default of the snap settings, given to a new model's view.
+extern int32_t snap_default;
 
 // Re-renders current_view's whole picture and repaints `window` at once.
 void redraw_view(HWND window);
@@ -41,5 +43,13 @@ view_record* view_of_window(HWND window);
 HWND active_mdi_child();
 // Zoom extent, scroll bars, picture, cursor and legends after a view command.
 void finish_view_command(HWND model_view);
+// The "View Edit Tools" child of a model view (id 353); its drawing tool buttons come with the
+// tools themselves. Opening it presses the toolbar's button 5618 and makes room above the client.
+constexpr int32_t edit_tools_child_id = 353;
+LRESULT CALLBACK edit_tools_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+void show_edit_tools(HWND model_view, view_record& view);
+// Closes the bar: its tool dialog and every drawing tool of the view end with it.
+void hide_edit_tools(HWND model_view, view_record& view);
+
 // The visible legends' ids by legend button state (the view's plot options decide).
 int32_t legend_button_state(int32_t legend_id);

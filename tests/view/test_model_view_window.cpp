@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/main_frame.h"
 #include "model/undo_ring.h"
 #include "platform/commctrl.h"
 #include "platform/property_sheet.h"
@@ -135,7 +136,35 @@ TEST_F(ModelView, NewModelOpensOneMaximisedPlanViewWithTheDrawingGrid)
     view_record& v = *record_of(view);
     EXPECT_EQ(current_view, &v);
     EXPECT_EQ(v.drawing_grid_shown, 1);
+    EXPECT_EQ(v.edit_tools_shown, 1);
+    EXPECT_NE(GetDlgItem(view, edit_tools_child_id), nullptr);
     EXPECT_DOUBLE_EQ(v.view_dir_y, 1.0);  // the foundation program's plan
+}
+
+TEST_F(ModelView, CtrlGOpensAndClosesTheEditToolsBarAboveTheClient)
+{
+    toolbar_height = 28;
+    HWND view = open_view();
+    view_record& v = *record_of(view);
+    SetFocus(view);
+    plat_press_key('G', PLAT_CONTROL);
+    plat_run_pending();
+    EXPECT_EQ(v.edit_tools_shown, 1);
+    RECT client;
+    GetWindowRect(client_of(view), &client);
+    POINT corner = {client.left, client.top};
+    ScreenToClient(view, &corner);
+    EXPECT_EQ(corner.y, 28);
+    v.draw_member_state = 1;
+    plat_press_key('G', PLAT_CONTROL);
+    plat_run_pending();
+    EXPECT_EQ(v.edit_tools_shown, 0);
+    EXPECT_EQ(v.draw_member_state, 0);
+    EXPECT_EQ(GetDlgItem(view, edit_tools_child_id), nullptr);
+    GetWindowRect(client_of(view), &client);
+    corner = {client.left, client.top};
+    ScreenToClient(view, &corner);
+    EXPECT_EQ(corner.y, 2);
 }
 
 TEST_F(ModelView, WheelZoomsAboutTheCursor)

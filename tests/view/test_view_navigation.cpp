@@ -57,6 +57,12 @@ TEST_F(ViewNavigation, MiddleDragPansPixelForPixelWithoutRerendering)
     plat_click(client, 10, 10, VK_RBUTTON);  // the cancel, with no popup menu
     plat_run_pending();
     EXPECT_EQ(v->pan_state, 0);
+    // Escape cancels what a right click would.
+    SendMessage(view, WM_COMMAND, 5643, 0);
+    SetFocus(view);
+    plat_press_key(VK_ESCAPE);
+    plat_run_pending();
+    EXPECT_EQ(v->rotate_state, 0);
 }
 
 TEST_F(ViewNavigation, RotateRatesAndTheThreePixelThreshold)

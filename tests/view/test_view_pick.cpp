@@ -345,6 +345,28 @@ TEST_F(FramePick, PlatesWallPanelsAndTheNearestSolid)
     solid_count = 0;
 }
 
+TEST_F(FramePick, PerspectiveNeverPicksAPointBehindTheEye)
+{
+    view->orthographic = 0;
+    view->eye_distance = 10.0;
+    // Behind the eye (depth 10 - 50): held at the near plane it would land on pixel (100, 100).
+    init_node(&joint_data[0]);
+    joint_count = 1;
+    joint_data[0].x = 1;
+    joint_data[0].y = -1;
+    joint_data[0].z = 50;
+    pick p = click(100, 100);
+    EXPECT_EQ(p.number, -1);
+    // A joint just in front of the eye, magnified to the same pixel, is picked.
+    init_node(&joint_data[1]);
+    joint_data[1].x = 1;
+    joint_data[1].y = -1;
+    joint_data[1].z = 9.9;
+    joint_count = 2;
+    p = click(100, 100);
+    EXPECT_EQ(p.number, 1);
+}
+
 TEST(PixelInTriangle, VerticesAreOutsideEdgesAndInsideAsMeasured)
 {
     const int32_t vx[3] = {0, 100, 0}, vy[3] = {0, 0, 100};
