@@ -211,6 +211,23 @@ bool pick_points(view_record& v, int32_t cx, int32_t cy, pick_result& r)
             r.number = i;
             r.kind = pick_kind_joint;
         }
+        if (floor) {
+            // A column standing on the point is picked before the point.
+            for (int32_t c = 0; c < floor->column_count && c < floor_column_capacity; ++c) {
+                if (floor->columns[c].point != i + 1 || locked(v.column_select, c))
+                    continue;
+                if (v.edit_tool && !selected(v.column_select, c))
+                    break;
+                r.number = c;
+                r.kind = pick_kind_column;
+                if (!v.edit_tool) {
+                    toggle(v.column_select, c);
+                    if (!selected(v.column_select, c))
+                        r.redraw = 1;
+                }
+                return true;
+            }
+        }
         if (!v.edit_tool) {
             if (!v.show_joints)
                 return true;  // hidden points end the call with nothing picked
@@ -585,7 +602,73 @@ bool pick_solids(view_record& v, int32_t cx, int32_t cy, pick_result& r)
     return true;
 }
 
+// Edges of the shown floor's slabs, then of its openings (floor program).
+bool pick_floor_edges(view_record& v, int32_t cx, int32_t cy, pick_result& r)
+{
+    const floor_plan* floor = shown_floor(v);
+    if (!floor || v.detail_click_mode || v.design_click_mode || r.number >= 0)
+        return false;
+    struct edge_family {
+        int32_t kind, count, per_item, pick_kind;
+        uint8_t* flags;
+    } families[] = {
+        {1, floor->slab_count, floor_slab_edge_points, pick_kind_slab_edge, v.slab_edge_select},
+        {2, floor->opening_count, floor_opening_edge_points, pick_kind_opening_edge, v.opening_edge_select},
+    };
+    for (const edge_family& f : families) {
+        const int32_t capacity = f.kind == 1 ? floor_slab_capacity : floor_opening_capacity;
+        for (int32_t item = 0; item < f.count && item < capacity; ++item) {
+            const std::vector<double> edges = area_load_segments(*floor, item, f.kind);
+            for (size_t e = 0; e * 5 + 4 < edges.size(); ++e) {
+                const double* edge = &edges[e * 5];
+                if (edge[0] == edge[2] && edge[1] == edge[3])
+                    continue;  // degenerate
+                const int32_t number = item * f.per_item + static_cast<int32_t>(e);
+                if (v.edit_tool && !selected(f.flags, number))
+                    continue;
+                const double a[3] = {edge[0], 0.0, edge[1]}, b[3] = {edge[2], 0.0, edge[3]};
+                int32_t ends[4];
+                if (!segment_hit(a, b, cx, cy, ends))
+                    continue;
+                r.number = number;
+                r.kind = f.pick_kind;
+                if (!v.edit_tool) {
+                    toggle(f.flags, number);
+                    r.redraw = 1;
+                }
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+std::vector<double> area_load_segments(const floor_plan& floor, int32_t number, int32_t kind)
+{
+    std::vector<double> edges;
+    const bool slab = kind == 1;
+    if (number < 0 || number >= (slab ? floor_slab_capacity : floor_opening_capacity))
+        return edges;
+    const int32_t count = slab ? floor.slabs[number].vertex_count : floor.openings[number].vertex_count;
+    const int32_t limit = slab ? floor_slab_edge_points : floor_opening_edge_points;
+    if (count < 0 || count > limit)
+        return edges;
+    const int32_t* first = slab ? floor.slabs[number].first_point : floor.openings[number].first_point;
+    const int32_t* second = slab ? floor.slabs[number].second_point : floor.openings[number].second_point;
+    const double* thickness = slab ? floor.slabs[number].thickness : floor.openings[number].thickness;
+    edges.reserve(5 * static_cast<size_t>(count));
+    for (int32_t e = 0; e < count; ++e) {
+        const int32_t p = first[e], q = second[e];
+        if (p < 1 || p > floor.point_count || q < 1 || q > floor.point_count)
+            continue;
+        const floor_point& a = floor.points[p - 1];
+        const floor_point& b = floor.points[q - 1];
+        edges.insert(edges.end(), {a.x, a.z, b.x, b.z, thickness[e]});
+    }
+    return edges;
+}
 
 void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32_t y, int32_t* member_end)
 {
@@ -608,12 +691,13 @@ void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32
     }
     // Routing by the armed tool: some tools pick only members or only plates.
     // The kinds are tried in stages: 3 points and the foundation's line items, 5 members, 6 strips
-    // and soil regions, 7 plates and slabs, 9 wall panels, then solids; a tool may start later.
+    // and soil regions, 7 plates and slabs, 9 wall panels, 10 solids, 12 floor edges; a tool may
+    // start later.
     int32_t first_stage = 3;
     const int32_t tool = v.edit_tool;
-    // The diaphragm region and floor edge tools pick only those items, which this version does
-    // not draw yet; the deleting tools of edges and strips pick nothing.
-    const bool other_items = tool == 41 || tool == 43 || tool == 123;
+    // The diaphragm region tool picks only regions, which this version does not draw yet; the
+    // deleting tools of edges and strips pick nothing.
+    const bool other_items = tool == 123;
     if (tool == 42 || tool == 52 || tool == 162 || (tool >= 175 && tool <= 178) || other_items) {
         done();
         return;
@@ -625,6 +709,8 @@ void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32
         first_stage = 7;
     else if (tool == 17 || tool == 18)
         first_stage = 9;
+    else if (tool == 41 || tool == 43)
+        first_stage = 12;
     const bool foundation = product_variant == 3;
     bool finished = false;
     if (first_stage <= 3) {
@@ -638,10 +724,12 @@ void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32
         finished = pick_strips_and_regions(v, x, y, r);
     if (!finished && first_stage <= 7)
         finished = pick_plates_and_slabs(v, x, y, r);
-    if (!finished)
+    if (!finished && first_stage <= 9)
         finished = pick_wall_panels(v, x, y, r);
+    if (!finished && first_stage <= 10)
+        finished = pick_solids(v, x, y, r);
     if (!finished)
-        pick_solids(v, x, y, r);
+        pick_floor_edges(v, x, y, r);
     done();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Click distance in pixels within which a point or a segment is hit.
 constexpr int32_t pick_radius = 5;
@@ -11,8 +12,11 @@ constexpr int32_t pick_radius = 5;
 constexpr int32_t pick_kind_joint = 1;
 constexpr int32_t pick_kind_member = 2;
 constexpr int32_t pick_kind_plate = 3;
+constexpr int32_t pick_kind_column = 4;
 constexpr int32_t pick_kind_solid = 6;
 constexpr int32_t pick_kind_wall_panel = 7;
+constexpr int32_t pick_kind_slab_edge = 8;
+constexpr int32_t pick_kind_opening_edge = 9;
 constexpr int32_t pick_kind_line_load = 100;
 constexpr int32_t pick_kind_design_cut = 101;
 constexpr int32_t pick_kind_design_strip = 102;
@@ -23,6 +27,11 @@ constexpr int32_t pick_kind_retaining_wall = 106;
 // for a point or an earlier kind.
 constexpr int32_t pick_kind_fnd_slab = 110;
 constexpr int32_t pick_kind_soil_region = 111;
+
+struct floor_plan;
+// The outline edges of slab (kind 1) or opening (kind 2) `number` of a floor: five values per
+// edge (x1, z1, x2, z2, the edge's thickness); empty for a number or vertex count out of range.
+std::vector<double> area_load_segments(const floor_plan& floor, int32_t number, int32_t kind);
 
 // Label of the design cut the last pick found.
 extern char picked_cut_name[36];

@@ -171,6 +171,9 @@ struct view_record {
     uint8_t* designstrip_select;
     uint8_t* fndretainwallselect;    // placed retaining walls
     uint8_t* designcut_select;       // free design cuts
+    uint8_t* column_select;          // columns of the shown floor (floor program)
+    uint8_t* slab_edge_select;       // slab x 500 + edge, shown floor
+    uint8_t* opening_edge_select;    // opening x 100 + edge, shown floor
     strip_cut_select_row* designstripcut_select_list;  // one row per design strip
 
     int32_t click_mode;       // the tool applied by a click

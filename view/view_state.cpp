@@ -8,6 +8,7 @@
 #include "core/product_variant.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
+#include "model/floor_tables.h"
 #include "model/frame_tables.h"
 #include "platform/gdi.h"
 #include "view/view_extent.h"
@@ -42,6 +43,9 @@ const selection_array selection_arrays[] = {
     {&view_record::designstrip_select, fnd_strip_capacity, "designstrip_select"},
     {&view_record::designcut_select, design_cut_flag_capacity, "designcut_select"},
     {&view_record::slab_select, fnd_slab_capacity, "fnd_slab_select"},
+    {&view_record::column_select, floor_column_capacity, "column_select"},
+    {&view_record::slab_edge_select, floor_slab_capacity * floor_slab_edge_points, "slab_edge_select"},
+    {&view_record::opening_edge_select, floor_opening_capacity * floor_opening_edge_points, "opening_edge_select"},
 };
 
 void allocate_selections(view_record& view)

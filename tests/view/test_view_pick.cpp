@@ -258,6 +258,42 @@ TEST_F(ViewPick, FloorProgramPicksOnTheShownFloorOnly)
     beam.mark = 2;  // ignored by searches
     p = click(200, 102);
     EXPECT_EQ(p.number, -1);
+
+    // A column standing on point a is picked before the point.
+    floor_column& column = floor.columns[floor.column_count++];
+    init_floor_column(&column);
+    column.point = a;
+    p = click(101, 100);
+    EXPECT_EQ(p.kind, pick_kind_column);
+    EXPECT_EQ(p.number, 0);
+    EXPECT_EQ(view->column_select[0], 0);
+
+    // A slab outline over pixels (100..300, 200..300): its edges toggle; the edge tool takes only
+    // selected edges.
+    const int32_t c = floor_point_at(300, 300), d = floor_point_at(100, 300), e = floor_point_at(100, 200),
+                  f = floor_point_at(300, 200);
+    floor_slab_edge& slab = floor.slabs[floor.slab_count++];
+    init_slab_edge(&slab);
+    const int32_t outline[4] = {e, f, c, d};
+    for (int32_t k = 0; k < 4; ++k) {
+        slab.first_point[k] = outline[k];
+        slab.second_point[k] = outline[(k + 1) % 4];
+    }
+    slab.vertex_count = 4;
+    EXPECT_EQ(area_load_segments(floor, 0, 1).size(), 20u);
+    p = click(200, 301);  // the edge from c to d
+    EXPECT_EQ(p.kind, pick_kind_slab_edge);
+    EXPECT_EQ(p.number, 2);
+    EXPECT_EQ(view->slab_edge_select[2], 0);
+    view->edit_tool = 41;
+    p = click(200, 301);
+    EXPECT_EQ(p.number, -1);
+    p = click(300, 250);  // the selected edge from f to c
+    EXPECT_EQ(p.number, 1);
+    EXPECT_EQ(view->slab_edge_select[1], item_selected);
+    view->edit_tool = 0;
+    slab.vertex_count = floor_slab_edge_points + 1;  // a count past the table lists nothing
+    EXPECT_TRUE(area_load_segments(floor, 0, 1).empty());
     view->floor_index = 1;  // no such floor: nothing is picked
     p = click(101, 100);
     EXPECT_EQ(p.number, -1);
