@@ -15,6 +15,7 @@
 #include "app/drawing_resources.h"
 #include "commands/fnd_model_save.h"
 #include "model/frame_tables.h"
+#include "model/program_links.h"
 #include "sheets/grid_strip_fields.h"
 #include "platform/common_dialogs.h"
 #include "platform/files.h"
@@ -55,19 +56,69 @@ void commit_edited_field()
 }
 
 // Asks for the new path; false when the user cancelled.
-bool ask_save_path(char* path, size_t size)
+// The file type a Save As offers: its one filter, title, default extension and the warning
+// for another extension.
+struct save_file_type {
+    const char* filter;
+    const char* title;
+    const char* extension;
+    const char* warning;
+};
+
+save_file_type chosen_save_type()
 {
+    if (product_variant == 0 || (product_variant == 2 && attached_to_floor))
+        return {"Kazmira Data Files\0*.kzl\0", "Save Kazmira Data File", "kzl",
+                "WARNING: You've used an extension other than .KZL!\nAre you sure you want to do this?"};
+    if (product_variant == 3 && !attached_to_3d)
+        return {"Grundo Data Files\0*.fnd\0", "Save Grundo Data File", "fnd",
+                "WARNING: You've used an extension other than .FND!\nAre you sure you want to do this?"};
+    if (product_variant == 1)
+        return {"Dovar Data Files\0*.dvr\0", "Save Dovar Data File", "dvr",
+                "WARNING: You've used an extension other than .DVR!\nAre you sure you want to do this?"};
+    return {"Tellar Data Files\0*.tlr\0", "Save Tellar Data File", "tlr",
+            "WARNING: You've used an extension other than .TLR!\nAre you sure you want to do this?"};
+}
+
+// The dialog adds the type's extension to a name typed without one. *other_extension tells
+// whether the name has an extension other than the type's.
+bool ask_save_path(char* path, size_t size, bool* other_extension)
+{
+    const save_file_type type = chosen_save_type();
     std::snprintf(path, size, "%s", is_untitled_path(model_path) ? untitled_name : model_path);
     OPENFILENAME dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = main_window;
-    dialog.lpstrFilter = "All Files (*.*)\0*.*\0";
+    dialog.lpstrFilter = type.filter;
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path;
     dialog.nMaxFile = (DWORD)size;
     dialog.lpstrInitialDir = model_folder[0] ? model_folder : nullptr;
-    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
-    return GetSaveFileName(&dialog) != 0;
+    dialog.lpstrTitle = type.title;
+    dialog.lpstrDefExt = type.extension;
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT;
+    if (GetSaveFileName(&dialog) == 0)
+        return false;
+    *other_extension = (dialog.Flags & OFN_EXTENSIONDIFFERENT) != 0;
+    return true;
+}
+
+// Another extension is saved only when the user confirms it.
+bool other_extension_declined()
+{
+    return MessageBox(main_window, chosen_save_type().warning, "Warning",
+                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES;
+}
+
+// The untitled name stays free for new models.
+bool untitled_name_refused(const char* path)
+{
+    if (!is_untitled_path(path))
+        return false;
+    char text[80];
+    std::snprintf(text, sizeof text, "Can't use a file name of \" %s \" !", untitled_name);
+    MessageBox(main_window, text, "File Error", MB_OK | MB_ICONERROR);
+    return true;
 }
 
 // A file whose lock another instance holds, or that may not be written, is refused.
@@ -209,10 +260,15 @@ int32_t write_model_by_variant(const char* path)
 int32_t save_as_dialog()
 {
     char path[model_path_size];
-    do {
-        if (!ask_save_path(path, sizeof path))
+    for (;;) {
+        bool other_extension = false;
+        if (!ask_save_path(path, sizeof path, &other_extension))
             return 0;
-    } while (save_path_refused(path));
+        if (save_path_refused(path) || (other_extension && other_extension_declined()) ||
+            untitled_name_refused(path))
+            continue;
+        break;
+    }
     // The writer makes the saved path the model's path, so whether the model moves is known only
     // before it runs.
     const bool moving = strcasecmp(path, model_path) != 0;

@@ -18,6 +18,8 @@
 #include "settings/recent_files_menu.h"
 #include "settings/settings_values.h"
 
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -241,7 +243,11 @@ int32_t write_fnd_model_file(const char* path, int32_t autosave, FILE* open_file
             return 0;
         }
     } else {
-        const std::string target = plat_resolve_path(path);
+        // Through a symbolic link the file it leads to is replaced, not the link.
+        std::string target = plat_resolve_path(path);
+        char real[PATH_MAX];
+        if (!target.empty() && realpath(target.c_str(), real))
+            target = real;
         int32_t opened = 0;
         std::string temporary;
         if (!target.empty() && !read_only_file(path))

@@ -3,8 +3,12 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/system_info.h"
+#include "platform/paths.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <cstring>
 
 namespace {
@@ -14,9 +18,19 @@ char held_lock_path[MAX_PATH + 8] = "";
 
 constexpr int32_t name_buffer = 128;
 
+// The lock goes beside the file the path leads to, so that a second name for the same model (a
+// symbolic link) finds the same lock.
 bool lock_path_of(const char* model_path, char* out, size_t size)
 {
-    return model_path && model_path[0] && std::snprintf(out, size, "%s.lock", model_path) < static_cast<int>(size);
+    if (!model_path || !model_path[0])
+        return false;
+    std::string target = plat_resolve_path(model_path);
+    char real[PATH_MAX];
+    if (!target.empty() && realpath(target.c_str(), real))
+        target = real;
+    else
+        target = model_path;
+    return std::snprintf(out, size, "%s.lock", target.c_str()) < static_cast<int>(size);
 }
 
 void append(lock_owner_text* owner, const char* piece)

@@ -246,7 +246,7 @@ int GetDeviceCaps(HDC handle, int index)
     case DESKTOPHORZRES: return size.cx;
     case VERTRES:
     case DESKTOPVERTRES: return size.cy;
-    case BITSPIXEL: return 32;
+    case BITSPIXEL: return gdi_screen_depth();
     case PLANES: return 1;
     case NUMBRUSHES:
     case NUMPENS:

@@ -1,6 +1,5 @@
 #include "view/point_projection.h"
 
-#include "core/number_format.h"
 #include "core/product_variant.h"
 #include "floor/floor_plans.h"
 #include "model/fnd_tables.h"
@@ -65,15 +64,7 @@ void model_to_view(double x, double y, double z, double* out_x, double* out_y, d
         *out_x = *out_y = *out_z = 0.0;
         return;
     }
-    double u = 0.0, v = 0.0, w = 0.0;
-    world_to_screen(x, y, z, &u, &v, &w);
-    double a = (u - current_view->ext_x_min) * current_view->view_scale;
-    round_for_int(&a);
-    double b = (v - current_view->ext_y_min) * current_view->view_scale;
-    round_for_int(&b);
-    *out_x = current_view->origin_x + a;
-    *out_y = current_view->origin_y + b;
-    *out_z = w;
+    view_picture_pixel(*current_view, x, y, z, out_x, out_y, out_z);
 }
 
 void project_joint(int32_t n, double* out_x, double* out_y, double* out_z)

@@ -64,14 +64,16 @@ void clip_view_segment(double x1, double y1, double x2, double y2, int32_t ends[
     ends[3] = round_half_away(y2);
     if (outside)
         *outside = 0;
-    if (!current_view || current_view->width <= 0 || current_view->height <= 0)
+    if (!current_view || current_view->draw_right <= current_view->draw_left ||
+        current_view->draw_bottom <= current_view->draw_top)
         return;
-    const double right = current_view->width - 1;
-    const double bottom = current_view->height - 1;
+    const double left = current_view->draw_left, top = current_view->draw_top;
+    const double right = current_view->draw_right;
+    const double bottom = current_view->draw_bottom;
     const double ax = ends[0], ay = ends[1];
     const double dx = ends[2] - ax, dy = ends[3] - ay;
     double t0 = 0.0, t1 = 1.0;
-    if (!(narrow(-dx, ax, t0, t1) && narrow(dx, right - ax, t0, t1) && narrow(-dy, ay, t0, t1) &&
+    if (!(narrow(-dx, ax - left, t0, t1) && narrow(dx, right - ax, t0, t1) && narrow(-dy, ay - top, t0, t1) &&
           narrow(dy, bottom - ay, t0, t1))) {
         if (outside)
             *outside = 1;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/win_types.h"
+
 #include "model/area_load_tool_settings.h"
 #include "model/table_basics.h"
 
@@ -60,14 +62,100 @@ constexpr uint8_t item_selected = 1;
 constexpr uint8_t item_hidden = 2;
 
 struct view_record {
-    int32_t origin_x;      // pixel at which projected (ext_x_min, ext_y_min) is drawn
-    int32_t origin_y;
-    double view_scale;     // pixels per model length unit
-    double ext_x_min;      // projected model coordinates drawn at the origin
-    double ext_y_min;
-    int32_t floor_index;   // floor shown by the view (floor program)
-    int32_t width;         // client size in pixels (or the printed area's)
-    int32_t height;
+    // Pixel placement (the projection of the current view, see view_projection.h).
+    int32_t extent_pixel_x;    // picture pixel at which (extent_x_min, extent_y_min) lands
+    int32_t extent_pixel_y;
+    double scale;              // pixels per model length unit
+    double fit_scale;          // the scale of the last fit
+    double extent_x_min;       // projected model extent, in view coordinates
+    double extent_y_min;
+    double extent_x_max;
+    double extent_y_max;
+    double extent_depth_min;
+    double extent_depth_max;
+    int32_t origin_pixel_x;    // picture pixel of the global origin
+    int32_t origin_pixel_y;
+    int32_t floor_index;       // floor shown by the view (floor program)
+    // Drawing extent in window client pixels: 0, 0, client width - 1, client height - 1.
+    int32_t draw_left;
+    int32_t draw_top;
+    int32_t draw_right;
+    int32_t draw_bottom;
+    int32_t blit_x;            // the window's top-left corner inside the off-screen picture
+    int32_t blit_y;
+
+    // Orientation: the unit view direction points from the model toward the eye.
+    double view_dir_x, view_dir_y, view_dir_z;
+    double view_angle_x, view_angle_y, view_angle_z;  // radians, kept for the rotate commands
+    double elev_sin, elev_cos;
+    double azim_sin, azim_cos;
+    double upright_cos, upright_sin, upright_angle;  // keeps the vertical axis up on the screen
+    double roll_cos, roll_sin, roll_angle;           // the user's turn of the picture
+    double eye_distance;
+    double eye_distance_max;
+    double eye_distance_min;
+    int32_t orthographic;      // 1 parallel projection, 0 perspective
+    double pan_x, pan_y;       // model length units
+    double rotation_increment; // radians
+    double zoom_ratio;
+    int32_t black_background;
+
+    // The window and its off-screen picture.
+    HDC mem_dc;
+    HBITMAP picture;
+    void* gdiplus_graphics;
+    HWND edit_toolbar;
+    int32_t edit_tools_shown;
+    int32_t axes_shown;
+    int32_t axes_corner;
+    int32_t drawing_grid_shown;
+    int32_t universal_snap_on;
+    int32_t grid_flags;        // bit 0: the drawing grid is drawn over the window
+    int32_t results_list_mode;
+    int32_t tool_command;
+    double resize_rest_x, resize_rest_y;
+    int32_t member_legend_width, plate_legend_width, wall_panel_legend_width, solid_legend_width;
+    int32_t footing_legend_width, wall_legend_width, pile_legend_width, plot_info_legend_width;
+    int32_t clip_legend_width, area_deck_legend_width;
+
+    // Modes of the view's mouse work: 0 off, 1 armed or dragging, 2 and up as each tool says.
+    int32_t zoom_box_state;
+    int32_t pan_state;
+    int32_t rotate_state;
+    int32_t detail_click_mode;
+    int32_t design_click_mode;
+    int32_t connection_click_mode;
+    int32_t edit_tool;
+    int32_t edit_box_state;
+    int32_t pick_point_mode;
+    int32_t marker_shown, marker_x, marker_y;
+    int32_t box_select_state, line_select_state, polygon_select_state, gesture_command;
+    int32_t draw_member_state, draw_plate_state, draw_panel_state, draw_area_state, draw_wall_state;
+    int32_t draw_retaining_wall_state, poly_draw_count, poly_draw_kind;
+    int32_t cut3_state, contour_cut_state, distance_state, cut2_state;
+    int32_t region_state, region_redraw;
+    void* contour_cut;
+    int32_t rubber_anchor_x, rubber_anchor_y, rubber_end_x, rubber_end_y;
+    double last_pick_x, last_pick_y, last_pick_z;
+    int32_t drag_start_x, drag_start_y, drag_now_x, drag_now_y;
+    double rotate_rate_x, rotate_rate_y;
+    int32_t rotate_axis;
+    int32_t joint_box_x_min, joint_box_x_max, joint_box_y_min, joint_box_y_max;
+    int32_t zoom_box[4];       // left, top, right, bottom of the dragged box
+
+    // Display options that decide what can be picked.
+    int32_t show_joints;
+    int32_t generated_points_shown;
+    int32_t line_loads_shown;
+    int32_t load_category;
+    int32_t design_cuts_shown;
+    int32_t design_strips_shown;   // bit 1: strips shown
+    int32_t strip_cut_options;     // bit 2: cuts of the strips shown
+    int32_t retaining_walls_shown;
+    int32_t soil_regions_shown;
+    int32_t plate_draw_style;
+    int32_t plot_options[120];
+
     area_load_tool_settings area_load_tool_values;
     int32_t quad_corners[4];  // points picked by the plate and area-load tools, 1-based
     int32_t area_drawing;     // the area-load tool is drawing
@@ -82,6 +170,10 @@ struct view_record {
     uint8_t* soilregion_select;
     uint8_t* designstrip_select;
     uint8_t* fndretainwallselect;    // placed retaining walls
+    uint8_t* designcut_select;       // free design cuts
+    uint8_t* column_select;          // columns of the shown floor (floor program)
+    uint8_t* slab_edge_select;       // slab x 500 + edge, shown floor
+    uint8_t* opening_edge_select;    // opening x 100 + edge, shown floor
     strip_cut_select_row* designstripcut_select_list;  // one row per design strip
 
     int32_t click_mode;       // the tool applied by a click

@@ -2,12 +2,13 @@
 
 #include "app/frame_toolbars.h"
 
-// No model view windows exist yet: there is nothing to create, place, repaint or enable.
+// The window arrangements and the results menus come later; until then they do nothing.
 void tile_view_windows() {}
-void open_model_view() {}
-void open_view_edit_tools() {}
 void cascade_views() {}
-void single_view() {}
+void single_view()
+{
+    open_model_view();
+}
 void arrange_three_input_views() {}
 void arrange_joints_input() {}
 void arrange_members_input() {}
@@ -39,4 +40,3 @@ void cycle_dropdown_button(int32_t command)
 {
     cycle_toolbar_dropdown(command);
 }
-void update_view_scrollbars(HWND) {}

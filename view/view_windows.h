@@ -1,5 +1,5 @@
-// Commands that create, place and refresh the model views and their toolbars. Model view windows
-// do not exist yet, so each does nothing; callers may use them already.
+// Commands that create, place and refresh the model views and their toolbars. The window
+// arrangements do nothing yet; opening views and their scroll bars are in view_helpers.cpp.
 #pragma once
 
 #include <cstdint>

@@ -40,6 +40,8 @@ T* gdi_find_as(HGDIOBJ handle, DWORD type)
 // The screen size of the window manager's virtual screen, and the error code.
 int gdi_screen_width();
 int gdi_screen_height();
+// Bits per pixel a display DC reports (32 unless a test sets another depth).
+int gdi_screen_depth();
 void gdi_set_last_error(DWORD code);
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "settings/recent_files.h"
 #include "settings/settings_values.h"
 #include "tests/support/program/fnd_state.h"
+#include "view/model_view_window.h"
 #include "view/view_classes.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ protected:
         screen_width = 1280;
         screen_height = 1024;
         ASSERT_NE(register_view_classes(0), 0);
+        ASSERT_NE(register_model_view_classes(0), 0);  // New opens a model view
         WNDCLASS child = {};
         child.lpfnWndProc = recording_child_proc;
         child.lpszClassName = "Recording Child";
@@ -134,7 +136,8 @@ TEST_F(FrameCommands, NewAsksToSaveAChangedModelAndStartsAnUntitledOne)
     command(100);
     EXPECT_FALSE(IsWindow(view));
     EXPECT_EQ(std::string(model_path), file("Untitled.fnd"));
-    EXPECT_EQ(title(), "Grundo - [" + file("Untitled.fnd") + "]");
+    // The new model's view opens maximised and adds its title.
+    EXPECT_EQ(title(), "Grundo - [" + file("Untitled.fnd") + "] - [Model View]");
     EXPECT_EQ(model_saved, 1);
 }
 

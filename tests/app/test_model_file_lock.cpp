@@ -1,5 +1,7 @@
 #include "files/model_file_lock.h"
 
+#include "commands/exit_cleanup.h"
+
 #include "platform/files.h"
 #include "platform/system.h"
 #include "tests/support/files.h"
@@ -54,6 +56,23 @@ TEST_F(ModelFileLock, TakenLockHoldsOwnerTextAndIsOursUntilReleased)
     EXPECT_FALSE(fs::exists(lock));
     EXPECT_STREQ(own_model_lock_name(), "");
     EXPECT_EQ(release_model_file_lock(), 0);
+}
+
+// A second name for the model (a symbolic link) finds the same lock, and Exit releases it.
+TEST_F(ModelFileLock, OneLockWhateverNameTheModelIsOpenedByAndExitReleasesIt)
+{
+    write_file(model, "model");
+    const std::string alias = (folder / "alias.fnd").string();
+    fs::create_symlink(model, alias);
+    ASSERT_EQ(take_model_file_lock(alias.c_str()), 1);
+    EXPECT_STREQ(own_model_lock_name(), lock.c_str());
+    EXPECT_EQ(lock_held_by_other(model.c_str(), ""), 1);
+    EXPECT_EQ(lock_held_by_other(alias.c_str(), ""), 1);
+    EXPECT_FALSE(fs::exists(alias + ".lock"));
+
+    exit_cleanup();
+    EXPECT_FALSE(fs::exists(lock));
+    EXPECT_STREQ(own_model_lock_name(), "");
 }
 
 TEST_F(ModelFileLock, AnotherProcessSeesTheHeldLockAndItsOwner)

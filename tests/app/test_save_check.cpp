@@ -166,6 +166,28 @@ TEST_F(SaveCheck, SaveAsRefusesAPathTheModelCouldNotBeOpenedFrom)
     }
 }
 
+// The model's own type is offered: a name typed without an extension gets ".fnd", another
+// extension is kept only when the user confirms it.
+TEST_F(SaveCheck, SaveAsAddsTheModelExtensionAndAsksAboutAnother)
+{
+    expect_save_question(IDYES);
+    plat_answer_file_dialog({true, file("noextension"), 0});
+    EXPECT_EQ(check_for_save(nullptr), 1);
+    EXPECT_EQ(std::string(model_path), file("noextension.fnd"));
+    EXPECT_TRUE(std::filesystem::exists(file("noextension.fnd")));
+
+    model_saved = 0;
+    std::snprintf(model_path, sizeof model_path, "%s", file("Untitled.fnd").c_str());
+    const char* warning = "WARNING: You've used an extension other than .FND!\nAre you sure you want to do this?";
+    expect_save_question(IDYES);
+    plat_answer_file_dialog({true, file("notes.txt"), 0});
+    plat_answer_message_box(plat_box_answer{IDNO, plat_box_key::none, warning, "Warning", false});
+    plat_answer_file_dialog({true, file("notes.txt"), 0});
+    plat_answer_message_box(plat_box_answer{IDYES, plat_box_key::none, warning, "Warning", false});
+    EXPECT_EQ(check_for_save(nullptr), 1);
+    EXPECT_EQ(std::string(model_path), file("notes.txt"));
+}
+
 class ClearResults : public ::testing::Test {
 protected:
     plat_test_session session;

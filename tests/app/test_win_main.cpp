@@ -102,7 +102,7 @@ TEST_F(WinMain, RunsTheFrameUntilItIsClosed)
     } seen;
     int code = start("", [&](HWND frame) {
         seen.frame_is_main = frame == frame_window() && frame == main_window_handle();
-        char title[64] = {};
+        char title[256] = {};
         GetWindowText(frame, title, sizeof title);
         seen.title = title;
         seen.zoomed = IsZoomed(frame);
@@ -111,7 +111,8 @@ TEST_F(WinMain, RunsTheFrameUntilItIsClosed)
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(seen.frame_is_main);
-    EXPECT_EQ(seen.title, "Grundo - [" + std::string(data_folder) + "untitled.fnd]");
+    // The new model's maximised view adds its title, as a maximised MDI child does.
+    EXPECT_EQ(seen.title, "Grundo - [" + std::string(data_folder) + "untitled.fnd] - [Model View]");
     EXPECT_TRUE(seen.zoomed);
     EXPECT_TRUE(seen.splash_gone);
     // A new model starts in the data folder.

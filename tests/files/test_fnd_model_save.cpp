@@ -177,6 +177,18 @@ TEST_F(fnd_model_save_test, LeftoversOfAnInterruptedSaveGoWithTheNextSave)
     EXPECT_EQ(temporaries, 3);  // the three that are not this model's leftovers
 }
 
+// Saving through a symbolic link writes the file it leads to; the link stays a link.
+TEST_F(fnd_model_save_test, SaveThroughALinkWritesItsTarget)
+{
+    saveresults = 2;
+    const fs::path real = folder / "real.fnd", alias = folder / "alias.fnd";
+    write_file(real, "old model\r\n");
+    fs::create_symlink(real, alias);
+    ASSERT_EQ(write_fnd_model_file(alias.c_str(), 0, nullptr, nullptr, nullptr), 1);
+    EXPECT_TRUE(fs::is_symlink(alias));
+    EXPECT_NE(read_file(real).find("[FINISH]"), std::string::npos);
+}
+
 TEST_F(fnd_model_save_test, SavedFileIsTheWritersTextAndResultsCarryItsKey)
 {
     saveresults = 0;

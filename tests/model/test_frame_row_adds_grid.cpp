@@ -27,7 +27,11 @@ protected:
         analysis_joint_count = 0;
         view = view_record{};
         init_view_grid_and_tools(&view);
-        view.view_scale = 10.0;
+        view.scale = 10.0;
+        // Looking along -Z with Y down the screen: u = x, w = y, depth = z.
+        view.azim_cos = view.upright_cos = view.roll_cos = 1.0;
+        view.elev_sin = -1.0;
+        view.orthographic = 1;
         view.grid_plane = 1;
         current_view = &view;
     }

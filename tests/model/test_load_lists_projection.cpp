@@ -16,11 +16,15 @@ protected:
     {
         fnd_state_test::SetUp();
         view = view_record{};
-        view.origin_x = 100;
-        view.origin_y = 200;
-        view.view_scale = 2.0;
-        view.ext_x_min = 10.0;
-        view.ext_y_min = 20.0;
+        view.extent_pixel_x = 100;
+        view.extent_pixel_y = 200;
+        view.scale = 2.0;
+        view.extent_x_min = 10.0;
+        view.extent_y_min = 20.0;
+        // Looking along -Z with Y down the screen: u = x, w = y, depth = z.
+        view.azim_cos = view.upright_cos = view.roll_cos = 1.0;
+        view.elev_sin = -1.0;
+        view.orthographic = 1;
         current_view = &view;
     }
     view_record view;

@@ -140,15 +140,16 @@ protected:
 };
 
 // The frame is maximised over the 1280 x 1024 screen: 4 pixels of sizing frame, a 19-pixel
-// caption, then the 19-pixel menu bar; the status bar is the 20 pixels above the bottom frame.
-// Its text ("Press Ctrl-N to start a New File") and the bar's titles are the dark pixels there.
+// caption, then the 19-pixel menu bar, whose titles are the dark pixels there.
 TEST_F(X11DisplayProgramFrame, TheFrameShowsTakesCtrlNAndClosesOnTheCloseRequest)
 {
     start_program();
     Window frame = find_window("Grundo - [", "VexaMainWin");
     ASSERT_NE(frame, 0u) << "the frame never showed";
     std::string untitled = home.path() + "/.local/share/grundo/untitled.fnd";
-    EXPECT_EQ(window_title(frame), "Grundo - [" + untitled + "]");
+    // The new model's view is maximised in the frame, which adds its title.
+    const std::string title = "Grundo - [" + untitled + "] - [Model View]";
+    EXPECT_EQ(window_title(frame), title);
     XWindowAttributes a{};
     ASSERT_TRUE(XGetWindowAttributes(display, frame, &a));
     EXPECT_EQ(a.width, 1280);
@@ -161,8 +162,7 @@ TEST_F(X11DisplayProgramFrame, TheFrameShowsTakesCtrlNAndClosesOnTheCloseRequest
     EXPECT_TRUE(XGetTransientForHint(display, start, &transient_for));
     EXPECT_EQ(transient_for, frame);
     EXPECT_TRUE(band_has_text(a.x, a.y + 4 + 19 + 2, 640, 15)) << "no text on the menu bar";
-    // Inside the status pane's sunken edges, which start 132 pixels in.
-    EXPECT_TRUE(band_has_text(a.x + 136, a.y + a.height - 4 - 17, 400, 14)) << "no text in the status bar";
+    // The status pane's start-up text is cleared when the new model's view becomes active.
     press(start, XK_Escape);
     EXPECT_TRUE(gone(start_dialog_title)) << "Escape did not close the start dialog";
 
@@ -171,7 +171,7 @@ TEST_F(X11DisplayProgramFrame, TheFrameShowsTakesCtrlNAndClosesOnTheCloseRequest
     ASSERT_TRUE(xdotool("key ctrl+n"));
     Window again = find_window(start_dialog_title, nullptr, 10000);
     EXPECT_NE(again, 0u) << "Ctrl+N did not start a new model";
-    EXPECT_EQ(window_title(frame), "Grundo - [" + untitled + "]");
+    EXPECT_EQ(window_title(frame), title);
     if (again) {
         press(again, XK_Escape);
         EXPECT_TRUE(gone(start_dialog_title));

@@ -41,8 +41,8 @@ TEST(point_in_triangle, inside_outside_edge_and_vertex)
 TEST(clip_view_segment, rounds_half_away_and_cuts_back_to_the_view)
 {
     view_record view{};
-    view.width = 101;   // pixels 0..100
-    view.height = 51;   // pixels 0..50
+    view.draw_right = 100;
+    view.draw_bottom = 50;
     current_view = &view;
     int32_t ends[4];
     int32_t outside = -1;

@@ -1,0 +1,269 @@
+#include "view/view_commands.h"
+
+#include <cmath>
+
+#include "app/child_windows.h"
+#include "app/help_launcher.h"
+#include "app/main_frame.h"
+#include "core/frame_windows.h"
+#include "core/product_variant.h"
+#include "files/fnd_results_file.h"
+#include "floor/floor_plans.h"
+#include "model/undo_ring.h"
+#include "model/undo_snapshots.h"
+#include "platform/commctrl.h"
+#include "platform/windows.h"
+#include "settings/product_setup.h"
+#include "view/model_view_window.h"
+#include "view/plot_options_sheet.h"
+#include "view/view_extent.h"
+#include "view/view_helpers.h"
+#include "view/view_orientation.h"
+#include "view/view_record.h"
+#include "view/view_windows.h"
+
+namespace {
+
+HWND client_of(HWND window)
+{
+    return GetDlgItem(window, view_client_control);
+}
+
+void press_view_button(int32_t id, bool pressed)
+{
+    if (view_toolbar)
+        SendMessage(view_toolbar, TB_PRESSBUTTON, id, pressed ? TRUE : FALSE);
+}
+
+void rotate_command(view_record& view, int32_t id)
+{
+    const int32_t axis = (id - 5602) / 2 + 1;
+    const bool plus = (id - 5602) % 2 == 0;
+    const double r = view.rotation_increment;
+    const double d[3] = {view.view_dir_x, view.view_dir_y, view.view_dir_z};
+    const double c = d[axis - 1];
+    if (c * c >= 0.99999) {
+        // Looking along the axis: the picture turns in its plane.
+        view_rotate_increment(plus ? r : -r);
+        return;
+    }
+    rotate_view_about_axis(axis, plus ? -r : r);
+}
+
+void toggle_zoom_box(HWND window, view_record& view)
+{
+    if (view.zoom_box_state) {
+        view.zoom_box_state = 0;
+        press_view_button(5614, false);
+        SetCursor(LoadCursor(nullptr, IDC_ARROW));
+        set_status_text(0, "");
+        return;
+    }
+    view.zoom_box_state = 1;
+    press_view_button(5614, true);
+    set_view_cursor(&view);
+    char text[128] = "Draw a box around the part of the model to be zoomed";
+    LoadString(GetModuleHandle(nullptr), 5614, text, sizeof text);
+    set_status_text(0, text);
+    (void)window;
+}
+
+void clone_view(HWND window)
+{
+    view_copy_source = view_of_window(window);
+    view_copy_pending = 1;
+    RECT r;
+    GetWindowRect(window, &r);
+    HWND clone = nullptr;
+    create_model_view_window(&clone, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left + 1, r.bottom - r.top + 1);
+    view_copy_pending = 0;
+}
+
+void undo_command(bool redo)
+{
+    if (redo) {
+        if (redo_count > 0)
+            undo_last_edit(1);
+        return;
+    }
+    if (undo_count <= 0)
+        return;
+    if (redo_count == 0 && save_undo_state())
+        undo_slot = undo_slot > 0 ? undo_slot - 1 : undo_slot;
+    undo_last_edit(0);
+}
+
+}  // namespace
+
+void change_depth_effect(view_record& view, double factor)
+{
+    view.eye_distance *= factor;
+    if (factor < 1.0) {
+        if (view.eye_distance < view.eye_distance_min)
+            view.eye_distance = view.eye_distance_min;
+        view.orthographic = view.eye_distance < 1e-6 ? 1 : 0;
+        return;
+    }
+    if (view.eye_distance > view.eye_distance_max) {
+        view.eye_distance = view.eye_distance_max;
+        view.orthographic = 1;
+    }
+}
+
+void zoom_full(view_record& view)
+{
+    view.pan_x = view.pan_y = 0.0;
+    view.eye_distance = view.eye_distance_max;
+    view.orthographic = 1;
+    view_record* const saved = current_view;
+    current_view = &view;
+    view_model_extent(1, 1.0);
+    current_view = saved;
+}
+
+bool model_view_command(HWND window, int32_t id)
+{
+    view_record* view = view_of_window(window);
+    if (!view)
+        return false;
+    if (view->region_state == 3)
+        view->region_state = 1;
+    switch (id) {
+    case 221:
+        clone_view(window);
+        return true;
+    case 5005:
+        undo_command(true);
+        return true;
+    case 5020:
+        show_help_topic(window, help_file_path, help_context_command, 300);
+        return true;
+    case 5006:
+        undo_command(false);
+        return true;
+    case 5602: case 5603: case 5604: case 5605: case 5606: case 5607:
+        rotate_command(*view, id);
+        break;
+    case 5608:
+        reset_view_isometric(view);
+        break;
+    case 5609:
+        reset_view_elevation(view);
+        break;
+    case 5610:
+        reset_view_plan(view);
+        break;
+    case 5611:
+        reset_view_yz(view);
+        break;
+    case 5612:
+        view->scale *= view->zoom_ratio;
+        break;
+    case 5613:
+        if (view->zoom_ratio != 0.0)
+            view->scale /= view->zoom_ratio;
+        break;
+    case 5614:
+        toggle_zoom_box(window, *view);
+        return true;
+    case 5615: change_depth_effect(*view, 0.5); break;
+    case 5636: change_depth_effect(*view, 0.125); break;
+    case 5616: change_depth_effect(*view, 2.0); break;
+    case 5637: change_depth_effect(*view, 8.0); break;
+    case 5617:
+        zoom_full(*view);
+        update_view_scrollbars(client_of(window));
+        break;
+    case 5641:
+        PostMessage(window, WM_KEYDOWN, VK_F3, 0);
+        return true;
+    case 5642:
+        PostMessage(window, WM_KEYDOWN, VK_F4, 0);
+        return true;
+    case 5643:
+        view->rotate_state = 2;
+        set_view_cursor(view);
+        return true;
+    case 5644:
+        view->pan_state = 2;
+        set_view_cursor(view);
+        return true;
+    case 5645:
+    case 38032:
+        SendMessage(window, WM_KEYDOWN, VK_F5, 0);
+        return true;
+    case 950:
+        // Ends any gesture first; the tool dialogs come with the edit tools bar.
+        SendMessage(client_of(window), WM_RBUTTONDOWN, 0, 0);
+        context_menu_suppressed = 0;  // no right button comes up after this press
+        if (view->tool_command == 5601)
+            open_plot_options(window);
+        return true;
+    case 5601:
+        open_plot_options(window);
+        return true;
+    case 5618:
+        // The floor program offers the drawing tools only on a real floor.
+        if (product_variant == 0 && !view->edit_tools_shown && (view->floor_index < 0 || view->floor_index >= floor_count))
+            return true;
+        if (view->edit_tools_shown)
+            hide_edit_tools(window, *view);
+        else
+            show_edit_tools(window, *view);
+        break;
+    default:
+        if ((id >= 5700 && id <= 5712) || (id >= 5721 && id <= 5730) || (id >= 5733 && id <= 5743) || id == 5033 ||
+            id == 5054) {
+            if (view_select_bar)
+                SendMessage(view_select_bar, WM_COMMAND, id, 0);
+            return true;
+        }
+        return false;
+    }
+    finish_view_command(window);
+    return true;
+}
+
+void model_view_context_menu(HWND window, LPARAM position)
+{
+    if (active_mdi_child() != window) {
+        SendMessage(mdi_client_window, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+        return;
+    }
+    if (context_menu_suppressed) {
+        context_menu_suppressed = 0;
+        return;
+    }
+    view_record* view = view_of_window(window);
+    if (view)
+        view->pick_point_mode = 0;
+    const char* name = product_variant == 0 ? "FLOORPLAN_POPUP_MENU"
+                       : product_variant == 3 ? "FNDPLAN_POPUP_MENU"
+                                              : "VIEW_POPUP_MENU";
+    HMENU menu = LoadMenu(GetModuleHandle(nullptr), name);
+    if (!menu)
+        return;
+    HMENU popup = GetSubMenu(menu, 0);
+    if (product_variant == 3) {
+        if (!fnd_results_available)
+            EnableMenuItem(popup, 228, MF_BYCOMMAND | MF_GRAYED);
+        if (!view || !view->contour_cut)
+            EnableMenuItem(popup, 225, MF_BYCOMMAND | MF_GRAYED);
+        // The contour rule of the results toolbar comes with it: no contour is shown before.
+        EnableMenuItem(popup, 220, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(popup, 225, MF_BYCOMMAND | MF_GRAYED);
+    } else {
+        EnableMenuItem(popup, 228, MF_BYCOMMAND | MF_GRAYED);
+        if (!view || !view->contour_cut)
+            EnableMenuItem(popup, 225, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(popup, 220, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(popup, 225, MF_BYCOMMAND | MF_GRAYED);
+    }
+    const int x = GET_X_LPARAM(position), y = GET_Y_LPARAM(position);
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, x, y, 0, window, nullptr));
+    DestroyMenu(menu);
+    set_status_text(0, "");
+    if (chosen)
+        SendMessage(window, WM_COMMAND, chosen, 0);
+}

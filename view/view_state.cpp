@@ -1,0 +1,233 @@
+#include "view/view_state.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "core/alloc_failure.h"
+#include "core/product_variant.h"
+#include "model/fnd_definitions.h"
+#include "model/fnd_tables.h"
+#include "model/floor_tables.h"
+#include "model/frame_tables.h"
+#include "platform/gdi.h"
+#include "view/view_extent.h"
+#include "view/view_orientation.h"
+#include "view/view_projection.h"
+#include "view/view_record.h"
+
+int32_t new_view_floor = 0;
+double default_rotation_degrees = 15.0;
+double default_zoom_ratio = 1.5;
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+struct selection_array {
+    uint8_t* view_record::*field;
+    int32_t size;
+    const char* name;
+};
+
+const selection_array selection_arrays[] = {
+    {&view_record::joint_selection, joint_capacity > fnd_point_capacity ? joint_capacity : fnd_point_capacity,
+     "joint_select"},
+    {&view_record::member_selection, member_capacity > fnd_beam_capacity ? member_capacity : fnd_beam_capacity,
+     "beam_select"},
+    {&view_record::plate_selection, plate_capacity, "plate_select"},
+    {&view_record::wall_panel_selection, 10000, "wall_panel_select"},
+    {&view_record::fndretainwallselect, fnd_retaining_wall_capacity, "fndretainwallselect"},
+    {&view_record::solid_selection, solid_capacity, "solid_select"},
+    {&view_record::soilregion_select, fnd_soil_region_capacity, "soilregion_select"},
+    {&view_record::designstrip_select, fnd_strip_capacity, "designstrip_select"},
+    {&view_record::designcut_select, design_cut_flag_capacity, "designcut_select"},
+    {&view_record::slab_select, fnd_slab_capacity, "fnd_slab_select"},
+    {&view_record::column_select, floor_column_capacity, "column_select"},
+    {&view_record::slab_edge_select, floor_slab_capacity * floor_slab_edge_points, "slab_edge_select"},
+    {&view_record::opening_edge_select, floor_opening_capacity * floor_opening_edge_points, "opening_edge_select"},
+};
+
+void allocate_selections(view_record& view)
+{
+    // A record set up again (the client re-initialises it for its own size) keeps its arrays.
+    for (const selection_array& a : selection_arrays) {
+        uint8_t* flags = view.*a.field ? view.*a.field : new (std::nothrow) uint8_t[a.size];
+        if (!flags)
+            alloc_failure_exit(a.name);
+        std::memset(flags, item_selected, a.size);
+        view.*a.field = flags;
+    }
+    if (!view.designstripcut_select_list)
+        view.designstripcut_select_list = new (std::nothrow) strip_cut_select_row[fnd_strip_capacity];
+    if (!view.designstripcut_select_list)
+        alloc_failure_exit("designstripcut_select_list");
+    for (int32_t s = 0; s < fnd_strip_capacity; ++s)
+        for (strip_cut_select_entry& cut : view.designstripcut_select_list[s].cuts)
+            cut = strip_cut_select_entry{{}, 1, 1};
+}
+
+}  // namespace
+
+void view_state_init(view_record* view, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    view->draw_left = left;
+    view->draw_top = top;
+    view->draw_right = right;
+    view->draw_bottom = bottom;
+    view->blit_x = (picture_side + left - right) / 2;
+    view->blit_y = (picture_side + top - bottom) / 2;
+    view->axes_corner = 1;
+    view->member_legend_width = view->plate_legend_width = view->wall_panel_legend_width = 100;
+    view->solid_legend_width = view->footing_legend_width = view->wall_legend_width = 100;
+    view->pile_legend_width = view->clip_legend_width = view->area_deck_legend_width = 100;
+    view->plot_info_legend_width = 300;
+    view->results_list_mode = product_variant == 0 || product_variant == 3 ? 3 : 1;
+    view->floor_index = new_view_floor >= 0 ? new_view_floor : 0;
+    view->show_joints = 1;
+    view->generated_points_shown = 0;
+    view->design_strips_shown = 1;
+    view->soil_regions_shown = 1;
+    view->plate_draw_style = 1;
+    view->retaining_walls_shown = 1;
+    init_view_grid_and_tools(view);
+    allocate_selections(*view);
+
+    view->eye_distance = 10000000.0;
+    view->orthographic = 1;
+    view_record* const saved = current_view;
+    current_view = view;
+    if (product_variant == 0 || product_variant == 3)
+        reset_view_plan(view);
+    else if (product_variant == 1)
+        reset_view_elevation(view);
+    else
+        reset_view_isometric(view);
+    view->rotation_increment = default_rotation_degrees * pi / 180.0;
+    view->zoom_ratio = default_zoom_ratio;
+    view_model_extent(1, 1.0);
+    view->eye_distance = view->eye_distance_max;
+    // A model of no depth has no room for perspective; the eye stays far away.
+    if (view->eye_distance <= 0.0)
+        view->eye_distance = 10000000.0;
+    current_view = saved;
+}
+
+void view_state_copy(const view_record* source, view_record* target)
+{
+    // The copy keeps its own arrays, picture and window size.
+    view_record kept = *target;
+    *target = *source;
+    for (const selection_array& a : selection_arrays) {
+        target->*a.field = kept.*a.field;
+        if (source->*a.field && target->*a.field)
+            std::memcpy(target->*a.field, source->*a.field, a.size);
+    }
+    target->designstripcut_select_list = kept.designstripcut_select_list;
+    if (source->designstripcut_select_list && target->designstripcut_select_list)
+        std::memcpy(target->designstripcut_select_list, source->designstripcut_select_list,
+                    sizeof(strip_cut_select_row) * fnd_strip_capacity);
+    target->mem_dc = kept.mem_dc;
+    target->picture = kept.picture;
+    target->gdiplus_graphics = kept.gdiplus_graphics;
+    target->edit_toolbar = kept.edit_toolbar;
+    target->contour_cut = nullptr;
+    target->draw_left = kept.draw_left;
+    target->draw_top = kept.draw_top;
+    target->draw_right = kept.draw_right;
+    target->draw_bottom = kept.draw_bottom;
+    target->blit_x = kept.blit_x;
+    target->blit_y = kept.blit_y;
+}
+
+void view_state_free(view_record* view)
+{
+    if (!view)
+        return;
+    for (const selection_array& a : selection_arrays)
+        delete[] (view->*a.field);
+    delete[] view->designstripcut_select_list;
+    delete view;
+}
+
+namespace {
+
+COLORREF item_colour(const uint8_t* flags, int32_t index, COLORREF colour)
+{
+    return flags && !(flags[index] & item_selected) ? RGB(160, 160, 160) : colour;
+}
+
+void draw_segment(HDC dc, const double a[3], const double b[3], COLORREF colour)
+{
+    double p[3] = {a[0], a[1], a[2]}, q[3] = {b[0], b[1], b[2]};
+    if (!clip_segment_to_near_plane(*current_view, p, q))
+        return;
+    double x1, y1, x2, y2, depth;
+    view_picture_pixel(*current_view, p[0], p[1], p[2], &x1, &y1, &depth);
+    view_picture_pixel(*current_view, q[0], q[1], q[2], &x2, &y2, &depth);
+    HPEN pen = CreatePen(PS_SOLID, 2, colour);
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, static_cast<int>(x1), static_cast<int>(y1), nullptr);
+    LineTo(dc, static_cast<int>(x2), static_cast<int>(y2));
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+void draw_point(HDC dc, const double p[3], COLORREF colour)
+{
+    double x, y, depth;
+    view_picture_pixel(*current_view, p[0], p[1], p[2], &x, &y, &depth);
+    if (!view_depth_visible(*current_view, depth))
+        return;
+    HBRUSH brush = CreateSolidBrush(colour);
+    RECT r = {static_cast<int>(x) - 3, static_cast<int>(y) - 3, static_cast<int>(x) + 4, static_cast<int>(y) + 4};
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+}  // namespace
+
+void paint_model_view(HDC dc, void*, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    if (!dc || !current_view)
+        return;
+    const view_record& v = *current_view;
+    RECT area = {left, top, right + 1, bottom + 1};
+    HBRUSH background = CreateSolidBrush(v.black_background == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    FillRect(dc, &area, background);
+    DeleteObject(background);
+    if (product_variant == 3) {
+        for (int32_t i = 0; i < fnd_beam_count; ++i) {
+            const fnd_beam& beam = fnd_beams[i];
+            if (beam.start_point < 1 || beam.start_point > fnd_point_count || beam.end_point < 1 ||
+                beam.end_point > fnd_point_count)
+                continue;
+            const fnd_point& s = fnd_points[beam.start_point - 1];
+            const fnd_point& e = fnd_points[beam.end_point - 1];
+            const double a[3] = {s.x, 0.0, s.z}, b[3] = {e.x, 0.0, e.z};
+            draw_segment(dc, a, b, item_colour(v.member_selection, i, RGB(0, 0, 200)));
+        }
+        if (v.show_joints)
+            for (int32_t i = 0; i < fnd_point_count; ++i) {
+                const double p[3] = {fnd_points[i].x, 0.0, fnd_points[i].z};
+                draw_point(dc, p, item_colour(v.joint_selection, i, RGB(200, 0, 0)));
+            }
+        return;
+    }
+    if (!joint_data)
+        return;
+    for (int32_t i = 0; bm_data && i < member_count; ++i) {
+        const member_record& m = bm_data[i];
+        if (m.i_joint < 1 || m.i_joint > joint_count || m.j_joint < 1 || m.j_joint > joint_count)
+            continue;
+        const joint_record& s = joint_data[m.i_joint - 1];
+        const joint_record& e = joint_data[m.j_joint - 1];
+        const double a[3] = {s.x, s.y, s.z}, b[3] = {e.x, e.y, e.z};
+        draw_segment(dc, a, b, item_colour(v.member_selection, i, RGB(0, 0, 200)));
+    }
+    if (v.show_joints)
+        for (int32_t i = 0; i < joint_count; ++i) {
+            const double p[3] = {joint_data[i].x, joint_data[i].y, joint_data[i].z};
+            draw_point(dc, p, item_colour(v.joint_selection, i, RGB(200, 0, 0)));
+        }
+}

@@ -1,0 +1,34 @@
+// A view record's life: set-up, copy and release, and the rendering of its off-screen picture.
+// The full drawing layers come later; the painting here shows the model's points and beams.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win_types.h"
+
+struct view_record;
+
+// Side of every view's square off-screen picture, and the margin the window keeps inside it.
+constexpr int32_t picture_side = 2500;
+constexpr int32_t picture_margin = 50;
+constexpr int32_t axes_window_size = 80;
+
+// Free design cuts a view keeps selection flags for.
+constexpr int32_t design_cut_flag_capacity = 1000;
+
+// Floor given to the next new view (floor program).
+extern int32_t new_view_floor;
+// Default rotation increment (degrees) and zoom ratio of new views.
+extern double default_rotation_degrees;
+extern double default_zoom_ratio;
+
+// Every default of a new view for the drawing area (left, top)-(right, bottom): selection
+// arrays all selected, the program's starting orientation, fitted to the model.
+void view_state_init(view_record* view, int32_t left, int32_t top, int32_t right, int32_t bottom);
+// Copies the settings and selections of `source` into `target` (which keeps its own arrays and
+// picture).
+void view_state_copy(const view_record* source, view_record* target);
+// Frees the selection arrays and the record itself (made with new).
+void view_state_free(view_record* view);
+// Renders current_view into the picture's area (left, top)-(right, bottom).
+void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t right, int32_t bottom);
