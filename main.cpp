@@ -1,10 +1,18 @@
 // Hands the command line to the program's entry.
 #include "app/win_main.h"
+#include "platform/x11_presenter.h"
 
+#include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
 {
+    // Without a screen the program could only wait for input that never comes.
+    char why[300] = "";
+    if (!plat_display_ready(why, sizeof why)) {
+        std::fputs(why, stderr);
+        return 1;
+    }
     // The original received the command line as one text after the program name.
     std::string command_line;
     for (int i = 1; i < argc; ++i) {

@@ -46,8 +46,12 @@ int32_t pump_messages_check_cancel()
 
 void wait_seconds(int32_t n)
 {
-    const int64_t start = plat_clock_ms();
-    while ((plat_clock_ms() - start) / 1000 < n) {
+    // Wall time, with the window answering and the processor free: a loaded machine would
+    // otherwise stretch the wait, and a busy loop would freeze the frame.
+    const uint64_t start = GetTickCount64();
+    while (GetTickCount64() - start < static_cast<uint64_t>(n) * 1000) {
+        pump_messages();
+        Sleep(10);
     }
 }
 

@@ -26,7 +26,7 @@ void pump_messages();
 // progress dialog starts.
 int32_t pump_messages_check_cancel();
 
-// Returns once n whole seconds of process clock time have passed.
+// Returns once n seconds of wall time have passed, handling messages meanwhile.
 void wait_seconds(int32_t n);
 
 // Offers a message to the modeless dialogs, in the order the program's loop does; true when one

@@ -478,6 +478,28 @@ void intern_atoms()
 
 }  // namespace
 
+bool plat_display_ready(char* why, unsigned long size)
+{
+    const char* headless = std::getenv("GRUNDO_HEADLESS");
+    if (headless && *headless && std::strcmp(headless, "0") != 0)
+        return true;
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name) {
+        std::snprintf(why, size, "grundo: no display: DISPLAY is not set\n");
+        return false;
+    }
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::snprintf(why, size, "grundo: cannot open display %s\n", name);
+        return false;
+    }
+    const bool usable = usable_visual(d);
+    XCloseDisplay(d);
+    if (!usable)
+        std::snprintf(why, size, "grundo: display %s has no 24-bit true-colour visual\n", name);
+    return usable;
+}
+
 void plat_presenter_start()
 {
     if (tried || !wanted())

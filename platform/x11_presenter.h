@@ -13,6 +13,11 @@ void plat_presenter_start();
 // wait for input.
 void plat_presenter_damage(HWND window);
 
+// Before the program starts: false, with the reason in `why` (a line for standard error), when
+// the screen is wanted (GRUNDO_HEADLESS unset or 0) but DISPLAY is unset, cannot be opened or has
+// no usable visual. True when a display is there or headless running was asked for.
+bool plat_display_ready(char* why, unsigned long size);
+
 // Whether windows are on a display now.
 bool plat_presenter_active();
 // Brings the display up to date with the layer: creates, maps, moves, retitles and destroys X

@@ -97,12 +97,16 @@ TEST_F(MessagePump, AQuitStaysForTheProgramsLoop)
     EXPECT_EQ(msg.wParam, 7u);
 }
 
-TEST_F(MessagePump, WaitSecondsWaitsOnTheProcessClock)
+// The start-up wait is wall time, during which the windows keep answering.
+TEST_F(MessagePump, WaitSecondsWaitsOnTheWallClockAndKeepsTheWindowsAnswering)
 {
-    const int64_t start = plat_clock_ms();
+    PostMessage(window, WM_APP + 1, 0, 0);
+    const uint64_t start = GetTickCount64();
     wait_seconds(3);
-    EXPECT_GE(plat_clock_ms() - start, 3000);
-    const int64_t again = plat_clock_ms();
+    EXPECT_GE(GetTickCount64() - start, 3000u);
+    EXPECT_LT(GetTickCount64() - start, 3100u);
+    EXPECT_EQ(seen, std::vector<UINT>{WM_APP + 1});
+    const uint64_t again = GetTickCount64();
     wait_seconds(0);
-    EXPECT_LT(plat_clock_ms() - again, 5);
+    EXPECT_LT(GetTickCount64() - again, 5u);
 }

@@ -68,6 +68,7 @@ TEST(ProgramHandOver, SecondStartHandsItsFileToTheFirstAndEnds)
     environment.set("XDG_CONFIG_HOME", nullptr);
     environment.set("XDG_DATA_HOME", nullptr);
     environment.set("DISPLAY", nullptr);
+    environment.set("GRUNDO_HEADLESS", "1");  // no screen needed, and none asked for
     plat_set_runtime_folder((scratch / "grundo").c_str());
     write_file(scratch / "model.fnd", "model\n");
 
