@@ -358,7 +358,20 @@ BOOL PeekMessage(LPMSG msg, HWND window, UINT filter_min, UINT filter_max, UINT 
     if (window && window != reinterpret_cast<HWND>(-1) && !plat_checked_window(window))
         return FALSE;
     MSG found{};
-    if (!find_message(&found, window, filter_min, filter_max, (remove & PM_REMOVE) != 0))
+    const bool take = (remove & PM_REMOVE) != 0;
+    bool have = find_message(&found, window, filter_min, filter_max, take);
+    // Long work pumps with PeekMessage only: looking at an empty queue lets the screen catch up
+    // and input arrive (a progress bar moves, Cancel can be pressed), every few milliseconds.
+    if (!have && !plat_test_mode() && event_waiter != default_waiter) {
+        static uint64_t last_catch_up = 0;
+        const uint64_t now = plat_now_ms();
+        if (now - last_catch_up >= 15) {
+            last_catch_up = now;
+            event_waiter(0);
+            have = find_message(&found, window, filter_min, filter_max, take);
+        }
+    }
+    if (!have)
         return FALSE;
     remember(found);
     if (msg)

@@ -149,6 +149,10 @@ TEST_F(X11DisplayProgramFrame, TheFrameShowsTakesCtrlNAndClosesOnTheCloseRequest
     std::string untitled = home.path() + "/.local/share/grundo/untitled.fnd";
     // The new model's view is maximised in the frame, which adds its title.
     const std::string title = "Grundo - [" + untitled + "] - [Model View]";
+    // The frame may show before its start-up has finished, the view's part of the title with it.
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         window_title(frame) != title && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(window_title(frame), title);
     XWindowAttributes a{};
     ASSERT_TRUE(XGetWindowAttributes(display, frame, &a));
