@@ -271,6 +271,8 @@ void beam_entries(int32_t beam, std::vector<int32_t>& entries)
 
 void calc_soil_pressure()
 {
+    // Every point is looked up in the same slab and soil-region outlines.
+    plan_item_lookup_scope outlines;
     fnd_combination_results* lc = rows_of(current_combination);
     if (!lc)
         return;

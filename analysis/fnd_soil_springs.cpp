@@ -6,6 +6,7 @@
 
 #include "analysis/fnd_assembly_beam.h"
 #include "analysis/fnd_boundary_records.h"
+#include "analysis/fnd_plan_outlines.h"
 #include "analysis/fnd_region_lookup.h"
 #include "core/error_state.h"
 #include "core/progress.h"
@@ -418,6 +419,8 @@ void plate_corner_shares(const double z[4], const double x[4], int32_t corners, 
 
 void assign_soil_springs()
 {
+    // Every point is looked up in the same slab and soil-region outlines.
+    plan_item_lookup_scope outlines;
     contact_areas a;
     a.total.assign(static_cast<size_t>(fnd_point_count) + 10, 0.0);
     a.in_region.assign(static_cast<size_t>(fnd_point_count) + 10, 0.0);
