@@ -5,13 +5,17 @@
 #include "sparse_solver/sparse_context.h"
 
 #include <cholmod.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <new>
 #include <thread>
 
@@ -29,8 +33,6 @@ struct common_holder {
     common_holder()
     {
         cholmod_start(&c);
-        c.supernodal = CHOLMOD_SUPERNODAL;
-        c.final_ll = 1;
         c.print = 0;
         c.error_handler = nullptr;
     }
@@ -57,29 +59,77 @@ cholmod_sparse lower_by_columns(int32_t n, const int32_t* start, const int32_t* 
     return a;
 }
 
-// Runs `job` on a thread of its own while this one moves the bar towards `scale` (over about the
-// expected seconds) and polls for Cancel. False when cancelled: the thread then finishes alone,
+// One long-lived thread runs CHOLMOD's work: its OpenMP team then lives as long as the thread,
+// instead of being made again for every factorization.
+class solver_thread {
+public:
+    // Queues `job`; `done` is set when it has run.
+    void post(std::function<void()> job, std::shared_ptr<std::atomic<bool>> done)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!started_) {
+            std::thread([this] { run(); }).detach();
+            started_ = true;
+        }
+        jobs_.push_back({std::move(job), std::move(done)});
+        ready_.notify_one();
+    }
+
+private:
+    struct queued {
+        std::function<void()> job;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    void run()
+    {
+        // CHOLMOD asks its parallel loops for a fixed number of threads; on a busy machine their
+        // barriers wait on threads that get no core. The runtime then gives them only the cores the
+        // load leaves free, and one thread when the user asked for one (OMP_NUM_THREADS=1).
+        omp_set_dynamic(1);
+        if (omp_get_max_threads() <= 1)
+            omp_set_max_active_levels(0);
+        for (;;) {
+            queued next;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                ready_.wait(lock, [this] { return !jobs_.empty(); });
+                next = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            next.job();
+            next.done->store(true);
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<queued> jobs_;
+    bool started_ = false;
+};
+
+solver_thread& cholmod_thread()
+{
+    // Never destroyed: the thread may still run when the program ends.
+    static solver_thread* thread = new solver_thread;
+    return *thread;
+}
+
+// Runs `job` on the solver thread while this one moves the bar towards `scale` (over about the
+// expected seconds) and polls for Cancel. False when cancelled: the job then finishes alone,
 // holding what it works on.
 bool run_beside(std::function<void()> job, double expected, int32_t scale)
 {
     auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread worker([job = std::move(job), done] {
-        job();
-        done->store(true);
-    });
+    cholmod_thread().post(std::move(job), done);
     const auto begin = std::chrono::steady_clock::now();
     expected = std::max(expected, 0.01);
     while (!done->load()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         // The bar approaches the stage's end without reaching it.
         const double share = 1.0 - std::exp(-seconds / expected);
-        if (solver_progress(solver_position, int32_t(double(scale) * share))) {
-            worker.detach();
+        if (solver_progress(solver_position, int32_t(double(scale) * share)))
             return false;
-        }
     }
-    worker.join();
     return !solver_progress(solver_position, scale);
 }
 

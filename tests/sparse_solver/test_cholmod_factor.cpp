@@ -76,33 +76,16 @@ TEST_F(CholmodFactor, GridSolvesItsOwnProductAndRefactorsNewValues)
 
 TEST_F(CholmodFactor, RoundingResiduePivotIsPinnedAndListed)
 {
-    // Points 0-1-2 joined by springs 0.1 and 0.3 with nothing to the ground, point 3 on 0.7.
-    std::vector<test_element> elements;
-    for (int32_t e = 0; e < 4; ++e)
-        elements.push_back({{e}, {0.0}});
-    elements.push_back(spring(0, 1, 0.1));
-    elements.push_back(spring(1, 2, 0.3));
-    elements.push_back(spring(-1, 3, 0.7));
-    build(4, elements);
+    build(4, floating_chain());
     const int32_t status = chm_factorize(factor, context->values, pinned);
     // The residue may come out either side of zero: a negative one goes to the pinning LDL^T path.
     if (status == chm_not_positive_definite)
         GTEST_SKIP() << "residue below zero on this machine";
     ASSERT_EQ(status, 0);
     ASSERT_EQ(pinned.size(), 1u);
-    const int32_t held = pinned[0];
-    ASSERT_TRUE(held >= 0 && held <= 2) << held;
-    // Held at one chain point, a load P elsewhere on the chain stretches the springs between.
-    const double P = 0.6, F = 1.4;
-    const int32_t loaded = held == 0 ? 2 : 0;
-    std::vector<double> x(4, 0.0);
-    x[loaded] = P;
-    x[3] = F;
+    std::vector<double> x = floating_chain_loads(pinned[0]);
     ASSERT_EQ(chm_solve(factor, x.data()), 0);
-    const double flexibility = held == 1 ? (loaded == 0 ? 1 / 0.1 : 1 / 0.3) : 1 / 0.1 + 1 / 0.3;
-    EXPECT_NEAR(x[held], 0.0, 1e-12);
-    EXPECT_NEAR(x[loaded], P * flexibility, 1e-9);
-    EXPECT_NEAR(x[3], F / 0.7, 1e-12);
+    check_floating_chain_solution(pinned[0], x);
 }
 
 TEST_F(CholmodFactor, ZeroPivotAndCancelAreReported)
