@@ -5,6 +5,7 @@
 #include "sparse_solver/sparse_context.h"
 
 #include <cholmod.h>
+#include <dlfcn.h>
 #include <omp.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <condition_variable>
 #include <deque>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -59,6 +61,21 @@ cholmod_sparse lower_by_columns(int32_t n, const int32_t* start, const int32_t* 
     return a;
 }
 
+// The BLAS under CHOLMOD (OpenBLAS where it is installed) gets the same share as the OpenMP
+// loops: the cores the load leaves free, at most what OMP_NUM_THREADS allows.
+void share_cores_with_blas()
+{
+    using set_threads = void (*)(int);
+    static const auto set = reinterpret_cast<set_threads>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"));
+    if (!set)
+        return;
+    const int cores = omp_get_num_procs(), allowed = omp_get_max_threads();
+    double load = 0.0;
+    if (getloadavg(&load, 1) != 1)
+        load = 0.0;
+    set(std::clamp(cores - int(load + 0.5), 1, std::max(allowed, 1)));
+}
+
 // One long-lived thread runs CHOLMOD's work: its OpenMP team then lives as long as the thread,
 // instead of being made again for every factorization.
 class solver_thread {
@@ -96,6 +113,7 @@ private:
                 next = std::move(jobs_.front());
                 jobs_.pop_front();
             }
+            share_cores_with_blas();
             next.job();
             next.done->store(true);
         }
