@@ -50,7 +50,7 @@ uint64_t model_fingerprint()
     f.add(fnd_boundary_record_count);
     f.add(fnd_node_order_start);
     f.add(solver_kind);
-    for (int32_t i = 0; fnd_points && i < fnd_point_count; ++i) {
+    for (int32_t i = 0; i < fnd_point_count; ++i) {
         f.add(fnd_points[i].x);
         f.add(fnd_points[i].z);
     }
@@ -63,7 +63,7 @@ uint64_t model_fingerprint()
         f.add(p.material);
         f.add(p.thickness);
     }
-    for (int32_t i = 0; fnd_beams && i < fnd_beam_count; ++i) {
+    for (int32_t i = 0; i < fnd_beam_count; ++i) {
         const fnd_beam& b = fnd_beams[i];
         f.add(b.member_flags);
         f.add(b.start_point);
@@ -76,7 +76,7 @@ uint64_t model_fingerprint()
         f.add(mat_conc_data, sizeof(*mat_conc_data) * size_t(mat_conc_count));
     if (mat_gen_data && mat_gen_count > 0)
         f.add(mat_gen_data, sizeof(*mat_gen_data) * size_t(mat_gen_count));
-    for (int32_t i = 0; fnd_point_supports && i < fnd_point_support_count; ++i) {
+    for (int32_t i = 0; i < fnd_point_support_count; ++i) {
         f.add(fnd_point_supports[i].point);
         f.add(fnd_point_supports[i].definition);
         f.add(fnd_point_supports[i].support_type);
@@ -192,6 +192,11 @@ void keep_fnd_element_values()
     kept.column_index.assign(c->column_index, c->column_index + c->entry_count);
     kept.element_values.assign(c->values, c->values + c->entry_count);
     kept.element_count = c->element_count;
+}
+
+uint64_t kept_fnd_model()
+{
+    return kept.numbered ? kept.model : 0;
 }
 
 void release_kept_fnd_system()

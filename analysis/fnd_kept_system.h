@@ -23,5 +23,9 @@ bool restore_kept_fnd_element_values();
 // Keeps sparse_matrix's structure and its values (beams and plates, before the springs).
 void keep_fnd_element_values();
 
+// An identity of the model whose numbering is kept (its points, plates, beams, supports and
+// records), for what else may be kept with it; 0 when nothing is kept.
+uint64_t kept_fnd_model();
+
 // Releases what the numbering, structure and element values kept.
 void release_kept_fnd_system();

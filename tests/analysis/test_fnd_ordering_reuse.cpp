@@ -193,8 +193,9 @@ TEST_F(OrderingReuse, KeptSystemGivesTheResultsOfRebuildingEveryCycle)
         EXPECT_TRUE(rebuilt.cycles == kept.cycles);
         EXPECT_LT(relative_difference(rebuilt.deflections, kept.deflections), 1e-9);
         // SPOOLES analyses the first factor and the one later cycles refactor, once each.
-        if (!cholmod)
+        if (!cholmod) {
             EXPECT_EQ(kept.reuses, 1);
+        }
     }
     // The Solve lets everything go when its combinations are done.
     EXPECT_EQ(kept_fnd_ordering().symbolic_factorization, nullptr);
