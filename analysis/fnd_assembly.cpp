@@ -5,6 +5,7 @@
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_dof_work.h"
+#include "analysis/fnd_kept_system.h"
 #include "core/alloc_failure.h"
 #include "core/error_state.h"
 #include "core/message_pump.h"
@@ -335,6 +336,11 @@ void add_to_diagonal(int32_t equation, double value)
 void assemble_stiffness_matrix()
 {
     sparse_value_state = 0;
+    // Beams and plates are the same in every cycle of the kept numbering: only the springs change.
+    if (solver_kind == 1 && restore_kept_fnd_element_values()) {
+        calc_order_fnd();
+        return;
+    }
     if (solver_kind == 0) {
         allocate_skyline();
     } else {
@@ -349,6 +355,8 @@ void assemble_stiffness_matrix()
     dof_progress_start((fnd_beam_count + (fnd_plate_data ? fnd_plate_count : 0)) / 3);
     if (!fnd_nodedof || !assemble_beams() || !assemble_plates())
         return;
+    if (solver_kind == 1 && sparse_matrix->values && sparse_value_state == 0)
+        keep_fnd_element_values();
     calc_order_fnd();
     // The library copied the values when the last element arrived: hand it the springs too.
     if (solver_kind != 0 && sparse_matrix->input_matrix) {

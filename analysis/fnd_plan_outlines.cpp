@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 #include <numbers>
+#include <vector>
 
 #include "core/alloc_failure.h"
 #include "design/footing_plan_records.h"
@@ -325,21 +326,77 @@ polygon_record* calc_soil(int32_t kind, int32_t* count_out, int32_t row, int32_t
     return head;
 }
 
-int32_t find_plan_item_at(int32_t kind, double x, double z, int32_t filter)
-{
-    int32_t number = 0;
-    polygon_record* head = calc_soil(kind, &number, 0, filter);
-    for (polygon_record* p = head; p; p = p->forward, --number) {
-        const int32_t flags = polygon_turn_flags(p);
-        concave_scan* scan = flags == 3 ? prep_concave3(p) : nullptr;
-        int32_t on_edge = 0;
-        const int32_t inside = point_in_polygon(x, z, p, flags, scan, &on_edge);
-        free_concave_scan(scan);
-        if (inside || on_edge) {
-            free_polygon_list(head);
-            return number;
+namespace {
+
+// The outlines of one kind with what the point test needs of each.
+struct built_outlines {
+    polygon_record* head = nullptr;
+    int32_t count = 0;
+    std::vector<int32_t> flags;
+    std::vector<concave_scan*> scans;
+
+    void build(int32_t kind, int32_t filter)
+    {
+        head = calc_soil(kind, &count, 0, filter);
+        for (polygon_record* p = head; p; p = p->forward) {
+            flags.push_back(polygon_turn_flags(p));
+            scans.push_back(flags.back() == 3 ? prep_concave3(p) : nullptr);
         }
     }
-    free_polygon_list(head);
-    return -1;
+    void release()
+    {
+        for (concave_scan* scan : scans)
+            free_concave_scan(scan);
+        free_polygon_list(head);
+        *this = built_outlines{};
+    }
+    int32_t find(double x, double z) const
+    {
+        int32_t number = count;
+        size_t i = 0;
+        for (polygon_record* p = head; p; p = p->forward, --number, ++i) {
+            int32_t on_edge = 0;
+            if (point_in_polygon(x, z, p, flags[i], scans[i], &on_edge) || on_edge)
+                return number;
+        }
+        return -1;
+    }
+};
+
+constexpr int32_t plan_item_kinds = 8;
+int32_t lookup_scopes_open = 0;
+built_outlines scoped[plan_item_kinds];
+bool scoped_built[plan_item_kinds] = {};
+
+}  // namespace
+
+plan_item_lookup_scope::plan_item_lookup_scope()
+{
+    ++lookup_scopes_open;
+}
+
+plan_item_lookup_scope::~plan_item_lookup_scope()
+{
+    if (--lookup_scopes_open > 0)
+        return;
+    for (int32_t k = 0; k < plan_item_kinds; ++k) {
+        scoped[k].release();
+        scoped_built[k] = false;
+    }
+}
+
+int32_t find_plan_item_at(int32_t kind, double x, double z, int32_t filter)
+{
+    if (lookup_scopes_open > 0 && filter == plan_filter_all && kind >= 0 && kind < plan_item_kinds) {
+        if (!scoped_built[kind]) {
+            scoped[kind].build(kind, filter);
+            scoped_built[kind] = true;
+        }
+        return scoped[kind].find(x, z);
+    }
+    built_outlines outlines;
+    outlines.build(kind, filter);
+    const int32_t number = outlines.find(x, z);
+    outlines.release();
+    return number;
 }

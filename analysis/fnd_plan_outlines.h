@@ -45,3 +45,14 @@ polygon_record* calc_soil(int32_t kind, int32_t* count_out, int32_t row, int32_t
 // counted from the end of the chain (the row number for filter 0 of the row-based kinds): where
 // outlines overlap the highest row wins. -1 when none.
 int32_t find_plan_item_at(int32_t kind, double x, double z, int32_t filter);
+
+// While one is alive, find_plan_item_at builds the outlines of each kind once (filter 0 only) and
+// tests every later point against them: for a step that looks up every point of a mesh whose
+// plan items do not change while it runs. The outermost scope lets the outlines go.
+class plan_item_lookup_scope {
+public:
+    plan_item_lookup_scope();
+    ~plan_item_lookup_scope();
+    plan_item_lookup_scope(const plan_item_lookup_scope&) = delete;
+    plan_item_lookup_scope& operator=(const plan_item_lookup_scope&) = delete;
+};

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "analysis/fnd_combination_solution.h"
+#include "analysis/fnd_kept_system.h"
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_results_recovery_beams.h"
 #include "analysis/frame_solution_state.h"
@@ -108,11 +110,9 @@ bool inside_quad(double z, double x, const double* zs, const double* xs)
 
 bool valid_point(int32_t number) { return number >= 1 && number <= fnd_point_count; }
 
-// Step 4 for one point (0-based).
-void interpolate_if_inside(int32_t point, std::vector<force_result>& rows)
+// The scan of plate_holding_point.
+int32_t scan_plates_for(int32_t point)
 {
-    if (point < 0 || point >= fnd_point_count || !fnd_plate_data)
-        return;
     const fnd_point& p = fnd_points[point];
     for (int32_t m = 0; m < fnd_plate_count; ++m) {
         const plate_record& plate = fnd_plate_data[m];
@@ -122,7 +122,7 @@ void interpolate_if_inside(int32_t point, std::vector<force_result>& rows)
         for (int32_t c = 0; c < 4; ++c) {
             const int32_t n = plate.corners[outline[c]];
             if (n == point + 1)
-                return;
+                return -1;
             if (!valid_point(n)) {
                 usable = false;
                 break;
@@ -130,11 +130,18 @@ void interpolate_if_inside(int32_t point, std::vector<force_result>& rows)
             zs[c] = fnd_points[n - 1].z;
             xs[c] = fnd_points[n - 1].x;
         }
-        if (usable && inside_quad(p.z, p.x, zs, xs)) {
-            interpolate_plate_deflection(point, m, rows);
-            return;
-        }
+        if (usable && inside_quad(p.z, p.x, zs, xs))
+            return m;
     }
+    return -1;
+}
+
+// Step 4 for one point (0-based).
+void interpolate_if_inside(int32_t point, std::vector<force_result>& rows)
+{
+    const int32_t m = plate_holding_point(point);
+    if (m >= 0)
+        interpolate_plate_deflection(point, m, rows);
 }
 
 void interpolate_load_points(std::vector<force_result>& rows)
@@ -357,6 +364,28 @@ void interpolate_plate_deflection(int32_t point, int32_t plate, std::vector<forc
     }
     for (int32_t k = 0; k < 6; ++k)
         rows[static_cast<size_t>(point)].values[k] = sum[k] / weight;
+}
+
+int32_t plate_holding_point(int32_t point)
+{
+    if (point < 0 || point >= fnd_point_count || !fnd_plate_data)
+        return -1;
+    // The mesh is the same in every cycle and combination of the Solve that keeps its model.
+    static std::unordered_map<int32_t, int32_t> found;
+    static uint64_t found_for = 0;
+    const uint64_t model = kept_fnd_model();
+    if (model == 0)
+        return scan_plates_for(point);
+    if (model != found_for) {
+        found.clear();
+        found_for = model;
+    }
+    const auto at = found.find(point);
+    if (at != found.end())
+        return at->second;
+    const int32_t m = scan_plates_for(point);
+    found.emplace(point, m);
+    return m;
 }
 
 void recover_fnd_results(const double* solution)

@@ -36,6 +36,10 @@ void recover_fnd_results(const double* solution);
 // Row `point` (0-based) of `rows` becomes the inverse-distance mean of the corners of plate row
 // `plate` (0-based); a point on a corner takes that corner's values.
 void interpolate_plate_deflection(int32_t point, int32_t plate, std::vector<force_result>& rows);
+// The plate (0-based) that holds point `point` (0-based) in its outline (B, A, D, C), the plates
+// taken in order; -1 when none does or the first that does has the point as a corner. Found once
+// per point while a Solve keeps its model.
+int32_t plate_holding_point(int32_t point);
 
 // Warns in the warning log when the reaction total (current force units) does not balance the
 // applied load (base units). Returns 1 when it warned.

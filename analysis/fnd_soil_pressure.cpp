@@ -121,18 +121,6 @@ void point_pressure(int32_t point, const boundary_record& b, const fnd_load_comb
     record.values[fnd_ns_allowable] = allowable / unit;
 }
 
-bool inside_quad(double z, double x, const double* zs, const double* xs)
-{
-    bool in = false;
-    for (int32_t i = 0, j = 3; i < 4; j = i++)
-        if ((xs[i] > x) != (xs[j] > x)) {
-            const double zc = zs[i] + (x - xs[i]) * (zs[j] - zs[i]) / (xs[j] - xs[i]);
-            if (z < zc)
-                in = !in;
-        }
-    return in;
-}
-
 // The inverse-distance mean of the corner pressures of the plate that holds the point.
 void interpolate_pressure(int32_t point, std::vector<node_stress_result>& records)
 {
@@ -140,22 +128,15 @@ void interpolate_pressure(int32_t point, std::vector<node_stress_result>& record
         return;
     const fnd_point& p = fnd_points[point - 1];
     static const int32_t outline[4] = {1, 0, 3, 2};  // B, A, D, C
-    for (int32_t m = 0; m < fnd_plate_count; ++m) {
+    const int32_t m = plate_holding_point(point - 1);
+    if (m >= 0) {
         int32_t corners[4];
         double zs[4], xs[4];
-        bool usable = true;
-        for (int32_t c = 0; c < 4 && usable; ++c) {
+        for (int32_t c = 0; c < 4; ++c) {
             corners[c] = fnd_plate_data[m].corners[outline[c]];
-            if (corners[c] == point)
-                return;
-            usable = valid_point(corners[c]);
-            if (usable) {
-                zs[c] = fnd_points[corners[c] - 1].z;
-                xs[c] = fnd_points[corners[c] - 1].x;
-            }
+            zs[c] = fnd_points[corners[c] - 1].z;
+            xs[c] = fnd_points[corners[c] - 1].x;
         }
-        if (!usable || !inside_quad(p.z, p.x, zs, xs))
-            continue;
         double sum = 0.0, weight = 0.0;
         for (int32_t c = 0; c < 4; ++c) {
             const double value = records[static_cast<size_t>(corners[c] - 1)].values[fnd_ns_soil_pressure];
@@ -169,7 +150,6 @@ void interpolate_pressure(int32_t point, std::vector<node_stress_result>& record
             weight += 1.0 / d;
         }
         records[static_cast<size_t>(point - 1)].values[fnd_ns_soil_pressure] = sum / weight;
-        return;
     }
 }
 
@@ -271,6 +251,8 @@ void beam_entries(int32_t beam, std::vector<int32_t>& entries)
 
 void calc_soil_pressure()
 {
+    // Every point is looked up in the same slab and soil-region outlines.
+    plan_item_lookup_scope outlines;
     fnd_combination_results* lc = rows_of(current_combination);
     if (!lc)
         return;

@@ -6,6 +6,7 @@
 
 #include "analysis/fnd_assembly_beam.h"
 #include "analysis/fnd_boundary_records.h"
+#include "analysis/fnd_plan_outlines.h"
 #include "analysis/fnd_region_lookup.h"
 #include "core/error_state.h"
 #include "core/progress.h"
@@ -419,6 +420,10 @@ void plate_corner_shares(const double z[4], const double x[4], int32_t corners, 
 
 void assign_soil_springs()
 {
+    // Every point is looked up in the same slab and soil-region outlines, and its record through
+    // the index: the pass appends records but never moves one to another point.
+    plan_item_lookup_scope outlines;
+    fnd_boundary_lookup_scope records;
     contact_areas a;
     a.total.assign(static_cast<size_t>(fnd_point_count) + 10, 0.0);
     a.in_region.assign(static_cast<size_t>(fnd_point_count) + 10, 0.0);

@@ -3,6 +3,7 @@
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"
 #include "analysis/fnd_first_point.h"
+#include "analysis/fnd_kept_system.h"
 #include "analysis/fnd_point_loads.h"
 #include "core/error_state.h"
 #include "model/fnd_definitions.h"
@@ -12,6 +13,9 @@
 // The node order and the equation numbers; each step ends the routine on an error.
 void number_fnd_equations()
 {
+    // The numbering of the model solved last cycle or combination is the same numbering.
+    if (restore_kept_fnd_numbering())
+        return;
     find_first_supported_joint();
     if (error_id)
         return;
@@ -19,6 +23,8 @@ void number_fnd_equations()
     if (error_id)
         return;
     set_fnd_dofs();
+    if (error_id == 0)
+        keep_fnd_numbering();
 }
 int32_t fnd_equation_count() { return fnd_num_equations; }
 

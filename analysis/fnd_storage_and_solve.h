@@ -6,18 +6,26 @@
 
 #include <cstdint>
 
-// Skyline: the column heights and running sums. Sparse: a new sparse_matrix with its structure;
-// in a combination with one-way springs it keeps its ordering for the next cycle, which takes it
-// when the pattern is the same. Failures through error_id.
+// The factorization of the kept path: CHOLMOD where it serves (the default), else SPOOLES.
+extern bool fnd_use_cholmod;
+
+// Skyline: the column heights and running sums. Sparse: a new sparse_matrix with its structure,
+// the kept one when the numbering is the kept one; the ordering is kept for the next matrix of
+// the same pattern. Failures through error_id.
 void prepare_fnd_storage();
 
-// Factors the assembled stiffness and solves `loads` (fnd_num_equations values) in place into
+// Factors the assembled stiffness (or takes a kept factor of the same matrix) and solves `loads` (fnd_num_equations values) in place into
 // the displacements. Returns 0, or the negative status of the sparse solve; other failures and
 // instabilities through error_id.
 int32_t factor_and_solve_fnd(double* loads);
 
-// Releases the ordering kept between spring cycles (also done by the first cycle of the next
-// combination and by a failed or cancelled factor-and-solve).
+// Releases everything kept between spring cycles and combinations: the ordering, the factors,
+// the numbering, the structure and the element values (at the end of a Solve, and by a failed or
+// cancelled factor-and-solve).
 void release_kept_fnd_ordering();
+// Releases only the kept factors (their numbering or structure is going).
+void release_kept_fnd_factors();
+// Factors kept for the next cycles and combinations (0 to 2), for inspection.
+int32_t kept_fnd_factor_count();
 // The ordering kept between spring cycles, for inspection.
 const spx_kept_ordering& kept_fnd_ordering();

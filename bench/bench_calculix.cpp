@@ -311,7 +311,7 @@ bench_deflection_difference compare_deflections(const std::vector<double>& ours,
     return r;
 }
 
-void run_calculix(const std::string& base, int32_t seconds, bench_record& record)
+void run_calculix(const std::string& base, int32_t seconds, int32_t threads, bench_record& record)
 {
     const size_t slash = base.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : base.substr(0, slash);
@@ -328,9 +328,10 @@ void run_calculix(const std::string& base, int32_t seconds, bench_record& record
             dup2(log, 1);
             dup2(log, 2);
         }
-        // One core, as the program's solver runs.
-        setenv("OMP_NUM_THREADS", "1", 1);
-        setenv("CCX_NPROC_EQUATION_SOLVER", "1", 1);
+        const std::string n = std::to_string(threads);
+        setenv("OMP_NUM_THREADS", n.c_str(), 1);
+        setenv("OPENBLAS_NUM_THREADS", n.c_str(), 1);
+        setenv("CCX_NPROC_EQUATION_SOLVER", n.c_str(), 1);
         alarm(unsigned(seconds));
         execlp("ccx", "ccx", "-i", job.c_str(), static_cast<char*>(nullptr));
         _exit(127);

@@ -29,11 +29,12 @@ void ccx_capture_solution(bench_ccx_capture& c, const double* displacements);
 // into `record`. False when nothing was captured or a file could not be written.
 bool write_calculix_deck(const bench_ccx_capture& c, const std::string& base, bench_record& record);
 
-// Runs ccx on `base`.ccx.inp (working in its folder) in a child with the time limit given, and
+// Runs ccx on `base`.ccx.inp (working in its folder) in a child with the time limit given and
+// `threads` threads (OpenMP, BLAS and its equation solver), and
 // compares its vertical deflections with ours. The record gets ok, seconds, peak_mb, the largest
 // and RMS differences at the load points and over all nodes (over our largest deflection) and a
 // note.
-void run_calculix(const std::string& base, int32_t seconds, bench_record& record);
+void run_calculix(const std::string& base, int32_t seconds, int32_t threads, bench_record& record);
 
 // Vertical (second) displacement of each node in the ccx .dat node print: node -> value.
 std::vector<std::pair<int32_t, double>> read_ccx_vertical_displacements(const std::string& dat_path);

@@ -52,6 +52,24 @@ double in_child(const std::function<int()>& work, int32_t seconds)
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+int bench_cores()
+{
+    const long n = sysconf(_SC_NPROCESSORS_ONLN);
+    return n > 0 ? int(n) : 1;
+}
+
+// The thread counts of BLAS and OpenMP for a process about to start.
+void bench_threads(int threads)
+{
+    const std::string n = std::to_string(threads);
+    setenv("OPENBLAS_NUM_THREADS", n.c_str(), 1);
+    setenv("OMP_NUM_THREADS", n.c_str(), 1);
+    if (threads > 1)
+        unsetenv("OMP_THREAD_LIMIT");
+    else
+        setenv("OMP_THREAD_LIMIT", "1", 1);
+}
+
 std::string fmt(double v)
 {
     char text[32];
@@ -59,11 +77,12 @@ std::string fmt(double v)
     return text;
 }
 
-int solve_child(const std::string& model, double mesh_size, const std::string& base)
+// With `capture` the first matrix and the CalculiX deck are kept beside the timed record.
+int solve_child(const std::string& model, double mesh_size, const std::string& base, bool capture = true)
 {
     bench_matrix matrix;
     bench_ccx_capture ccx;
-    bench_solve_report r = run_timed_solve(model, mesh_size, 1, &matrix, &ccx);
+    bench_solve_report r = run_timed_solve(model, mesh_size, 1, capture ? &matrix : nullptr, capture ? &ccx : nullptr);
     bench_record rec;
     rec["solved"] = std::to_string(r.solved);
     rec["open_s"] = fmt(r.open_seconds);
@@ -82,6 +101,8 @@ int solve_child(const std::string& model, double mesh_size, const std::string& b
     }
     rec["warnings"] = r.warnings;
     write_bench_record(rec, base + ".solve.txt");
+    if (!capture)
+        return r.solved ? 0 : 1;
     // The same mesh as a CalculiX deck, written after the Solve is timed.
     bench_record deck;
     deck["deck"] = write_calculix_deck(ccx, base, deck) ? "1" : "0";
@@ -165,7 +186,10 @@ options parse(int argc, char** argv)
                 o.sizes.push_back(std::atoi(s));
         } else if (a == "--skyline-max-terms" && i + 1 < argc)
             o.skyline_max_terms = std::atoll(argv[++i]);
-        else if (a == "--solve-only" && i + 3 < argc) {
+        else if (a == "--solve-timing-only" && i + 3 < argc) {
+            // One Solve timed, nothing captured: the run at all cores.
+            std::exit(solve_child(argv[i + 1], std::atof(argv[i + 2]), argv[i + 3], false));
+        } else if (a == "--solve-only" && i + 3 < argc) {
             // One Solve in this process, for a debugger or a profiler.
             const std::string model = argv[i + 1], base = argv[i + 3];
             std::exit(solve_child(model, std::atof(argv[i + 2]), base));
@@ -203,6 +227,7 @@ int main(int argc, char** argv)
         if (o.report_only) {
             r.solve = read_bench_record(base + ".solve.txt");
             r.solve_peak_mb = record_number(r.solve, "peak_mb");
+            r.solve_all = read_bench_record(base + ".all.solve.txt");
             for (const std::string solver : {"spooles-v0", "spooles-v1", "cholmod", "skyline"}) {
                 bench_solver_result s{solver, read_bench_record(base + "." + solver + ".txt")};
                 s.peak_mb = record_number(s.record, "peak_mb");
@@ -223,8 +248,23 @@ int main(int argc, char** argv)
         r.solve = read_bench_record(base + ".solve.txt");
         r.solve["peak_mb"] = fmt(r.solve_peak_mb);
         write_bench_record(r.solve, base + ".solve.txt");
-        std::printf("   Solve %s s, %s equations, peak %.0f MB\n", r.solve["whole_s"].c_str(),
+        std::printf("   Solve %s s, %s equations, peak %.0f MB (one core)\n", r.solve["whole_s"].c_str(),
                     r.solve["equations"].c_str(), r.solve_peak_mb);
+        // The same Solve with the libraries' threads at every core: a new process, because BLAS and
+        // OpenMP read their thread counts as they start.
+        const double all_peak = in_child(
+            [&] {
+                bench_threads(bench_cores());
+                const std::string self = "/proc/self/exe", mesh = fmt(layout.mesh_size), all = base + ".all";
+                execl(self.c_str(), "fnd_bench", "--solve-timing-only", model.c_str(), mesh.c_str(), all.c_str(),
+                      static_cast<char*>(nullptr));
+                return 127;
+            },
+            o.child_seconds);
+        r.solve_all = read_bench_record(base + ".all.solve.txt");
+        r.solve_all["peak_mb"] = fmt(all_peak);
+        write_bench_record(r.solve_all, base + ".all.solve.txt");
+        std::printf("   Solve %s s at %d cores, peak %.0f MB\n", r.solve_all["whole_s"].c_str(), bench_cores(), all_peak);
         const int64_t terms = profile_terms(base);
         for (const std::string solver : {"spooles-v0", "spooles-v1", "cholmod", "skyline"}) {
             bench_solver_result s;
@@ -248,9 +288,13 @@ int main(int argc, char** argv)
         compare_solutions(base, r);
         r.calculix = read_bench_record(base + ".ccx.deck.txt");
         if (r.calculix["deck"] == "1") {
-            run_calculix(base, o.child_seconds, r.calculix);
+            run_calculix(base, o.child_seconds, 1, r.calculix);
             std::printf("   CalculiX %s s, max diff %s (load points), note: %s\n", r.calculix["seconds"].c_str(),
                         r.calculix["max_diff_load"].c_str(), r.calculix["note"].c_str());
+            bench_record all;
+            run_calculix(base, o.child_seconds, bench_cores(), all);
+            r.calculix["seconds_all"] = all.count("seconds") ? all["seconds"] : "-1";
+            std::printf("   CalculiX %s s at %d cores\n", r.calculix["seconds_all"].c_str(), bench_cores());
         } else {
             r.calculix["note"] = "no deck written";
         }

@@ -4,6 +4,7 @@
 #include "bench/bench_plot.h"
 #include "platform/testing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -172,6 +173,61 @@ void growth_lines(std::ostream& out, const std::vector<bench_size_result>& resul
     }
 }
 
+// The Solve at both thread settings beside CalculiX at the same settings.
+void thread_table(std::ostream& out, const std::vector<bench_size_result>& results)
+{
+    out << "\nThe Solve and CalculiX at one core and with the libraries' threads at every core, seconds\n";
+    char line[256];
+    std::snprintf(line, sizeof line, "%-22s %8s %8s %8s %8s %8s %7s %8s   %8s %8s %8s %8s %8s %7s %8s\n", "model", "LC1",
+                  "LC2", "LC3", "whole", "ccx", "peakMB", "cycles", "LC1 all", "LC2 all", "LC3 all", "whole all",
+                  "ccx all", "peakMB", "cycles");
+    out << line;
+    for (const bench_size_result& r : results) {
+        auto cycles = [](const bench_record& s) {
+            std::string text;
+            for (int i = 1; i <= 3; ++i)
+                text += (i > 1 ? "/" : "") + (s.count("lc" + std::to_string(i) + "_cycles")
+                                                  ? s.at("lc" + std::to_string(i) + "_cycles")
+                                                  : std::string("-"));
+            return text;
+        };
+        std::snprintf(line, sizeof line, "%-22s %8s %8s %8s %8s %8s %7s %8s   %8s %8s %8s %8s %8s %7s %8s\n",
+                      r.layout.name, cell(record_number(r.solve, "lc1_s"), "%.2f").c_str(),
+                      cell(record_number(r.solve, "lc2_s"), "%.2f").c_str(),
+                      cell(record_number(r.solve, "lc3_s"), "%.2f").c_str(),
+                      cell(record_number(r.solve, "whole_s"), "%.2f").c_str(),
+                      cell(record_number(r.calculix, "seconds"), "%.2f").c_str(), cell(r.solve_peak_mb, "%.0f").c_str(),
+                      cycles(r.solve).c_str(), cell(record_number(r.solve_all, "lc1_s"), "%.2f").c_str(),
+                      cell(record_number(r.solve_all, "lc2_s"), "%.2f").c_str(),
+                      cell(record_number(r.solve_all, "lc3_s"), "%.2f").c_str(),
+                      cell(record_number(r.solve_all, "whole_s"), "%.2f").c_str(),
+                      cell(record_number(r.calculix, "seconds_all"), "%.2f").c_str(),
+                      cell(record_number(r.solve_all, "peak_mb"), "%.0f").c_str(), cycles(r.solve_all).c_str());
+        out << line;
+    }
+}
+
+std::string verdict(bool measured, bool met)
+{
+    return !measured ? "not measured" : met ? "met" : "not met";
+}
+
+// The Solve's targets at one thread setting.
+void setting_targets(std::ostream& out, const char* setting, const bench_record& solve, double peak, double ccx)
+{
+    double slowest = -1;
+    for (int i = 1; i <= 3; ++i)
+        slowest = std::max(slowest, record_number(solve, "lc" + std::to_string(i) + "_s"));
+    const double whole = record_number(solve, "whole_s");
+    out << "  " << setting << ":\n";
+    out << "    one combination under 10 s: slowest " << cell(slowest, "%.2f") << " s -> "
+        << verdict(slowest >= 0, slowest < 10) << '\n';
+    out << "    whole Solve under 60 s: " << cell(whole, "%.2f") << " s -> " << verdict(whole >= 0, whole < 60) << '\n';
+    out << "    whole Solve faster than CalculiX's one linear case: " << cell(whole, "%.2f") << " s vs ccx "
+        << cell(ccx, "%.2f") << " s -> " << verdict(whole > 0 && ccx > 0, whole < ccx) << '\n';
+    out << "    peak memory under 4 GB: " << cell(peak, "%.0f") << " MB -> " << verdict(peak > 0, peak < 4096) << '\n';
+}
+
 void target_lines(std::ostream& out, const std::vector<bench_size_result>& results)
 {
     if (results.empty())
@@ -181,31 +237,23 @@ void target_lines(std::ostream& out, const std::vector<bench_size_result>& resul
     out << "\nTargets, at the largest model (" << big.layout.name << ", " << points << " points)\n";
     if (points < 90000)
         out << "  (the targets are set for about 100,000 points: below that a 'met' is no verdict)\n";
-    const double lc1 = record_number(big.solve, "lc1_s");
-    out << "  one combination under 10 s: LC1 took " << cell(lc1) << " s -> "
-        << (lc1 >= 0 && lc1 < 10 ? "met" : "not met") << '\n';
-    const double sp = solver_number(big, "spooles-v0", "factor_s"), ch = solver_number(big, "cholmod", "factor_s");
-    out << "  SPOOLES factor within 1.5x of CHOLMOD: " << cell(sp) << " s vs " << cell(ch) << " s";
-    if (sp > 0 && ch > 0)
-        out << " = " << cell(sp / ch, "%.2f") << "x -> " << (sp <= 1.5 * ch ? "met" : "not met");
-    out << '\n';
-    double peak = big.solve_peak_mb;
-    out << "  peak memory under 4 GB: Solve peaked at " << cell(peak, "%.0f") << " MB -> "
-        << (peak > 0 && peak < 4096 ? "met" : "not met") << '\n';
+    setting_targets(out, "one core", big.solve, big.solve_peak_mb, record_number(big.calculix, "seconds"));
+    setting_targets(out, "every core", big.solve_all, record_number(big.solve_all, "peak_mb"),
+                    record_number(big.calculix, "seconds_all"));
     const std::vector<double> x = points_of(results);
     std::string above;
     for (const measure& m : measures)
         if (std::string(m.name).rfind("CalculiX", 0) != 0 && growth_exponent(x, column(results, m.value)) > 1.5)
             above += std::string(above.empty() ? "" : ", ") + m.name;
     out << "  no stage above n^1.5: " << (above.empty() ? "met" : "not met (" + above + ")") << '\n';
-    const double whole = record_number(big.solve, "whole_s"), ccx = record_number(big.calculix, "seconds");
-    out << "  whole Solve faster than CalculiX on the same mesh: Solve " << cell(whole, "%.2f") << " s (all "
-        << "combinations) vs ccx " << cell(ccx, "%.2f") << " s (one linear case)";
-    if (whole > 0 && ccx > 0)
-        out << " -> " << (whole < ccx ? "met" : "not met");
-    else
-        out << " -> not measured";
-    out << "; one linear solution of ours " << cell(one_cycle_seconds(big), "%.2f") << " s\n";
+    const double sp = solver_number(big, "spooles-v0", "factor_s"), ch = solver_number(big, "cholmod", "factor_s");
+    out << "  (reference) SPOOLES factor against CHOLMOD on the same matrix: " << cell(sp) << " s vs " << cell(ch)
+        << " s";
+    if (sp > 0 && ch > 0)
+        out << " = " << cell(sp / ch, "%.2f") << "x";
+    out << "; the Solve factors with CHOLMOD where it serves\n";
+    out << "  results equal to rebuilding every cycle (same spring states and cycle counts, 1e-9): shown by the "
+           "analysis tests, not timed here\n";
 }
 
 }  // namespace
@@ -262,6 +310,7 @@ bool write_bench_table(const std::vector<bench_size_result>& results, const std:
     stage_table(out, results);
     solver_table(out, results);
     calculix_table(out, results);
+    thread_table(out, results);
     growth_lines(out, results);
     target_lines(out, results);
     std::ofstream file(path);

@@ -17,8 +17,9 @@ struct bench_solver_result {
 
 struct bench_size_result {
     bench_model_layout layout{};
-    bench_record solve;
+    bench_record solve;        // the Solve at one core
     double solve_peak_mb = 0;
+    bench_record solve_all;    // the same Solve with the libraries' threads at every core
     std::vector<bench_solver_result> solvers;
     bench_record calculix;   // ccx on the same mesh (bench_calculix.h)
 };

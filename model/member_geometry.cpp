@@ -103,7 +103,7 @@ struct boundary_index {
                                                                               : -1;
     }
 
-    int32_t find(const boundary_record* rows, int32_t n, int32_t number)
+    int32_t find(const boundary_record* rows, int32_t n, int32_t number, bool trusted = false)
     {
         if (!rows)
             return -1;
@@ -116,7 +116,7 @@ struct boundary_index {
             build(rows, n);
             row = indexed(number);
         }
-        if (row >= 0)
+        if (row >= 0 || trusted)
             return row;
         for (int32_t r = 0; rows && r < n; ++r)
             if (rows[r].joint == number) {
@@ -128,15 +128,28 @@ struct boundary_index {
 };
 
 boundary_index fnd_boundary_index, frame_boundary_index;
+int32_t fnd_lookup_scopes = 0;
 
 }  // namespace
+
+fnd_boundary_lookup_scope::fnd_boundary_lookup_scope()
+{
+    if (fnd_lookup_scopes++ == 0)
+        fnd_boundary_index.build(fnd_boundary_codes, fnd_boundary_record_count);
+}
+
+fnd_boundary_lookup_scope::~fnd_boundary_lookup_scope()
+{
+    --fnd_lookup_scopes;
+}
 
 void find_joint_boundary(int32_t joint, int32_t* position, int32_t foundation)
 {
     if (!position)
         return;
     const bool in_foundation = foundation != 0 || product_variant == 3;
-    *position = in_foundation ? fnd_boundary_index.find(fnd_boundary_codes, fnd_boundary_record_count, joint + 1)
+    *position = in_foundation ? fnd_boundary_index.find(fnd_boundary_codes, fnd_boundary_record_count, joint + 1,
+                                                        fnd_lookup_scopes > 0)
                               : frame_boundary_index.find(boundary_codes, boundary_record_count, joint + 1);
 }
 

@@ -12,6 +12,16 @@ void member_end_offsets(int32_t member, double* i_offset, double* j_offset);
 // none. The foundation program, or a non-zero `foundation`, looks in the foundation mesh's
 // supports.
 void find_joint_boundary(int32_t joint, int32_t* position, int32_t foundation);
+// While one is alive, a point that the foundation records' index (rebuilt as the first scope
+// opens) does not know has no record, without a search of the table: for a pass that appends
+// records and changes their codes but never the point of a record.
+class fnd_boundary_lookup_scope {
+public:
+    fnd_boundary_lookup_scope();
+    ~fnd_boundary_lookup_scope();
+    fnd_boundary_lookup_scope(const fnd_boundary_lookup_scope&) = delete;
+    fnd_boundary_lookup_scope& operator=(const fnd_boundary_lookup_scope&) = delete;
+};
 // Plan length of foundation beam `row` (0-based) from its end points; 0 for an invalid row.
 void beam_plan_length(int32_t row, double* length);
 // Local axes of element `element` (0-based). Kind 2, a plate: x from corner A to B, z normal to

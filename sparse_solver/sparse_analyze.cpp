@@ -6,6 +6,8 @@
 #include "sparse_solver/spooles_exit_guard.h"
 #include "sparse_solver/spooles_hooks.h"
 
+#include <metis.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -44,12 +46,59 @@ void dissection_limits(int32_t mode, int32_t variant, int32_t n, int& max_zeros,
     }
 }
 
-ETree* order(Graph* graph, int32_t mode, int32_t variant, int32_t n, int32_t level, FILE* stream)
+// METIS nested dissection of the full symmetric pattern (without the diagonal); METIS merges the
+// equations of equal adjacency (the directions of one point) into one vertex itself. Its
+// permutation makes the library's front tree, whose fronts are then merged and split with the
+// limits the library's own orderings use. Null when METIS fails.
+ETree* metis_order(const spx_context* context, Graph* graph, int max_zeros, int max_size)
 {
+    const int32_t n = context->equation_count;
+    std::vector<idx_t> start(size_t(n) + 1, 0);
+    for (int32_t r = 0; r < n; ++r)
+        for (int32_t i = context->row_start[r]; i < context->row_start[r + 1]; ++i) {
+            const int32_t c = context->column_index[i];
+            if (c != r) {
+                ++start[size_t(r) + 1];
+                ++start[size_t(c) + 1];
+            }
+        }
+    for (int32_t r = 0; r < n; ++r)
+        start[size_t(r) + 1] += start[size_t(r)];
+    std::vector<idx_t> adjacency(size_t(start[size_t(n)]) + 1);
+    std::vector<idx_t> next(start.begin(), start.end() - 1);
+    for (int32_t r = 0; r < n; ++r)
+        for (int32_t i = context->row_start[r]; i < context->row_start[r + 1]; ++i) {
+            const int32_t c = context->column_index[i];
+            if (c != r) {
+                adjacency[size_t(next[size_t(r)]++)] = c;
+                adjacency[size_t(next[size_t(c)]++)] = r;
+            }
+        }
+    idx_t vertices = n;
+    idx_t options[METIS_NOPTIONS];
+    METIS_SetDefaultOptions(options);
+    options[METIS_OPTION_SEED] = ordering_seed;
+    std::vector<idx_t> new_to_old(size_t(n) + 1), old_to_new(size_t(n) + 1);
+    if (METIS_NodeND(&vertices, start.data(), adjacency.data(), nullptr, options, new_to_old.data(),
+                     old_to_new.data()) != METIS_OK)
+        return nullptr;
+    std::vector<idx_t>().swap(next);
+    std::vector<idx_t>().swap(adjacency);
+    ETree* tree = ETree_new();
+    ETree_initFromGraphWithPerms(tree, graph, new_to_old.data(), old_to_new.data());
+    return ETree_transform(tree, nullptr, max_zeros, max_size, ordering_seed);  // frees `tree`
+}
+
+ETree* order(const spx_context* context, Graph* graph, int32_t mode, int32_t variant, int32_t level, FILE* stream)
+{
+    const int32_t n = context->equation_count;
     if (n < dissection_threshold)
         return orderViaMMD(graph, ordering_seed, level, stream);
     int max_zeros, max_size;
     dissection_limits(mode, variant, n, max_zeros, max_size);
+    if (spx_ordering == spx_ordering_metis)
+        if (ETree* tree = metis_order(context, graph, max_zeros, max_size))
+            return tree;
     return orderViaBestOfNDandMS(graph, n / 32, max_zeros, max_size, ordering_seed, level, stream);
 }
 
@@ -151,7 +200,7 @@ IVL* copy_lists(IVL* source)
 bool same_pattern(const spx_kept_ordering* kept, const spx_context* context, int32_t variant)
 {
     int32_t n = context->equation_count;
-    return kept->symbolic_factorization && kept->equation_count == n &&
+    return kept->symbolic_factorization && kept->equation_count == n && kept->ordering == spx_ordering &&
            kept->entry_count == context->entry_count && kept->ordering_variant == variant &&
            kept->entry_mode == context->storage_mode &&
            std::memcmp(kept->row_start, context->row_start, sizeof(int32_t) * (size_t(n) + 1)) == 0 &&
@@ -174,6 +223,7 @@ void keep_pattern(spx_kept_ordering* kept, const spx_context* context, int32_t v
     kept->equation_count = n;
     kept->entry_count = context->entry_count;
     kept->ordering_variant = variant;
+    kept->ordering = spx_ordering;
     kept->entry_mode = context->storage_mode;
 }
 
@@ -232,7 +282,7 @@ int32_t analyze_sparse(spx_context* context, double* vector, int32_t variant, in
     ETree* tree = nullptr;
     spooles_guarded([&] {
         graph = adjacency_graph(context->input_matrix, n);
-        tree = order(graph, context->storage_mode, variant, n, level, stream);
+        tree = order(context, graph, context->storage_mode, variant, level, stream);
     });
     context->front_tree = tree;
     if (solver_progress(0, 99)) {
@@ -261,6 +311,8 @@ int32_t analyze_sparse(spx_context* context, double* vector, int32_t variant, in
 }
 
 }  // namespace
+
+int32_t spx_ordering = spx_ordering_metis;
 
 int32_t spx_analyze(spx_context* context, double* vector, int32_t ordering_variant, int32_t message_level,
                     FILE* message_stream)

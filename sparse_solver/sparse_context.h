@@ -35,6 +35,7 @@ struct spx_kept_ordering {
     int32_t equation_count;
     int32_t entry_count;
     int32_t ordering_variant;
+    int32_t ordering;       // spx_ordering when it was made
     int32_t entry_mode;     // storage mode the analysis started from (it sets the ordering limits)
     int32_t* row_start;     // n+1, caller's numbering
     int32_t* column_index;
@@ -93,6 +94,17 @@ int32_t spx_add_values(spx_context* context, int32_t& count, const int32_t* equa
                        int32_t& state);
 // Builds the library's input matrix from the compressed rows.
 int32_t spx_setup(spx_context* context);
+// For each entry of a structure in the caller's numbering (compressed upper rows, the analysed
+// context's pattern before its analysis), its position in the analysed context's arrays; false
+// when an entry has no place there.
+bool spx_entry_positions(const spx_context* analysed, const int32_t* row_start, const int32_t* column_index,
+                         int32_t* positions);
+
+// The ordering of 1000 equations and more: METIS nested dissection (the default), or the
+// library's better of nested dissection and multisection. Below, minimum degree.
+constexpr int32_t spx_ordering_library = 0;
+constexpr int32_t spx_ordering_metis = 1;
+extern int32_t spx_ordering;
 
 // Orders the equations, chooses the storage mode and computes the symbolic factorization; a given
 // vector of n numbers is permuted into the new numbering.

@@ -23,24 +23,16 @@ constexpr int32_t foundation_variant = 3;
 
 }  // namespace
 
-int32_t sparse_factor_pinning(spx_context* context, std::vector<int32_t>& pinned)
+namespace {
+
+// The factorization half of the static step, on an analysed context.
+int32_t factor_pinning(spx_context* context, std::vector<int32_t>& pinned)
 {
-    pinned.clear();
-    if (!context)
-        return spx_failed;
-    int32_t n = context->equation_count;
+    const int32_t n = context->equation_count;
     std::vector<int32_t> list(n > 0 ? n : 1);
-    solver_progress(progress_start, n);
-    if (solver_progress(progress_analyzing, 100))
-        return spx_failed;
-    int32_t status = spx_analyze(context, nullptr, 0, 0, nullptr);
-    if (status < 0)
-        return status;
-    if (solver_progress(0, progress_cancel_poll))
-        return spx_failed;
     solver_progress(progress_factorizing, 2 * n);
     int32_t count = 0;
-    status = spx_factorize(context, 0.0, nullptr, 1, count, list.data(), 0, nullptr);
+    int32_t status = spx_factorize(context, 0.0, nullptr, 1, count, list.data(), 0, nullptr);
     if (status < 0)
         return status;
     if (solver_progress(0, progress_cancel_poll))
@@ -49,6 +41,44 @@ int32_t sparse_factor_pinning(spx_context* context, std::vector<int32_t>& pinned
     for (int32_t i = 0; i < count; ++i)
         pinned.push_back(new_to_old[list[i]]);
     return spx_ok;
+}
+
+}  // namespace
+
+int32_t sparse_factor_pinning(spx_context* context, std::vector<int32_t>& pinned)
+{
+    pinned.clear();
+    if (!context)
+        return spx_failed;
+    solver_progress(progress_start, context->equation_count);
+    if (solver_progress(progress_analyzing, 100))
+        return spx_failed;
+    int32_t status = spx_analyze(context, nullptr, 0, 0, nullptr);
+    if (status < 0)
+        return status;
+    if (solver_progress(0, progress_cancel_poll))
+        return spx_failed;
+    return factor_pinning(context, pinned);
+}
+
+int32_t sparse_refactor_pinning(spx_context* context, std::vector<int32_t>& pinned)
+{
+    pinned.clear();
+    if (!context || !context->new_to_old)
+        return spx_failed;
+    solver_progress(progress_start, context->equation_count);
+    return factor_pinning(context, pinned);
+}
+
+void report_pinned_equations(const std::vector<int32_t>& pinned)
+{
+    // The pinned equations keep the factor usable; each is still an instability to report.
+    for (int32_t equation : pinned) {
+        if (product_variant == foundation_variant)
+            report_fnd_instability(equation + 1);
+        else if (product_variant == frame_2d_variant || product_variant == frame_3d_variant)
+            log_locked_equation(equation + 1);
+    }
 }
 
 void report_sparse_failure(int32_t status)
@@ -64,12 +94,6 @@ void sparse_factor()
 {
     std::vector<int32_t> pinned;
     const int32_t status = sparse_factor_pinning(sparse_matrix, pinned);
-    // The pinned equations keep the factor usable; each is still an instability to report.
-    for (int32_t equation : pinned) {
-        if (product_variant == foundation_variant)
-            report_fnd_instability(equation + 1);
-        else if (product_variant == frame_2d_variant || product_variant == frame_3d_variant)
-            log_locked_equation(equation + 1);
-    }
+    report_pinned_equations(pinned);
     report_sparse_failure(status);
 }

@@ -12,6 +12,14 @@
 // 0, or the status of the failing step (-1 also when the user cancelled).
 int32_t sparse_factor_pinning(spx_context* context, std::vector<int32_t>& pinned);
 
+// Factorizes an analysed context again after its values changed (same structure, same
+// ordering), pinning and listing singular equations as sparse_factor_pinning does.
+int32_t sparse_refactor_pinning(spx_context* context, std::vector<int32_t>& pinned);
+
+// Reports pinned equations (caller's numbering) as sparse_factor does: instabilities of the
+// foundation program, locked equations of the frame programs.
+void report_pinned_equations(const std::vector<int32_t>& pinned);
+
 // The static solutions' analyse-and-factorize step on sparse_matrix. Each pinned equation is
 // reported: the foundation program (outside the category solutions) sets error 2216 and warns per
 // point owning it, the frame programs log it. A failure sets the error state as

@@ -4,6 +4,7 @@
 #include "sparse_solver/spooles_exit_guard.h"
 #include "sparse_solver/spooles_hooks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -134,4 +135,25 @@ int32_t spx_setup(spx_context* context)
         return spx_out_of_memory;
     }
     return spx_ok;
+}
+
+bool spx_entry_positions(const spx_context* analysed, const int32_t* row_start, const int32_t* column_index,
+                         int32_t* positions)
+{
+    if (!analysed || !analysed->old_to_new || !analysed->row_start || !row_start)
+        return false;
+    const int32_t n = analysed->equation_count;
+    const int* old_to_new = IV_entries(analysed->old_to_new);
+    for (int32_t r = 0; r < n; ++r)
+        for (int32_t i = row_start[r]; i < row_start[r + 1]; ++i) {
+            const int32_t a = old_to_new[r], b = old_to_new[column_index[i]];
+            const int32_t row = std::min(a, b), column = std::max(a, b);
+            const int32_t* first = analysed->column_index + analysed->row_start[row];
+            const int32_t* last = analysed->column_index + analysed->row_start[row + 1];
+            const int32_t* at = std::lower_bound(first, last, column);
+            if (at == last || *at != column)
+                return false;
+            positions[i] = int32_t(at - analysed->column_index);
+        }
+    return true;
 }

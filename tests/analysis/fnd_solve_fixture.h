@@ -6,6 +6,7 @@
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_results_recovery.h"
+#include "analysis/fnd_storage_and_solve.h"
 #include "commands/fnd_solution_entry.h"
 #include "analysis/frame_solution_state.h"
 #include "app/frame_pending.h"
@@ -37,6 +38,7 @@ protected:
         clear_fnd_results_store();
         fnd_results_available = 0;
         lc_not_converged = 0;
+        release_kept_fnd_ordering();
     }
     void TearDown() override
     {
@@ -45,6 +47,7 @@ protected:
         fnd_results_available = 0;
         reset_unit_factors();
         solver_kind = 1;
+        release_kept_fnd_ordering();
         fnd_state_test::TearDown();
     }
 

@@ -2,6 +2,7 @@
 #include "test_fnd_boundary_fixture.h"
 
 #include "analysis/fnd_boundary_records.h"
+#include "model/member_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,41 @@ TEST_F(FndBoundary, RetainingWallEndsAndRebuildFromNothing)
     EXPECT_EQ(r->codes[3], boundary_spring);
     EXPECT_EQ(r->codes[4], boundary_free);
     ASSERT_NE(record(b), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Records looked up through the index inside a lookup scope: appended records are found, a point
+// without one has none, and a record moved to another point outside a scope is still found.
+TEST_F(FndBoundary, LookupScopeFindsAppendedRecordsAndTrustsItsMisses)
+{
+    for (int32_t i = 0; i < 5; ++i)
+        point(i, 0);
+    auto row_of = [](int32_t number) {
+        int32_t position = -2;
+        find_joint_boundary(number - 1, &position, 1);
+        return position;
+    };
+    {
+        fnd_boundary_lookup_scope scope;
+        EXPECT_EQ(row_of(3), -1);
+        ASSERT_NE(fnd_boundary_for_point(3), nullptr);
+        ASSERT_NE(fnd_boundary_for_point(5), nullptr);
+        EXPECT_EQ(row_of(3), 0);
+        EXPECT_EQ(row_of(5), 1);
+        EXPECT_EQ(row_of(4), -1);
+        EXPECT_EQ(fnd_boundary_for_point(3), &fnd_boundary_codes[0]);  // found, not appended again
+        EXPECT_EQ(fnd_boundary_record_count, 2);
+    }
+    fnd_boundary_codes[1].joint = 4;  // moved in place, outside any scope
+    EXPECT_EQ(row_of(4), 1);
+    EXPECT_EQ(row_of(5), -1);
+    // A new scope starts from the table as it stands.
+    fnd_boundary_lookup_scope scope;
+    EXPECT_EQ(row_of(4), 1);
+    EXPECT_EQ(row_of(5), -1);
 }
 
 }  // namespace

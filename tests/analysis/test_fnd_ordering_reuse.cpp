@@ -1,10 +1,11 @@
-// The sparse ordering carried from one spring cycle to the next: a mat that lifts off solves to
-// the same bits as when every cycle orders afresh, and failures let the kept ordering go.
+// What a Solve keeps from one spring cycle and combination to the next: a mat that lifts off
+// solves as when every cycle rebuilds everything, and failures let what was kept go.
 #include "fnd_solve_fixture.h"
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_results_recovery.h"
 #include "commands/fnd_solution_entry.h"
+#include "analysis/fnd_kept_system.h"
 #include "analysis/fnd_storage_and_solve.h"
 #include "app/error_dialog.h"
 #include "core/error_state.h"
@@ -17,6 +18,7 @@
 #include "resources/program_resources.h"
 #include "settings/fnd_mesh_settings.h"
 #include "sparse_solver/solver_storage.h"
+#include "sparse_solver/sparse_context.h"
 #include "units/unit_factors.h"
 #include "settings/global_params.h"
 
@@ -55,6 +57,9 @@ protected:
         fnd_cycle = default_fnd_cycle_steps();
         release_kept_fnd_ordering();
         cancel_requested = 0;
+        fnd_keep_between_cycles = true;
+        fnd_use_cholmod = true;
+        spx_ordering = spx_ordering_metis;
         fnd_solve_test::TearDown();
     }
 
@@ -118,64 +123,82 @@ protected:
     }
 };
 
-bool same_bits(const std::vector<force_result>& a, const std::vector<force_result>& b)
+// Per cycle: the combination, the iteration state recovery left, and which points moved up.
+struct cycle_record {
+    int32_t combination;
+    int32_t state_after;
+    std::vector<bool> up;
+    bool operator==(const cycle_record&) const = default;
+};
+std::vector<cycle_record> cycle_log;
+
+void recording_recovery(const double* solution)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].header.item != b[i].header.item || std::memcmp(a[i].values, b[i].values, sizeof a[i].values) != 0)
-            return false;
-    return true;
+    recover_fnd_results(solution);
+    if (error_id)
+        return;
+    cycle_record c{current_combination, spring_iteration_state, {}};
+    for (const force_result& d : fnd_results.combinations.at((size_t)current_combination).deflections)
+        c.up.push_back(d.values[1] < 0);
+    cycle_log.push_back(c);
 }
 
-TEST_F(OrderingReuse, LaterCyclesTakeTheKeptOrderingAndGiveTheSameBits)
+// Largest difference of any stored deflection component over the largest component.
+double relative_difference(const std::vector<force_result>& a, const std::vector<force_result>& b)
 {
-    const std::vector<force_result> reused = solve_lifting_mat([] {
-        ++cycles_seen;
-        prepare_fnd_storage();
-    });
-    ASSERT_GE(cycles_seen, 3);
-    EXPECT_EQ(lc_not_converged, 0);
-    // Every cycle after the first met the same pattern.
-    EXPECT_EQ(reuses_seen, cycles_seen - 1);
-    ASSERT_FALSE(reused.empty());
-
-    // The same model with every cycle ordering afresh.
-    const std::vector<force_result> fresh = solve_lifting_mat([] {
-        ++cycles_seen;
-        prepare_fnd_storage();
-        if (sparse_matrix)
-            sparse_matrix->kept_ordering = nullptr;
-    });
-    EXPECT_EQ(reuses_seen, 0);
-    EXPECT_TRUE(same_bits(reused, fresh));
-    // And a second run with reuse repeats itself.
-    EXPECT_TRUE(same_bits(reused, solve_lifting_mat(prepare_fnd_storage)));
+    double largest = 0, difference = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        for (size_t k = 0; k < 6; ++k) {
+            largest = std::fmax(largest, std::fabs(a[i].values[k]));
+            difference = std::fmax(difference, std::fabs(a[i].values[k] - b[i].values[k]));
+        }
+    return largest > 0 ? difference / largest : difference;
 }
 
-// The combinations of one Solve share the pattern too: the second combination's cycles all take
-// the kept ordering, with the same bits as ordering every cycle afresh.
-TEST_F(OrderingReuse, LaterCombinationsTakeTheKeptOrderingAndGiveTheSameBits)
+// The Solve that keeps its numbering, structure, element stiffness, ordering and first-cycle
+// factor gives what rebuilding everything every cycle gives: the same spring states cycle by
+// cycle, the same cycle counts, and deflections equal to round-off.
+TEST_F(OrderingReuse, KeptSystemGivesTheResultsOfRebuildingEveryCycle)
 {
-    const std::vector<force_result> reused = solve_lifting_mat(
-        [] {
-            ++cycles_seen;
-            prepare_fnd_storage();
-        },
-        nullptr, true);
-    ASSERT_GE(cycles_seen, 4);
-    EXPECT_EQ(reuses_seen, cycles_seen - 1);
-    const std::vector<force_result> fresh = solve_lifting_mat(
-        [] {
-            ++cycles_seen;
-            prepare_fnd_storage();
-            if (sparse_matrix)
-                sparse_matrix->kept_ordering = nullptr;
-        },
-        nullptr, true);
-    ASSERT_EQ(fresh.size(), 2 * static_cast<size_t>(fnd_point_count));
-    EXPECT_TRUE(same_bits(reused, fresh));
-    // The Solve lets the ordering go when its combinations are done.
+    fnd_cycle.recover_results = recording_recovery;
+    struct run {
+        std::vector<cycle_record> cycles;
+        std::vector<force_result> deflections;
+        int32_t reuses;
+    };
+    auto solve_with = [&](bool keep) {
+        fnd_keep_between_cycles = keep;
+        cycle_log.clear();
+        run r{};
+        r.deflections = solve_lifting_mat(prepare_fnd_storage, nullptr, true);
+        r.cycles = cycle_log;
+        r.reuses = reuses_seen;
+        fnd_keep_between_cycles = true;
+        return r;
+    };
+    // Today's path: every cycle numbered, assembled, ordered by the library and factored afresh.
+    spx_ordering = spx_ordering_library;
+    const run rebuilt = solve_with(false);
+    spx_ordering = spx_ordering_metis;
+    ASSERT_GE(rebuilt.cycles.size(), 4u);
+    ASSERT_EQ(rebuilt.deflections.size(), 2 * static_cast<size_t>(fnd_point_count));
+    EXPECT_NE(rebuilt.cycles.front().up, rebuilt.cycles.back().up);  // the mat lifts
+    // Rebuilding analyses every cycle (all but the first take the kept ordering).
+    EXPECT_EQ(rebuilt.reuses, static_cast<int32_t>(rebuilt.cycles.size()) - 1);
+
+    for (bool cholmod : {true, false}) {
+        SCOPED_TRACE(cholmod ? "CHOLMOD" : "SPOOLES");
+        fnd_use_cholmod = cholmod;
+        const run kept = solve_with(true);
+        fnd_use_cholmod = true;
+        EXPECT_TRUE(rebuilt.cycles == kept.cycles);
+        EXPECT_LT(relative_difference(rebuilt.deflections, kept.deflections), 1e-9);
+        // SPOOLES analyses the first factor and the one later cycles refactor, once each.
+        if (!cholmod) {
+            EXPECT_EQ(kept.reuses, 1);
+        }
+    }
+    // The Solve lets everything go when its combinations are done.
     EXPECT_EQ(kept_fnd_ordering().symbolic_factorization, nullptr);
 }
 
@@ -196,7 +219,7 @@ TEST_F(OrderingReuse, CancelledOrFailedCycleReleasesTheMatrixAndTheKeptOrdering)
         // The second cycle stops in the factor-and-solve, after the first kept its ordering.
         fnd_cycle.factor_and_solve = [](double* loads) {
             if (++factor_calls == 2) {
-                EXPECT_NE(kept_fnd_ordering().symbolic_factorization, nullptr);
+                EXPECT_EQ(kept_fnd_factor_count(), 1);
                 before();
             }
             return factor_and_solve_fnd(loads);
@@ -207,6 +230,7 @@ TEST_F(OrderingReuse, CancelledOrFailedCycleReleasesTheMatrixAndTheKeptOrdering)
         EXPECT_EQ(factor_calls, 2);
         EXPECT_FALSE(code.empty());  // the solution reports that it stopped
         EXPECT_EQ(sparse_matrix, nullptr);
+        EXPECT_EQ(kept_fnd_factor_count(), 0);
         EXPECT_EQ(kept_fnd_ordering().row_start, nullptr);
         EXPECT_EQ(kept_fnd_ordering().symbolic_factorization, nullptr);
     }

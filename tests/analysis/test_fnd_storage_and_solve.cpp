@@ -4,6 +4,7 @@
 
 #include "analysis/fnd_combination_solution.h"
 #include "analysis/fnd_dof.h"
+#include "analysis/fnd_kept_system.h"
 #include "analysis/fnd_storage_and_solve.h"
 #include "core/error_state.h"
 #include "core/message_pump.h"
@@ -120,12 +121,21 @@ protected:
 TEST_F(FndStorageAndSolve, BothSolversGiveTheHandSolution)
 {
     product_variant_guard variant(3);
-    for (int32_t kind : {0, 1}) {
-        const std::vector<double> x = solve(kind);
+    // Skyline; sparse factored in place (its ordering renumbers the equations, the solve hands
+    // them back); sparse through the kept factor.
+    struct {
+        int32_t kind;
+        bool keep;
+    } cases[] = {{0, true}, {1, false}, {1, true}};
+    for (const auto& c : cases) {
+        fnd_keep_between_cycles = c.keep;
+        const std::vector<double> x = solve(c.kind);
         for (int32_t i = 0; i < 3; ++i)
-            EXPECT_NEAR(x[i], i + 1.0, 1e-9) << "solver kind " << kind << " equation " << i + 1;
+            EXPECT_NEAR(x[i], i + 1.0, 1e-9) << "solver kind " << c.kind << " keep " << c.keep << " equation " << i + 1;
         free_solver_storage();
+        release_kept_fnd_ordering();
     }
+    fnd_keep_between_cycles = true;
     EXPECT_TRUE(reordered);
 }
 

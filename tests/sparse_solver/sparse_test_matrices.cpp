@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 int32_t assemble(spx_context* context, const std::vector<test_element>& elements)
 {
     int32_t state = 0;
@@ -76,4 +78,43 @@ std::vector<double> multiply(int32_t n, const std::vector<test_element>& element
             }
     }
     return y;
+}
+
+std::vector<test_element> floating_chain()
+{
+    std::vector<test_element> elements;
+    for (int32_t e = 0; e < 4; ++e)
+        elements.push_back({{e}, {0.0}});
+    elements.push_back(spring(0, 1, 0.1));
+    elements.push_back(spring(1, 2, 0.3));
+    elements.push_back(spring(-1, 3, 0.7));
+    return elements;
+}
+
+namespace {
+constexpr double chain_load = 0.6, ground_load = 1.4;
+int32_t chain_loaded_point(int32_t held) { return held == 0 ? 2 : 0; }
+}  // namespace
+
+std::vector<double> floating_chain_loads(int32_t held)
+{
+    std::vector<double> f(4, 0.0);
+    f[size_t(chain_loaded_point(held))] = chain_load;
+    f[3] = ground_load;
+    return f;
+}
+
+void check_floating_chain_solution(int32_t held, const std::vector<double>& x)
+{
+    ASSERT_TRUE(held >= 0 && held <= 2) << held;
+    ASSERT_EQ(x.size(), 4u);
+    const int32_t loaded = chain_loaded_point(held);
+    // Flexibility between the held and the loaded point: 1/0.1 + 1/0.3 across the whole chain,
+    // or only the spring between them when the middle point is held.
+    const double flexibility = held == 1 ? (loaded == 0 ? 1 / 0.1 : 1 / 0.3) : 1 / 0.1 + 1 / 0.3;
+    EXPECT_NEAR(x[size_t(held)], 0.0, 1e-12);
+    EXPECT_NEAR(x[size_t(loaded)], chain_load * flexibility, 1e-9);
+    EXPECT_NEAR(x[3], ground_load / 0.7, 1e-12);
+    for (double value : x)
+        EXPECT_TRUE(std::isfinite(value));
 }

@@ -22,3 +22,13 @@ test_element spring(int32_t a, int32_t b, double k);
 std::vector<test_element> laplacian_grid(int32_t nx, int32_t ny);
 // y = K x for an element list.
 std::vector<double> multiply(int32_t n, const std::vector<test_element>& elements, const std::vector<double>& x);
+
+// Points 0-1-2 joined by springs 0.1 and 0.3 with nothing to the ground (a rigid-body mode whose
+// last pivot is a rounding residue, not a zero), and point 3 on a ground spring of 0.7.
+std::vector<test_element> floating_chain();
+// The loads for the chain once chain point `held` is pinned: P = 0.6 on another chain point and
+// F = 1.4 on point 3.
+std::vector<double> floating_chain_loads(int32_t held);
+// Checks a solution of those loads: the held point stays, the loaded one stretches the springs
+// between them (in series), point 3 moves by F / 0.7.
+void check_floating_chain_solution(int32_t held, const std::vector<double>& x);

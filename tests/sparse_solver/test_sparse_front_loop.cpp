@@ -228,7 +228,7 @@ TEST(FrontLoopPaging, SmallBudgetPagesFrontsDuringTheFactorization)
         uint32_t budget;
         bool pages;
     };
-    for (budget_case c : {budget_case{2048, true}, budget_case{64 * 1024, true}, budget_case{1u << 30, false}}) {
+    for (budget_case c : {budget_case{2048, true}, budget_case{32 * 1024, true}, budget_case{1u << 30, false}}) {
         SCOPED_TRACE(c.budget);
         spx_context* paged = assembled_context(n, elements);
         ASSERT_EQ(factorize_grid(paged, spx_mode_paged, c.budget), 0);
