@@ -1,6 +1,8 @@
 #include "app/error_dialog.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "app/drawing_resources.h"
 #include "core/error_catalogue.h"
@@ -77,11 +79,54 @@ void show_message(HWND dialog)
     SetDlgItemText(dialog, error_code_line_id, code_line);
 }
 
+// Pixel width of a control's text in its font.
+int text_width(HWND control)
+{
+    char text[error_line_size + 64] = {};
+    GetWindowText(control, text, sizeof text);
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(control, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    GetTextExtentPoint32(dc, text, static_cast<int>(std::strlen(text)), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
+// A message line longer than the box (a long file path) widens the box, up to the screen, so
+// that the whole text shows; the lines stay centred and the rest keeps its place in the middle.
+void fit_width_to_text(HWND dialog)
+{
+    constexpr int text_box_width = 500, dialog_width = 550;
+    int widest = 0;
+    for (int id : {error_entry_line_id, error_first_line_id, error_second_line_id})
+        widest = std::max(widest, text_width(GetDlgItem(dialog, id)) + 8);
+    if (widest <= text_box_width)
+        return;
+    const int screen = GetSystemMetrics(SM_CXSCREEN);
+    const int width = std::min(widest + 50, screen - 20);
+    const int grow = width - dialog_width;
+    RECT frame = {};
+    GetWindowRect(dialog, &frame);
+    MoveWindow(dialog, screen / 2 - width / 2, frame.top, width, frame.bottom - frame.top, TRUE);
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT r = {};
+        GetWindowRect(child, &r);
+        POINT at = {r.left, r.top};
+        ScreenToClient(dialog, &at);
+        const int id = GetDlgCtrlID(child);
+        const bool line = id == error_entry_line_id || id == error_first_line_id || id == error_second_line_id;
+        const int w = r.right - r.left;
+        MoveWindow(child, line ? at.x : at.x + grow / 2, at.y, line ? w + grow : w, r.bottom - r.top, FALSE);
+    }
+}
+
 INT_PTR on_init_dialog(HWND dialog)
 {
     place_dialog(dialog);
     create_controls(dialog);
     show_message(dialog);
+    fit_width_to_text(dialog);
     if (error_sound_enabled)
         PlaySound("ERRORWAV", GetModuleHandle(nullptr), SND_RESOURCE | SND_ASYNC);
     SetFocus(GetDlgItem(dialog, IDOK));

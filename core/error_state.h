@@ -16,8 +16,9 @@ extern char error_entry_text[error_entry_text_size];
 
 // The insertion texts: the first line of a message takes both, in order; the second line takes
 // the second alone.
-constexpr int32_t error_arg_first_size = 200;   // 199 characters and a terminator
-constexpr int32_t error_arg_second_size = 33;   // a label
+// Either may be a file path (the read log's), so both hold a whole path.
+constexpr int32_t error_arg_first_size = 1000;
+constexpr int32_t error_arg_second_size = 1000;
 struct error_args_record {
     char first[error_arg_first_size];
     char second[error_arg_second_size];

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -125,6 +126,39 @@ TEST_F(ErrorDialog, TheSecondLineTakesTheSecondInsertionText)
     EXPECT_EQ(shown.first, "Unsupported opening from O1");
     EXPECT_EQ(shown.second, "on floor F2");
     EXPECT_EQ(shown.code, "Error code = 2053 ");
+}
+
+// A long path is carried whole and the box widens so that its line shows whole.
+TEST_F(ErrorDialog, ALongPathShowsWholeInAWiderBox)
+{
+    plat_set_screen_size(1280, 1024);
+    const std::string log = "/home/engineer/projects/" + std::string(60, 'p') + "/foundations/pump_house.log";
+    error_id = 2222;
+    set_error_args(log.c_str(), log.c_str());
+    int line_width = 0, text_width = 0;
+    plat_when_dialog("ERRORDLG", [&](HWND dialog) {
+        HWND line = GetDlgItem(dialog, error_second_line_id);
+        RECT r = {};
+        GetWindowRect(line, &r);
+        line_width = r.right - r.left;
+        char text[600] = {};
+        GetWindowText(line, text, sizeof text);
+        shown.second = text;
+        HDC dc = GetDC(line);
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(line, WM_GETFONT, 0, 0)));
+        SIZE size = {};
+        GetTextExtentPoint32(dc, text, static_cast<int>(std::strlen(text)), &size);
+        ReleaseDC(line, dc);
+        text_width = size.cx;
+        GetWindowRect(dialog, &shown.rect);
+        plat_press_key(VK_RETURN);
+    });
+    show_error_dialog();
+    EXPECT_EQ(shown.second, "written to " + log + ". Check Read/Write Permissions.");
+    EXPECT_GT(text_width, 500);
+    EXPECT_GE(line_width, text_width);
+    EXPECT_GT(shown.rect.right - shown.rect.left, 551);
+    EXPECT_LE(shown.rect.right, 1280);
 }
 
 TEST_F(ErrorDialog, WarningCodesShowAsWarnings)
