@@ -18,6 +18,7 @@
 #include "results/solution_flags.h"
 #include "settings/grid_col_widths.h"
 #include "sheets/grid_definitions.h"
+#include "sheets/input_grid_defs.h"
 #include "sheets/sheet_cells.h"
 #include "sheets/sheet_columns.h"
 #include "tests/sheets/grid_test_fixture.h"
@@ -277,4 +278,22 @@ TEST_F(grid_window_test, PointLabelTypedInTheSheet)
     press(VK_DOWN);
     EXPECT_EQ(grid_test::trimmed(fnd_points[0].label), "Corner");
     EXPECT_EQ(model_saved, 0);
+}
+
+// Rebuilding the descriptors while a sheet is open puts the new unit labels into its header.
+TEST_F(grid_window_test, RebuildUpdatesTheOpenHeader)
+{
+    build_small_model();
+    HWND grid = open(points);
+    ASSERT_NE(grid, nullptr);
+    std::snprintf(units_labels[label_slot_lengths], unit_label_size, "%s", "m");
+    build_input_grid_defs();
+    char text[grid_header_stride] = {};
+    HDITEM item{};
+    item.mask = HDI_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessage(GetDlgItem(grid, grid_header_id), HDM_GETITEM, 1, reinterpret_cast<LPARAM>(&item));
+    EXPECT_STREQ(text, "Z [m]");
+    refresh_unit_labels();
 }
