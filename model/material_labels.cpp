@@ -1,6 +1,10 @@
 #include "model/material_labels.h"
 
+#include <initializer_list>
+
+#include "core/text_fields.h"
 #include "model/material_tables.h"
+#include "model/table_basics.h"
 
 namespace {
 
@@ -42,4 +46,33 @@ void get_material_label(char* label, int32_t index, int32_t type)
     else if (const char* stored = table_label(type, index))
         text = stored;
     set_padded_text(label, text, label_size - 1);
+}
+
+void find_material(const char* label, int32_t* index, int32_t* type)
+{
+    *index = -1;
+    *type = -1;
+    char wanted[label_size];
+    set_padded_text(wanted, label ? label : "", label_size - 1);
+    pad_text(wanted, label_size - 1);
+    if (is_blank_text(wanted))
+        return;
+    char stored[label_size];
+    for (int32_t family = 0; family <= material_aluminum; ++family)
+        for (int32_t row = 0; const char* text = table_label(family, row); ++row) {
+            set_padded_text(stored, text, label_size - 1);
+            if (compare_nocase(stored, wanted) == 0) {
+                *index = row;
+                *type = family;
+                return;
+            }
+        }
+    for (int32_t family : {material_steel_joist, material_wood_products}) {
+        get_material_label(stored, 0, family);
+        if (compare_nocase(stored, wanted) == 0) {
+            *index = 0;
+            *type = family;
+            return;
+        }
+    }
 }

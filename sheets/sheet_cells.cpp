@@ -1,6 +1,9 @@
 #include "sheets/sheet_cells.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <map>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +17,11 @@
 #include "model/load_lists.h"
 #include "model/material_tables.h"
 #include "results/design_cut_list.h"
+#include "results/solution_flags.h"
+#include "settings/grid_col_widths.h"
+#include "sheets/grid_window.h"
+#include "sheets/sheet_columns.h"
+#include "units/unit_labels.h"
 #include "sheets/input_grid_defs.h"
 #include "sheets/sheet_rows.h"
 
@@ -41,12 +49,13 @@ struct sheet_spec {
     int32_t column_count;
 };
 
+// Header patterns of each built table; "%s" slots take the column's unit label.
+std::map<int32_t, std::array<const char*, grid_max_columns>> column_formats;
+
 // The frame's status-line message: wParam the part, lParam the text.
 constexpr UINT status_text_message = 1025;
 
 constexpr int32_t error_invalid_entry = 1000;
-constexpr int32_t error_blank_label = 1006;
-constexpr int32_t error_label_used = 1008;
 
 column_spec label_column(const char* header, int32_t width, char* (*label)(int32_t), int32_t label_width = label_size - 1)
 {
@@ -87,25 +96,6 @@ const char* const directions[] = {"X", "Y", "Z", "x", "y", "z", nullptr};
 // Direction columns store the letter's character code; the choice index maps to it.
 int32_t* point_load_direction(int32_t r) { return &cur_FNDpoint_loads[r].direction; }
 
-const column_spec point_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_points[r].label; }),
-    number_column("X Coordinate", 90, [](int32_t r) { return &fnd_points[r].x; }),
-    number_column("Z Coordinate", 90, [](int32_t r) { return &fnd_points[r].z; }),
-};
-const column_spec beam_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_beams[r].label; }),
-    integer_column("Start Point", 70, [](int32_t r) { return &fnd_beams[r].start_point; }),
-    integer_column("End Point", 70, [](int32_t r) { return &fnd_beams[r].end_point; }),
-    [] {
-        column_spec c = label_column("Shape", 110, [](int32_t r) { return fnd_beams[r].shape; });
-        c.kind = col_kind_button;
-        return c;
-    }(),
-};
-const column_spec slab_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_slabs[r].label; }),
-    number_column("Thickness", 80, [](int32_t r) { return &fnd_slabs[r].thickness; }),
-};
 const column_spec area_load_columns[] = {
     label_column("Label", 80, [](int32_t r) { return cur_FNDarea_loads[r].label; }),
     number_column("Magnitude", 80, [](int32_t r) { return &cur_FNDarea_loads[r].magnitude; }),
@@ -203,9 +193,6 @@ constexpr sheet_spec sheet(int32_t id, const char* title, const column_spec (&co
 }
 
 const sheet_spec sheets[] = {
-    sheet(30000, "Points", point_columns),
-    sheet(30001, "Beams", beam_columns),
-    sheet(30002, "Slabs", slab_columns),
     sheet(30003, "Area Loads", area_load_columns),
     sheet(30004, "Point Loads and Moments", point_load_columns),
     sheet(30005, "Line Loads", line_load_columns),
@@ -304,88 +291,12 @@ bool label_taken(const grid_def* def, const column_spec& c, int32_t row, const c
     return false;
 }
 
-} // namespace
-
-void input_grid_def(int32_t table_id, grid_def* def)
+// The sheets whose own columns are not written yet keep a plain field-by-field commit.
+void store_legacy_cell(const grid_def* def, int32_t row, int32_t column, int32_t* result, char* typed)
 {
-    const sheet_spec* s = sheet_of(table_id);
-    def->table_id = table_id;
-    def->toolbar_kind = table_id;
-    std::snprintf(def->popup_menu, sizeof def->popup_menu, "%s", "GRIDPOPUP");
-    def->host_kind = (table_id >= 688 && table_id <= 692) ? 1 : 0;
-    def->header_stride = grid_header_stride;
-    def->header_top = strip_height(table_id);
-    def->row_number_width = 50;
-    if (s)
-        std::snprintf(def->sheet_title, sizeof def->sheet_title, "%s", s->title);
-    else
-        std::snprintf(def->sheet_title, sizeof def->sheet_title, "Spreadsheet %d", table_id);
-    std::snprintf(def->sheet_caption, sizeof def->sheet_caption, "%s", def->sheet_title);
-    const int32_t old_count = def->col_count;
-    def->col_count = s ? s->column_count : 0;
-    for (int32_t k = 0; k < def->col_count; ++k) {
-        const column_spec& c = s->columns[k];
-        std::snprintf(def->header_text[k], grid_header_stride, "%s", c.header);
-        def->col_kind[k] = c.kind;
-        def->col_rule[k] = 1;
-        if (k >= old_count || def->col_width[k] <= 0)
-            def->col_width[k] = c.width > 0 ? c.width : grid_default_col_width;
-        if (def->col_width[k] > grid_max_saved_width)
-            def->col_width[k] = grid_max_saved_width;
-    }
-    def->col_left[0] = def->row_number_width;
-    for (int32_t k = 1; k <= def->col_count; ++k)
-        def->col_left[k] = def->col_left[k - 1] + def->col_width[k - 1];
-}
-
-void build_input_grid_defs()
-{
-    int32_t count = 0;
-    const int32_t* ids = grid_table_ids(&count);
-    for (int32_t i = 0; i < count; ++i)
-        if (grid_def* def = grid_definition_of(ids[i]))
-            input_grid_def(ids[i], def);
-}
-
-void input_cell_texts(const grid_def* def, int32_t row, int32_t column, int32_t, char* text, COLORREF* colour,
-                      int32_t* flag)
-{
-    text[0] = '\0';
-    if (colour)
-        *colour = RGB(0, 0, 0);
-    if (flag)
-        *flag = 0;
-    const column_spec* c = column_of(def, column);
-    if (!c || row < 0 || row >= sheet_row_count(def))
-        return;
-    switch (c->field) {
-    case cell_field::label:
-        std::snprintf(text, grid_title_size, "%.*s", c->label_width, c->label(row));
-        trim_right(text);
-        break;
-    case cell_field::number:
-        std::snprintf(text, grid_title_size, "%s", format_spread_number(*c->number(row)));
-        break;
-    case cell_field::integer:
-    case cell_field::check:
-        std::snprintf(text, grid_title_size, "%d", *c->integer(row));
-        break;
-    case cell_field::choice: {
-        const int32_t index = choice_index(*c, *c->integer(row));
-        std::snprintf(text, grid_title_size, "%s", index >= 0 ? c->choices[index] : "");
-        break;
-    }
-    }
-}
-
-void store_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t* result, const char* text)
-{
-    *result = 0;
     const column_spec* c = column_of(def, column);
     if (!c || row < 0 || row >= sheet_row_count(def) || c->kind < 0)
         return;
-    char typed[grid_title_size];
-    std::snprintf(typed, sizeof typed, "%s", text ? text : "");
     switch (c->field) {
     case cell_field::label: {
         pad_text(typed, c->label_width);
@@ -423,15 +334,16 @@ void store_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t*
     }
     case cell_field::choice: {
         trim_text(typed, 2);
-        for (int32_t i = 0; c->choices[i]; ++i)
-            if (std::strcmp(c->choices[i], typed) == 0) {
-                *c->integer(row) = choice_code(*c, i);
-                *result = 1;
-                model_saved = 0;
-                return;
-            }
-        error_id = error_invalid_entry;
-        return;
+        int32_t found = -1;
+        for (int32_t i = 0; c->choices[i] && found < 0; ++i)
+            if (std::strcmp(c->choices[i], typed) == 0)
+                found = i;
+        if (found < 0) {
+            error_id = error_invalid_entry;
+            return;
+        }
+        *c->integer(row) = choice_code(*c, found);
+        break;
     }
     case cell_field::check:
         *c->integer(row) = (typed[0] == 'n' || typed[0] == 'N' || typed[0] == '0') ? 0 : 1;
@@ -441,15 +353,184 @@ void store_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t*
     *result = 1;
 }
 
+} // namespace
+
+void input_grid_def(int32_t table_id, grid_def* def)
+{
+    def->tab_group = -1;
+    def->table_id = table_id;
+    def->row_number_width = 50;
+    def->header_top = strip_height(table_id);
+    def->host_kind = (table_id >= 688 && table_id <= 692) ? 1 : 0;
+    def->header_stride = grid_header_stride;
+    def->win_x = def->win_y = def->win_w = def->win_h = grid_unset_position;
+    const grid_width_entry* saved = find_grid_col_widths(table_id);
+    for (int32_t k = 0; k < grid_max_columns; ++k) {
+        def->col_width[k] = saved ? std::min(saved->widths[k], grid_max_saved_width) : grid_default_col_width;
+        def->col_rule[k] = 1;
+        column_formats[table_id][k] = " ";
+    }
+    if (const sheet_definition* s = find_sheet_definition(table_id)) {
+        std::snprintf(def->sheet_title, sizeof def->sheet_title, "%s", s->title);
+        std::snprintf(def->popup_menu, sizeof def->popup_menu, "%s", s->popup_menu);
+        def->toolbar_kind = s->toolbar_id;
+        def->col_count = s->column_count;
+        for (int32_t k = 0; k < s->column_count; ++k) {
+            def->col_kind[k] = s->columns[k].kind;
+            column_formats[table_id][k] = s->columns[k].header;
+        }
+    } else if (const sheet_spec* legacy = sheet_of(table_id)) {
+        std::snprintf(def->sheet_title, sizeof def->sheet_title, "%s", legacy->title);
+        std::snprintf(def->popup_menu, sizeof def->popup_menu, "%s", "GRIDPOPUP");
+        def->toolbar_kind = 851;
+        def->col_count = legacy->column_count;
+        for (int32_t k = 0; k < legacy->column_count; ++k) {
+            def->col_kind[k] = legacy->columns[k].kind;
+            column_formats[table_id][k] = legacy->columns[k].header;
+            if (!saved)
+                def->col_width[k] = legacy->columns[k].width;
+        }
+    } else {
+        // Sheets whose columns are not written yet still need a caption to be found by.
+        std::snprintf(def->sheet_title, sizeof def->sheet_title, "Spreadsheet %d", table_id);
+        def->col_count = 0;
+    }
+    grid_unit_headers(table_id, def);
+    std::snprintf(def->sheet_caption, sizeof def->sheet_caption, "%s", def->sheet_title);
+    def->col_left[0] = def->row_number_width;
+    for (int32_t k = 1; k <= def->col_count; ++k)
+        def->col_left[k] = def->col_left[k - 1] + def->col_width[k - 1];
+}
+
+void grid_unit_headers(int32_t table_id, grid_def* def)
+{
+    auto formats = column_formats.find(table_id);
+    if (formats == column_formats.end())
+        return;
+    const sheet_definition* s = find_sheet_definition(table_id);
+    for (int32_t k = 0; k < def->col_count; ++k) {
+        const char* format = formats->second[k] ? formats->second[k] : " ";
+        const int32_t slot = s ? s->columns[k].unit_slot : no_unit;
+        if (slot != no_unit)
+            std::snprintf(def->header_text[k], grid_header_stride, format, units_labels[slot]);
+        else
+            std::snprintf(def->header_text[k], grid_header_stride, "%s", format);
+    }
+    if (!mdi_client_window || !def->sheet_caption[0])
+        return;
+    HWND open = FindWindowEx(mdi_client_window, nullptr, "Grid Window", def->sheet_caption);
+    if (open && GetDlgItem(open, grid_header_id))
+        set_grid_header_items(open, *def);
+}
+
+void build_input_grid_defs()
+{
+    int32_t count = 0;
+    const int32_t* ids = grid_table_ids(&count);
+    for (int32_t i = 0; i < count; ++i)
+        if (grid_def* def = grid_definition_of(ids[i]))
+            input_grid_def(ids[i], def);
+}
+
+void input_cell_texts(const grid_def* def, int32_t row, int32_t column, int32_t, char* text, COLORREF* colour,
+                      int32_t* flag)
+{
+    std::snprintf(text, grid_title_size, "%s", "No Val");
+    if (colour)
+        *colour = RGB(0, 0, 0);
+    int32_t is_name = 0;
+    if (const sheet_definition* s = def ? find_sheet_definition(def->table_id) : nullptr) {
+        if (column >= 0 && column < s->column_count && row >= 0 && row < s->row_count()) {
+            s->columns[column].text(row, text, &is_name);
+            trim_right(text);
+        }
+        if (flag)
+            *flag = is_name;
+        return;
+    }
+    if (flag)
+        *flag = 0;
+    const column_spec* c = column_of(def, column);
+    if (!c || row < 0 || row >= sheet_row_count(def))
+        return;
+    text[0] = '\0';
+    switch (c->field) {
+    case cell_field::label:
+        std::snprintf(text, grid_title_size, "%.*s", c->label_width, c->label(row));
+        trim_right(text);
+        break;
+    case cell_field::number:
+        std::snprintf(text, grid_title_size, "%s", format_spread_number(*c->number(row)));
+        break;
+    case cell_field::integer:
+    case cell_field::check:
+        std::snprintf(text, grid_title_size, "%d", *c->integer(row));
+        break;
+    case cell_field::choice: {
+        const int32_t index = choice_index(*c, *c->integer(row));
+        std::snprintf(text, grid_title_size, "%s", index >= 0 ? c->choices[index] : "");
+        break;
+    }
+    }
+}
+
+void input_cell_texts_simple(const grid_def* def, int32_t row, int32_t column, char* text)
+{
+    COLORREF colour = 0;
+    int32_t flag = 0;
+    input_cell_texts(def, row, column, 0, text, &colour, &flag);
+}
+
+int32_t store_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t* result, const char* text)
+{
+    *result = 0;
+    if (!def)
+        return 1;
+    switch (def->table_id) {
+    case 685: case 686: case 687: case 30006: case 30007:
+        break;  // these close their reports or redesign in place instead
+    default:
+        if (!clear_results_for_edit(0))
+            return 0;
+    }
+    error_id = 0;
+    char typed[grid_title_size];
+    std::snprintf(typed, sizeof typed, "%s", text ? text : "");
+    if (const sheet_definition* s = find_sheet_definition(def->table_id)) {
+        if (column < 0 || column >= s->column_count || row < 0 || row >= s->row_count() || s->columns[column].kind <= 0)
+            return 1;
+        int32_t repaint = 1;
+        s->columns[column].commit(row, typed, &repaint);
+        // Only an accepted value changes the model.
+        if (error_id == 0) {
+            model_saved = 0;
+            *result = repaint;
+        }
+        return 1;
+    }
+    store_legacy_cell(def, row, column, result, typed);
+    return 1;
+}
+
 void fill_cell_choices(HWND combo, int32_t table_id, int32_t column, int32_t screen_row, int32_t first_row)
 {
     const grid_def* def = grid_definition_of(table_id);
+    const int32_t row = first_row + screen_row;
+    if (const sheet_definition* s = find_sheet_definition(table_id)) {
+        if (column < 0 || column >= s->column_count || !s->columns[column].choices || row < 0 || row >= s->row_count())
+            return;
+        cell_choices choices;
+        s->columns[column].choices(row, &choices);
+        for (const std::string& item : choices.items)
+            SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        SendMessage(combo, CB_SETCURSEL, choices.selected, 0);
+        return;
+    }
     const column_spec* c = column_of(def, column);
     if (!c || !c->choices)
         return;
     for (int32_t i = 0; c->choices[i]; ++i)
         SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c->choices[i]));
-    const int32_t row = first_row + screen_row;
     if (row >= 0 && row < sheet_row_count(def))
         SendMessage(combo, CB_SETCURSEL, choice_index(*c, *c->integer(row)), 0);
 }
@@ -471,11 +552,27 @@ void set_check_cell_value(const grid_def* def, int32_t row, int32_t column, int3
     model_saved = 0;
 }
 
-void status_help_text(int32_t table_id, int32_t column, int32_t, int32_t)
+void status_help_text(int32_t table_id, int32_t column, int32_t, int32_t rows)
 {
     if (!main_window)
         return;
-    const grid_def* def = table_id ? grid_definition_of(table_id) : nullptr;
-    const char* text = (def && column >= 0 && column < def->col_count) ? def->header_text[column] : "";
-    SendMessage(main_window, status_text_message, 0, reinterpret_cast<LPARAM>(text));
+    for (WPARAM part = 0; part < 3; ++part)
+        SendMessage(main_window, status_text_message, part, reinterpret_cast<LPARAM>(""));
+    if (table_id == 0 && column == 0)
+        return;
+    if (rows == 0) {
+        if (table_id != 621 && table_id != 636)
+            SendMessage(main_window, status_text_message, 0,
+                        reinterpret_cast<LPARAM>("Press a key or click the mouse to begin data entry..."));
+        return;
+    }
+    const sheet_definition* s = find_sheet_definition(table_id);
+    if (!s || column < 0 || column >= s->column_count || !s->columns[column].help)
+        return;
+    SendMessage(main_window, status_text_message, 0, reinterpret_cast<LPARAM>(s->columns[column].help));
+    if (s->columns[column].unit_slot != no_unit) {
+        char unit[grid_header_stride];
+        std::snprintf(unit, sizeof unit, "\t%s", units_labels[s->columns[column].unit_slot]);
+        SendMessage(main_window, status_text_message, 1, reinterpret_cast<LPARAM>(unit));
+    }
 }

@@ -1,6 +1,6 @@
 // The columns of each data spreadsheet, the text of its cells and the storing of typed cells.
-// For now the foundation tables carry their main columns; the other tables have a title and no
-// columns until their definitions are written.
+// Sheets with a full definition (sheet_columns.h) are served from it; the other foundation tables
+// still carry only their main columns, and the remaining tables a title and no columns.
 #pragma once
 
 #include <cstdint>
@@ -12,13 +12,22 @@
 // definition by an earlier window are kept.
 void input_grid_def(int32_t table_id, grid_def* def);
 
-// Writes the display text (at most 199 characters) and colour of one cell; flag is 0.
+// Fills the header texts from the column patterns and the current unit labels, and the header of
+// the sheet's open window.
+void grid_unit_headers(int32_t table_id, grid_def* def);
+
+// Writes the display text (at most 199 characters, "No Val" for a cell without an entry) and
+// colour of one cell; flag 1 when the cell shows a label or name.
 void input_cell_texts(const grid_def* def, int32_t row, int32_t column, int32_t floor, char* text,
                       COLORREF* colour, int32_t* flag);
 
+// The text of a cell with the default qualifier.
+void input_cell_texts_simple(const grid_def* def, int32_t row, int32_t column, char* text);
+
 // Checks and stores a typed cell. result 1: the row's display changed; 2: the whole sheet. A
-// refusal leaves the model as it was, sets error_id and result 0.
-void store_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t* result, const char* text);
+// refusal leaves the model and its saved flag as they were, sets error_id and result 0. Returns 0
+// when the user declined to clear the results (nothing changed), else 1.
+int32_t store_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t* result, const char* text);
 
 // Fills the drop-down list of a list column and selects the current value.
 void fill_cell_choices(HWND combo, int32_t table_id, int32_t column, int32_t screen_row, int32_t first_row);
@@ -27,5 +36,5 @@ void fill_cell_choices(HWND combo, int32_t table_id, int32_t column, int32_t scr
 int32_t check_cell_value(const grid_def* def, int32_t row, int32_t column);
 void set_check_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t value);
 
-// Shows the column's help on the frame's status line; (0, 0, 0, 0) clears it.
+// Shows the column's help and unit on the frame's status line; (0, 0, 0, 0) clears it.
 void status_help_text(int32_t table_id, int32_t column, int32_t row, int32_t rows);

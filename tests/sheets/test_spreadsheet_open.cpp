@@ -85,7 +85,7 @@ TEST_F(grid_window_test, OpeningAnOpenSheetBringsItToTheFront)
     ASSERT_NE(first, second);
     EXPECT_EQ(open(30000), first);
     EXPECT_EQ(grid_window_count(), 2);
-    EXPECT_EQ(title_of(first), "Points");
+    EXPECT_EQ(title_of(first), "Point Coordinates");
     EXPECT_EQ(GetFocus(), first);
 }
 
@@ -132,7 +132,7 @@ TEST_F(grid_window_test, KeysAndCommandsOpenTheRightSheet)
 
 TEST_F(grid_window_test, TitlesFindTheirDefinitions)
 {
-    EXPECT_EQ(grid_definition_by_title("Points"), &def(30000));
+    EXPECT_EQ(grid_definition_by_title("Point Coordinates"), &def(30000));
     EXPECT_EQ(grid_definition_by_title(def(30017).sheet_title), &def(30017));
     EXPECT_EQ(grid_definition_by_title("No Such Sheet"), nullptr);
     EXPECT_EQ(grid_definition_of(529), nullptr);

@@ -1,0 +1,79 @@
+// What one input sheet is made of: its descriptor fields and, per column, the header pattern,
+// kind, help line, cell text, choices and commit. Each sheet family keeps its own table of these;
+// the cell operations of sheet_cells.h dispatch to them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Error identifiers of refused cells (the string-table pairs of the error dialog).
+constexpr int32_t error_blank_label = 1006;
+constexpr int32_t error_label_used = 1008;
+constexpr int32_t error_unknown_label = 1010;
+constexpr int32_t error_not_positive = 1014;
+constexpr int32_t error_bad_shape = 1084;
+
+constexpr int32_t cell_text_size = 200;
+constexpr int32_t no_unit = -1;
+
+struct cell_choices {
+    std::vector<std::string> items;
+    int32_t selected = -1;
+};
+
+struct sheet_column {
+    const char* header;        // "%s" takes the unit label of unit_slot
+    int32_t kind;              // column kind code
+    int32_t unit_slot;         // units_labels slot of the column's quantity, or no_unit
+    const char* help;          // status-line sentence; null for none
+    // Writes the cell text of the record; sets *is_name for labels and names.
+    void (*text)(int32_t row, char* out, int32_t* is_name);
+    // Checks and stores t; sets error_id on refusal (record unchanged) and *repaint (0, 1, 2).
+    void (*commit)(int32_t row, const char* t, int32_t* repaint);
+    void (*choices)(int32_t row, cell_choices* out) = nullptr;
+};
+
+struct sheet_definition {
+    int32_t table_id;
+    const char* title;
+    const char* popup_menu;
+    int32_t toolbar_id;
+    int32_t qualifier;
+    const sheet_column* columns;
+    int32_t column_count;
+    int32_t (*row_count)();
+};
+
+template <int32_t N>
+constexpr sheet_definition define_sheet(int32_t id, const char* title, const char* popup, int32_t toolbar,
+                                        int32_t qualifier, const sheet_column (&columns)[N], int32_t (*rows)())
+{
+    return {id, title, popup, toolbar, qualifier, columns, N, rows};
+}
+
+// The sheet families; each returns null for a table id that is not its own.
+const sheet_definition* fnd_geometry_sheet(int32_t table_id);
+
+// The definition of a table id among all families, or null.
+const sheet_definition* find_sheet_definition(int32_t table_id);
+
+// Shared display rules.
+void label_cell_text(const char* label, int32_t width, char* out, int32_t* is_name);
+void number_cell_text(double v, char* out);
+void exact_number_cell_text(double v, char* out);
+void blank_number_cell_text(double v, double blank_value, char* out);
+
+// The text read as the C library reads numbers: text that is no number reads as 0.
+double typed_real(const char* t);
+int32_t typed_whole(const char* t);
+
+// The one label rule of every label commit: leading blanks dropped, padded to `width`; blank is
+// refused with 1006, a label equal without regard to case to another row's (label_of, rows rows)
+// with 1008 and the typed text as the entry in question. On success `padded` holds the text to
+// store (width + 1 bytes) and true is returned.
+bool accept_label(const char* t, int32_t row, int32_t rows, const char* (*label_of)(int32_t), int32_t width,
+                  char* padded);
+
+// Row of the first label among `rows` equal to t (padded to `width`, case ignored), or -1.
+int32_t find_row_by_label(const char* t, int32_t rows, const char* (*label_of)(int32_t), int32_t width);
