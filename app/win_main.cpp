@@ -26,6 +26,7 @@
 #include "sheets/input_grid_defs.h"
 #include "sheets/spreadsheet_buttons.h"
 #include "sheets/grid_window.h"
+#include "sheets/results_browser.h"
 #include "view/view_classes.h"
 
 #include <cmath>
@@ -261,6 +262,7 @@ int win_main(HINSTANCE instance, HINSTANCE, LPSTR command_line, int)
     take_default_printer();
     register_view_classes(0);
     register_grid_window_class();
+    register_browser_window_class();
     if (!create_frame(instance)) {
         release_mutex(mutex);
         return 0;
