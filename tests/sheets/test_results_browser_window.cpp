@@ -254,3 +254,44 @@ TEST_F(results_browser_window_test, an_open_browser_receives_new_titles_and_show
     DestroyWindow(status_bar);
     status_bar = nullptr;
 }
+
+TEST_F(results_browser_window_test, mouse_marks_lines_selects_blocks_and_the_wheel_moves_the_row)
+{
+    solve(5, 1);   // 6 rows
+    table(30110).grid.win_w = 700;
+    table(30110).grid.win_h = 400;
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    const grid_def& g = table(30110).grid;
+    auto row_y = [&g](int32_t row) { return g.rows_top + row * grid_row_height + grid_row_height / 2; };
+    auto column_x = [&g](int32_t column) { return (g.col_left[column] + g.col_left[column + 1]) / 2; };
+    // Drag on the row numbers from row 1 to row 3 marks lines 1-3.
+    plat_mouse_down(browser, 10, row_y(1));
+    plat_mouse_move(browser, 10, row_y(3));
+    plat_mouse_up(browser, 10, row_y(3));
+    plat_run_pending();
+    EXPECT_EQ(g.lines_first, 1);
+    EXPECT_EQ(g.lines_last, 3);
+    // A drag over the cells makes a block whose far corner becomes the current cell.
+    plat_mouse_down(browser, column_x(1), row_y(0));
+    plat_mouse_move(browser, column_x(2), row_y(2));
+    plat_mouse_up(browser, column_x(2), row_y(2));
+    plat_run_pending();
+    EXPECT_EQ(g.block_row0, 0);
+    EXPECT_EQ(g.block_col0, 1);
+    EXPECT_EQ(g.block_row1, 2);
+    EXPECT_EQ(g.block_col1, 2);
+    EXPECT_EQ(current(30110), 2);
+    EXPECT_EQ(g.cur_col, 2);
+    // A click below the last row is ignored.
+    plat_click(browser, column_x(0), row_y(8));
+    plat_run_pending();
+    EXPECT_EQ(current(30110), 2);
+    // The wheel moves one row per notch.
+    plat_wheel(browser, column_x(0), row_y(0), -120);
+    plat_run_pending();
+    EXPECT_EQ(current(30110), 3);
+    plat_wheel(browser, column_x(0), row_y(0), 120);
+    plat_run_pending();
+    EXPECT_EQ(current(30110), 2);
+}
