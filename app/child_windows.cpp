@@ -4,7 +4,7 @@
 #include "core/warning_log.h"
 #include "core/product_variant.h"
 #include "model/frame_tables.h"
-#include "results/results_browser.h"
+#include "sheets/results_browser.h"
 #include "view/grid_refresh.h"
 #include "view/view_record.h"
 #include "view/view_windows.h"

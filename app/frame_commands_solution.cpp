@@ -5,7 +5,7 @@
 #include "app/frame_commands_solution_parts.h"
 #include "app/main_frame.h"
 #include "settings/product_identity.h"
-#include "results/results_browser.h"
+#include "sheets/results_browser.h"
 #include "sheets/spreadsheet_open.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "commands/dynamics_dialog.h"
 #include "model/frame_tables.h"
 #include "app/save_check.h"
-#include "results/results_browser.h"
+#include "sheets/results_browser.h"
 #include "view/grid_refresh.h"
 #include "view/view_windows.h"
 

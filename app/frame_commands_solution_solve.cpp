@@ -21,7 +21,7 @@
 #include "model/fnd_tables.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
-#include "results/results_browser.h"
+#include "sheets/results_browser.h"
 #include "view/grid_refresh.h"
 #include "view/view_windows.h"
 #include "settings/global_params.h"

@@ -19,7 +19,7 @@
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
 #include "platform/ipc.h"
-#include "results/results_browser.h"
+#include "sheets/results_browser.h"
 #include "commands/exit_cleanup.h"
 #include "settings/product_setup.h"
 #include "sheets/spreadsheet_open.h"

@@ -26,6 +26,7 @@
 #include "sheets/input_grid_defs.h"
 #include "sheets/spreadsheet_buttons.h"
 #include "sheets/grid_window.h"
+#include "sheets/results_browser.h"
 #include "view/model_view_window.h"
 #include "view/view_classes.h"
 
@@ -263,6 +264,7 @@ int win_main(HINSTANCE instance, HINSTANCE, LPSTR command_line, int)
     register_view_classes(0);
     register_grid_window_class();
     register_model_view_classes(0);
+    register_browser_window_class();
     if (!create_frame(instance)) {
         release_mutex(mutex);
         return 0;

@@ -14,7 +14,7 @@
 #include "model/load_lists.h"
 #include "model/wall_tables.h"
 #include "results/design_cut_list.h"
-#include "results/results_browser.h"
+#include "sheets/results_browser.h"
 #include "settings/settings_values.h"
 #include "sheets/grid_window.h"
 #include "sheets/label_lookup.h"

@@ -1,3 +1,0 @@
-#include "results/results_browser.h"
-
-void open_results_browser(int32_t, int32_t, int32_t, int32_t, int32_t) {}

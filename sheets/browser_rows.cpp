@@ -1,0 +1,273 @@
+#include "sheets/browser_rows.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "analysis/fnd_boundary_records.h"
+#include "analysis/fnd_results_recovery.h"
+#include "core/warning_log.h"
+#include "design/design_all_footings.h"
+#include "files/fnd_results_file.h"
+#include "files/fnd_results_file_store.h"
+#include "model/fnd_definitions.h"
+#include "model/fnd_tables.h"
+#include "results/design_cut_list.h"
+
+int32_t results_listed_by_item = 0;
+
+namespace {
+
+constexpr int32_t listed = 1;
+
+// One line of a combination table: the combination, the item, the item's group key and the sort
+// position of its result row in that combination.
+struct combination_line {
+    int32_t combination;
+    int32_t item;
+    int32_t group;
+    int32_t position;
+    int32_t station;
+};
+
+bool combination_solved(int32_t k, bool service_only)
+{
+    if (k < 0 || k >= fnd_LC_count || !fnd_LC_data[k].solved)
+        return false;
+    return !service_only || fnd_LC_data[k].service;
+}
+
+int32_t solved_combination_count(bool service_only)
+{
+    const int32_t stored = static_cast<int32_t>(fnd_results.combinations.size());
+    int32_t n = 0;
+    for (int32_t k = 0; k < fnd_LC_count && k < stored; ++k)
+        n += combination_solved(k, service_only);
+    return n;
+}
+
+bool beam_has_results(int32_t b)
+{
+    return (fnd_beams[b].member_flags & 0x12) == 0x12;
+}
+
+// Sections shown per foundation beam and the solved stations between two of them.
+int32_t beam_sections()
+{
+    return fnd_results.num_sections_display > 0 ? fnd_results.num_sections_display : 0;
+}
+
+// The listed result lines of a combination table in walk order (combination outside, item inside).
+std::vector<combination_line> combination_lines(int32_t table_id)
+{
+    std::vector<combination_line> lines;
+    const bool service_only = table_id == 30103;
+    const int32_t stored = static_cast<int32_t>(fnd_results.combinations.size());
+    for (int32_t k = 0; k < fnd_LC_count && k < stored; ++k) {
+        if (!combination_solved(k, service_only))
+            continue;
+        const fnd_combination_results& lc = fnd_results.combinations[static_cast<size_t>(k)];
+        switch (table_id) {
+        case 30103: {
+            // Every reaction row but the total: the soil pressure of its point.
+            const int32_t n = static_cast<int32_t>(lc.reactions.size()) - 1;
+            for (int32_t r = 0; r < n; ++r) {
+                const reaction_result& row = lc.reactions[static_cast<size_t>(r)];
+                const int32_t point = row.item - 1;
+                if (row.state == listed && point >= 0 && point < static_cast<int32_t>(lc.node_stresses.size()))
+                    lines.push_back({k, point, r, row.rank, 0});
+            }
+            break;
+        }
+        case 30110:
+            for (int32_t r = 0; r < static_cast<int32_t>(lc.reactions.size()); ++r)
+                if (lc.reactions[static_cast<size_t>(r)].state == listed)
+                    lines.push_back({k, r, r, lc.reactions[static_cast<size_t>(r)].rank, 0});
+            break;
+        case 30109:
+            for (int32_t p = 0; p < static_cast<int32_t>(lc.deflections.size()); ++p)
+                if (lc.deflections[static_cast<size_t>(p)].header.state == listed)
+                    lines.push_back({k, p, p, lc.deflections[static_cast<size_t>(p)].header.rank, 0});
+            break;
+        case 30114:
+        case 30115:
+            for (int32_t p = 0; p < static_cast<int32_t>(lc.elements.size()); ++p) {
+                const result_header& h = lc.elements[static_cast<size_t>(p)].header;
+                if (h.state != listed)
+                    continue;
+                for (int32_t corner = 0; corner < (table_id == 30115 ? 4 : 1); ++corner)
+                    lines.push_back({k, p, p, h.rank, corner});
+            }
+            break;
+        case 30104: {
+            const int32_t n = beam_sections();
+            const int32_t stride = fnd_results.num_sections_display > 0 ? fnd_results.num_sections_between + 1 : 1;
+            for (int32_t b = 0; b < fnd_beam_count; ++b) {
+                const size_t first = static_cast<size_t>(b) * static_cast<size_t>(fnd_results.num_sections);
+                if (!beam_has_results(b) || first >= lc.beam_forces.size() || lc.beam_forces[first].header.state != listed)
+                    continue;
+                for (int32_t s = 0; s < n; ++s)
+                    lines.push_back({k, b, b, lc.beam_forces[first].header.rank, s * stride});
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return lines;
+}
+
+bool is_combination_table(int32_t table_id)
+{
+    return table_id == 30103 || table_id == 30104 || table_id == 30109 || table_id == 30110 || table_id == 30114 ||
+           table_id == 30115;
+}
+
+// Tables of every slab, beam or footing solution for each solved service combination.
+int32_t per_service_items(int32_t table_id)
+{
+    switch (table_id) {
+    case 30141: case 30142: case 30143: return fnd_slab_count;
+    case 30144: return fnd_beam_count;
+    case 30145: return fnd_footing_solution_count;
+    default: return -1;
+    }
+}
+
+// Tables whose cell routine maps the row to its item directly.
+int32_t item_count(int32_t table_id)
+{
+    if (table_id >= 900 && table_id <= 904)
+        return fnd_footing_solution_count;
+    switch (table_id) {
+    case 30147: return fnd_footing_solution_count;
+    case 30102: return static_cast<int32_t>(free_design_cuts.size());
+    case 30105: return fnd_beam_count;
+    case 30108: return fnd_strip_count;
+    case 30120: case 30121: case 30123: return fnd_pedestal_count;
+    case 30126: case 30127: case 30129: return fnd_placed_pile_count;
+    case 30131: case 30132: case 30133: case 30134: case 30135: return fnd_placed_pilecap_count;
+    case 30161: case 30162: case 30163: case 30164: case 30165: case 30166: return fnd_retaining_wall_count;
+    default: return -1;
+    }
+}
+
+// Writes the look-up entries of a combination table in display order.
+void build_combination_lut(result_grid_def& def, const std::vector<combination_line>& lines, bool by_item)
+{
+    const size_t rows = static_cast<size_t>(def.row_count);
+    const bool stations = def.grid.table_id == 30104 || def.grid.table_id == 30115;
+    def.row_key1.assign(rows, -1);
+    def.row_key2.assign(rows, -1);
+    def.row_group_start.assign(rows, 0);
+    if (stations)
+        def.row_key3.assign(rows, 0);
+    auto put = [&](size_t at, const combination_line& line) {
+        if (at >= rows)
+            return;
+        def.row_key1[at] = line.combination;
+        def.row_key2[at] = line.item;
+        if (stations)
+            def.row_key3[at] = line.station;
+    };
+    // Member sections and the service tables keep combination order.
+    if (!by_item || def.grid.table_id == 30104) {
+        for (size_t r = 0; r < lines.size() && r < rows; ++r)
+            put(r, lines[r]);
+        return;
+    }
+    // By item: group the lines of each item; a sorted item's combinations go to their positions.
+    int32_t max_group = -1;
+    for (const combination_line& line : lines)
+        max_group = std::max(max_group, line.group);
+    std::vector<std::vector<const combination_line*>> groups(static_cast<size_t>(max_group + 1));
+    for (const combination_line& line : lines)
+        groups[static_cast<size_t>(line.group)].push_back(&line);
+    size_t written = 0;
+    for (const auto& group : groups) {
+        if (group.empty())
+            continue;
+        const size_t g = written;
+        const int32_t per = def.grid.table_id == 30115 ? 4 : 1;
+        std::vector<char> used(group.size(), 0);
+        size_t next_free = g;
+        for (size_t i = 0; i < group.size(); i += static_cast<size_t>(per)) {
+            const int32_t p = group[i]->position;
+            size_t at = p >= 0 ? g + static_cast<size_t>(p) * static_cast<size_t>(per) : next_free;
+            if (at + static_cast<size_t>(per) > g + group.size() || used[at - g])
+                at = next_free;
+            for (int32_t l = 0; l < per && i + static_cast<size_t>(l) < group.size(); ++l) {
+                put(at + static_cast<size_t>(l), *group[i + static_cast<size_t>(l)]);
+                used[at - g + static_cast<size_t>(l)] = 1;
+            }
+            while (next_free < g + group.size() && used[next_free - g])
+                ++next_free;
+        }
+        if (g < rows)
+            def.row_group_start[g] = 1;
+        written += group.size();
+    }
+}
+
+} // namespace
+
+void browser_rows_build(int32_t table_id, int32_t)
+{
+    result_grid_def* def = browser_table_for_id(table_id);
+    if (!def)
+        return;
+    if (table_id == 12062) {
+        def->row_count = error_log_strings.foundation.count;
+        return;
+    }
+    int32_t count = 0;
+    if (is_combination_table(table_id)) {
+        if (fnd_results_available)
+            count = static_cast<int32_t>(combination_lines(table_id).size());
+    } else if (const int32_t items = per_service_items(table_id); items >= 0) {
+        if (fnd_results_available)
+            count = items * solved_combination_count(true);
+    } else if (const int32_t items = item_count(table_id); items >= 0) {
+        // The footing tables count without a solution switch; the others need foundation results.
+        const bool footing = (table_id >= 900 && table_id <= 904) || table_id == 30147;
+        count = footing || fnd_results_available ? items : 0;
+    } else {
+        return;
+    }
+    def->row_count = count;
+}
+
+void browser_lut_build(int32_t table_id, int32_t)
+{
+    result_grid_def* def = browser_table_for_id(table_id);
+    if (!def || def->row_count < 1)
+        return;
+    if (is_combination_table(table_id)) {
+        build_combination_lut(*def, combination_lines(table_id), results_listed_by_item != 0);
+        return;
+    }
+    const int32_t items = per_service_items(table_id);
+    if (items < 0)
+        return;
+    // Combination-major order whatever the listing setting.
+    def->row_key1.assign(static_cast<size_t>(def->row_count), -1);
+    def->row_key2.assign(static_cast<size_t>(def->row_count), -1);
+    size_t r = 0;
+    for (int32_t k = 0; k < fnd_LC_count && k < static_cast<int32_t>(fnd_results.combinations.size()); ++k) {
+        if (!combination_solved(k, true))
+            continue;
+        for (int32_t i = 0; i < items && r < def->row_key1.size(); ++i, ++r) {
+            def->row_key1[r] = k;
+            def->row_key2[r] = i;
+        }
+    }
+}
+
+void browser_lut_free(result_grid_def& def)
+{
+    def.row_key1 = {};
+    def.row_key2 = {};
+    def.row_key3 = {};
+    def.row_group_start = {};
+    def.row_line_mark = {};
+}

@@ -1,0 +1,17 @@
+// The rows of a result table: how many it has now (browser_rows_build) and what each displayed row
+// shows (browser_lut_build). Rows are never stored; both are rebuilt at every browser message.
+#pragma once
+
+#include <cstdint>
+
+#include "sheets/result_tables.h"
+
+// 1 when the browsers list results by item, 0 by combination.
+extern int32_t results_listed_by_item;
+
+// Writes the table's row count from the current results; an id without a rule changes nothing.
+void browser_rows_build(int32_t table_id, int32_t floor);
+// Fills the table's look-up columns over exactly the counted rows, in display order.
+void browser_lut_build(int32_t table_id, int32_t floor);
+// Frees every look-up column of the table.
+void browser_lut_free(result_grid_def& def);

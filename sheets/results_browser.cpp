@@ -1,0 +1,765 @@
+#include "sheets/results_browser.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "analysis/fnd_boundary_records.h"
+#include "analysis/frame_solution_state.h"
+#include "core/frame_windows.h"
+#include "core/product_variant.h"
+#include "design/design_all_footings.h"
+#include "files/fnd_results_file.h"
+#include "model/fnd_definitions.h"
+#include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+#include "platform/commctrl.h"
+#include "results/design_cut_list.h"
+#include "results/solution_flags.h"
+#include "settings/cell_fonts.h"
+#include "settings/settings_values.h"
+#include "sheets/browser_descriptions.h"
+#include "sheets/browser_rows.h"
+#include "sheets/grid_window.h"
+#include "sheets/label_lookup.h"
+#include "sheets/result_cells.h"
+#include "units/unit_labels.h"
+
+namespace {
+
+constexpr int32_t tab_strip_id = 300;
+constexpr COLORREF warning_colour = RGB(128, 0, 0);
+
+// Shared drag state of the browsers (one window is dragged at a time).
+int32_t cell_drag = 0;   // 0 none, 1 button down on a cell, 2 block drag started
+int32_t line_drag = 0;   // 0 none, 1 button down on a row number, 2 dragging
+int32_t shift_block = 0; // a block anchored by Shift is being extended
+
+bool results_gate(int32_t command)
+{
+    switch (product_variant) {
+    case 0: return floor_solution_state != 0 || command == 12061;
+    case 3: return fnd_results_available || command == 12062;
+    default: return frame_solution_done || dynamic_results_present || command == 12061;
+    }
+}
+
+void refuse(const char* text)
+{
+    MessageBox(mdi_client_window, text, "Error", MB_OK | MB_ICONERROR);
+}
+
+bool service_combination_solved()
+{
+    for (int32_t k = 0; k < fnd_LC_count; ++k)
+        if (fnd_LC_data[k].service && fnd_LC_data[k].solved)
+            return true;
+    return false;
+}
+
+bool in(int32_t id, int32_t first, int32_t last)
+{
+    return id >= first && id <= last;
+}
+
+// The refusal of a foundation table whose items or combinations are missing, or null.
+const char* missing_items(int32_t table)
+{
+    if ((table == 30114 || table == 30115) && fnd_plate_count < 1)
+        return "No slabs are drawn, can't open Plate Results browser!";
+    if ((table == 30102 || table == 30108) && fnd_strip_count < 1 && free_design_cuts.empty())
+        return "No design strips/cuts are drawn, can't open the Strips/Cuts Browser!";
+    if (in(table, 30104, 30107) && fnd_beam_count < 1)
+        return "No beams are drawn, can't open the Browser!";
+    if ((table == 30120 || table == 30121 || table == 30123) && fnd_pedestal_count < 1)
+        return "No pedestals are drawn, can't open the Browser!";
+    if ((table == 30126 || table == 30127 || table == 30129) && fnd_placed_pile_count < 1)
+        return "No piles are drawn, can't open the Browser!";
+    if (in(table, 30131, 30135) && fnd_placed_pilecap_count < 1)
+        return "No pile caps are drawn, can't open the Browser!";
+    if (in(table, 30161, 30166) && fnd_retaining_wall_count < 1)
+        return "No retaining walls are drawn, can't open the Browser!";
+    if (product_variant == 3 && (table == 30103 || in(table, 30143, 30145)) && !service_combination_solved())
+        return "No service combination solved, can't open Soil Pressure browser!";
+    if (product_variant == 3 && (table == 30141 || table == 30142) && (fnd_slab_count < 1 || !service_combination_solved()))
+        return "No slabs or no service combination solved, can't open Safety Factors browser!";
+    return nullptr;
+}
+
+bool needs_strength_combination(int32_t table)
+{
+    return in(table, 30105, 30107) || table == 30120 || table == 30121 || table == 30123;
+}
+
+HWND browser_named(const char* name)
+{
+    if (!mdi_client_window)
+        return nullptr;
+    char caption[grid_title_size];
+    for (HWND child = GetWindow(mdi_client_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char class_name[32] = {};
+        GetClassName(child, class_name, sizeof class_name);
+        if (std::strcmp(class_name, "Browser Window") != 0)
+            continue;
+        GetWindowText(child, caption, sizeof caption);
+        if (std::strcmp(caption, name) == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+result_grid_def* table_of(HWND window)
+{
+    const int32_t id = static_cast<int32_t>(GetWindowLongPtr(window, GWLP_USERDATA));
+    return id ? browser_table_for_id(id) : nullptr;
+}
+
+int32_t row_height()
+{
+    return grid_row_height > 0 ? grid_row_height : 18;
+}
+
+int32_t header_height()
+{
+    return grid_header_height > 0 ? grid_header_height : 18;
+}
+
+RECT client_of(HWND window)
+{
+    RECT r{};
+    GetClientRect(window, &r);
+    return r;
+}
+
+void set_edges(grid_def& g)
+{
+    g.col_left[0] = g.row_number_width;
+    for (int32_t c = 0; c < g.col_count; ++c)
+        g.col_left[c + 1] = g.col_left[c] + g.col_width[c];
+}
+
+int32_t table_width(const grid_def& g)
+{
+    return g.col_left[g.col_count] + grid_scrollbar_width + 10;
+}
+
+void create_header(HWND window, result_grid_def& def)
+{
+    if (HWND old = GetDlgItem(window, grid_header_id))
+        DestroyWindow(old);
+    grid_def& g = def.grid;
+    HWND header = CreateWindowEx(0, "SysHeader32", nullptr, WS_CHILD | WS_VISIBLE | HDS_HORZ | HDS_BUTTONS, 0,
+                                 def.tab_strip_height, g.col_left[g.col_count], header_height(), window,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(grid_header_id)), nullptr, nullptr);
+    // The first item stands over the row numbers.
+    HDITEM corner{};
+    corner.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT;
+    corner.cxy = g.row_number_width;
+    corner.pszText = const_cast<char*>("");
+    corner.fmt = HDF_CENTER | HDF_STRING;
+    SendMessage(header, HDM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&corner));
+    for (int32_t c = 0; c < g.col_count; ++c) {
+        HDITEM item{};
+        item.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT;
+        item.cxy = g.col_width[c];
+        item.pszText = g.header_text[c];
+        item.fmt = HDF_CENTER | HDF_STRING;
+        SendMessage(header, HDM_INSERTITEM, static_cast<WPARAM>(c + 1), reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+void update_scroll(HWND window, result_grid_def& def)
+{
+    grid_def& g = def.grid;
+    HWND bar = GetDlgItem(window, grid_scrollbar_id);
+    if (!bar) {
+        const RECT client = client_of(window);
+        bar = CreateWindowEx(0, "Scrollbar", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, g.col_left[g.col_count] + 1,
+                             g.rows_top, grid_scrollbar_width, std::max<int32_t>(0, client.bottom - g.rows_top), window,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(grid_scrollbar_id)), nullptr, nullptr);
+    }
+    g.scroll_info = SCROLLINFO{};
+    g.scroll_info.cbSize = sizeof(SCROLLINFO);
+    g.scroll_info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    g.scroll_info.nMax = std::max(0, def.row_count - 1);
+    g.scroll_info.nPage = static_cast<UINT>(std::max(1, g.visible_rows));
+    g.scroll_info.nPos = g.first_row;
+    SetScrollInfo(bar, SB_CTL, &g.scroll_info, TRUE);
+}
+
+void show_current(HWND window, result_grid_def& def)
+{
+    update_scroll(window, def);
+    browser_column_descriptions(def.grid.table_id, def.grid.cur_col, def.row_count);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+// Keeps positions, block and marks inside the rows after they may have changed.
+void normalise(result_grid_def& def)
+{
+    grid_def& g = def.grid;
+    const int32_t last = def.row_count - 1;
+    if (g.first_row + g.cur_row > last)
+        g.first_row = g.cur_row = 0;
+    if (g.lines_first > g.lines_last)
+        std::swap(g.lines_first, g.lines_last);
+    if (g.lines_first > last)
+        g.lines_first = g.lines_last = -1;
+    else if (g.lines_last > last)
+        g.lines_last = last;
+    if (g.block_row0 > g.block_row1)
+        std::swap(g.block_row0, g.block_row1);
+    if (g.block_col0 > g.block_col1)
+        std::swap(g.block_col0, g.block_col1);
+    if (g.block_row0 > last)
+        g.block_row0 = g.block_row1 = g.block_col0 = g.block_col1 = -1;
+    else if (g.block_row1 > last)
+        g.block_row1 = last;
+}
+
+void reset_view(result_grid_def& def)
+{
+    grid_def& g = def.grid;
+    g.first_row = g.cur_row = g.cur_col = g.first_col = 0;
+    g.block_row0 = g.block_col0 = g.block_row1 = g.block_col1 = -1;
+    g.lines_first = g.lines_last = -1;
+    g.drag_row = g.drag_col = -1;
+}
+
+void clear_block(grid_def& g)
+{
+    g.block_row0 = g.block_col0 = g.block_row1 = g.block_col1 = -1;
+}
+
+// Moves the current cell to absolute row `row` and column `column`, scrolling as little as needed.
+void move_to(HWND window, result_grid_def& def, int32_t row, int32_t column, bool shift)
+{
+    grid_def& g = def.grid;
+    const int32_t old_row = g.first_row + g.cur_row;
+    const int32_t old_col = g.cur_col;
+    row = std::clamp(row, 0, std::max(0, def.row_count - 1));
+    column = std::clamp(column, 0, std::max(0, g.col_count - 1));
+    if (shift) {
+        if (!shift_block || g.block_row0 < 0) {
+            g.block_row0 = old_row;
+            g.block_col0 = old_col;
+            shift_block = 1;
+        }
+        g.block_row1 = row;
+        g.block_col1 = column;
+    } else {
+        clear_block(g);
+        shift_block = 0;
+    }
+    const int32_t visible = std::max(1, g.visible_rows);
+    if (row < g.first_row)
+        g.first_row = row;
+    else if (row >= g.first_row + visible)
+        g.first_row = row - visible + 1;
+    g.first_row = std::clamp(g.first_row, 0, std::max(0, def.row_count - 1));
+    g.cur_row = row - g.first_row;
+    g.cur_col = column;
+    show_current(window, def);
+}
+
+LRESULT key_down(HWND window, result_grid_def& def, WPARAM key)
+{
+    grid_def& g = def.grid;
+    if (def.row_count < 1)
+        return 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const int32_t row = g.first_row + g.cur_row;
+    const int32_t last = def.row_count - 1;
+    const int32_t visible = std::max(1, g.visible_rows);
+    switch (key) {
+    case VK_UP: if (row > 0) move_to(window, def, row - 1, g.cur_col, shift); break;
+    case VK_DOWN: if (row < last) move_to(window, def, row + 1, g.cur_col, shift); break;
+    case VK_LEFT:
+        if (g.cur_col > 0)
+            move_to(window, def, row, g.cur_col - 1, shift);
+        else if (row > 0)
+            move_to(window, def, row - 1, g.col_count - 1, shift);
+        break;
+    case VK_TAB:
+    case VK_RIGHT:
+        if (key == VK_TAB && GetKeyState(VK_SHIFT) < 0)
+            return key_down(window, def, VK_LEFT);
+        if (g.cur_col < g.col_count - 1)
+            move_to(window, def, row, g.cur_col + 1, shift);
+        else if (row < last)
+            move_to(window, def, row + 1, 0, shift);
+        break;
+    case VK_RETURN: move_to(window, def, std::min(row + 1, last), 0, shift); break;
+    case VK_PRIOR: {
+        const int32_t top = std::max(0, g.first_row - (visible - 1));
+        const int32_t cur = top == 0 && g.first_row - (visible - 1) < 0 ? 0 : top + g.cur_row;
+        g.first_row = top;
+        move_to(window, def, cur, g.cur_col, shift);
+        break;
+    }
+    case VK_NEXT: {
+        int32_t top = g.first_row + (visible - 1);
+        if (top + visible > def.row_count) {
+            // The last full window, the current row at its bottom.
+            g.first_row = std::max(0, def.row_count - visible);
+            move_to(window, def, last, g.cur_col, shift);
+            break;
+        }
+        g.first_row = top;
+        move_to(window, def, top + g.cur_row, g.cur_col, shift);
+        break;
+    }
+    case VK_HOME: g.first_row = 0; move_to(window, def, 0, 0, shift); break;
+    case VK_END: g.first_row = std::max(0, def.row_count - visible); move_to(window, def, last, 0, shift); break;
+    default: return DefMDIChildProc(window, WM_KEYDOWN, key, 0);
+    }
+    return 0;
+}
+
+// The absolute row and the column under a client point; false outside the rows and columns.
+bool hit(const result_grid_def& def, int32_t x, int32_t y, int32_t* row, int32_t* column)
+{
+    const grid_def& g = def.grid;
+    if (y < g.rows_top)
+        return false;
+    *row = g.first_row + (y - g.rows_top) / row_height();
+    if (*row >= def.row_count)
+        return false;
+    *column = -1;
+    for (int32_t c = 0; c < g.col_count; ++c)
+        if (x >= g.col_left[c] && x < g.col_left[c + 1])
+            *column = c;
+    return true;
+}
+
+LRESULT left_button_down(HWND window, result_grid_def& def, LPARAM lparam)
+{
+    grid_def& g = def.grid;
+    SetFocus(window);
+    int32_t row = 0, column = 0;
+    if (!hit(def, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), &row, &column))
+        return 0;
+    if (GET_X_LPARAM(lparam) < g.row_number_width) {
+        g.lines_first = g.lines_last = row;
+        line_drag = 1;
+        SetCapture(window);
+        InvalidateRect(window, nullptr, FALSE);
+        return 0;
+    }
+    if (column < 0)
+        return 0;
+    clear_block(g);
+    shift_block = 0;
+    g.drag_row = row;
+    g.drag_col = column;
+    cell_drag = 1;
+    SetCapture(window);
+    move_to(window, def, row, column, false);
+    return 0;
+}
+
+LRESULT mouse_move(HWND window, result_grid_def& def, LPARAM lparam)
+{
+    grid_def& g = def.grid;
+    int32_t row = 0, column = 0;
+    if (!cell_drag && !line_drag)
+        return 0;
+    if (!hit(def, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), &row, &column))
+        return 0;
+    if (line_drag) {
+        line_drag = 2;
+        g.lines_last = row;
+    } else if (column >= 0) {
+        cell_drag = 2;
+        g.block_row0 = g.drag_row;
+        g.block_col0 = g.drag_col;
+        g.block_row1 = row;
+        g.block_col1 = column;
+    }
+    InvalidateRect(window, nullptr, FALSE);
+    return 0;
+}
+
+LRESULT left_button_up(HWND window, result_grid_def& def)
+{
+    grid_def& g = def.grid;
+    if (cell_drag == 2 && g.block_row1 >= 0) {
+        const int32_t row = g.block_row1, column = g.block_col1;
+        const int32_t r0 = g.block_row0, c0 = g.block_col0;
+        move_to(window, def, row, column, false);
+        g.block_row0 = r0, g.block_col0 = c0, g.block_row1 = row, g.block_col1 = column;
+    }
+    if (line_drag && g.lines_first > g.lines_last)
+        std::swap(g.lines_first, g.lines_last);
+    cell_drag = line_drag = 0;
+    ReleaseCapture();
+    return 0;
+}
+
+LRESULT vertical_scroll(HWND window, result_grid_def& def, WPARAM wparam)
+{
+    grid_def& g = def.grid;
+    const int32_t visible = std::max(1, g.visible_rows);
+    const int32_t last_top = std::max(0, def.row_count - visible);
+    const int32_t row = g.first_row + g.cur_row;
+    switch (LOWORD(wparam)) {
+    case SB_LINEUP:
+        if (g.first_row > 0) { --g.first_row; g.cur_row = std::min(row - g.first_row, visible - 1); }
+        else if (row > 0) move_to(window, def, row - 1, g.cur_col, false);
+        break;
+    case SB_LINEDOWN:
+        if (g.first_row < last_top) { ++g.first_row; g.cur_row = std::max(0, row - g.first_row); }
+        else move_to(window, def, std::min(row + 1, def.row_count - 1), g.cur_col, false);
+        break;
+    case SB_PAGEUP: return key_down(window, def, VK_PRIOR);
+    case SB_PAGEDOWN: return key_down(window, def, VK_NEXT);
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        g.first_row = std::clamp(static_cast<int32_t>(HIWORD(wparam)), 0, last_top);
+        g.cur_row = g.first_row == 0 ? 0 : (g.first_row == last_top ? std::min(visible, def.row_count) - 1 : 0);
+        break;
+    default: break;
+    }
+    show_current(window, def);
+    return 0;
+}
+
+bool in_block(const grid_def& g, int32_t row, int32_t column)
+{
+    if (g.block_row0 < 0)
+        return false;
+    return row >= std::min(g.block_row0, g.block_row1) && row <= std::max(g.block_row0, g.block_row1) &&
+           column >= std::min(g.block_col0, g.block_col1) && column <= std::max(g.block_col0, g.block_col1);
+}
+
+void paint(HWND window, result_grid_def& def)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    const grid_def& g = def.grid;
+    const RECT client = client_of(window);
+    RECT area{0, g.rows_top, client.right, client.bottom};
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    if (grid_fonts[0])
+        SelectObject(dc, grid_fonts[0]);
+    // One row buffer for the whole paint.
+    std::vector<result_cell> cells(static_cast<size_t>(g.col_count + 1));
+    const int32_t h = row_height();
+    for (int32_t r = 0; r <= g.visible_rows && g.first_row + r < def.row_count; ++r) {
+        const int32_t row = g.first_row + r;
+        const int32_t top = g.rows_top + r * h;
+        clear_result_row(cells.data(), g.col_count + 1);
+        results_cell_dispatch(g.table_id, row, g.floor_index, cells.data());
+        const bool marked = g.lines_first >= 0 && row >= std::min(g.lines_first, g.lines_last) &&
+                            row <= std::max(g.lines_first, g.lines_last);
+        RECT number{0, top, g.row_number_width, top + h};
+        FillRect(dc, &number, static_cast<HBRUSH>(GetStockObject(marked ? GRAY_BRUSH : LTGRAY_BRUSH)));
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", row + 1);
+        SetTextColor(dc, RGB(0, 0, 0));
+        DrawText(dc, text, -1, &number, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        for (int32_t c = g.first_col; c < g.col_count; ++c) {
+            RECT cell{g.col_left[c], top, g.col_left[c + 1], top + h};
+            const bool current = def.paint_mode == 1 && r == g.cur_row && c == g.cur_col;
+            if (in_block(g, row, c) || marked)
+                FillRect(dc, &cell, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+            SetTextColor(dc, result_row_highlight ? warning_colour : RGB(0, 0, 0));
+            DrawText(dc, cells[static_cast<size_t>(c)].text, -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            if (current)
+                FrameRect(dc, &cell, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        }
+    }
+    EndPaint(window, &ps);
+}
+
+void on_create(HWND window, LPARAM lparam)
+{
+    const CREATESTRUCT* create = reinterpret_cast<const CREATESTRUCT*>(lparam);
+    result_grid_def* def = create && create->lpszName ? browser_table_for_title(create->lpszName) : nullptr;
+    if (!def) {
+        MessageBox(mdi_client_window, " return 4 ", "", MB_OK);
+        return;
+    }
+    SetWindowLongPtr(window, GWLP_USERDATA, def->grid.table_id);
+    grid_def& g = def->grid;
+    cell_drag = line_drag = shift_block = 0;
+    reset_view(*def);
+    def->tab_strip_height = 0;
+    g.rows_top = def->tab_strip_height + header_height();
+    set_edges(g);
+    browser_rows_build(g.table_id, g.floor_index);
+    browser_lut_build(g.table_id, g.floor_index);
+    create_header(window, *def);
+    const RECT client = client_of(window);
+    g.visible_rows = std::max(0, (static_cast<int32_t>(client.bottom) - g.rows_top) / row_height());
+    update_scroll(window, *def);
+    if (def->row_count < 1)
+        InvalidateRect(window, nullptr, TRUE);
+    browser_column_descriptions(g.table_id, 0, def->row_count);
+    // Height fit: the rows and the header, at least four rows.
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const int32_t frame = (outer.bottom - outer.top) - client.bottom;
+    const int32_t wanted = std::max(def->tab_strip_height + (def->row_count + 1) * row_height() + header_height() + frame,
+                                    def->tab_strip_height + 4 * row_height() + header_height() + frame);
+    if (wanted < outer.bottom - outer.top) {
+        POINT at{outer.left, outer.top};
+        ScreenToClient(mdi_client_window, &at);
+        MoveWindow(window, at.x, at.y, outer.right - outer.left, wanted - 2, TRUE);
+    }
+}
+
+void on_destroy(HWND window, result_grid_def& def)
+{
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    POINT at{outer.left, outer.top};
+    ScreenToClient(mdi_client_window, &at);
+    def.grid.win_x = at.x;
+    def.grid.win_y = at.y;
+    def.grid.win_w = outer.right - outer.left;
+    def.grid.win_h = outer.bottom - outer.top;
+    browser_lut_free(def);
+}
+
+void on_size(HWND window, result_grid_def& def)
+{
+    grid_def& g = def.grid;
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const int32_t minimum = std::max(tab_strip_width(window), table_width(g));
+    if (outer.right - outer.left < minimum) {
+        POINT at{outer.left, outer.top};
+        ScreenToClient(mdi_client_window, &at);
+        MoveWindow(window, at.x, at.y, minimum, outer.bottom - outer.top, TRUE);
+        return;
+    }
+    const RECT client = client_of(window);
+    const int32_t visible = (static_cast<int32_t>(client.bottom) - g.rows_top) / row_height();
+    if (visible < 1)
+        return;
+    clear_block(g);
+    if (g.cur_row >= visible) {
+        g.first_row += g.cur_row - visible + 1;
+        g.cur_row = visible - 1;
+    } else if (visible > g.visible_rows && g.first_row + visible > def.row_count) {
+        const int32_t top = std::max(0, def.row_count - visible);
+        g.cur_row += g.first_row - top;
+        g.first_row = top;
+    }
+    g.visible_rows = visible;
+    if (HWND bar = GetDlgItem(window, grid_scrollbar_id))
+        DestroyWindow(bar);
+    update_scroll(window, def);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void refresh(HWND window, result_grid_def& def)
+{
+    cell_drag = line_drag = shift_block = 0;
+    normalise(def);
+    set_line_buttons(def.grid.lines_first >= 0);
+    show_current(window, def);
+}
+
+} // namespace
+
+int32_t tab_strip_width(HWND window)
+{
+    HWND tabs = window ? GetDlgItem(window, tab_strip_id) : nullptr;
+    if (!tabs)
+        return 20;
+    int32_t width = 20;
+    const int32_t count = static_cast<int32_t>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int32_t k = 0; k < count; ++k) {
+        RECT r{};
+        SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(&r));
+        width += r.right - r.left;
+    }
+    return width;
+}
+
+void refresh_browser_header_texts(HWND window, result_grid_def& def)
+{
+    HWND header = GetDlgItem(window, grid_header_id);
+    if (!header)
+        return;
+    for (int32_t c = def.grid.first_col; c < def.grid.col_count; ++c) {
+        HDITEM item{};
+        item.mask = HDI_TEXT | HDI_FORMAT;
+        item.pszText = def.grid.header_text[c];
+        item.fmt = HDF_CENTER | HDF_STRING;
+        SendMessage(header, HDM_SETITEM, static_cast<WPARAM>(c - def.grid.first_col + 1), reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+void browser_window_title(int32_t table, const result_grid_def& def, char* title, int32_t size)
+{
+    const char* t = def.grid.sheet_title;
+    const char* format = "%s";
+    if (product_variant != 0 && !envelope_solution_done) {
+        format = results_listed_by_item ? "%s (By Item)" : "%s (By Combination)";
+        if (table == 30102 || in(table, 30105, 30108))
+            format = "%s (Envelope)";
+        if (table == 30120 || table == 30121 || table == 30123 || table == 30126 || table == 30127 ||
+            table == 30129 || in(table, 30131, 30135) || table == 791 || table == 12062 || in(table, 30161, 30166))
+            format = "%s";
+    }
+    char unit_title[grid_title_size];
+    if (table == 30114 && !envelope_solution_done) {
+        std::snprintf(unit_title, sizeof unit_title,
+                      results_listed_by_item ? "%s (per %s) (By Item)" : "%s (per %s) (By Combination)", t,
+                      units_labels[label_slot_lengths]);
+        t = unit_title;
+        format = "%s";
+    }
+    if ((table >= 900 && table <= 904) || table == 30147)
+        format = "%s";
+    std::snprintf(title, static_cast<size_t>(size), format, t);
+    // Trailing blanks off, down to the second character: a leading blank stays.
+    for (size_t n = std::strlen(title); n > 1 && title[n - 1] == ' '; --n)
+        title[n - 1] = '\0';
+}
+
+void open_results_browser(int32_t command, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (command == 0 || !results_gate(command))
+        return;
+    if (command == 512) {
+        if (product_variant == 3 && fnd_footing_solution_count < 1) {
+            refuse("No footings are drawn, can't open the Footing Results Browser!");
+            return;
+        }
+        if (product_variant != 3 && frame_footing_solution_count < 1)
+            return;
+    }
+    int32_t table = command;
+    sheet_for_command(command, &table);
+    if (const char* refusal = missing_items(table)) {
+        refuse(refusal);
+        return;
+    }
+    result_grid_def* def = browser_table_for_id(table);
+    if (!def) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Bad Browser ID : %d", table);
+        refuse(text);
+        return;
+    }
+    if (product_variant == 3 && needs_strength_combination(table) && !strength_combination_solved()) {
+        refuse("There should be at least one Strength Combination to open this spreadsheet!");
+        return;
+    }
+    grid_def& g = def->grid;
+    set_edges(g);
+    browser_window_title(table, *def, def->window_name, grid_title_size);
+    if (!mdi_client_window)
+        return;
+    HWND window = browser_named(def->window_name);
+    if (window) {
+        ShowWindow(window, SW_RESTORE);
+        SendMessage(mdi_client_window, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+    } else if (x == -1) {
+        if (g.win_x < 0 && g.win_x != grid_unset_position)
+            g.win_x = 0;
+        if (g.win_y < 0 && g.win_y != grid_unset_position)
+            g.win_y = 0;
+        window = CreateMDIWindow("Browser Window", def->window_name, 0, g.win_x, g.win_y, g.win_w, g.win_h,
+                                 mdi_client_window, GetModuleHandle(nullptr), 0);
+        const int32_t wanted = std::max(table_width(g), tab_strip_width(window));
+        RECT outer{};
+        if (window && GetWindowRect(window, &outer) && wanted < outer.right - outer.left) {
+            POINT at{outer.left, outer.top};
+            ScreenToClient(mdi_client_window, &at);
+            MoveWindow(window, at.x, at.y, wanted, outer.bottom - outer.top, TRUE);
+        }
+    } else {
+        window = CreateMDIWindow("Browser Window", def->window_name, 0, x, y, width, height, mdi_client_window,
+                                 GetModuleHandle(nullptr), 0);
+    }
+    if (window)
+        SetFocus(window);
+}
+
+LRESULT CALLBACK browser_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_CREATE) {
+        on_create(window, lparam);
+        return 0;
+    }
+    const int32_t id = static_cast<int32_t>(GetWindowLongPtr(window, GWLP_USERDATA));
+    if (!id)
+        return DefMDIChildProc(window, message, wparam, lparam);
+    result_grid_def* def = table_of(window);
+    if (!def)
+        return 0;
+    // The rows of the table as they are now.
+    browser_rows_build(id, def->grid.floor_index);
+    browser_lut_build(id, def->grid.floor_index);
+    switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_MDIACTIVATE:
+        if (!results_gate(id))
+            return 0;
+        if (message == WM_MDIACTIVATE && reinterpret_cast<HWND>(lparam) == window)
+            refresh(window, *def);
+        if (message == WM_MDIACTIVATE && reinterpret_cast<HWND>(wparam) == window)
+            cell_drag = line_drag = 0;
+        break;
+    case WM_PAINT:
+        if (!results_gate(id)) {
+            PAINTSTRUCT ps;
+            BeginPaint(window, &ps);
+            EndPaint(window, &ps);
+            return 0;
+        }
+        if (!is_active_grid(window))
+            def->paint_mode = 2;
+        paint(window, *def);
+        def->paint_mode = 1;
+        return 0;
+    case WM_DESTROY:
+        on_destroy(window, *def);
+        break;
+    case WM_SIZE:
+        on_size(window, *def);
+        break;
+    case WM_KEYDOWN:
+        return key_down(window, *def, wparam);
+    case WM_LBUTTONDOWN:
+        return left_button_down(window, *def, lparam);
+    case WM_MOUSEMOVE:
+        return mouse_move(window, *def, lparam);
+    case WM_LBUTTONUP:
+        return left_button_up(window, *def);
+    case WM_MOUSEWHEEL:
+        return key_down(window, *def, GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? VK_UP : VK_DOWN);
+    case WM_VSCROLL:
+        return vertical_scroll(window, *def, wparam);
+    case browser_reset_message:
+        reset_view(*def);
+        refresh(window, *def);
+        return 0;
+    case browser_update_message:
+        update_scroll(window, *def);
+        return 0;
+    default:
+        break;
+    }
+    return DefMDIChildProc(window, message, wparam, lparam);
+}
+
+bool register_browser_window_class()
+{
+    WNDCLASS wc{};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = browser_window_proc;
+    wc.hInstance = GetModuleHandle(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = "Browser Window";
+    return RegisterClass(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}

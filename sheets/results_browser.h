@@ -1,0 +1,24 @@
+// The results browser: an MDI child "Browser Window" that shows one result table as a read-only
+// spreadsheet, and the opener that every result command goes through.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/windows.h"
+#include "sheets/result_tables.h"
+
+// Private messages of the browser windows.
+constexpr UINT browser_reset_message = WM_APP + 3;   // reset the view and refresh
+constexpr UINT browser_update_message = WM_APP + 5;  // update the scroll bar and control strip
+
+// Opens or brings up the browser of a result command at a place (left -1: where the table was last
+// placed; otherwise a rectangle in MDI-client coordinates).
+void open_results_browser(int32_t command, int32_t x, int32_t y, int32_t width, int32_t height);
+
+LRESULT CALLBACK browser_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+bool register_browser_window_class();
+
+// The width a window's tab strip (control 300) needs: its items' widths plus 20.
+int32_t tab_strip_width(HWND window);
+// The title under which a table's browser opens now: presentation suffix, no trailing blanks.
+void browser_window_title(int32_t table_id, const result_grid_def& def, char* title, int32_t size);

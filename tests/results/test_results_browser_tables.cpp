@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sheets/browser_descriptions.h"
+#include "tests/results/browser_results_fixture.h"
+#include "units/unit_labels.h"
+
+namespace {
+
+std::vector<result_cell> row_texts(int32_t table_id, int32_t row, const char* initial = "")
+{
+    std::vector<result_cell> cells(result_row_cells);
+    for (result_cell& c : cells) {
+        set_cell_text(c, initial);
+        c.label_flag = 7;
+    }
+    results_cell_dispatch(table_id, row, 0, cells.data());
+    return cells;
+}
+
+std::string title(int32_t table_id, int32_t column)
+{
+    return browser_table_for_id(table_id)->grid.header_text[column];
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The dispatcher and the availability gate
+
+TEST_F(browser_results_test, without_foundation_results_only_the_warning_log_is_filled_and_the_chain_stops)
+{
+    add_points(2);
+    add_combination(true, true);
+    add_warning_message("Footing F1 was not designed");
+    struct case_ { int32_t variant; int32_t table; const char* text0; };
+    const case_ cases[] = {
+        {3, 12062, "Footing F1 was not designed"},  // the log needs no solution
+        {3, 30103, "old"},                          // gate: routine returns 0, texts untouched
+        {3, 30110, "old"},
+        {2, 30103, "old"},                          // frame program without frame results: first routine stops
+    };
+    for (const case_& c : cases) {
+        product_variant_guard variant(c.variant);
+        const auto cells = row_texts(c.table, 0, "old");
+        EXPECT_EQ(std::string(cells[0].text), c.text0) << c.variant << " " << c.table;
+    }
+}
+
+TEST_F(browser_results_test, soil_pressure_and_reaction_rows_show_the_stored_values)
+{
+    add_points(3);
+    add_combination(true, true);   // LC 1
+    add_combination(true, true);   // LC 2
+    fnd_results_available = 1;
+    // A point under a footing carries no pressure: its value cells keep "No Val".
+    fnd_results.combinations[1].node_stresses[2].values[fnd_ns_soil_pressure] = -0.99;
+    fnd_results.combinations[0].reactions[1].values[0] = 1.234e-10;
+    rows_of(30103);
+    rows_of(30110);
+    struct case_ { int32_t table; int32_t row; std::vector<std::string> texts; std::vector<int32_t> labels; };
+    // Row r of 30103 by combination: LC = r / 3 + 1, point = r % 3; p = LC + point / 10, UC = p / 4.
+    const case_ cases[] = {
+        {30103, 0, {"1", "P1", ".25", "1", "4"}, {1, 1, 0, 0, 0}},
+        {30103, 4, {"2", "P2", ".525", "2.1", "4"}, {1, 1, 0, 0, 0}},
+        {30103, 5, {"2", "P3", "No Val", "No Val", "No Val"}, {1, 1, 0, 0, 0}},
+        // 30110: FY = 10 LC + point; the total is their sum; an enforced component prints "NC".
+        {30110, 1, {"1", "P2", "NC", "11", "0", "0", "0", "0"}, {1, 1, 0, 0, 0, 0, 0, 0}},
+        {30110, 3, {"1", "Total", "0", "33", "0", "0", "0", "0"}, {1, 1, 0, 0, 0, 0, 0, 0}},
+        {30110, 6, {"2", "P3", "0", "22", "0", "0", "0", "0"}, {1, 1, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const case_& c : cases) {
+        const auto cells = row_texts(c.table, c.row);
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            EXPECT_EQ(std::string(cells[i].text), c.texts[i]) << c.table << " row " << c.row << " col " << i;
+            EXPECT_EQ(cells[i].label_flag, c.labels[i]) << c.table << " row " << c.row << " col " << i;
+        }
+    }
+}
+
+TEST_F(browser_results_test, a_table_without_cell_cases_shows_no_val_with_no_labels)
+{
+    fnd_results_available = 1;
+    const auto cells = row_texts(30164, 0, "old");
+    for (int32_t c = 0; c < 8; ++c) {
+        EXPECT_STREQ(cells[c].text, "No Val");
+        EXPECT_EQ(cells[c].label_flag, 0);
+    }
+    EXPECT_STREQ(cells[8].text, "old");  // past the table's columns nothing is written
+}
+
+TEST_F(browser_results_test, a_warning_longer_than_a_cell_is_cut_to_the_cell_and_terminated)
+{
+    const std::string long_text(240, 'w');
+    add_warning_message(long_text.c_str());
+    const auto cells = row_texts(12062, 0);
+    EXPECT_EQ(std::string(cells[0].text), std::string(result_cell_text_size - 1, 'w'));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Column titles
+
+TEST_F(browser_results_test, column_titles_follow_units_and_the_foundation_concrete_code)
+{
+    struct case_ { const char* what; int32_t table; int32_t column; const char* title; };
+    global_params.fnd_concrete_code = 4;
+    std::vector<case_> cases = {
+        {"default units", 30103, 0, "LC"},
+        {"default units", 30103, 1, "Label"},
+        {"default units", 30103, 2, "UC"},
+        {"default units", 30103, 3, "Soil Pressure[ksf]"},
+        {"default units", 30103, 4, "Allowable Bearing[ksf]"},
+        {"code 4 keeps Phi", 30126, 6, "Phi*Vny[k]"},
+        {"code 4 drops Phi in beam design", 30105, 10, "Vny[k]"},
+        {"squared dimension", 901, 2, "Bot x Steel[in^2]"},
+    };
+    for (const case_& c : cases)
+        EXPECT_EQ(title(c.table, c.column), c.title) << c.what;
+
+    units_selection.area_loads = 5;  // kPa
+    units_selection.moments = 4;     // kN-m
+    units_selection.lengths = 2;     // m
+    units_selection.linear_forces = 4;  // kN/m
+    refresh_unit_labels();
+    global_params.fnd_concrete_code = 14;
+    for (int32_t table : {30103, 30163, 30126, 30105})
+        set_browser_column_titles(table, *browser_table_for_id(table));
+    cases = {
+        {"area load kPa", 30103, 3, "Soil Pressure[kPa]"},
+        {"area load kPa", 30103, 4, "Allowable Bearing[kPa]"},
+        {"moment per length", 30163, 1, "Phi * Mn Int[kN-m/m]"},
+        {"linear force", 30163, 3, "Wall Phi *Vn[kN/m]"},
+        {"code 14 drops Phi", 30126, 6, "Vny[k]"},
+        {"code 14 drops Phi", 30105, 10, "Vny[k]"},
+    };
+    for (const case_& c : cases)
+        EXPECT_EQ(title(c.table, c.column), c.title) << c.what;
+}
+
+TEST_F(browser_results_test, the_header_formatter_keeps_percent_signs_and_its_slot)
+{
+    const char* kip[] = {"k"};
+    const std::string long_arg(80, 'x');
+    const char* long_args[] = {long_arg.c_str()};
+    struct case_ { const char* format; const char* const* args; int32_t count; std::string expected; };
+    const case_ cases[] = {
+        {"Ht [%%]", nullptr, 0, "Ht [%]"},
+        {"_ of Ht", nullptr, 0, "_ of Ht"},
+        {"Load 100%", nullptr, 0, "Load 100%"},   // a trailing percent stays
+        {"%d [%s]", kip, 1, "%d [k]"},            // a percent that begins neither is copied
+        {"Y[%s]", long_args, 1, ("Y[" + long_arg).substr(0, result_header_width - 1)},
+    };
+    for (const case_& c : cases) {
+        char out[result_header_width];
+        format_header(out, sizeof out, c.format, c.args, c.count);
+        EXPECT_EQ(std::string(out), c.expected) << c.format;
+    }
+}
+
+TEST_F(browser_results_test, an_id_without_a_table_has_no_record_and_no_titles)
+{
+    EXPECT_EQ(browser_table_for_id(593), nullptr);
+    result_grid_def def;
+    std::strcpy(def.grid.header_text[0], "untouched");
+    set_browser_column_titles(593, def);
+    EXPECT_STREQ(def.grid.header_text[0], "untouched");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows and the look-up table
+
+TEST_F(browser_results_test, row_counts_are_the_same_by_item_and_follow_the_listed_flags)
+{
+    add_points(3);
+    add_combination(true, true);
+    add_combination(false, true);   // strength: no soil pressures
+    add_combination(true, false);   // not solved
+    fnd_slab_count = 2;
+    fnd_results_available = 1;
+    struct case_ { int32_t table; int32_t rows; };
+    // 30110: (3 points + total) per solved combination; 30103: 3 per solved service combination;
+    // 30141: every slab per solved service combination.
+    const case_ cases[] = {{30110, 8}, {30103, 3}, {30109, 6}, {30141, 2}, {30143, 2}, {12062, 0}};
+    for (int32_t by_item : {0, 1}) {
+        results_listed_by_item = by_item;
+        for (const case_& c : cases)
+            EXPECT_EQ(rows_of(c.table).row_count, c.rows) << c.table << " by item " << by_item;
+    }
+    // Exclude After leaves listed flag 0: the row leaves the count.
+    fnd_results.combinations[1].reactions[0].state = 0;
+    EXPECT_EQ(rows_of(30110).row_count, 7);
+    fnd_results_available = 0;
+    EXPECT_EQ(rows_of(30110).row_count, 0);
+}
+
+TEST_F(browser_results_test, by_item_rows_follow_combination_order_or_the_sorted_positions)
+{
+    add_points(2);
+    for (int32_t k = 0; k < 3; ++k)
+        add_combination(true, true);
+    fnd_results_available = 1;
+    results_listed_by_item = 1;
+    // Unsorted: positions -1, each reaction row's combinations in order; the totals group last.
+    result_grid_def& def = rows_of(30110);
+    ASSERT_EQ(def.row_count, 9);
+    EXPECT_EQ(def.row_key1, (std::vector<int32_t>{0, 1, 2, 0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(def.row_key2, (std::vector<int32_t>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
+    EXPECT_EQ(def.row_group_start, (std::vector<int32_t>{1, 0, 0, 1, 0, 0, 1, 0, 0}));
+    // Sorted: row 0's combinations at positions 2, 0, 1.
+    const int32_t positions[] = {2, 0, 1};
+    for (int32_t k = 0; k < 3; ++k)
+        fnd_results.combinations[static_cast<size_t>(k)].reactions[0].rank = positions[k];
+    rows_of(30110);
+    EXPECT_EQ(std::vector<int32_t>(def.row_key1.begin(), def.row_key1.begin() + 3), (std::vector<int32_t>{1, 2, 0}));
+    EXPECT_EQ(def.row_group_start[0], 1);
+    // By combination the same rows come combination-major.
+    results_listed_by_item = 0;
+    rows_of(30110);
+    EXPECT_EQ(def.row_key1, (std::vector<int32_t>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
+}
+
+TEST_F(browser_results_test, beam_section_rows_give_the_station_of_each_shown_section)
+{
+    fnd_beam_count = 1;
+    fnd_beams[0].member_flags = 0x12;
+    fnd_results.num_sections = 9;
+    fnd_results.num_sections_display = 5;
+    fnd_results.num_sections_between = 1;
+    add_combination(false, true);
+    fnd_results.combinations[0].beam_forces.assign(9, force_result{});
+    fnd_results.combinations[0].beam_forces[0].header = {0, 1, -1};
+    fnd_results_available = 1;
+    const result_grid_def& def = rows_of(30104);
+    ASSERT_EQ(def.row_count, 5);
+    EXPECT_EQ(def.row_key3, (std::vector<int32_t>{0, 2, 4, 6, 8}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Column descriptions
+
+TEST_F(browser_results_test, column_descriptions_give_the_quantity_and_its_current_unit)
+{
+    struct case_ { int32_t variant; int32_t table; int32_t column; bool found; const char* description; const char* unit; };
+    const case_ cases[] = {
+        {3, 30103, 3, true, "Soil Pressure", "\tksf"},
+        {3, 30103, 1, true, "Point Label", ""},
+        {3, 30103, 5, false, "", ""},           // past the last entry
+        {3, 30103, -1, false, "", ""},
+        {3, 12062, 0, false, "", ""},           // the warning log has none
+        {3, 900, 0, true, "Point footing is assigned to", ""},
+        {2, 900, 0, true, "Joint footing is assigned to", ""},
+        {1, 30103, 3, false, "", ""},           // the 2D program lacks the soil pressures
+        {1, 30163, 1, true, "Phi * Mn Internal", "\tk-ft"},
+        {3, 30121, 6, true, "Polar Moment of Inertia about the Local xx Axis", "\tin^4"},
+    };
+    for (const case_& c : cases) {
+        product_variant_guard variant(c.variant);
+        const char* description = nullptr;
+        char unit[40];
+        EXPECT_EQ(column_description_texts(c.table, c.column, &description, unit, sizeof unit), c.found) << c.table;
+        EXPECT_STREQ(description, c.description) << c.table << " " << c.column;
+        EXPECT_STREQ(unit, c.unit) << c.table << " " << c.column;
+    }
+    units_selection.area_loads = 5;
+    refresh_unit_labels();
+    const char* description = nullptr;
+    char unit[40];
+    column_description_texts(30103, 3, &description, unit, sizeof unit);
+    EXPECT_STREQ(unit, "\tkPa");
+}
+
+TEST_F(browser_results_test, saved_column_widths_are_clamped_when_the_definition_is_rebuilt)
+{
+    result_grid_def& def = *browser_table_for_id(30110);
+    def.grid.col_width[0] = 5000;   // as read from a damaged settings file
+    def.grid.col_width[1] = -3;
+    results_grid_def(30110, def);
+    EXPECT_EQ(def.grid.col_count, 8);
+    EXPECT_EQ(def.grid.col_width[0], grid_max_saved_width);
+    EXPECT_EQ(def.grid.col_width[1], grid_default_col_width);
+    EXPECT_EQ(def.grid.col_left[1], result_row_number_width + grid_max_saved_width);
+    EXPECT_STREQ(def.window_name, "Point Reactions");
+}
