@@ -2,6 +2,7 @@
 // then OK, Apply or Cancel, and what reaches the record, the results and the defaults file.
 #include "commands/global_params_sheet.h"
 
+#include "app/help_launcher.h"
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
 #include "model/frame_tables.h"
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -134,6 +136,9 @@ void answer_results_warning(int button, int* asked)
 TEST_F(GlobalParamsSheet, OkWithoutChangesAsksNothingAndChangesNothing)
 {
     fnd_results_available = 1;
+    // Shown rounded: reading the box back must not change the record.
+    global_params.subgrade_modulus = 100.0 / 1728.0 * 1000.0;
+    global_params.fnd_parme_beta = 2.0 / 3.0;
     const global_params_record before = global_params;
     run([](HWND sheet) {
         char caption[64];
@@ -312,6 +317,28 @@ TEST_F(GlobalParamsSheet, SaveAsDefaultsWritesThePageWithoutApplying)
     EXPECT_NE(kept, 300.0);
     read_global_defaults();
     EXPECT_NEAR(global_params.subgrade_modulus, 300.0, 300.0 * 1e-12);  // kcf
+}
+
+TEST_F(GlobalParamsSheet, HelpOpensThePageTopicAndTheStatusLineShowsTheUnit)
+{
+    const std::string help = folder.string() + "/help/";
+    fs::create_directories(help);
+    for (const char* topic : {"121", "9517", "9518"})
+        std::ofstream(help + topic + ".htm") << "<html></html>";
+    const std::string saved_help_path = html_help_file_path;
+    std::snprintf(html_help_file_path, sizeof html_help_file_path, "%s", (help + "grundo.chm").c_str());
+    clear_help_names();
+    run([](HWND sheet) {
+        for (int page : {description, solution, design}) {
+            show_page(sheet, page);
+            press(sheet, PSBTN_HELP);
+        }
+        press(sheet, PSBTN_CANCEL);
+    });
+    EXPECT_EQ(plat_events("launch"), (std::vector<std::string>{"open " + help + "121.htm", "open " + help + "9517.htm",
+                                                                "open " + help + "9518.htm"}));
+    std::snprintf(html_help_file_path, sizeof html_help_file_path, "%s", saved_help_path.c_str());
+    clear_help_names();
 }
 
 TEST(UndoGiveBack, StepsTheSlotBackAndLowersTheCount)
