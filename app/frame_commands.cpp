@@ -8,6 +8,7 @@
 #include "model/undo_ring.h"
 #include "model/undo_snapshots.h"
 #include "platform/common_dialogs.h"
+#include "commands/global_params_sheet.h"
 #include "commands/preferences_sheet.h"
 #include "view/view_windows.h"
 
@@ -25,6 +26,7 @@ namespace {
 constexpr int32_t undo_command = 5006;
 constexpr int32_t redo_command = 5005;
 constexpr int32_t preferences_command = 138;   // Tools, "&Preferences..."
+constexpr int32_t global_parameters_command = 160;
 
 struct id_range {
     int32_t first;
@@ -232,6 +234,10 @@ LRESULT frame_command(HWND frame, WPARAM wparam, LPARAM lparam)
         return 0;
     if (id == preferences_command) {
         open_preferences_sheet(frame);
+        return 0;
+    }
+    if (id == global_parameters_command) {
+        global_parameters_dialog(mdi_client_window);
         return 0;
     }
     LRESULT result = 0;
