@@ -43,24 +43,7 @@ protected:
     }
 
     // The program with a home, settings and registry of its own.
-    void start_program()
-    {
-        child = fork();
-        if (child == 0) {
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            setenv("DISPLAY", name.c_str(), 1);
-            setenv("HOME", home.path().c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
-            setenv("GRUNDO_REGISTRY_DIR", (home / "registry").c_str(), 1);
-            unsetenv("XDG_CONFIG_HOME");
-            unsetenv("XDG_DATA_HOME");
-            unsetenv("GRUNDO_HEADLESS");
-            execl(program.c_str(), "grundo", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
+    void start_program() { child = start_program_on_display(program, name, std::string(home.path())); }
 
     // A viewable top-level window whose title starts with `title` (and, when asked, whose class
     // is `class_name`); 0 when none shows within the timeout.

@@ -41,24 +41,7 @@ protected:
         x11_display_test::TearDown();
     }
 
-    void start_program()
-    {
-        child = fork();
-        if (child == 0) {
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            setenv("DISPLAY", name.c_str(), 1);
-            setenv("HOME", home.path().c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
-            setenv("GRUNDO_REGISTRY_DIR", (home.path() + "/registry").c_str(), 1);
-            unsetenv("XDG_CONFIG_HOME");
-            unsetenv("XDG_DATA_HOME");
-            unsetenv("GRUNDO_HEADLESS");
-            execl(program.c_str(), "grundo", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
+    void start_program() { child = start_program_on_display(program, name, std::string(home.path())); }
 
     Window find_titled(const std::string& prefix, int timeout_ms = 60000)
     {

@@ -35,6 +35,26 @@ bool on_path(const char* program)
     return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+pid_t start_program_on_display(const std::string& program, const std::string& display, const std::string& home)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+        setenv("GRUNDO_REGISTRY_DIR", (home + "/registry").c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("GRUNDO_HEADLESS");
+        execl(program.c_str(), "grundo", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
 void stop_process(pid_t& pid)
 {
     if (pid <= 0)

@@ -18,6 +18,10 @@ bool on_path(const char* program);
 // Ends a child: SIGTERM, then SIGKILL when it lingers; `pid` becomes 0.
 void stop_process(pid_t& pid);
 
+// Starts the program on `display` with a home, settings and registry of its own under `home`
+// (its output goes nowhere); the child's pid.
+pid_t start_program_on_display(const std::string& program, const std::string& display, const std::string& home);
+
 class x11_display_test : public testing::Test {
 protected:
     // Display numbers from `first_number` to below `end_number` are tried in turn; fixtures that
