@@ -137,7 +137,8 @@ TEST_F(IncludeRules, EveryProgramFolderHasALayer)
         bool has_code = false;
         for (const auto& file : fs::directory_iterator(entry.path()))
             has_code = has_code || (file.is_regular_file() && is_source(file.path()));
-        const bool outside_program = name == "tests" || name == "bench" || name.rfind("build", 0) == 0;
+        const bool outside_program =
+            name == "tests" || name == "bench" || name == "fuzz" || name.rfind("build", 0) == 0;
         if (has_code && !outside_program)
             unplaced.push_back(name);
     }
