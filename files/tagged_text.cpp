@@ -413,9 +413,13 @@ int32_t report_unbalanced_sections(const char* block, const char* outer_start, c
         if (close) {
             const std::string tag(line + 1, close);
             const size_t dots = tag.find_first_not_of('.');
-            const std::string name = dots == std::string::npos ? std::string() : tag.substr(dots);
+            if (dots == std::string::npos) {  // "[]" or dots alone name no section
+                line = next;
+                continue;
+            }
+            const std::string name = tag.substr(dots);
             const bool is_end = name.rfind("END_", 0) == 0;
-            const std::string opened = tag.substr(0, dots == std::string::npos ? 0 : dots) + (is_end ? name.substr(4) : name);
+            const std::string opened = tag.substr(0, dots) + (is_end ? name.substr(4) : name);
             if (in_free_text) {
                 // Inside a free text only its own end tag counts.
                 if (is_end && opened == open.back()) {

@@ -312,3 +312,28 @@ TEST_F(TaggedText, ReadLogIsNamedAfterTheModel)
 }
 
 } // namespace
+
+// Section tags pair in order; brackets with no name in them are no tags (a fuzzed file once ended
+// the check with an exception on "[..]").
+TEST_F(TaggedText, SectionTagsPairInOrder)
+{
+    const char* free_text[] = {"..NOTES", nullptr};
+    const struct {
+        const char* text;
+        int32_t faults;
+        const char* logged;
+    } cases[] = {
+        {"[A] <1>\n[.B]\n[.END_B]\n[END_A]\n", 0, ""},
+        {"[A]\n[..]\n[]\n[END_A]\n", 0, ""},
+        {"[A]\n[..NOTES] <1>\n[X]\n[..END_NOTES]\n[END_A]\n", 0, ""},
+        {"[A]\n[.B]\n[END_A]\n", 3, "[END_A]  This end tag closes no section."},
+        {"[A]\n[.B]\n[.END_B]\n", 1, "[A]  The section has no end tag [END_A]."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        begin_read_log(model.c_str());
+        EXPECT_EQ(report_unbalanced_sections(c.text, "START", "FINISH", free_text), c.faults);
+        if (c.faults)
+            EXPECT_NE(log_text().find(c.logged), std::string::npos) << log_text();
+    }
+}
