@@ -47,6 +47,7 @@ BEGIN
     BEGIN
         MENUITEM "&Reactions\tCtrl-Alt-R", 30110
         MENUITEM "Beam &Forces", 30104
+        MENUITEM "&Warning Log", 12062
     END
     POPUP "&Tools"
     BEGIN

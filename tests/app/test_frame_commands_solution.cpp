@@ -168,6 +168,23 @@ TEST_F(SolutionCommands, FoundationModelChecksRefuseInOrder)
     EXPECT_EQ(fnd_solve_refusal(2e-8, &text), 0);
 }
 
+// The warning log a Solve leaves is opened from the Results menu, with or without results.
+TEST_F(SolutionCommands, TheResultsMenuOpensTheWarningLog)
+{
+    HMENU menu = LoadMenu(GetModuleHandle(nullptr), "MAIN_GRUNDO_MENU");
+    ASSERT_NE(menu, nullptr);
+    char text[64] = {};
+    EXPECT_GT(GetMenuString(GetSubMenu(menu, 9), 12062, text, sizeof text, MF_BYCOMMAND), 0);
+    EXPECT_STREQ(text, "&Warning Log");
+    DestroyMenu(menu);
+
+    // The command opens the result table 12062, the browser's Warning Log (its own tests show it
+    // opens without results).
+    int32_t target = 0;
+    EXPECT_EQ(solution_command_group_of(12062, &target), solution_group_result);
+    EXPECT_EQ(target, 12062);
+}
+
 TEST_F(SolutionCommands, FoundationSolveShowsTheRefusalWithItsCaption)
 {
     plat_answer_message_box(plat_box_answer{IDOK, plat_box_key::none, "at least one slab", "Error", false});
