@@ -169,9 +169,10 @@ protected:
     }
 
     // Waits for an event of `type` on our window.
+    // Up to 30 s: the owner builds a large image before it answers, slowly on a busy machine.
     bool next_event(int type, XEvent* e, const std::function<bool(const XEvent&)>& wanted = nullptr)
     {
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < 3000; ++i) {
             while (XCheckTypedWindowEvent(display, window, type, e))
                 if (!wanted || wanted(*e))
                     return true;
