@@ -8,7 +8,7 @@
 #include "connections/seismic_factors.h"
 #include "core/error_state.h"
 #include "core/product_variant.h"
-#include "loads/spectrum_scale.h"
+#include "loads/response_scaling.h"
 #include "model/floor_tables.h"
 #include "model/frame_load_state.h"
 #include "model/frame_tables.h"
