@@ -293,7 +293,7 @@ void store_cut_faces(design_cut* cut, const slab_section& s, const slab_face_che
                      bool top_on_bottom_bars, double top_spacing, double bottom_spacing)
 {
     const double f2 = section_dimension_factor * section_dimension_factor;
-    const double moment_unit = 1000.0 * (units_factors[factor_slot_moments] > 0.0 ? units_factors[factor_slot_moments] : 1.0);
+    const double moment_unit = 1000.0 * unit_factor_or_one(factor_slot_moments);
     const struct {
         design_cut_face* out;
         const slab_face_check* in;

@@ -42,7 +42,6 @@ vec cross(const vec& a, const vec& b)
 double dot(const vec& a, const vec& b) { return vec3_dot(a.v, b.v); }
 double norm(const vec& a) { return std::sqrt(dot(a, a)); }
 
-double unit_or_one(int32_t slot) { return units_factors[slot] > 0.0 ? units_factors[slot] : 1.0; }
 
 // What one plate adds to one combination.
 struct plate_share {
@@ -160,7 +159,7 @@ void design_strip_results(design_cut* cut)
         return;
     }
     const double lf = length_unit_factor, df = section_dimension_factor;
-    const double ff = unit_or_one(factor_slot_forces), mf = unit_or_one(factor_slot_moments);
+    const double ff = unit_factor_or_one(factor_slot_forces), mf = unit_factor_or_one(factor_slot_moments);
     const vec axis1{{cut->axis_1[0], cut->axis_1[1], cut->axis_1[2]}};
     const vec axis2{{cut->axis_2[0], cut->axis_2[1], cut->axis_2[2]}};
     const vec axis3{{cut->axis_3[0], cut->axis_3[1], cut->axis_3[2]}};

@@ -18,8 +18,6 @@ constexpr double to_mpa = 0.006894;
 constexpr double mpa_to_psi = 145.04;
 constexpr double lightweight_density = 6.655092592592593e-05;  // kip/in3, 115 pcf
 
-double unit_or_one(int32_t slot) { return units_factors[slot] > 0.0 ? units_factors[slot] : 1.0; }
-
 }  // namespace
 
 double slab_one_way_vc(int32_t code, double fc_psi, double lambda, double b, double d, double h, double as,
@@ -95,7 +93,7 @@ void design_cut_shear(design_cut* cut)
     double strain_x = 0.0;
     bool defined = true;
     const double vc = slab_one_way_vc(code, fc_psi, lambda, b, d, h, as, mu, vu, &strain_x, &defined);
-    const double force_unit = 1000.0 * unit_or_one(factor_slot_forces);
+    const double force_unit = 1000.0 * unit_factor_or_one(factor_slot_forces);
     if (!defined) {
         // One force unit in place of a strength would give a ratio without meaning.
         add_warning_message("Design cuts: the selected concrete code has no one-way shear rule for slabs. "

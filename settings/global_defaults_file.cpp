@@ -40,7 +40,7 @@ field r(double& v, unit kind = unit::none) { return {false, &v, kind}; }
 
 double factor(unit kind)
 {
-    auto slot = [](int32_t s) { return units_factors[s] > 0.0 ? units_factors[s] : 1.0; };
+    const auto slot = unit_factor_or_one;
     switch (kind) {
     case unit::length:
     case unit::elevation: return slot(factor_slot_lengths);

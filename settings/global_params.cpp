@@ -7,17 +7,11 @@ namespace {
 
 constexpr int32_t foundation_variant = 3;
 
-double factor(int32_t slot)
-{
-    const double f = units_factors[slot];
-    return f > 0.0 ? f : 1.0;
-}
-
 void set_solution_defaults(global_params_record& g)
 {
-    const double length = factor(factor_slot_lengths);
-    const double dimension = factor(factor_slot_dimensions);
-    const double deflection = factor(factor_slot_deflections);
+    const double length = unit_factor_or_one(factor_slot_lengths);
+    const double dimension = unit_factor_or_one(factor_slot_dimensions);
+    const double deflection = unit_factor_or_one(factor_slot_deflections);
     g.freeze_model_design = 0;
     g.base_elevation = 0.0;
     g.merge_tolerance = 0.12;
@@ -38,8 +32,8 @@ void set_solution_defaults(global_params_record& g)
     g.vertical_axis = 2;
     g.member_orientation = 0;
     g.gravity_acceleration = 386.4 / length;
-    g.subgrade_modulus = (100.0 / 1728.0) / factor(factor_slot_weight_densities);
-    g.allowable_bearing = (5.0 / 144.0) / factor(factor_slot_area_loads);
+    g.subgrade_modulus = (100.0 / 1728.0) / unit_factor_or_one(factor_slot_weight_densities);
+    g.allowable_bearing = (5.0 / 144.0) / unit_factor_or_one(factor_slot_area_loads);
     g.max_iterations = 10;
     g.fnd_mesh_size = 12.0 / dimension;
     g.fnd_num_sections = 5;
@@ -61,7 +55,7 @@ void set_solution_defaults(global_params_record& g)
 
 void set_code_and_composite_defaults(global_params_record& g)
 {
-    const double dimension = factor(factor_slot_dimensions);
+    const double dimension = unit_factor_or_one(factor_slot_dimensions);
     g.floor_llr_code = 3;
     g.roof_llr_code = 3;
     g.joist_girder_tolerance = 0.2;
@@ -172,7 +166,7 @@ void set_seismic_defaults(global_params_record& g)
 
 void set_concrete_defaults(global_params_record& g)
 {
-    const double dimension = factor(factor_slot_dimensions);
+    const double dimension = unit_factor_or_one(factor_slot_dimensions);
     g.shear_region_count = 4;
     g.region_spacing_increment = 4.0 / dimension;
     g.use_cracked_sections = 1;
@@ -198,9 +192,9 @@ void set_concrete_defaults(global_params_record& g)
 
 void set_footing_defaults(global_params_record& g)
 {
-    const double density = factor(factor_slot_weight_densities);
-    const double strength = factor(factor_slot_material_strengths);
-    const double dimension = factor(factor_slot_dimensions);
+    const double density = unit_factor_or_one(factor_slot_weight_densities);
+    const double strength = unit_factor_or_one(factor_slot_material_strengths);
+    const double dimension = unit_factor_or_one(factor_slot_dimensions);
     g.fnd_footing_concrete_weight = g.footing_concrete_weight = (0.145 / 1728.0) / density;
     g.fnd_footing_fc = 3.0 / strength;
     g.footing_fc = 4.0 / strength;

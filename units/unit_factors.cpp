@@ -45,3 +45,8 @@ void reset_unit_factors()
     units_factors[factor_slot_length_power_1] = 1.0;
     units_factors[factor_slot_length_power_2] = 1.0;
 }
+
+double unit_factor_or_one(int32_t slot)
+{
+    return units_factors[slot] > 0.0 ? units_factors[slot] : 1.0;
+}

@@ -20,6 +20,9 @@ extern double& density_unit_factor;       // kip per cubic inch per unit of weig
 extern double& area_load_unit_factor;     // ksi per unit of area load
 extern double& strength_unit_factor;      // ksi per unit of stress (also rebar yield strength)
 
+// The factor of a slot, 1 where none is set yet (0 or less): dividing by it is always safe.
+double unit_factor_or_one(int32_t slot);
+
 // Slots 12 and 13: 0.3048 to the two period exponents under metric lengths, else 1.
 void set_length_power_factors();
 

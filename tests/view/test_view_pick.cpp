@@ -110,8 +110,9 @@ TEST_F(ViewPick, PointsMembersEndsAndLocks)
         EXPECT_EQ(p.number, c.number) << c.what;
         EXPECT_EQ(p.kind, c.kind) << c.what;
         EXPECT_EQ(p.end, c.end) << c.what;
-        if (c.connection)
+        if (c.connection) {
             EXPECT_EQ(view->member_selection[member], item_selected) << c.what << ": no toggle";
+        }
     }
 }
 
