@@ -30,7 +30,7 @@ namespace {
 enum class cell_field { label, number, integer, choice, check };
 
 // One column: how its cells read and store their field. Accessors take the absolute row.
-struct column_spec {
+struct column_layout {
     const char* header;
     int32_t width;
     int32_t kind;
@@ -42,10 +42,10 @@ struct column_spec {
     const char* const* choices = nullptr;  // null-ended, for choice columns
 };
 
-struct sheet_spec {
+struct sheet_layout {
     int32_t table_id;
     const char* title;
-    const column_spec* columns;
+    const column_layout* columns;
     int32_t column_count;
 };
 
@@ -57,35 +57,35 @@ constexpr UINT status_text_message = 1025;
 
 constexpr int32_t error_invalid_entry = 1000;
 
-column_spec label_column(const char* header, int32_t width, char* (*label)(int32_t), int32_t label_width = label_size - 1)
+column_layout label_column(const char* header, int32_t width, char* (*label)(int32_t), int32_t label_width = label_size - 1)
 {
-    column_spec c{header, width, 0, cell_field::label};
+    column_layout c{header, width, 0, cell_field::label};
     c.label = label;
     c.label_width = label_width;
     return c;
 }
-column_spec number_column(const char* header, int32_t width, double* (*number)(int32_t))
+column_layout number_column(const char* header, int32_t width, double* (*number)(int32_t))
 {
-    column_spec c{header, width, 0, cell_field::number};
+    column_layout c{header, width, 0, cell_field::number};
     c.number = number;
     return c;
 }
-column_spec integer_column(const char* header, int32_t width, int32_t* (*integer)(int32_t), int32_t kind = 0)
+column_layout integer_column(const char* header, int32_t width, int32_t* (*integer)(int32_t), int32_t kind = 0)
 {
-    column_spec c{header, width, kind, cell_field::integer};
+    column_layout c{header, width, kind, cell_field::integer};
     c.integer = integer;
     return c;
 }
-column_spec choice_column(const char* header, int32_t width, int32_t* (*integer)(int32_t), const char* const* choices)
+column_layout choice_column(const char* header, int32_t width, int32_t* (*integer)(int32_t), const char* const* choices)
 {
-    column_spec c{header, width, col_kind_list, cell_field::choice};
+    column_layout c{header, width, col_kind_list, cell_field::choice};
     c.integer = integer;
     c.choices = choices;
     return c;
 }
-column_spec check_column(const char* header, int32_t width, int32_t* (*integer)(int32_t))
+column_layout check_column(const char* header, int32_t width, int32_t* (*integer)(int32_t))
 {
-    column_spec c{header, width, col_kind_check, cell_field::check};
+    column_layout c{header, width, col_kind_check, cell_field::check};
     c.integer = integer;
     return c;
 }
@@ -96,39 +96,39 @@ const char* const directions[] = {"X", "Y", "Z", "x", "y", "z", nullptr};
 // Direction columns store the letter's character code; the choice index maps to it.
 int32_t* point_load_direction(int32_t r) { return &cur_FNDpoint_loads[r].direction; }
 
-const column_spec area_load_columns[] = {
+const column_layout area_load_columns[] = {
     label_column("Label", 80, [](int32_t r) { return cur_FNDarea_loads[r].label; }),
     number_column("Magnitude", 80, [](int32_t r) { return &cur_FNDarea_loads[r].magnitude; }),
 };
-const column_spec point_load_columns[] = {
+const column_layout point_load_columns[] = {
     integer_column("Point", 70, [](int32_t r) { return &cur_FNDpoint_loads[r].point; }),
     choice_column("Direction", 70, point_load_direction, directions),
     number_column("Magnitude", 90, [](int32_t r) { return &cur_FNDpoint_loads[r].magnitude; }),
 };
-const column_spec line_load_columns[] = {
+const column_layout line_load_columns[] = {
     integer_column("Start Point", 70, [](int32_t r) { return &cur_FNDline_loads[r].start_point; }),
     integer_column("End Point", 70, [](int32_t r) { return &cur_FNDline_loads[r].end_point; }),
     number_column("Start Magnitude", 100, [](int32_t r) { return &cur_FNDline_loads[r].start_magnitude; }),
     number_column("End Magnitude", 100, [](int32_t r) { return &cur_FNDline_loads[r].end_magnitude; }),
 };
-const column_spec strip_columns[] = {
+const column_layout strip_columns[] = {
     label_column("Label", 80, [](int32_t r) { return fnd_strips[r].label; }),
     number_column("Rebar Angle", 80, [](int32_t r) { return &fnd_strips[r].rebar_angle; }),
 };
-const column_spec cut_columns[] = {
+const column_layout cut_columns[] = {
     label_column("Label", 90, [](int32_t r) { return free_design_cuts[r].label; }, design_cut_label_size - 1),
 };
-const column_spec soil_region_columns[] = {
+const column_layout soil_region_columns[] = {
     label_column("Label", 80, [](int32_t r) { return fnd_soil_regions[r].label; }),
     number_column("Subgrade Modulus", 110, [](int32_t r) { return &fnd_soil_regions[r].subgrade_modulus; }),
     number_column("Allowable Bearing", 110, [](int32_t r) { return &fnd_soil_regions[r].allowable_bearing; }),
 };
-const column_spec support_columns[] = {
+const column_layout support_columns[] = {
     integer_column("Point", 70, [](int32_t r) { return &fnd_point_supports[r].point; }),
     integer_column("Definition", 80, [](int32_t r) { return &fnd_point_supports[r].definition; }),
     number_column("Angle", 70, [](int32_t r) { return &fnd_point_supports[r].angle; }),
 };
-const column_spec footing_columns[] = {
+const column_layout footing_columns[] = {
     label_column("Label", 90, [](int32_t r) { return fnd_footing_defs[r].label; }),
     number_column("Max Length", 80, [](int32_t r) { return &fnd_footing_defs[r].max_length; }),
     number_column("Min Length", 80, [](int32_t r) { return &fnd_footing_defs[r].min_length; }),
@@ -139,60 +139,60 @@ const column_spec footing_columns[] = {
     number_column("Bearing Allowable", 110, [](int32_t r) { return &fnd_footing_defs[r].allowable_bearing; }),
     check_column("Force Square", 80, [](int32_t r) { return &fnd_footing_defs[r].options_b[0]; }),
 };
-const column_spec material_columns[] = {
+const column_layout material_columns[] = {
     label_column("Label", 80, [](int32_t r) { return mat_conc_data[r].label; }),
     number_column("E", 70, [](int32_t r) { return &mat_conc_data[r].elastic_modulus; }),
     number_column("G", 70, [](int32_t r) { return &mat_conc_data[r].shear_modulus; }),
     number_column("Nu", 50, [](int32_t r) { return &mat_conc_data[r].poisson; }),
     number_column("f'c", 60, [](int32_t r) { return &mat_conc_data[r].fc; }),
 };
-const column_spec pedestal_columns[] = {
+const column_layout pedestal_columns[] = {
     integer_column("Point", 70, [](int32_t r) { return &fnd_pedestals[r].point; }),
     number_column("Height", 70, [](int32_t r) { return &fnd_pedestals[r].height; }),
 };
-const column_spec category_columns[] = {
+const column_layout category_columns[] = {
     integer_column("Category", 80, [](int32_t r) { return &used_category_list[r]; }, -1),
     integer_column("Point Loads", 80, [](int32_t r) { return &used_category_point_counts[r]; }, -1),
     integer_column("Line Loads", 80, [](int32_t r) { return &used_category_line_counts[r]; }, -1),
     integer_column("Area Loads", 80, [](int32_t r) { return &used_category_area_counts[r]; }, -1),
 };
-const column_spec pile_columns[] = {
+const column_layout pile_columns[] = {
     label_column("Label", 80, [](int32_t r) { return fnd_pile_defs[r].label; }),
     choice_column("Shape", 70, [](int32_t r) { return &fnd_pile_defs[r].shape; }, pile_shapes),
     number_column("Diameter/Side", 90, [](int32_t r) { return &fnd_pile_defs[r].diameter; }),
     number_column("Comp. Capacity", 90, [](int32_t r) { return &fnd_pile_defs[r].comp_capacity; }),
 };
-const column_spec pile_cap_columns[] = {
+const column_layout pile_cap_columns[] = {
     label_column("Label", 80, [](int32_t r) { return fnd_pilecap_defs[r].label; }),
     integer_column("Pile", 60, [](int32_t r) { return &fnd_pilecap_defs[r].pile_def; }),
     number_column("Cap Thickness", 90, [](int32_t r) { return &fnd_pilecap_defs[r].thickness; }),
 };
-const column_spec retaining_def_columns[] = {
+const column_layout retaining_def_columns[] = {
     label_column("Label", 90, [](int32_t r) { return fnd_retainwall_defs[r].label; }),
     number_column("Wall Thick", 80, [](int32_t r) { return &fnd_retainwall_defs[r].wall_thick; }),
     number_column("Foot Thick", 80, [](int32_t r) { return &fnd_retainwall_defs[r].foot_thick; }),
 };
-const column_spec retaining_wall_columns[] = {
+const column_layout retaining_wall_columns[] = {
     label_column("Label", 80, [](int32_t r) { return fnd_retainingwall_values[r].label; }),
     integer_column("Definition", 80, [](int32_t r) { return &fnd_retainingwall_values[r].definition; }),
 };
-const column_spec combination_columns[] = {
+const column_layout combination_columns[] = {
     label_column("Description", 160, [](int32_t r) { return fnd_LC_data[r].label; }, fnd_combination_label_size - 1),
     number_column("SF", 60, [](int32_t r) { return &fnd_LC_data[r].sf; }),
 };
-const column_spec frame_combination_columns[] = {
+const column_layout frame_combination_columns[] = {
     label_column("Description", 140, [](int32_t r) { return LC_data[r].label; }),
     label_column("Category 1", 90, [](int32_t r) { return LC_data[r].entry_labels[0]; }),
     number_column("Factor 1", 60, [](int32_t r) { return &LC_data[r].factors[0]; }),
 };
 
 template <size_t N>
-constexpr sheet_spec sheet(int32_t id, const char* title, const column_spec (&columns)[N])
+constexpr sheet_layout sheet(int32_t id, const char* title, const column_layout (&columns)[N])
 {
     return {id, title, columns, static_cast<int32_t>(N)};
 }
 
-const sheet_spec sheets[] = {
+const sheet_layout sheets[] = {
     sheet(30003, "Area Loads", area_load_columns),
     sheet(30004, "Point Loads and Moments", point_load_columns),
     sheet(30005, "Line Loads", line_load_columns),
@@ -220,17 +220,17 @@ const sheet_spec sheets[] = {
     sheet(696, "Load Combinations (Foundation)", combination_columns),
 };
 
-const sheet_spec* sheet_of(int32_t table_id)
+const sheet_layout* sheet_of(int32_t table_id)
 {
-    for (const sheet_spec& s : sheets)
+    for (const sheet_layout& s : sheets)
         if (s.table_id == table_id)
             return &s;
     return nullptr;
 }
 
-const column_spec* column_of(const grid_def* def, int32_t column)
+const column_layout* column_of(const grid_def* def, int32_t column)
 {
-    const sheet_spec* s = def ? sheet_of(def->table_id) : nullptr;
+    const sheet_layout* s = def ? sheet_of(def->table_id) : nullptr;
     if (!s || column < 0 || column >= s->column_count)
         return nullptr;
     return &s->columns[column];
@@ -262,12 +262,12 @@ bool read_number(const char* text, double* value)
     return parsed.ec == std::errc() && parsed.ptr == end;
 }
 
-int32_t choice_code(const column_spec& c, int32_t index)
+int32_t choice_code(const column_layout& c, int32_t index)
 {
     return c.choices == directions ? static_cast<unsigned char>(directions[index][0]) : index;
 }
 
-int32_t choice_index(const column_spec& c, int32_t value)
+int32_t choice_index(const column_layout& c, int32_t value)
 {
     for (int32_t i = 0; c.choices[i]; ++i)
         if (choice_code(c, i) == value)
@@ -276,7 +276,7 @@ int32_t choice_index(const column_spec& c, int32_t value)
 }
 
 // Another row of the table already holds the padded label (case ignored).
-bool label_taken(const grid_def* def, const column_spec& c, int32_t row, const char* padded)
+bool label_taken(const grid_def* def, const column_layout& c, int32_t row, const char* padded)
 {
     const int32_t rows = sheet_row_count(def);
     char other[grid_title_size];
@@ -294,7 +294,7 @@ bool label_taken(const grid_def* def, const column_spec& c, int32_t row, const c
 // The sheets whose own columns are not written yet keep a plain field-by-field commit.
 void store_legacy_cell(const grid_def* def, int32_t row, int32_t column, int32_t* result, char* typed)
 {
-    const column_spec* c = column_of(def, column);
+    const column_layout* c = column_of(def, column);
     if (!c || row < 0 || row >= sheet_row_count(def) || c->kind < 0)
         return;
     switch (c->field) {
@@ -379,7 +379,7 @@ void input_grid_def(int32_t table_id, grid_def* def)
             def->col_kind[k] = s->columns[k].kind;
             column_formats[table_id][k] = s->columns[k].header;
         }
-    } else if (const sheet_spec* legacy = sheet_of(table_id)) {
+    } else if (const sheet_layout* legacy = sheet_of(table_id)) {
         std::snprintf(def->sheet_title, sizeof def->sheet_title, "%s", legacy->title);
         std::snprintf(def->popup_menu, sizeof def->popup_menu, "%s", "GRIDPOPUP");
         def->toolbar_kind = 851;
@@ -450,7 +450,7 @@ void input_cell_texts(const grid_def* def, int32_t row, int32_t column, int32_t,
     }
     if (flag)
         *flag = 0;
-    const column_spec* c = column_of(def, column);
+    const column_layout* c = column_of(def, column);
     if (!c || row < 0 || row >= sheet_row_count(def))
         return;
     text[0] = '\0';
@@ -526,7 +526,7 @@ void fill_cell_choices(HWND combo, int32_t table_id, int32_t column, int32_t scr
         SendMessage(combo, CB_SETCURSEL, choices.selected, 0);
         return;
     }
-    const column_spec* c = column_of(def, column);
+    const column_layout* c = column_of(def, column);
     if (!c || !c->choices)
         return;
     for (int32_t i = 0; c->choices[i]; ++i)
@@ -537,7 +537,7 @@ void fill_cell_choices(HWND combo, int32_t table_id, int32_t column, int32_t scr
 
 int32_t check_cell_value(const grid_def* def, int32_t row, int32_t column)
 {
-    const column_spec* c = column_of(def, column);
+    const column_layout* c = column_of(def, column);
     if (!c || c->field != cell_field::check || row < 0 || row >= sheet_row_count(def))
         return 0;
     return *c->integer(row) ? 1 : 0;
@@ -545,7 +545,7 @@ int32_t check_cell_value(const grid_def* def, int32_t row, int32_t column)
 
 void set_check_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t value)
 {
-    const column_spec* c = column_of(def, column);
+    const column_layout* c = column_of(def, column);
     if (!c || c->field != cell_field::check || row < 0 || row >= sheet_row_count(def))
         return;
     *c->integer(row) = value ? 1 : 0;
