@@ -7,7 +7,6 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/material_tables.h"
-#include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
 #include "settings/global_params.h"
 

@@ -5,7 +5,6 @@
 #include "model/fnd_tables.h"
 #include "model/member_sections.h"
 #include "model/point_finders.h"
-#include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
 #include "model/member_geometry.h"
 #include "walls/rounding_helpers.h"

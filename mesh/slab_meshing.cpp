@@ -9,7 +9,6 @@
 #include "mesh/slab_boundary_check.h"
 #include "mesh/slab_mesher_input.h"
 #include "model/fnd_tables.h"
-#include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
 #include "settings/global_params.h"
 

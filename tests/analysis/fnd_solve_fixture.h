@@ -17,7 +17,6 @@
 #include "model/material_tables.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
-#include "settings/fnd_mesh_settings.h"
 #include "settings/global_params.h"
 #include "units/unit_factors.h"
 

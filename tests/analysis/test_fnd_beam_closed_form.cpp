@@ -18,7 +18,6 @@
 #include "model/table_basics.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
-#include "settings/fnd_mesh_settings.h"
 #include "sparse_solver/solver_storage.h"
 #include "settings/global_params.h"
 #include "units/unit_factors.h"

@@ -32,7 +32,6 @@
 #include "platform/testing.h"
 #include "resources/program_resources.h"
 #include "settings/rebar_layouts.h"
-#include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
 #include "settings/global_params.h"

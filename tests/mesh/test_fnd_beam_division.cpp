@@ -13,7 +13,6 @@
 #include "mesh/fnd_mesh_state.h"
 #include "mesh/slab_checks.h"
 #include "model/meshable_check.h"
-#include "settings/fnd_mesh_settings.h"
 #include "settings/global_params.h"
 #include "test_slab_meshing_fixtures.h"
 

@@ -11,7 +11,6 @@
 #include "mesh/slab_checks.h"
 #include "mesh/slab_meshing.h"
 #include "model/mesh_plate_add.h"
-#include "settings/fnd_mesh_settings.h"
 #include "test_mesh_end_to_end_fixtures.h"
 #include "settings/global_params.h"
 

@@ -16,7 +16,6 @@
 #include "mesh/slab_checks.h"
 #include "mesh/slab_meshing.h"
 #include "model/tolerance_compare.h"
-#include "settings/fnd_mesh_settings.h"
 #include "test_slab_meshing_fixtures.h"
 #include "settings/global_params.h"
 
