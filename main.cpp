@@ -1,5 +1,6 @@
 // Hands the command line to the program's entry.
 #include "app/win_main.h"
+#include "platform/text_encoding.h"
 #include "platform/x11_presenter.h"
 
 #include <cstdio>
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (i > 1)
             command_line += ' ';
-        command_line += argv[i];
+        command_line += plat_program_name(argv[i]);  // file names arrive as the disk spells them
     }
     return win_main(GetModuleHandle(nullptr), nullptr, command_line.data(), SW_SHOWNORMAL);
 }

@@ -18,6 +18,7 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
+#include "platform/paths.h"
 #include "platform/windows.h"
 #include "settings/product_setup.h"
 
@@ -56,7 +57,7 @@ std::string fnd_results_path(const char* model_path)
 int64_t results_model_file_length(const char* path)
 {
     struct stat info;
-    if (!path || stat(path, &info) != 0 || !S_ISREG(info.st_mode))
+    if (!path || stat(plat_resolve_path(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return -1;
     return static_cast<int64_t>(info.st_size);
 }
@@ -347,10 +348,11 @@ int32_t write_fnd_results_file(const char* model_path, const char* key)
     const int64_t model_size = results_model_file_length(model_path);
     if (path.empty() || model_size < 0 || !key || !displayed_sections_fit() || !footings_fit())
         return raise_write_error(path);
+    const std::string disk_path = plat_resolve_path(path.c_str());
 
     // The old results stay in place until the new ones are complete on disk.
-    remove_stale_save_temporaries(path);
-    std::string temporary = save_temporary_template(path);
+    remove_stale_save_temporaries(disk_path);
+    std::string temporary = save_temporary_template(disk_path);
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0)
         return raise_write_error(path);
@@ -365,7 +367,7 @@ int32_t write_fnd_results_file(const char* model_path, const char* key)
     write_results_body(out, key, model_size);
     int32_t ok = out.ok && std::fflush(out.file) == 0 && fsync(fileno(out.file)) == 0;
     ok = (std::fclose(out.file) == 0) && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    ok = ok && std::rename(temporary.c_str(), disk_path.c_str()) == 0;
     SetCursor(previous ? previous : LoadCursor(nullptr, IDC_ARROW));
     if (!ok) {
         unlink(temporary.c_str());

@@ -18,6 +18,7 @@
 #include "design/footing_combinations.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_common.h"
+#include "platform/paths.h"
 #include "files/fnd_results_file_records.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
@@ -57,7 +58,7 @@ struct results_image {
 
 int32_t load_image(const std::string& path, results_image& image)
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = plat_fopen(path.c_str(), "rb");
     if (!file)
         return 0;
     char block[65536];

@@ -4,6 +4,7 @@
 #include "platform/system.h"
 #include "platform/system_info.h"
 #include "platform/paths.h"
+#include "platform/text_encoding.h"
 
 #include <climits>
 #include <cstdio>
@@ -27,7 +28,7 @@ bool lock_path_of(const char* model_path, char* out, size_t size)
     std::string target = plat_resolve_path(model_path);
     char real[PATH_MAX];
     if (!target.empty() && realpath(target.c_str(), real))
-        target = real;
+        target = plat_program_name(real);  // the file calls below take the program's spelling
     else
         target = model_path;
     return std::snprintf(out, size, "%s.lock", target.c_str()) < static_cast<int>(size);

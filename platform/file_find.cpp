@@ -1,6 +1,7 @@
 // FindFirstFile/FindNextFile: the matching entries of one folder, taken when the search starts.
 #include "platform/files.h"
 #include "platform/internal/files_internal.h"
+#include "platform/text_encoding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,9 +58,11 @@ bool listed_before(const std::string& a, const std::string& b)
     return order != 0 ? order < 0 : a < b;
 }
 
-bool describe(const std::string& folder, const std::string& name, WIN32_FIND_DATAA& data)
+// `name` as on disk; the entry carries it as the program spells it.
+bool describe(const std::string& folder, const std::string& disk_name, WIN32_FIND_DATAA& data)
 {
-    std::string path = folder == "/" ? "/" + name : folder + "/" + name;
+    std::string path = folder == "/" ? "/" + disk_name : folder + "/" + disk_name;
+    std::string name = plat_program_name(disk_name);
     struct stat status;
     if (stat(path.c_str(), &status) != 0 && lstat(path.c_str(), &status) != 0)
         return false;
@@ -77,17 +80,23 @@ bool describe(const std::string& folder, const std::string& name, WIN32_FIND_DAT
     return true;
 }
 
+// The disk names of `folder` whose program spelling `pattern` matches, in listing order.
 std::vector<std::string> matching_names(const std::string& folder, const std::string& pattern)
 {
-    std::vector<std::string> names;
+    std::vector<std::pair<std::string, std::string>> found;  // program spelling, disk name
     DIR* dir = opendir(folder.c_str());
     if (!dir)
-        return names;
-    while (const dirent* entry = readdir(dir))
-        if (wildcard_match(pattern.c_str(), entry->d_name))
-            names.push_back(entry->d_name);
+        return {};
+    while (const dirent* entry = readdir(dir)) {
+        std::string name = plat_program_name(entry->d_name);
+        if (wildcard_match(pattern.c_str(), name.c_str()))
+            found.emplace_back(name, entry->d_name);
+    }
     closedir(dir);
-    std::sort(names.begin(), names.end(), listed_before);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return listed_before(a.first, b.first); });
+    std::vector<std::string> names;
+    for (auto& entry : found)
+        names.push_back(std::move(entry.second));
     return names;
 }
 

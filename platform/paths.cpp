@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/internal/files_internal.h"
 #include "platform/testing_system.h"
+#include "platform/text_encoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -261,12 +262,15 @@ path_lookup plat_lookup_path(const char* path)
     if (!path || !*path)
         return result;
     std::string normalized = plat_normalize_path(path);
-    if (exists(normalized)) {
-        result.path = normalized;
-        result.state = path_lookup::found;
-        return result;
-    }
-    return walk_components(normalized);
+    std::string disk = plat_disk_name(normalized);
+    // A name an older program wrote in single bytes is still found as it stands.
+    for (const std::string* candidate : {&disk, &normalized})
+        if (exists(*candidate)) {
+            result.path = *candidate;
+            result.state = path_lookup::found;
+            return result;
+        }
+    return walk_components(disk);
 }
 
 DWORD plat_missing_error(const path_lookup& lookup)
@@ -314,7 +318,7 @@ FILE* plat_fopen(const char* path, const char* mode)
 
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer)
 {
-    return return_path(current_folder(), size, buffer);
+    return return_path(plat_program_name(current_folder()), size, buffer);
 }
 
 BOOL SetCurrentDirectoryA(LPCSTR path)
@@ -339,7 +343,7 @@ DWORD GetFullPathNameA(LPCSTR file_name, DWORD size, LPSTR buffer, LPSTR* file_p
     }
     std::string text = file_name;
     if (text[0] != '/' && text[0] != '\\')
-        text = current_folder() + "/" + text;
+        text = plat_program_name(current_folder()) + "/" + text;
     std::string full = plat_normalize_path(text.c_str());
     if (ends_with_separator(file_name) && full != "/")
         full += '/';
@@ -358,7 +362,7 @@ DWORD GetTempPathA(DWORD size, LPSTR buffer)
         SetLastError(plat_error_from_errno(errno));
         return 0;
     }
-    return return_path(folder, size, buffer);
+    return return_path(plat_program_name(folder), size, buffer);
 }
 
 UINT GetTempFileNameA(LPCSTR path, LPCSTR prefix, UINT unique, LPSTR temp_file_name)

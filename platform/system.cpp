@@ -2,6 +2,7 @@
 // names.
 #include "platform/system.h"
 #include "platform/internal/handle_internal.h"
+#include "platform/text_encoding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -226,12 +227,15 @@ DWORD GetModuleFileNameA(HMODULE module, LPSTR file_name, DWORD size)
         SetLastError(ERROR_MOD_NOT_FOUND);
         return 0;
     }
-    char path[4096];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length < 0 || !file_name || size == 0) {
-        SetLastError(length < 0 ? ERROR_GEN_FAILURE : ERROR_INSUFFICIENT_BUFFER);
+    char link[4096];
+    ssize_t got = readlink("/proc/self/exe", link, sizeof link - 1);
+    if (got < 0 || !file_name || size == 0) {
+        SetLastError(got < 0 ? ERROR_GEN_FAILURE : ERROR_INSUFFICIENT_BUFFER);
         return 0;
     }
+    const std::string name = plat_program_name(std::string_view(link, static_cast<size_t>(got)));
+    const char* path = name.c_str();
+    const size_t length = name.size();
     // Too small: the platform copies what fits, terminates it and returns the size.
     DWORD count = std::min<DWORD>(static_cast<DWORD>(length), size - 1);
     std::memcpy(file_name, path, count);

@@ -78,3 +78,25 @@ std::string utf8_to_cp1252(std::string_view text)
         out += byte_of(next_code_point(text, i));
     return out;
 }
+
+namespace {
+
+bool is_utf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();)
+        if (next_code_point(text, i) == 0xFFFD)
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string plat_disk_name(std::string_view program_name)
+{
+    return cp1252_to_utf8(program_name);
+}
+
+std::string plat_program_name(std::string_view disk_name)
+{
+    return is_utf8(disk_name) ? utf8_to_cp1252(disk_name) : std::string(disk_name);
+}

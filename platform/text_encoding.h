@@ -13,3 +13,8 @@ void append_utf8(std::string& out, char32_t c);
 
 // Characters without a Windows-1252 byte, and malformed UTF-8, become '?'.
 std::string utf8_to_cp1252(std::string_view text);
+
+// File names: the program's are Windows-1252, the disk's UTF-8. A name read from the disk that
+// is not UTF-8 (written by an older program in a single-byte set) is kept byte for byte.
+std::string plat_disk_name(std::string_view program_name);
+std::string plat_program_name(std::string_view disk_name);

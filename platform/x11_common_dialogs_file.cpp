@@ -4,6 +4,7 @@
 #include "platform/internal/dialog_internal.h"
 #include "platform/internal/files_internal.h"
 #include "platform/paths.h"
+#include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "platform/x11_common_dialogs.h"
 
@@ -95,7 +96,7 @@ void list_folder(HWND dialog, file_dialog& d)
     if (DIR* dir = opendir(plat_resolve_path(d.folder.c_str()).c_str())) {
         std::string patterns = current_patterns(d);
         while (dirent* e = readdir(dir)) {
-            std::string name = e->d_name;
+            std::string name = plat_program_name(e->d_name);
             if (name == "." || name == ".." || name[0] == '.')
                 continue;
             if (is_folder(d.folder + "/" + name))

@@ -1,5 +1,6 @@
 #include "settings/data_folder.h"
 #include "settings/product_identity.h"
+#include "platform/text_encoding.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -161,10 +162,11 @@ bool user_data_folder(char* text, size_t size)
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     std::string base;
+    // The environment holds disk names; the program's are single bytes.
     if (xdg && xdg[0] == '/')
-        base = xdg;
+        base = plat_program_name(xdg);
     else if (home && home[0] == '/')
-        base = with_separator(home) + ".local/share";
+        base = with_separator(plat_program_name(home)) + ".local/share";
     else {
         copy_out("", text, size);
         return false;

@@ -56,6 +56,8 @@ TEST(UserDataFolder, FollowsTheXdgDataHome)
         {"", "/home/u/", true, "/home/u/.local/share/grundo/"},
         {"relative/xdg", "/home/u", true, "/home/u/.local/share/grundo/"},
         {nullptr, nullptr, false, ""},
+        // The environment holds disk (UTF-8) names; the program's are single bytes.
+        {nullptr, "/home/J\xC3\xBCrgen", true, "/home/J\xFCrgen/.local/share/grundo/"},
     };
     for (const auto& c : cases) {
         scoped_env xdg("XDG_DATA_HOME", c.xdg);

@@ -189,6 +189,20 @@ TEST_F(fnd_model_save_test, SaveThroughALinkWritesItsTarget)
     EXPECT_NE(read_file(real).find("[FINISH]"), std::string::npos);
 }
 
+// A name typed in the program's single-byte set ("é" is 0xE9) is saved under its UTF-8
+// spelling, model and results, and reads back under the name the program holds.
+TEST_F(fnd_model_save_test, ASingleByteNameIsSavedInUtf8AndReadsBack)
+{
+    saveresults = 0;
+    const std::string typed = (folder / "caf\xE9.fnd").string();
+    ASSERT_EQ(write_fnd_model_file(typed.c_str(), 0, nullptr, nullptr, nullptr), 1);
+    const std::string text = read_file(folder / "caf\xC3\xA9.fnd");
+    EXPECT_NE(text.find("[FINISH]"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "caf\xE9.fnd"));
+    EXPECT_FALSE(read_file(folder / "caf\xC3\xA9.__f").empty());
+    EXPECT_EQ(read_fnd_results_file(typed.c_str(), key_in_model(text).c_str()), fnd_results_read);
+}
+
 TEST_F(fnd_model_save_test, SavedFileIsTheWritersTextAndResultsCarryItsKey)
 {
     saveresults = 0;

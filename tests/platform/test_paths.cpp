@@ -6,6 +6,11 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -172,3 +177,62 @@ TEST_F(Paths, TempFolderIsPrivateAndNamesAreUnique)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> found_names(const std::string& pattern)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA data;
+    HANDLE search = FindFirstFileA(pattern.c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.push_back(data.cFileName);
+    while (FindNextFileA(search, &data));
+    FindClose(search);
+    return names;
+}
+
+}  // namespace
+
+// The program spells names in Windows-1252; the disk holds them in UTF-8, both ways.
+TEST_F(Paths, NamesReachTheDiskInUtf8AndComeBackInTheProgramsSet)
+{
+    const std::string program_name = "Caf\xE9 \x80.fnd";              // "Café €.fnd"
+    const std::string disk_name = "Caf\xC3\xA9 \xE2\x82\xAC.fnd";
+    FILE* out = plat_fopen((scratch / program_name).c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fputs("model", out);
+    std::fclose(out);
+    EXPECT_EQ(read_file(scratch / disk_name), "model");
+
+    // Listed as the program spells them; a name no single byte can hold shows '?'; a name an
+    // older program wrote in single bytes is listed and opened as it stands.
+    write_file(scratch / "\xE6\x97\xA5.fnd", "sun");
+    write_file(scratch / "old\xE9.fnd", "legacy");
+    std::vector<std::string> names = found_names(scratch / "*.fnd");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"?.fnd", program_name, "old\xE9.fnd"}));
+    EXPECT_EQ(found_names(scratch / "caf\xE9*"), std::vector<std::string>{program_name});
+    FILE* in = plat_fopen((scratch / "old\xE9.fnd").c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    std::fclose(in);
+
+    ASSERT_TRUE(MoveFileA((scratch / program_name).c_str(), (scratch / "\xDC" "ber.fnd").c_str()));
+    EXPECT_EQ(read_file(scratch / "\xC3\x9C" "ber.fnd"), "model");
+    ASSERT_TRUE(CreateDirectoryA((scratch / "D\xFC").c_str(), nullptr));
+    struct stat status;
+    EXPECT_EQ(stat((scratch / "D\xC3\xBC").c_str(), &status), 0);
+
+    // The current folder and full paths come back in the program's spelling.
+    char before[4096];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    ASSERT_TRUE(SetCurrentDirectoryA((scratch / "D\xFC").c_str()));
+    char current[MAX_PATH] = "", full[MAX_PATH] = "";
+    GetCurrentDirectoryA(sizeof current, current);
+    GetFullPathNameA("x.fnd", sizeof full, full, nullptr);
+    ASSERT_EQ(chdir(before), 0);
+    EXPECT_EQ(std::string(current).substr(std::string(current).size() - 3), "/D\xFC");
+    EXPECT_EQ(std::string(full).substr(std::string(full).size() - 9), "/D\xFC/x.fnd");
+}
