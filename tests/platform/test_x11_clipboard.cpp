@@ -151,7 +151,7 @@ TEST(DISABLED_X11ClipboardProbe, PasteSize)
 
 class X11DisplayClipboard : public x11_display_test {
 protected:
-    X11DisplayClipboard() : x11_display_test("DISABLED_X11ClipboardProbe", 161, 230, "640x480x24")
+    X11DisplayClipboard() : x11_display_test("DISABLED_X11ClipboardProbe", "640x480x24")
     {
         line_timeout_ms = 20000;
     }

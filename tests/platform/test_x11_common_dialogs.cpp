@@ -194,7 +194,7 @@ TEST(DISABLED_X11DialogProbe, FocusUnderABox)
 
 class X11DisplayCommonDialogs : public x11_display_test {
 protected:
-    X11DisplayCommonDialogs() : x11_display_test("DISABLED_X11DialogProbe", 161, 230) {}
+    X11DisplayCommonDialogs() : x11_display_test("DISABLED_X11DialogProbe") {}
 
     void SetUp() override
     {

@@ -182,7 +182,7 @@ TEST(DISABLED_X11Probe, Paste)
 
 class X11Display : public x11_display_test {
 protected:
-    X11Display() : x11_display_test("DISABLED_X11Probe", 91, 160) {}
+    X11Display() : x11_display_test("DISABLED_X11Probe") {}
 
     void TearDown() override
     {

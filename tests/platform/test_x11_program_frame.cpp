@@ -24,7 +24,7 @@ constexpr const char* start_dialog_title = "Starting a Model";
 
 class X11DisplayProgramFrame : public x11_display_test {
 protected:
-    X11DisplayProgramFrame() : x11_display_test("", 231, 300) {}
+    X11DisplayProgramFrame() : x11_display_test("") {}
 
     void SetUp() override
     {

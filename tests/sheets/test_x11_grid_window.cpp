@@ -22,7 +22,7 @@ namespace {
 
 class X11DisplayGridWindow : public x11_display_test {
 protected:
-    X11DisplayGridWindow() : x11_display_test("", 301, 360) {}
+    X11DisplayGridWindow() : x11_display_test("") {}
 
     void SetUp() override
     {

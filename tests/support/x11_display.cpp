@@ -70,8 +70,8 @@ void stop_process(pid_t& pid)
     pid = 0;
 }
 
-x11_display_test::x11_display_test(const char* probe_suite, int first_number, int end_number, const char* screen)
-    : probe_suite(probe_suite), first_number(first_number), end_number(end_number), screen(screen)
+x11_display_test::x11_display_test(const char* probe_suite, const char* screen)
+    : probe_suite(probe_suite), screen(screen)
 {
 }
 
@@ -79,9 +79,7 @@ void x11_display_test::SetUp()
 {
     if (!on_path("Xvfb"))
         GTEST_SKIP() << "Xvfb is not installed: display tests skipped";
-    for (int n = first_number; n < end_number && !display; ++n)
-        if (!exists("/tmp/.X11-unix/X" + std::to_string(n)) && !exists("/tmp/.X" + std::to_string(n) + "-lock"))
-            start_server(n);
+    start_server();
     ASSERT_TRUE(display) << "no Xvfb display could be started";
 }
 
@@ -97,39 +95,43 @@ void x11_display_test::TearDown()
     stop_process(server);
 }
 
-void x11_display_test::start_server(int number)
+// Xvfb writes the display number it took to the pipe once clients can connect.
+void x11_display_test::start_server()
 {
-    name = ":" + std::to_string(number);
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0)
+        return;
     server = fork();
     if (server == 0) {
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+        const std::string fd = std::to_string(dup(ready[1]));  // the copy stays open across exec
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }
-    // A server that exits lost the race for the number to another test's; the socket may then be
-    // the other's, so ours must still run once connected.
-    for (int i = 0; i < 100 && !display; ++i) {
-        sleep_ms(50);
-        int status = 0;
-        if (waitpid(server, &status, WNOHANG) == server) {
-            server = 0;
-            return;
-        }
-        if (exists("/tmp/.X11-unix/X" + std::to_string(number)))
-            display = XOpenDisplay(name.c_str());
+    close(ready[1]);
+    std::string number;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server > 0 && number.find('\n') == std::string::npos) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd p{ready[0], POLLIN, 0};
+        char buffer[16];
+        ssize_t got = 0;
+        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0 ||
+            (got = read(ready[0], buffer, sizeof buffer)) <= 0)
+            break;
+        number.append(buffer, static_cast<size_t>(got));
+    }
+    close(ready[0]);
+    if (number.find('\n') != std::string::npos) {
+        name = ":" + number.substr(0, number.find('\n'));
+        display = XOpenDisplay(name.c_str());
         // A window listed a moment ago may be gone when its properties are read; Xlib's default
         // handler would end the test process for that.
         if (display)
             XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    }
-    int status = 0;
-    if (display && waitpid(server, &status, WNOHANG) == server) {
-        XCloseDisplay(display);
-        display = nullptr;
-        server = 0;
     }
     if (!display)
         stop_process(server);

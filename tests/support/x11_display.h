@@ -24,10 +24,9 @@ pid_t start_program_on_display(const std::string& program, const std::string& di
 
 class x11_display_test : public testing::Test {
 protected:
-    // Display numbers from `first_number` to below `end_number` are tried in turn; fixtures that
-    // may run side by side take ranges of their own.
-    x11_display_test(const char* probe_suite, int first_number, int end_number,
-                     const char* screen = "1280x1024x24");
+    // The server picks a free display number itself, so that display tests of several builds
+    // on one machine never share a server.
+    explicit x11_display_test(const char* probe_suite, const char* screen = "1280x1024x24");
 
     void SetUp() override;
     void TearDown() override;
@@ -77,10 +76,8 @@ protected:
     int line_timeout_ms = 10000;  // wait_for_line's when none is given
 
 private:
-    void start_server(int number);
+    void start_server();
 
     std::string probe_suite;
-    int first_number;
-    int end_number;
     std::string screen;
 };
