@@ -18,6 +18,8 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
+#include "results/design_cut_list.h"
+#include "results/strip_design_cuts.h"
 #include "platform/paths.h"
 #include "platform/windows.h"
 #include "settings/product_setup.h"
@@ -274,12 +276,37 @@ static void write_footings(results_out& out)
     write_text(out, "[END_FOOTINGS_RESULTS]\n\n");
 }
 
-// Strip, cut, pile cap, pile, slab stability and retaining wall results are not kept by this
-// program yet; their sections say so with a count of 0.
+// Each cut of a chain with its section-force envelope.
+static void write_cut_chain(results_out& out, const std::vector<design_cut>& cuts)
+{
+    for (const design_cut& cut : cuts) {
+        write_design_cuts_record(out, cut);
+        write_text(out, "[..ENVELOPE_FORCE_RESULTS] <1>\n");
+        write_cut_envelope_force_record(out, cut);
+        write_text(out, "[..END_ENVELOPE_FORCE_RESULTS]\n\n");
+    }
+}
+
+static void write_design_strips_and_cuts(results_out& out)
+{
+    write_textf(out, "[DESIGN_STRIP_RESULTS] <%d>\n", fnd_strip_count);
+    for (int32_t i = 0; i < fnd_strip_count && out.ok; ++i) {
+        write_design_strip_results_record(out, fnd_strips[i]);
+        write_textf(out, "[.CUTTING_PLANES] <%d>\n", static_cast<int32_t>(fnd_strip_cuts[i].size()));
+        write_cut_chain(out, fnd_strip_cuts[i]);
+        write_text(out, "[.END_CUTTING_PLANES]\n\n");
+    }
+    write_text(out, "[END_DESIGN_STRIP_RESULTS]\n\n");
+    write_textf(out, "[DESIGN_CUTS] <%d>\n", static_cast<int32_t>(free_design_cuts.size()));
+    write_cut_chain(out, free_design_cuts);
+    write_text(out, "[END_DESIGN_CUTS]\n\n");
+}
+
+// Pile cap, pile, slab stability and retaining wall results are not kept by this program yet;
+// their sections say so with a count of 0.
 static void write_design_sections(results_out& out)
 {
-    for (const char* name : {"DESIGN_STRIP_RESULTS", "DESIGN_CUTS"})
-        write_textf(out, "[%s] <0>\n[END_%s]\n\n", name, name);
+    write_design_strips_and_cuts(out);
     write_footings(out);
     for (const char* name : {"PILECAP_RESULTS", "PILE_RESULTS", "SLAB_STABILITY_RESULTS"})
         write_textf(out, "[%s] <0>\n[END_%s]\n\n", name, name);

@@ -1,7 +1,9 @@
 // Reading the foundation results file. Everything is read into a staged copy first and checked
 // against the model's counts and the tables' capacities; the model and its results change only
 // once the whole file has been read.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +26,8 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
+#include "results/design_cut_list.h"
+#include "results/strip_design_cuts.h"
 #include "settings/product_setup.h"
 
 namespace {
@@ -48,6 +52,15 @@ struct staged_results {
     std::vector<std::string> warnings;
     int32_t footings_present;
     std::vector<owned_footing> footings;
+    struct strip {
+        fnd_strip_result_group groups[2];
+        int32_t chain_present;
+        std::vector<design_cut> chain;
+    };
+    int32_t strips_present;
+    std::vector<strip> strips;
+    int32_t free_cuts_present;
+    std::vector<design_cut> free_cuts;
 };
 
 // The whole file in memory with the offset of the last occurrence of each tag, -1 when absent.
@@ -459,6 +472,84 @@ int32_t read_footings(const results_image& image, staged_results& staged)
     return in.pos == in.end;
 }
 
+// The least a design cut takes in the file: its record alone.
+constexpr int64_t design_cut_record_bytes = 12 + 582 + 11;
+
+// `count` cuts, each with its section-force envelope when the file gives one.
+int32_t read_cut_chain(results_in& in, int32_t count, std::vector<design_cut>& chain)
+{
+    if (count < 0 || count > (in.end - in.pos) / design_cut_record_bytes)
+        return 0;
+    chain.clear();
+    for (int32_t k = 0; k < count; ++k) {
+        design_cut cut{};
+        if (!read_design_cuts_record_2(in, &cut))
+            return 0;
+        int32_t one = 0;
+        if (read_count_line(in, "[..ENVELOPE_FORCE_RESULTS]", &one) &&
+            (one != 1 || !read_cut_envelope_force_record(in, &cut) ||
+             !read_expect(in, "[..END_ENVELOPE_FORCE_RESULTS]\n\n")))
+            return 0;
+        chain.push_back(cut);
+    }
+    return 1;
+}
+
+int32_t read_design_strips(const results_image& image, staged_results& staged)
+{
+    results_in in;
+    const int32_t found = find_section(image, sec_design_strips, in);
+    if (found != 1)
+        return found < 0;
+    int32_t count = 0;
+    if (!read_count_line(in, "[DESIGN_STRIP_RESULTS]", &count) || count < fnd_strip_count)
+        return 0;
+    staged.strips_present = 1;
+    for (int32_t i = 0; i < fnd_strip_count; ++i) {
+        fnd_strip row = fnd_strips[i];
+        if (!read_design_strip_results_record(in, &row))
+            return 0;
+        staged_results::strip s{{row.result_groups[0], row.result_groups[1]}, 0, {}};
+        int32_t cuts = 0;
+        if (read_count_line(in, "[.CUTTING_PLANES]", &cuts)) {
+            if (!read_cut_chain(in, cuts, s.chain) || !read_expect(in, "[.END_CUTTING_PLANES]\n\n"))
+                return 0;
+            s.chain_present = 1;
+        }
+        staged.strips.push_back(std::move(s));
+    }
+    return 1;
+}
+
+// The free cuts are the model's own (its file lists them): results that hold another number of
+// them were not written with this model, and taking them would lose the model's cuts.
+int32_t read_free_design_cuts(const results_image& image, staged_results& staged)
+{
+    results_in in;
+    const int32_t found = find_section(image, sec_design_cuts, in);
+    if (found != 1)
+        return found < 0;
+    int32_t count = 0;
+    if (!read_count_line(in, "[DESIGN_CUTS]", &count) || count != static_cast<int32_t>(free_design_cuts.size()) ||
+        !read_cut_chain(in, count, staged.free_cuts))
+        return 0;
+    staged.free_cuts_present = 1;
+    return in.pos == in.end;
+}
+
+void commit_strips_and_cuts(staged_results& staged)
+{
+    if (staged.strips_present)
+        for (size_t i = 0; i < staged.strips.size(); ++i) {
+            staged_results::strip& s = staged.strips[i];
+            std::copy(std::begin(s.groups), std::end(s.groups), fnd_strips[i].result_groups);
+            if (s.chain_present)
+                fnd_strip_cuts[i] = std::move(s.chain);
+        }
+    if (staged.free_cuts_present)
+        free_design_cuts = std::move(staged.free_cuts);
+}
+
 void commit_footings(staged_results& staged)
 {
     free_footing_solutions(fnd_footing_solutions, &fnd_footing_solution_count);
@@ -532,6 +623,7 @@ void commit(staged_results& staged)
     fnd_results = std::move(staged.store);
     if (staged.warnings_present)
         commit_warnings(staged);
+    commit_strips_and_cuts(staged);
     if (staged.footings_present)
         commit_footings(staged);
     fnd_results_available = 1;
@@ -567,11 +659,13 @@ int32_t read_fnd_results_file(const char* model_path, const char* key)
     // Every file ends with the retaining wall section; without it the file was cut short.
     if (image.at[results_tag_count - 1] < 0 || !sections_consistent(staged.store))
         return fnd_results_refused;
-    for (int32_t id : {sec_plates, sec_boundaries, sec_solution, sec_beams, sec_error_log, sec_footings})
+    for (int32_t id : {sec_plates, sec_boundaries, sec_solution, sec_beams, sec_error_log, sec_design_strips,
+                       sec_design_cuts, sec_footings})
         if (section_damaged(image, id))
             return fnd_results_refused;
     if (!read_plates(image, staged) || !read_boundaries(image, staged) || !read_solution_results(image, staged) ||
-        !read_beam_results(image, staged) || !read_error_log(image, staged) || !read_footings(image, staged))
+        !read_beam_results(image, staged) || !read_error_log(image, staged) || !read_design_strips(image, staged) ||
+        !read_free_design_cuts(image, staged) || !read_footings(image, staged))
         return fnd_results_refused;
     commit(staged);
     return fnd_results_read;

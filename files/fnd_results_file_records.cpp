@@ -366,6 +366,124 @@ int32_t read_corner_forces_record(results_in& in, corner_forces_result* r) { ret
 int32_t read_node_stress_record_2(results_in& in, node_stress_result* r) { return read_record(in, r); }
 
 // ---------------------------------------------------------------------------------------------
+// Design strips and design cuts.
+
+// A label field of fixed width: the text and zeros after it.
+static void label_field(field_io& io, char* label, size_t capacity, int32_t width)
+{
+    if (io.out) {
+        io.bytes += write_quoted(*io.out, label, width);
+    } else if (io.ok) {
+        char text[design_cut_label_width + 1];
+        io.ok = width <= design_cut_label_width && read_quoted(*io.in, text, width);
+        if (io.ok)
+            std::snprintf(label, capacity, "%s", text);
+    }
+}
+
+static void face_steel(field_io& io, design_cut_face& f)
+{
+    io.f64(f.rho);
+    io.f64s(f.further);
+    io.f64(f.as);
+}
+
+static void fields(field_io& io, design_cut& c)
+{
+    label_field(io, c.label, sizeof c.label, design_cut_label_width);
+    io.i32(c.combination);
+    io.i32(c.designed);
+    io.f64_array(c.end_1, 3);
+    io.f64_array(c.end_2, 3);
+    for (double* axis : {c.axis_1, c.axis_2, c.axis_3, c.plane_normal})
+        for (int32_t k = 0; k < 3; ++k)
+            io.f64(axis[k]);
+    io.f64(c.plane_constant);
+    io.f64_array(c.centroid, 3);
+    io.f64_array(c.point_2, 3);
+    io.f64s(c.integration);
+    io.i32(c.cut_number);
+    for (double* v : {&c.thickness, &c.width})
+        io.f64(*v);
+    io.i32(c.material);
+    io.i32(c.design_rule);
+    for (double* v : {&c.shear_ratio, &c.vu, &c.vc, &c.top.mn})
+        io.f64(*v);
+    io.i32(c.top.bar_count);
+    io.i32(c.top.bar_size);
+    face_steel(io, c.top);
+    for (double* v : {&c.top.as_required, &c.top.ratio, &c.top.phi})
+        io.f64(*v);
+    io.i32(c.bottom.bar_count);
+    io.i32(c.bottom.bar_size);
+    io.f64(c.bottom.mn);
+    face_steel(io, c.bottom);
+    for (double* v : {&c.bottom.as_required, &c.bottom.ratio, &c.bottom.phi, &c.top_spacing, &c.bottom_spacing})
+        io.f64(*v);
+    io.i32(c.state_bits);
+    io.i32(c.strip_cut);
+    io.u32(c.selection_mask);
+    io.i32(c.cut_flag);
+    io.f64(c.strain_x);
+}
+
+// The cut's section-force envelope in the member force envelope layout: largest and smallest of
+// each force; the governing combinations and the second set are not kept for cuts.
+struct cut_envelope {
+    design_cut* cut;
+};
+
+static void fields(field_io& io, cut_envelope& e)
+{
+    int32_t unused = 0;
+    io.i32(unused);
+    io.i32(unused);
+    for (int32_t side = 0; side < 2; ++side)
+        for (auto& force : e.cut->force_envelope)
+            io.f64(force[side]);
+    double none = 0.0;
+    for (int32_t k = 0; k < 12; ++k)
+        io.i32(unused = 0);
+    for (int32_t k = 0; k < 12; ++k)
+        io.f64(none = 0.0);
+    for (int32_t k = 0; k < 12; ++k)
+        io.i32(unused = 0);
+}
+
+static void fields(field_io& io, fnd_strip& s)
+{
+    for (fnd_strip_result_group& g : s.result_groups)
+        label_field(io, g.label, sizeof g.label, design_cut_label_width);
+    for (fnd_strip_result_group& g : s.result_groups)
+        io.i32(g.index);
+    for (fnd_strip_result_group& g : s.result_groups)
+        io.f64(g.value);
+}
+
+int64_t write_design_cuts_record(results_out& out, const design_cut& cut) { return write_record(out, cut); }
+int64_t write_cut_envelope_force_record(results_out& out, const design_cut& cut)
+{
+    design_cut copy = cut;
+    return write_record(out, cut_envelope{&copy});
+}
+int64_t write_design_strip_results_record(results_out& out, const fnd_strip& strip)
+{
+    return write_record(out, strip);
+}
+
+int32_t read_design_cuts_record_2(results_in& in, design_cut* cut) { return read_record(in, cut); }
+int32_t read_cut_envelope_force_record(results_in& in, design_cut* cut)
+{
+    design_cut copy = *cut;
+    cut_envelope e{&copy};
+    if (!read_record(in, &e))
+        return 0;
+    *cut = copy;
+    return 1;
+}
+int32_t read_design_strip_results_record(results_in& in, fnd_strip* strip) { return read_record(in, strip); }
+
+// ---------------------------------------------------------------------------------------------
 // Footing results. The record is large, so it is written and read in place, never copied.
 
 static void footing_fields(field_io& io, footing_solution& r, int32_t n)

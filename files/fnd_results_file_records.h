@@ -8,6 +8,8 @@
 #include "design/footing_solution.h"
 #include "model/frame_tables.h"
 #include "model/result_records.h"
+#include "model/fnd_tables.h"
+#include "results/design_cut.h"
 
 // An open results file being written. Every write is checked; after the first failure `ok`
 // stays 0 and further writes do nothing.
@@ -66,6 +68,16 @@ int32_t read_reaction_result_record(results_in& in, reaction_result* record);
 int32_t read_element_result_record(results_in& in, plate_element_result* record);
 int32_t read_corner_forces_record(results_in& in, corner_forces_result* record);
 int32_t read_node_stress_record_2(results_in& in, node_stress_result* record);
+
+// Design strips and cuts: the strip's two result groups, one design cut, and a cut's section-force
+// envelope in the member force envelope layout. Cut and group labels travel in 32 characters.
+constexpr int32_t design_cut_label_width = 32;
+int64_t write_design_strip_results_record(results_out& out, const fnd_strip& strip);
+int64_t write_design_cuts_record(results_out& out, const design_cut& cut);
+int64_t write_cut_envelope_force_record(results_out& out, const design_cut& cut);
+int32_t read_design_strip_results_record(results_in& in, fnd_strip* strip);
+int32_t read_design_cuts_record_2(results_in& in, design_cut* cut);
+int32_t read_cut_envelope_force_record(results_in& in, design_cut* cut);
 
 // Footing design results: the footing's own record with its first n per-combination values, one
 // load-category entry, one combination force entry, and the three pedestal envelope records,

@@ -109,6 +109,8 @@ fnd_strip* init_design_strip(fnd_strip* row)
     row->selection_mask = new_item_selection_mask;
     static const int32_t work_defaults[7] = {-1, 0, 0, 0, -1, 0, 0};
     std::memcpy(row->work, work_defaults, sizeof row->work);
+    for (fnd_strip_result_group& group : row->result_groups)
+        group.index = -1;
     return row;
 }
 

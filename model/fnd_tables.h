@@ -90,6 +90,13 @@ struct fnd_soil_region {
     uint32_t selection_mask;
 };
 
+// A result group the strip row carries to the results file.
+struct fnd_strip_result_group {
+    int32_t index;       // -1 unset
+    double value;        // 0 unset
+    char label[33];      // empty unset
+};
+
 // The strip's design cuts are kept by the strip design, found by row.
 struct fnd_strip {
     int32_t strip_attr;
@@ -104,6 +111,7 @@ struct fnd_strip {
     int32_t strip_flag;
     uint32_t selection_mask;
     int32_t work[7];
+    fnd_strip_result_group result_groups[2];
 };
 
 struct fnd_point_load {

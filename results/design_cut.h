@@ -16,6 +16,7 @@ struct design_cut_face {
     double as_required;     // -1.0 not designed
     double ratio;           // |Mu / (phi Mn)|
     double phi;
+    double further[2];      // kept with the face for the results file
 };
 
 struct design_cut {
@@ -30,6 +31,9 @@ struct design_cut {
     double plane_normal[3];
     double plane_constant;
     double centroid[3];
+    double point_2[3];
+    double integration[3];
+    int32_t cut_number;
     double force_envelope[6][2];  // maximum and minimum of each section force
     double thickness;
     double width;

@@ -22,6 +22,8 @@
 #include "files/fnd_results_file_store.h"
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
+#include "results/design_cut_list.h"
+#include "results/strip_design_cuts.h"
 #include "platform/testing_core.h"
 #include "settings/product_setup.h"
 #include "tests/support/files.h"
@@ -629,4 +631,139 @@ TEST_F(fnd_results_file_test, StatusLinesReachTheFramesStatusBar)
 
     DestroyWindow(frame);
     status_bar = saved_bar;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Design strips and cuts.
+
+class fnd_cut_results_test : public fnd_results_file_test {
+protected:
+    void SetUp() override
+    {
+        fnd_results_file_test::SetUp();
+        fnd_strip_count = 2;
+        init_design_strip(&fnd_strips[0]);
+        init_design_strip(&fnd_strips[1]);
+        fnd_strips[0].result_groups[1] = {3, 2.75, "governing"};
+        fnd_strip_cuts[0] = {designed_cut(0, "S1-C1"), designed_cut(1, "S1-C2")};
+        fnd_strip_cuts[1].clear();
+        free_design_cuts = {designed_cut(2, "Free A"), designed_cut(3, "Free B"), designed_cut(4, "Free C")};
+    }
+
+    void TearDown() override
+    {
+        for (auto& chain : fnd_strip_cuts)
+            chain.clear();
+        free_design_cuts.clear();
+        fnd_strip_count = 0;
+        fnd_results_file_test::TearDown();
+    }
+
+    // Every member a distinct value, offset per cut.
+    static design_cut designed_cut(int32_t n, const char* label)
+    {
+        design_cut c;
+        init_design_cut(&c);
+        std::snprintf(c.label, sizeof c.label, "%s", label);
+        double v = 1.0 + 100.0 * n;
+        auto next = [&v]() { return v += 0.5; };
+        for (double* a : {c.end_1, c.end_2, c.axis_1, c.axis_2, c.axis_3, c.plane_normal, c.centroid, c.point_2,
+                          c.integration})
+            for (int32_t k = 0; k < 3; ++k)
+                a[k] = next();
+        for (auto& force : c.force_envelope)
+            for (double& e : force)
+                e = next();
+        for (double* m : {&c.plane_constant, &c.thickness, &c.width, &c.shear_ratio, &c.vu, &c.vc, &c.strain_x,
+                          &c.top_spacing, &c.bottom_spacing})
+            *m = next();
+        for (design_cut_face* f : {&c.top, &c.bottom}) {
+            for (double* m : {&f->mn, &f->rho, &f->as, &f->as_required, &f->ratio, &f->phi, &f->further[0],
+                              &f->further[1]})
+                *m = next();
+            f->bar_count = 4 + n;
+            f->bar_size = 2 + n;
+        }
+        c.combination = 10 + n;
+        c.designed = 1;
+        c.cut_number = 20 + n;
+        c.material = n;
+        c.design_rule = n - 1;
+        c.state_bits = 5;
+        c.strip_cut = n < 2;
+        c.cut_flag = 1;
+        c.selection_mask = 0x80000001u + n;
+        return c;
+    }
+
+    static void expect_same_cut(const design_cut& a, const design_cut& b)
+    {
+        EXPECT_STREQ(a.label, b.label);
+#define SAME(m) EXPECT_EQ(a.m, b.m) << #m << " of " << a.label;
+        SAME(combination) SAME(designed) SAME(plane_constant) SAME(cut_number) SAME(thickness) SAME(width)
+        SAME(material) SAME(design_rule) SAME(shear_ratio) SAME(vu) SAME(vc) SAME(strain_x) SAME(top_spacing)
+        SAME(bottom_spacing) SAME(state_bits) SAME(strip_cut) SAME(cut_flag) SAME(selection_mask)
+#undef SAME
+        for (int32_t k = 0; k < 3; ++k)
+            for (auto m : {&design_cut::end_1, &design_cut::end_2, &design_cut::axis_1, &design_cut::axis_2,
+                           &design_cut::axis_3, &design_cut::plane_normal, &design_cut::centroid,
+                           &design_cut::point_2, &design_cut::integration})
+                EXPECT_EQ((a.*m)[k], (b.*m)[k]) << a.label << " vector value " << k;
+        for (int32_t f = 0; f < 6; ++f)
+            for (int32_t side = 0; side < 2; ++side)
+                EXPECT_EQ(a.force_envelope[f][side], b.force_envelope[f][side]) << a.label << " force " << f;
+        for (auto face : {&design_cut::top, &design_cut::bottom}) {
+            const design_cut_face &x = a.*face, &y = b.*face;
+            EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << a.label << " steel face";
+        }
+    }
+};
+
+TEST_F(fnd_cut_results_test, StripAndFreeCutDesignsSurviveSaveAndOpen)
+{
+    const std::vector<design_cut> strip_cuts = fnd_strip_cuts[0], free_cuts = free_design_cuts;
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    const std::string bytes = read_file(results_file());
+    // Each cut record is 582 bytes between its markers, its envelope 296.
+    const size_t cuts = bytes.find("[DESIGN_CUTS] <3>\n");
+    ASSERT_NE(cuts, std::string::npos);
+    const size_t record = cuts + std::strlen("[DESIGN_CUTS] <3>\n");
+    EXPECT_EQ(bytes.substr(record + 12 + 582, 11 + 31), "{END_LINE}\n[..ENVELOPE_FORCE_RESULTS] <1>\n");
+    EXPECT_EQ(bytes.substr(record + 12 + 582 + 11 + 31 + 12 + 296, 11), "{END_LINE}\n");
+
+    // An emptied model reads them back, the strip with no cuts included.
+    for (auto& chain : fnd_strip_cuts)
+        chain.clear();
+    fnd_strip_cuts[1] = {designed_cut(9, "stale")};
+    for (design_cut& c : free_design_cuts)
+        c = design_cut{};
+    fnd_strips[0].result_groups[1] = {-1, 0.0, ""};
+    ASSERT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_read);
+    ASSERT_EQ(fnd_strip_cuts[0].size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        expect_same_cut(strip_cuts[i], fnd_strip_cuts[0][i]);
+    EXPECT_TRUE(fnd_strip_cuts[1].empty());
+    ASSERT_EQ(free_design_cuts.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        expect_same_cut(free_cuts[i], free_design_cuts[i]);
+    EXPECT_EQ(fnd_strips[0].result_groups[1].index, 3);
+    EXPECT_EQ(fnd_strips[0].result_groups[1].value, 2.75);
+    EXPECT_STREQ(fnd_strips[0].result_groups[1].label, "governing");
+    EXPECT_EQ(fnd_strips[0].result_groups[0].index, -1);
+}
+
+// Results whose strip or free-cut counts are not the model's were not written with it: they are
+// refused, and the model's cuts stay.
+TEST_F(fnd_cut_results_test, CountsThatAreNotTheModelsRefuseTheResults)
+{
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    free_design_cuts.pop_back();
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
+    EXPECT_EQ(free_design_cuts.size(), 2u);
+    EXPECT_EQ(fnd_strip_cuts[0].size(), 2u);
+
+    free_design_cuts.push_back(designed_cut(4, "Free C"));
+    fnd_strip_count = 3;
+    init_design_strip(&fnd_strips[2]);
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
 }
