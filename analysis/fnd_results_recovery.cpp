@@ -322,13 +322,16 @@ int32_t check_load_reaction_balance(const double applied[3], const double reacti
 {
     const double force = units_factors[factor_slot_forces];
     double worst = 0.0, scale = 0.0;
+    bool finite = true;
     for (int32_t k = 0; k < 3; ++k) {
         const double load = applied[k] / force;
+        finite = finite && std::isfinite(load) && std::isfinite(reaction_total[k]);
         worst = std::fmax(worst, std::fabs(load + reaction_total[k]));
         scale = std::fmax(scale, std::fmax(std::fabs(load), std::fabs(reaction_total[k])));
     }
-    // Round-off of a well-conditioned solve stays far below one part in a million.
-    if (worst <= 1.0e-6 * scale || worst <= small_value_zero)
+    // Round-off of a well-conditioned solve stays far below one part in a million; a load or
+    // reaction that overflowed balances nothing.
+    if (finite && (worst <= 1.0e-6 * scale || worst <= small_value_zero))
         return 0;
     char label[fnd_combination_label_size];
     combination_label(label, sizeof label);

@@ -265,6 +265,14 @@ TEST_F(fnd_recovery_test, LoadReactionMismatchIsWarned)
     const double applied[3] = {0.0, -5.0, 0.0};
     const double roundoff[3] = {0.0, 5.0 + 1.0e-12, 0.0};
     EXPECT_EQ(check_load_reaction_balance(applied, roundoff), 0);
+
+    // A load of 1e308 overflows the solution: infinite or undefined sums balance nothing, even
+    // though they compare as "small" against an infinite scale or drop out of the maximum.
+    const double huge[3] = {0.0, -1.0e308, 0.0};
+    const double overflowed[3] = {0.0, HUGE_VAL, 0.0}, undefined[3] = {0.0, NAN, 0.0};
+    EXPECT_EQ(check_load_reaction_balance(huge, overflowed), 1);
+    EXPECT_EQ(check_load_reaction_balance(applied, undefined), 1);
+    EXPECT_EQ(warnings(), 3);
 }
 
 }  // namespace
