@@ -13,6 +13,7 @@ struct watch {
     int fd;
     void (*ready)(void*);
     void* context;
+    bool (*buffered)(void*);
 };
 
 std::vector<watch> watches;
@@ -42,19 +43,23 @@ int bounded(int timeout_ms)
 
 }  // namespace
 
-bool plat_watch_fd(int fd, void (*ready)(void* context), void* context)
+bool plat_watch_buffered_fd(int fd, void (*ready)(void* context), bool (*buffered)(void* context), void* context)
 {
     if (fd < 0 || !ready)
         return false;
     install();
     for (auto& w : watches)
         if (w.fd == fd) {
-            w.ready = ready;
-            w.context = context;
+            w = {fd, ready, context, buffered};
             return true;
         }
-    watches.push_back({fd, ready, context});
+    watches.push_back({fd, ready, context, buffered});
     return true;
+}
+
+bool plat_watch_fd(int fd, void (*ready)(void* context), void* context)
+{
+    return plat_watch_buffered_fd(fd, ready, nullptr, context);
 }
 
 bool plat_unwatch_fd(int fd)
@@ -74,8 +79,28 @@ void plat_set_wait_check(bool (*pending)())
         install();
 }
 
+namespace {
+
+// Runs the callbacks of descriptors whose data already sits in their library's buffer.
+int run_buffered()
+{
+    int ran = 0;
+    for (size_t i = 0; i < watches.size(); ++i) {
+        watch w = watches[i];  // the callback may change the list
+        if (w.buffered && w.buffered(w.context)) {
+            w.ready(w.context);
+            ++ran;
+        }
+    }
+    return ran;
+}
+
+}  // namespace
+
 int plat_wait_events(int timeout_ms)
 {
+    if (int ran = run_buffered())
+        return ran;
     if (wait_check && wait_check())
         timeout_ms = 0;
     if (timeout_ms == 0 && watches.empty())

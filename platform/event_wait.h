@@ -9,6 +9,10 @@
 // waiter into the message loop (plat_set_event_waiter). False for a negative descriptor or a
 // null callback.
 bool plat_watch_fd(int fd, void (*ready)(void* context), void* context);
+// The same for a descriptor whose library reads ahead into a buffer of its own (an X
+// connection): before each wait, `buffered(context)` tells whether data already read waits
+// there, and `ready` then runs without waiting, since the descriptor will not announce it again.
+bool plat_watch_buffered_fd(int fd, void (*ready)(void* context), bool (*buffered)(void* context), void* context);
 // Stops watching fd; false when it was not watched. Safe from inside a ready callback.
 bool plat_unwatch_fd(int fd);
 

@@ -292,6 +292,12 @@ void connection_ready(void*)
     drain();
 }
 
+// Events Xlib read in while it waited to write a piece are handled before the loop sleeps.
+bool events_buffered(void*)
+{
+    return state().display && XEventsQueued(state().display, QueuedAlready) > 0;
+}
+
 // Waits for an event `wanted` accepts, handling the others; false after the timeout.
 bool wait_for(bool (*wanted)(const XEvent& e), XEvent* found, int timeout_ms = answer_timeout_ms)
 {
@@ -422,7 +428,7 @@ bool open_connection()
     s.incr = XInternAtom(s.display, "INCR", False);
     s.image_png = XInternAtom(s.display, "image/png", False);
     s.image_bmp = XInternAtom(s.display, "image/bmp", False);
-    plat_watch_fd(ConnectionNumber(s.display), connection_ready, nullptr);
+    plat_watch_buffered_fd(ConnectionNumber(s.display), connection_ready, events_buffered, nullptr);
     return true;
 }
 

@@ -68,6 +68,32 @@ TEST(EventWait, RunsTheCallbackOfAReadyDescriptorOnlyAndAllowsUnwatchingInside)
     EXPECT_TRUE(plat_unwatch_fd(quiet.read_end));
 }
 
+// A library that read ahead (as Xlib does while it waits to write) holds data the descriptor
+// will not announce again: its callback runs before any wait, at once.
+TEST(EventWait, DataALibraryAlreadyReadIsServedWithoutWaiting)
+{
+    struct library {
+        int fd;
+        std::string buffer, got;
+    };
+    pipe_pair p;
+    library lib{p.read_end, "", ""};
+    ASSERT_EQ(write(p.write_end, "xyz", 3), 3);
+    char ahead[8];
+    ASSERT_EQ(read(p.read_end, ahead, 3), 3);  // the library took it; the pipe is empty now
+    lib.buffer.assign(ahead, 3);
+    auto ready = [](void* c) {
+        auto* l = static_cast<library*>(c);
+        l->got += l->buffer;
+        l->buffer.clear();
+    };
+    auto buffered = [](void* c) { return !static_cast<library*>(c)->buffer.empty(); };
+    ASSERT_TRUE(plat_watch_buffered_fd(p.read_end, ready, buffered, &lib));
+    EXPECT_EQ(plat_wait_events(5000), 1);
+    EXPECT_EQ(lib.got, "xyz");
+    EXPECT_EQ(plat_wait_events(0), 0);  // nothing left, nothing ready
+}
+
 TEST(EventWait, WaitsNoLongerThanTheTimeout)
 {
     pipe_pair quiet;
