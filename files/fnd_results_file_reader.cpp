@@ -495,14 +495,24 @@ int32_t read_cut_chain(results_in& in, int32_t count, std::vector<design_cut>& c
     return 1;
 }
 
+// Section `id` read up to its count: 1 with the count, -1 absent, 0 damaged or without a count.
+int32_t open_counted_section(const results_image& image, int32_t id, const char* tag, results_in& in,
+                             int32_t* count)
+{
+    const int32_t found = find_section(image, id, in);
+    if (found != 1)
+        return found;
+    return read_count_line(in, tag, count);
+}
+
 int32_t read_design_strips(const results_image& image, staged_results& staged)
 {
     results_in in;
-    const int32_t found = find_section(image, sec_design_strips, in);
-    if (found != 1)
-        return found < 0;
     int32_t count = 0;
-    if (!read_count_line(in, "[DESIGN_STRIP_RESULTS]", &count) || count < fnd_strip_count)
+    const int32_t opened = open_counted_section(image, sec_design_strips, "[DESIGN_STRIP_RESULTS]", in, &count);
+    if (opened != 1)
+        return opened < 0;
+    if (count < fnd_strip_count)
         return 0;
     staged.strips_present = 1;
     for (int32_t i = 0; i < fnd_strip_count; ++i) {
@@ -526,12 +536,11 @@ int32_t read_design_strips(const results_image& image, staged_results& staged)
 int32_t read_free_design_cuts(const results_image& image, staged_results& staged)
 {
     results_in in;
-    const int32_t found = find_section(image, sec_design_cuts, in);
-    if (found != 1)
-        return found < 0;
     int32_t count = 0;
-    if (!read_count_line(in, "[DESIGN_CUTS]", &count) || count != static_cast<int32_t>(free_design_cuts.size()) ||
-        !read_cut_chain(in, count, staged.free_cuts))
+    const int32_t opened = open_counted_section(image, sec_design_cuts, "[DESIGN_CUTS]", in, &count);
+    if (opened != 1)
+        return opened < 0;
+    if (count != static_cast<int32_t>(free_design_cuts.size()) || !read_cut_chain(in, count, staged.free_cuts))
         return 0;
     staged.free_cuts_present = 1;
     return in.pos == in.end;
