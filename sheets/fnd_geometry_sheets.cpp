@@ -40,26 +40,6 @@ void concrete_choices(int32_t selected, cell_choices* out)
     out->selected = selected;
 }
 
-// The label of point number `number` (from 1); a number outside the table shows nothing.
-void point_number_text(int32_t number, char* out, int32_t* is_name)
-{
-    if (number >= 1 && number <= fnd_point_count)
-        label_cell_text(fnd_points[number - 1].label, label_width, out, is_name);
-    else
-        out[0] = '\0';
-}
-
-void store_point_number(int32_t* field, const char* t)
-{
-    const int32_t found = find_row_by_label(t, fnd_point_count, point_label, label_width);
-    if (found < 0) {
-        set_error_entry_text(t);
-        error_id = error_unknown_label;
-        return;
-    }
-    *field = found + 1;
-}
-
 // Layout names of the beam flexural (column 6) or shear (column 7) list.
 int32_t layout_count(bool flexural)
 {
@@ -140,11 +120,11 @@ const sheet_column beam_columns[] = {
              std::memcpy(fnd_beams[r].label, padded, label_size);
      }},
     {"Start Point", 3, no_unit, "Beam starting point label",
-     [](int32_t r, char* out, int32_t* name) { point_number_text(fnd_beams[r].start_point, out, name); },
-     [](int32_t r, const char* t, int32_t*) { store_point_number(&fnd_beams[r].start_point, t); }},
+     [](int32_t r, char* out, int32_t* name) { fnd_point_number_text(fnd_beams[r].start_point, out, name); },
+     [](int32_t r, const char* t, int32_t*) { store_fnd_point_number(&fnd_beams[r].start_point, t); }},
     {"End Point", 3, no_unit, "Beam ending point label",
-     [](int32_t r, char* out, int32_t* name) { point_number_text(fnd_beams[r].end_point, out, name); },
-     [](int32_t r, const char* t, int32_t*) { store_point_number(&fnd_beams[r].end_point, t); }},
+     [](int32_t r, char* out, int32_t* name) { fnd_point_number_text(fnd_beams[r].end_point, out, name); },
+     [](int32_t r, const char* t, int32_t*) { store_fnd_point_number(&fnd_beams[r].end_point, t); }},
     {"Shape", 5, no_unit, "Beam shape",
      [](int32_t r, char* out, int32_t*) {
          int32_t ignored = 0;

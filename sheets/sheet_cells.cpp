@@ -91,26 +91,7 @@ column_layout check_column(const char* header, int32_t width, int32_t* (*integer
 }
 
 const char* const pile_shapes[] = {"Round", "Square", nullptr};
-const char* const directions[] = {"X", "Y", "Z", "x", "y", "z", nullptr};
 
-// Direction columns store the letter's character code; the choice index maps to it.
-int32_t* point_load_direction(int32_t r) { return &cur_FNDpoint_loads[r].direction; }
-
-const column_layout area_load_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return cur_FNDarea_loads[r].label; }),
-    number_column("Magnitude", 80, [](int32_t r) { return &cur_FNDarea_loads[r].magnitude; }),
-};
-const column_layout point_load_columns[] = {
-    integer_column("Point", 70, [](int32_t r) { return &cur_FNDpoint_loads[r].point; }),
-    choice_column("Direction", 70, point_load_direction, directions),
-    number_column("Magnitude", 90, [](int32_t r) { return &cur_FNDpoint_loads[r].magnitude; }),
-};
-const column_layout line_load_columns[] = {
-    integer_column("Start Point", 70, [](int32_t r) { return &cur_FNDline_loads[r].start_point; }),
-    integer_column("End Point", 70, [](int32_t r) { return &cur_FNDline_loads[r].end_point; }),
-    number_column("Start Magnitude", 100, [](int32_t r) { return &cur_FNDline_loads[r].start_magnitude; }),
-    number_column("End Magnitude", 100, [](int32_t r) { return &cur_FNDline_loads[r].end_magnitude; }),
-};
 const column_layout strip_columns[] = {
     label_column("Label", 80, [](int32_t r) { return fnd_strips[r].label; }),
     number_column("Rebar Angle", 80, [](int32_t r) { return &fnd_strips[r].rebar_angle; }),
@@ -150,12 +131,6 @@ const column_layout pedestal_columns[] = {
     integer_column("Point", 70, [](int32_t r) { return &fnd_pedestals[r].point; }),
     number_column("Height", 70, [](int32_t r) { return &fnd_pedestals[r].height; }),
 };
-const column_layout category_columns[] = {
-    integer_column("Category", 80, [](int32_t r) { return &used_category_list[r]; }, -1),
-    integer_column("Point Loads", 80, [](int32_t r) { return &used_category_point_counts[r]; }, -1),
-    integer_column("Line Loads", 80, [](int32_t r) { return &used_category_line_counts[r]; }, -1),
-    integer_column("Area Loads", 80, [](int32_t r) { return &used_category_area_counts[r]; }, -1),
-};
 const column_layout pile_columns[] = {
     label_column("Label", 80, [](int32_t r) { return fnd_pile_defs[r].label; }),
     choice_column("Shape", 70, [](int32_t r) { return &fnd_pile_defs[r].shape; }, pile_shapes),
@@ -193,9 +168,6 @@ constexpr sheet_layout sheet(int32_t id, const char* title, const column_layout 
 }
 
 const sheet_layout sheets[] = {
-    sheet(30003, "Area Loads", area_load_columns),
-    sheet(30004, "Point Loads and Moments", point_load_columns),
-    sheet(30005, "Line Loads", line_load_columns),
     sheet(30006, "Design Cuts", cut_columns),
     sheet(30007, "Design Strips", strip_columns),
     sheet(30008, "Soil Regions", soil_region_columns),
@@ -204,7 +176,6 @@ const sheet_layout sheets[] = {
     sheet(30011, "Materials (Concrete)", material_columns),
     sheet(30012, "Pedestals", pedestal_columns),
     sheet(30013, "Footing Definitions - Pedestal", footing_columns),
-    sheet(30014, "All Load Categories", category_columns),
     sheet(30015, "Footing Definitions - Geometry", footing_columns),
     sheet(30016, "Pile Definitions", pile_columns),
     sheet(30017, "Pile Cap Definitions - General", pile_cap_columns),
@@ -262,15 +233,10 @@ bool read_number(const char* text, double* value)
     return parsed.ec == std::errc() && parsed.ptr == end;
 }
 
-int32_t choice_code(const column_layout& c, int32_t index)
-{
-    return c.choices == directions ? static_cast<unsigned char>(directions[index][0]) : index;
-}
-
 int32_t choice_index(const column_layout& c, int32_t value)
 {
     for (int32_t i = 0; c.choices[i]; ++i)
-        if (choice_code(c, i) == value)
+        if (i == value)
             return i;
     return -1;
 }
@@ -342,7 +308,7 @@ void store_legacy_cell(const grid_def* def, int32_t row, int32_t column, int32_t
             error_id = error_invalid_entry;
             return;
         }
-        *c->integer(row) = choice_code(*c, found);
+        *c->integer(row) = found;
         break;
     }
     case cell_field::check:
@@ -411,7 +377,10 @@ void grid_unit_headers(int32_t table_id, grid_def* def)
     for (int32_t k = 0; k < def->col_count; ++k) {
         const char* format = formats->second[k] ? formats->second[k] : " ";
         const int32_t slot = s ? s->columns[k].unit_slot : no_unit;
-        if (slot != no_unit)
+        const int32_t second = s ? s->columns[k].unit_slot_2 : no_unit;
+        if (slot != no_unit && second != no_unit)
+            std::snprintf(def->header_text[k], grid_header_stride, format, units_labels[slot], units_labels[second]);
+        else if (slot != no_unit)
             std::snprintf(def->header_text[k], grid_header_stride, format, units_labels[slot]);
         else
             std::snprintf(def->header_text[k], grid_header_stride, "%s", format);
@@ -572,7 +541,11 @@ void status_help_text(int32_t table_id, int32_t column, int32_t, int32_t rows)
     SendMessage(main_window, status_text_message, 0, reinterpret_cast<LPARAM>(s->columns[column].help));
     if (s->columns[column].unit_slot != no_unit) {
         char unit[grid_header_stride];
-        std::snprintf(unit, sizeof unit, "\t%s", units_labels[s->columns[column].unit_slot]);
+        const sheet_column& c = s->columns[column];
+        if (c.unit_slot_2 != no_unit)
+            std::snprintf(unit, sizeof unit, "\t%s,%s", units_labels[c.unit_slot], units_labels[c.unit_slot_2]);
+        else
+            std::snprintf(unit, sizeof unit, "\t%s", units_labels[c.unit_slot]);
         SendMessage(main_window, status_text_message, 1, reinterpret_cast<LPARAM>(unit));
     }
 }

@@ -8,10 +8,11 @@
 #include "core/error_state.h"
 #include "core/number_format.h"
 #include "core/text_fields.h"
+#include "model/fnd_tables.h"
 
 const sheet_definition* find_sheet_definition(int32_t table_id)
 {
-    for (auto family : {fnd_geometry_sheet})
+    for (auto family : {fnd_geometry_sheet, fnd_load_sheet})
         if (const sheet_definition* found = family(table_id))
             return found;
     return nullptr;
@@ -100,4 +101,25 @@ bool accept_label(const char* t, int32_t row, int32_t rows, const char* (*label_
         return false;
     }
     return true;
+}
+
+void fnd_point_number_text(int32_t number, char* out, int32_t* is_name)
+{
+    if (number >= 1 && number <= fnd_point_count)
+        label_cell_text(fnd_points[number - 1].label, label_size - 1, out, is_name);
+    else
+        out[0] = '\0';
+}
+
+void store_fnd_point_number(int32_t* field, const char* t)
+{
+    const int32_t found =
+        find_row_by_label(t, fnd_point_count, [](int32_t r) -> const char* { return fnd_points[r].label; },
+                          label_size - 1);
+    if (found < 0) {
+        set_error_entry_text(t);
+        error_id = error_unknown_label;
+        return;
+    }
+    *field = found + 1;
 }

@@ -12,6 +12,7 @@ constexpr int32_t error_blank_label = 1006;
 constexpr int32_t error_label_used = 1008;
 constexpr int32_t error_unknown_label = 1010;
 constexpr int32_t error_not_positive = 1014;
+constexpr int32_t error_bad_direction = 1042;
 constexpr int32_t error_bad_shape = 1084;
 
 constexpr int32_t cell_text_size = 200;
@@ -32,6 +33,7 @@ struct sheet_column {
     // Checks and stores t; sets error_id on refusal (record unchanged) and *repaint (0, 1, 2).
     void (*commit)(int32_t row, const char* t, int32_t* repaint);
     void (*choices)(int32_t row, cell_choices* out) = nullptr;
+    int32_t unit_slot_2 = no_unit;  // a second unit after the first ("%s,%s")
 };
 
 struct sheet_definition {
@@ -54,6 +56,7 @@ constexpr sheet_definition define_sheet(int32_t id, const char* title, const cha
 
 // The sheet families; each returns null for a table id that is not its own.
 const sheet_definition* fnd_geometry_sheet(int32_t table_id);
+const sheet_definition* fnd_load_sheet(int32_t table_id);
 
 // The definition of a table id among all families, or null.
 const sheet_definition* find_sheet_definition(int32_t table_id);
@@ -74,6 +77,11 @@ int32_t typed_whole(const char* t);
 // store (width + 1 bytes) and true is returned.
 bool accept_label(const char* t, int32_t row, int32_t rows, const char* (*label_of)(int32_t), int32_t width,
                   char* padded);
+
+// A foundation point by its number (from 1): its label as the cell text (nothing for a number
+// outside the table), and the number of the point the typed label names (1010 when none does).
+void fnd_point_number_text(int32_t number, char* out, int32_t* is_name);
+void store_fnd_point_number(int32_t* field, const char* t);
 
 // Row of the first label among `rows` equal to t (padded to `width`, case ignored), or -1.
 int32_t find_row_by_label(const char* t, int32_t rows, const char* (*label_of)(int32_t), int32_t width);

@@ -90,21 +90,26 @@ int32_t count_members_of_material(int32_t material, int32_t type_bits, int32_t)
 
 int32_t used_load_categories()
 {
+    // One pass over each table: the counts are taken whenever the sheet asks for its rows.
+    int32_t points[used_category_slots] = {}, lines[used_category_slots] = {}, areas[used_category_slots] = {};
+    auto count = [](int32_t* counts, int32_t category) {
+        if (category >= 0 && category < used_category_slots)
+            ++counts[category];
+    };
+    for (int32_t i = 0; i < fnd_point_load_count; ++i)
+        count(points, fnd_point_loads[i].category);
+    for (int32_t i = 0; i < fnd_line_load_count; ++i)
+        count(lines, fnd_line_loads[i].category);
+    for (int32_t i = 0; i < fnd_area_load_count; ++i)
+        count(areas, fnd_area_loads[i].category);
     int32_t used = 0;
     for (int32_t c = 0; c < used_category_slots; ++c) {
-        int32_t points = 0, lines = 0, areas = 0;
-        for (int32_t i = 0; i < fnd_point_load_count; ++i)
-            points += fnd_point_loads[i].category == c;
-        for (int32_t i = 0; i < fnd_line_load_count; ++i)
-            lines += fnd_line_loads[i].category == c;
-        for (int32_t i = 0; i < fnd_area_load_count; ++i)
-            areas += fnd_area_loads[i].category == c;
-        if (points + lines + areas == 0)
+        if (points[c] + lines[c] + areas[c] == 0)
             continue;
         used_category_list[used] = c;
-        used_category_point_counts[used] = points;
-        used_category_line_counts[used] = lines;
-        used_category_area_counts[used] = areas;
+        used_category_point_counts[used] = points[c];
+        used_category_line_counts[used] = lines[c];
+        used_category_area_counts[used] = areas[c];
         ++used;
     }
     for (int32_t i = used; i < used_category_slots; ++i)
