@@ -132,12 +132,7 @@ protected:
     // A vertical point load of p kips (positive down) at point `at` in category `category`.
     void load(int32_t at, double p, int32_t category = 2)
     {
-        fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
-        init_fnd_point_load(&l);
-        l.point = at;
-        l.direction = 'Y';
-        l.magnitude = p;
-        l.category = category;
+        add_fnd_point_load(category, at, 'Y', p);
     }
     // The one combination "LC1", solved, with no categories yet.
     fnd_load_combination& first_combination()

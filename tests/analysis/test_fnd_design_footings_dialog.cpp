@@ -147,12 +147,7 @@ protected:
     }
     void load(int32_t at, int32_t category, char direction, double magnitude)
     {
-        fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
-        init_fnd_point_load(&l);
-        l.point = at;
-        l.category = category;
-        l.direction = direction;
-        l.magnitude = magnitude;
+        add_fnd_point_load(category, at, direction, magnitude);
     }
     void combination(const char* label, int32_t service, double dead_factor, double live_factor)
     {

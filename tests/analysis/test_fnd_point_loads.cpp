@@ -142,12 +142,7 @@ protected:
     }
     void load(int32_t point, int32_t direction, double magnitude, int32_t category = 2)
     {
-        fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
-        init_fnd_point_load(&l);
-        l.point = point;
-        l.direction = direction;
-        l.magnitude = magnitude;
-        l.category = category;
+        add_fnd_point_load(category, point, direction, magnitude);
     }
     void run()
     {

@@ -58,11 +58,7 @@ protected:
     }
     void add_point_load(int32_t point, int32_t category, double magnitude, int32_t flag = 0)
     {
-        fnd_point_load& load = fnd_point_loads[fnd_point_load_count++];
-        init_fnd_point_load(&load);
-        load.point = point;
-        load.category = category;
-        load.magnitude = magnitude;
+        fnd_point_load& load = add_fnd_point_load(category, point, new_load_direction(), magnitude);
         load.load_flag = flag;
     }
     void add_line_load(int32_t a, int32_t b, int32_t category, int32_t flag = 0)

@@ -32,16 +32,6 @@ void area_load(const char* label, int32_t category, double magnitude)
     a.magnitude = magnitude;
 }
 
-void point_load(int32_t category, int32_t at, int32_t direction, double magnitude)
-{
-    fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
-    init_fnd_point_load(&l);
-    l.category = category;
-    l.point = at;
-    l.direction = direction;
-    l.magnitude = magnitude;
-}
-
 // Points P1 and P2; area loads A1 (DL), A2 (LL), A3 (DL); point loads DL at P1, LL Y 5 at P2, LL
 // X 0 at P1; a LL line load P1-P2. The sheets show the live loads.
 void build_loads()
@@ -52,9 +42,9 @@ void build_loads()
     area_load("A1", dead, 0.1);
     area_load("A2", live, 0.05);
     area_load("A3", dead, 0.2);
-    point_load(dead, 1, 'Y', 7.0);
-    point_load(live, 2, 'Y', 5.0);
-    point_load(live, 1, 'X', 0.0);
+    add_fnd_point_load(dead, 1, 'Y', 7.0);
+    add_fnd_point_load(live, 2, 'Y', 5.0);
+    add_fnd_point_load(live, 1, 'X', 0.0);
     fnd_line_load& l = fnd_line_loads[fnd_line_load_count++];
     init_fnd_line_load(&l);
     l.category = live;

@@ -29,6 +29,18 @@ protected:
     void TearDown() override { restore_fnd_startup_state(); }
 };
 
+// Appends a point load (direction 'X' 'Y' 'Z', or 'x' 'y' 'z' for a moment) to the whole table.
+inline fnd_point_load& add_fnd_point_load(int32_t category, int32_t point, int32_t direction, double magnitude)
+{
+    fnd_point_load& l = fnd_point_loads[fnd_point_load_count++];
+    init_fnd_point_load(&l);
+    l.category = category;
+    l.point = point;
+    l.direction = direction;
+    l.magnitude = magnitude;
+    return l;
+}
+
 // Pile definition 0 of `diameter`, and pile cap definition 0 of pile `pattern` spaced at
 // `spacing_factor` diameters with `edge_distance` edges; every other field keeps its default.
 inline pile_cap_def& define_pile_cap(int32_t pattern, double diameter, double spacing_factor,
