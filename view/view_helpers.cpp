@@ -223,7 +223,7 @@ void layout_legends(HWND model_view, int32_t which)
 void place_axes_and_legends(HWND view_client)
 {
     view_record* view = view_of_window(GetParent(view_client));
-    if (view && view->axes_shown == 1) {
+    if (view && view->display_options.show_axes == 1) {
         HWND axes = GetDlgItem(view_client, 360);
         if (axes) {
             MoveWindow(axes, 1, 1, axes_window_size, axes_window_size, TRUE);
@@ -430,7 +430,7 @@ void open_view_edit_tools()
         return;
     current_view = view;
     ShowWindow(window, SW_MAXIMIZE);
-    view->drawing_grid_shown = 1;
+    view->grid_shown = 1;
     view->universal_snap_on = snap_default;
     show_edit_tools(window, *view);
     if (product_variant == 3)

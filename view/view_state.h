@@ -18,9 +18,6 @@ constexpr int32_t design_cut_flag_capacity = 1000;
 
 // Floor given to the next new view (floor program).
 extern int32_t new_view_floor;
-// Default rotation increment (degrees) and zoom ratio of new views.
-extern double default_rotation_degrees;
-extern double default_zoom_ratio;
 
 // Every default of a new view for the drawing area (left, top)-(right, bottom): selection
 // arrays all selected, the program's starting orientation, fitted to the model.

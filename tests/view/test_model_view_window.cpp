@@ -135,7 +135,7 @@ TEST_F(ModelView, NewModelOpensOneMaximisedPlanViewWithTheDrawingGrid)
     EXPECT_TRUE(IsZoomed(view));
     view_record& v = *record_of(view);
     EXPECT_EQ(current_view, &v);
-    EXPECT_EQ(v.drawing_grid_shown, 1);
+    EXPECT_EQ(v.grid_shown, 1);
     EXPECT_EQ(v.edit_tools_shown, 1);
     EXPECT_NE(GetDlgItem(view, edit_tools_child_id), nullptr);
     EXPECT_DOUBLE_EQ(v.view_dir_y, 1.0);  // the foundation program's plan
@@ -321,7 +321,7 @@ TEST_F(ModelView, ViewCommandsZoomTurnAndChangeTheDepthEffect)
     SendMessage(view, WM_COMMAND, 5610, 0);
     SendMessage(view, WM_COMMAND, 5604, 0);
     EXPECT_DOUBLE_EQ(v.view_dir_y, 1.0);
-    EXPECT_NEAR(v.upright_angle, 3.14159265358979 / 2 + v.rotation_increment, 1e-12);
+    EXPECT_NEAR(v.roll_angle, v.rotation_increment, 1e-12);
     SendMessage(view, WM_COMMAND, 5602, 0);  // about X by -r: (y, z) = (cos -r, sin -r)
     EXPECT_NEAR(v.view_dir_y, std::cos(v.rotation_increment), 1e-12);
     EXPECT_NEAR(v.view_dir_z, -std::sin(v.rotation_increment), 1e-12);
