@@ -18,6 +18,7 @@
 #include "view/view_legends.h"
 #include "view/view_orientation.h"
 #include "view/view_record.h"
+#include "view/view_painting.h"
 #include "view/view_state.h"
 #include "view/view_windows.h"
 

@@ -8,6 +8,7 @@
 
 #include "platform/gdi.h"
 #include "tests/support/program/fnd_state.h"
+#include "tests/view/picture_canvas.h"
 #include "view/drawing_grid_points.h"
 #include "view/drawing_primitives.h"
 #include "view/view_record.h"
@@ -15,65 +16,7 @@
 
 namespace {
 
-constexpr COLORREF white = 0xFFFFFF;
 constexpr COLORREF blue = 0xFF0000;
-
-// A white 32-bit picture selected into a memory device context.
-class canvas {
-public:
-    canvas(int width, int height)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        dc = CreateCompatibleDC(nullptr);
-        old_ = SelectObject(dc, bitmap_);
-        RECT all{0, 0, width, height};
-        HBRUSH brush = CreateSolidBrush(white);
-        FillRect(dc, &all, brush);
-        DeleteObject(brush);
-    }
-    ~canvas()
-    {
-        SelectObject(dc, old_);
-        DeleteDC(dc);
-        DeleteObject(bitmap_);
-    }
-    bool lit(int x, int y) const { return GetPixel(dc, x, y) != white; }
-    // Lit pixels of row y between x0 and x1, as runs [start, end).
-    std::vector<std::pair<int, int>> runs(int y, int x0, int x1) const
-    {
-        std::vector<std::pair<int, int>> out;
-        for (int x = x0; x < x1; ++x) {
-            if (!lit(x, y))
-                continue;
-            if (!out.empty() && out.back().second == x)
-                ++out.back().second;
-            else
-                out.push_back({x, x + 1});
-        }
-        return out;
-    }
-    // Rows lit in column x.
-    int thickness(int x, int y0, int y1) const
-    {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            n += lit(x, y) ? 1 : 0;
-        return n;
-    }
-    HDC dc;
-
-private:
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
 
 class DrawingPrimitives : public fnd_state_test {
 protected:
@@ -89,7 +32,7 @@ TEST_F(DrawingPrimitives, LinesDashesAndWidths)
 {
     {
         // Six dashes of 10 with gaps of 10; LineTo leaves out each dash's end pixel.
-        canvas c(130, 20);
+        picture_canvas c(130, 20);
         draw_dashed_line(c.dc, 0, 5, 110, 5, blue, 0, 1);
         const std::vector<std::pair<int, int>> want = {{0, 10}, {20, 30}, {40, 50}, {60, 70}, {80, 90}, {100, 110}};
         EXPECT_EQ(c.runs(5, 0, 130), want);
@@ -97,7 +40,7 @@ TEST_F(DrawingPrimitives, LinesDashesAndWidths)
     {
         // Width -1: a dashed one-pixel line, also on paper; the first dash of the pen is longer
         // than one pixel and a gap follows.
-        canvas c(130, 20);
+        picture_canvas c(130, 20);
         print_line_scale = 1.7;
         draw_view_line(c.dc, 0, 5, 120, 5, blue, -1);
         EXPECT_EQ(c.thickness(2, 0, 20), 1);
@@ -107,18 +50,18 @@ TEST_F(DrawingPrimitives, LinesDashesAndWidths)
     }
     {
         // Width 2 at print scale 1.7 draws 3 pixels (2 x 1.7 truncated).
-        canvas c(60, 20);
+        picture_canvas c(60, 20);
         print_line_scale = 1.7;
         draw_view_line(c.dc, 5, 10, 50, 10, blue, 2);
         EXPECT_EQ(c.thickness(20, 0, 20), 3);
         print_line_scale = 1.0;
-        canvas d(60, 20);
+        picture_canvas d(60, 20);
         draw_clipped_line(d.dc, 5, 10, 50, 10, blue);
         EXPECT_EQ(d.thickness(20, 0, 20), 3);
     }
     {
         // A segment wholly left of the picture is not drawn; one reaching into it is.
-        canvas c(40, 40);
+        picture_canvas c(40, 40);
         draw_view_line(c.dc, -10, 5, -3, 900, blue, 0);
         draw_view_line(c.dc, 2, 2, 2, 2, blue, 0);  // no length
         for (int y = 0; y < 40; ++y)
@@ -129,7 +72,7 @@ TEST_F(DrawingPrimitives, LinesDashesAndWidths)
         EXPECT_TRUE(c.lit(29, 5));
     }
     {
-        canvas c(40, 40);
+        picture_canvas c(40, 40);
         draw_circle_marker(c.dc, 20, 20, 6, blue, 1, 0);
         EXPECT_TRUE(c.lit(20, 20));
         EXPECT_FALSE(c.lit(20, 30));
