@@ -246,9 +246,7 @@ LRESULT CALLBACK view_axes_proc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window, &ps);
-        // The global axes icon belongs to the drawing layers; a plain frame marks its place.
-        RECT r = {0, 0, axes_window_size, axes_window_size};
-        FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        draw_global_axes(dc, axes_window_size / 2, axes_window_size / 2, axes_window_size);
         EndPaint(window, &ps);
         current_view = saved;
         return 0;

@@ -8,6 +8,7 @@
 #include "model/element_geometry.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
+#include "model/footing_axes.h"
 #include "model/frame_tables.h"
 #include "model/member_geometry.h"
 #include "settings/global_params.h"
@@ -161,6 +162,33 @@ TEST_F(ElementAxes, RetainingWallsRunFromStartToEndInPlan)
     fnd_retainingwall_values[0].end_point = 1;
     retaining_wall_axes(0, x, y, z);
     expect_vector(x, 0, 0, 0, "no length");
+}
+
+TEST_F(ElementAxes, FootingsFollowTheirSupportOrTheVerticalAxis)
+{
+    double x[3], y[3], z[3];
+    product_variant = 3;
+    fnd_point_support_count = 1;
+    init_point_support(&fnd_point_supports[0]);
+    fnd_point_supports[0].angle = 0.01;  // within a hundredth of a degree: unturned
+    footing_local_axes(0, 0, 0, x, y, z);
+    expect_vector(x, 1, 0, 0, "fnd x");
+    expect_vector(z, 0, 0, -1, "fnd z");
+    expect_vector(y, 0, -1, 0, "fnd y");
+    fnd_point_supports[0].angle = 90;
+    footing_local_axes(0, 0, 0, x, y, z);
+    expect_vector(x, 0, 0, 1, "turned x");
+    expect_vector(z, 1, 0, 0, "turned z");
+
+    product_variant = 2;
+    global_params.vertical_axis = 3;
+    footing_local_axes(0, 0, 0, x, y, z);
+    expect_vector(x, -1, 0, 0, "Z up x");
+    expect_vector(y, 0, 0, -1, "Z up y");
+    global_params.vertical_axis = 1;
+    double untouched[3] = {4, 4, 4};
+    footing_local_axes(0, 0, 0, untouched, y, z);
+    expect_vector(untouched, 4, 4, 4, "X up");
 }
 
 TEST(polygon_is_simple, three_points_always_and_a_bow_tie_never)
