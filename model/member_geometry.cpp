@@ -4,10 +4,12 @@
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/geometry_helpers.h"
+#include "model/section_lookup.h"
 #include "model/small_geometry.h"
-#include "walls/wall_panel_corners.h"
 #include "settings/fnd_mesh_settings.h"
 #include "settings/global_params.h"
+#include "units/unit_factors.h"
+#include "walls/wall_panel_corners.h"
 
 #include <cmath>
 #include <numbers>
@@ -56,12 +58,32 @@ void member_length(int32_t member, double* length)
         *length = dist_3d(i->x, i->y, i->z, j->x, j->y, j->z);
 }
 
+namespace {
+
+// A stored offset below -0.1 names (as its one's complement) the member whose half depth it is;
+// any other is a section dimension.
+double end_offset(double stored)
+{
+    if (stored < -0.1) {
+        const int32_t other = ~static_cast<int32_t>(stored);
+        if (other < 0 || other >= member_count)
+            return 0.0;
+        int32_t type = 0, index = 0, shape = 0;
+        section_props section{};
+        get_member_section(nullptr, other, &type, &index, &shape, &section);
+        return section.dimensions[0] / (2.0 * length_unit_factor);
+    }
+    return stored * section_dimension_factor / length_unit_factor;
+}
+
+}  // namespace
+
 void member_end_offsets(int32_t member, double* i_offset, double* j_offset)
 {
     double i = 0.0, j = 0.0;
     if (bm_data && member >= 0 && member < member_count) {
-        i = bm_data[member].i_offset > 0.0 ? bm_data[member].i_offset : 0.0;
-        j = bm_data[member].j_offset > 0.0 ? bm_data[member].j_offset : 0.0;
+        i = end_offset(bm_data[member].i_offset);
+        j = end_offset(bm_data[member].j_offset);
     }
     if (i_offset)
         *i_offset = i;

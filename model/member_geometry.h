@@ -5,8 +5,9 @@
 
 // Distance between the I and J joints of member `member` (0-based); 0 outside the members.
 void member_length(int32_t member, double* length);
-// The member's I-end and J-end offsets in the current length unit; an offset that refers to
-// another member, or a member outside the table, gives 0.
+// The member's I-end and J-end offsets in the current length unit: a stored section dimension
+// converted, or, for a stored value below -0.1, half the depth of the member it names as its
+// one's complement. A member outside the table gives 0.
 void member_end_offsets(int32_t member, double* i_offset, double* j_offset);
 // Sets *position to the row of the boundary record of joint `joint` (0-based), -1 when it has
 // none. The foundation program, or a non-zero `foundation`, looks in the foundation mesh's

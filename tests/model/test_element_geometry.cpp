@@ -13,6 +13,7 @@
 #include "model/member_geometry.h"
 #include "settings/global_params.h"
 #include "tests/support/program/fnd_state.h"
+#include "units/unit_factors.h"
 
 namespace {
 
@@ -189,6 +190,25 @@ TEST_F(ElementAxes, FootingsFollowTheirSupportOrTheVerticalAxis)
     double untouched[3] = {4, 4, 4};
     footing_local_axes(0, 0, 0, untouched, y, z);
     expect_vector(untouched, 4, 4, 4, "X up");
+}
+
+// Offsets are stored in the section-dimension unit: 6 in at feet lengths is half a foot.
+TEST_F(ElementAxes, EndOffsetsComeInTheLengthUnit)
+{
+    joint(1, 0, 0, 0);
+    joint(2, 10, 0, 0);
+    member(1, 2, 0);
+    bm_data[0].i_offset = 6.0;
+    bm_data[0].j_offset = 0.0;
+    length_unit_factor = 12.0;
+    section_dimension_factor = 1.0;
+    double i = -1, j = -1;
+    member_end_offsets(0, &i, &j);
+    EXPECT_DOUBLE_EQ(i, 0.5);
+    EXPECT_EQ(j, 0.0);
+    member_end_offsets(5, &i, &j);
+    EXPECT_EQ(i, 0.0);
+    reset_unit_factors();
 }
 
 TEST(polygon_is_simple, three_points_always_and_a_bow_tie_never)
