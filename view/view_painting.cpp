@@ -6,8 +6,10 @@
 
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
+#include "model/drawing_grids.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
+#include "settings/global_params.h"
 #include "platform/gdi.h"
 #include "platform/input.h"
 #include "platform/resources.h"
@@ -95,6 +97,63 @@ void draw_wireframe(HDC dc, void* graphics)
 {
     draw_joints(dc, graphics, -1);
     draw_member_layer(dc, -1);
+}
+
+// Model point of the project grid at horizontal-line location h and vertical-line location v: the
+// plan programs put h on Z and v on X; the frame programs follow their vertical axis.
+void project_grid_point(double h, double v, double p[3])
+{
+    const int32_t vertical = product_variant == variant_floor || product_variant == variant_fnd
+                                 ? 2
+                                 : global_params.vertical_axis;
+    if (vertical == 1)
+        p[0] = 0.0, p[1] = h, p[2] = v;
+    else if (vertical == 3)
+        p[0] = h, p[1] = v, p[2] = 0.0;
+    else
+        p[0] = v, p[1] = 0.0, p[2] = h;
+}
+
+void project_grid_line(HDC dc, const double a[3], const double b[3], int32_t extension, COLORREF colour,
+                       int32_t width)
+{
+    double x1, y1, x2, y2, depth;
+    view_picture_pixel(*current_view, a[0], a[1], a[2], &x1, &y1, &depth);
+    view_picture_pixel(*current_view, b[0], b[1], b[2], &x2, &y2, &depth);
+    // Extended past both ends to reach the bubbles.
+    const double dx = x2 - x1, dy = y2 - y1, n = std::sqrt(dx * dx + dy * dy);
+    if (n > 0.0) {
+        x1 -= extension * dx / n, y1 -= extension * dy / n;
+        x2 += extension * dx / n, y2 += extension * dy / n;
+    }
+    int32_t ends[4], hidden = 0;
+    clip_view_segment(x1, y1, x2, y2, &ends[0], &ends[1], &ends[2], &ends[3], &hidden);
+    if (!hidden)
+        draw_view_line(dc, ends[0], ends[1], ends[2], ends[3], colour, width);
+}
+
+// Each line of the project grid runs across the lines of the other direction.
+void draw_project_grid_lines(HDC dc)
+{
+    const view_record& v = *current_view;
+    const int32_t shown = v.display_options.project_grid;
+    if (!(shown & 1) || pg_h_count <= 0 || pg_v_count <= 0)
+        return;
+    const auto [v_low, v_high] = std::minmax_element(pg_v_location, pg_v_location + pg_v_count);
+    const auto [h_low, h_high] = std::minmax_element(pg_h_location, pg_h_location + pg_h_count);
+    const int32_t width = shown & 2 ? -1 : 1;
+    const int32_t extension = v.display_options.bubble_size;
+    double a[3], b[3];
+    for (int32_t i = 0; i < pg_h_count; ++i) {
+        project_grid_point(pg_h_location[i], *v_low, a);
+        project_grid_point(pg_h_location[i], *v_high, b);
+        project_grid_line(dc, a, b, extension, v.grid_line_color, width);
+    }
+    for (int32_t j = 0; j < pg_v_count; ++j) {
+        project_grid_point(*h_low, pg_v_location[j], a);
+        project_grid_point(*h_high, pg_v_location[j], b);
+        project_grid_line(dc, a, b, extension, v.grid_line_color, width);
+    }
 }
 
 }  // namespace
@@ -203,6 +262,8 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
         RECT area = {left, top, right + 1, bottom + 1};
         FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(black ? BLACK_BRUSH : WHITE_BRUSH)));
     }
+
+    draw_project_grid_lines(dc);
 
     // The main pass: rendered when the options ask for it, otherwise wireframe.
     const bool rendered = o.member_draw > 1 || (product_variant != variant_floor && o.plate_draw > 1);

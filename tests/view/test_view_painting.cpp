@@ -2,7 +2,10 @@
 // projection gives, on screen and on a printer page.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/product_variant.h"
+#include "model/drawing_grids.h"
 #include "model/fnd_tables.h"
 #include "settings/plot_options_file.h"
 #include "tests/support/program/fnd_state.h"
@@ -89,6 +92,35 @@ TEST_F(ViewPainting, TheBeamAndPointsLieWhereTheProjectionPutsThem)
     paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
     EXPECT_EQ(GetPixel(c.dc, bx, by), 0x000000u);
     EXPECT_EQ(GetPixel(c.dc, qx, qy), 0x000000u);
+}
+
+// Project grid lines run across the other direction's lines and on past them by the bubble size.
+TEST_F(ViewPainting, ProjectGridLinesCrossThePlan)
+{
+    pg_h_count = 2;
+    pg_h_location[0] = 0.0;
+    pg_h_location[1] = 10.0;
+    pg_v_count = 2;
+    pg_v_location[0] = 0.0;
+    pg_v_location[1] = 20.0;
+    view->display_options.project_grid = 1;  // solid
+    view->grid_line_color = 0x00C000;
+    picture_canvas c(picture_side, picture_side);
+    paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+    int mx, my, ex, ey, ox, oy;
+    pixel(5, 10, &mx, &my);  // on the line Z = 10, clear of the points
+    pixel(20, 10, &ex, &ey); // its end at the last vertical line
+    pixel(0, 10, &ox, &oy);
+    EXPECT_EQ(GetPixel(c.dc, mx, my), 0x00C000u);
+    // Extended by the bubble size (16 pixels) beyond the last vertical line.
+    const double length = std::hypot(ex - ox, ey - oy);
+    auto beyond = [&](double pixels) {
+        return GetPixel(c.dc, ex + static_cast<int>(std::lround(pixels * (ex - ox) / length)),
+                        ey + static_cast<int>(std::lround(pixels * (ey - oy) / length)));
+    };
+    EXPECT_EQ(beyond(12), 0x00C000u);
+    EXPECT_EQ(beyond(20), white);
+    pg_h_count = pg_v_count = 0;
 }
 
 // On paper the page keeps what it has (no background fill, white whatever the screen shows), and
