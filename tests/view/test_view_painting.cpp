@@ -2,12 +2,18 @@
 // projection gives, on screen and on a printer page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/product_variant.h"
 #include "model/drawing_grids.h"
+#include "platform/print.h"
+#include "platform/testing.h"
 #include "model/fnd_tables.h"
 #include "settings/plot_options_file.h"
+#include "tests/platform/test_print_support.h"
 #include "tests/support/program/fnd_state.h"
 #include "tests/view/picture_canvas.h"
 #include "view/drawing_primitives.h"
@@ -147,6 +153,38 @@ TEST_F(ViewPainting, APrintedViewLeavesThePageAndFramesTheAxes)
     EXPECT_EQ(GetPixel(c.dc, axes_window_size - 1, 10), 0x000000u);
     EXPECT_EQ(GetPixel(c.dc, 3, axes_window_size - 10), white);
     EXPECT_EQ(GetPixel(c.dc, axes_window_size + 5, 10), grey_page);
+}
+
+// A view printed on the PDF printer: one page that a PDF reader opens, carrying the triad's
+// axis labels as text.
+TEST_F(ViewPainting, APrintedViewIsAPdfPage)
+{
+    if (!poppler_available())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    scratch_folder folder;
+    plat_set_printer_folder(folder.path().c_str());
+    HDC dc = CreateDC(nullptr, PLAT_PRINTER_NAME, nullptr, nullptr);
+    ASSERT_NE(dc, nullptr);
+    DOCINFO info{};
+    info.cbSize = sizeof info;
+    info.lpszDocName = "Plan view";
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    ASSERT_GT(StartPage(dc), 0);
+    const int width = GetDeviceCaps(dc, HORZRES), height = GetDeviceCaps(dc, VERTRES);
+    view->display_options.show_axes = 1;
+    report_to_printer = 1;
+    print_line_scale = std::min(height / 300.0, width / 400.0) * 0.5;
+    paint_model_view(dc, nullptr, 0, 0, width - 1, height - 1);
+    ASSERT_GT(EndPage(dc), 0);
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    const std::vector<std::string> files = plat_printed_files();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(pdf_info(files[0], "Pages:"), "Pages: 1");
+    const std::string text = command_output("pdftotext '" + files[0] + "' -");
+    EXPECT_NE(text.find('X'), std::string::npos) << text;
+    EXPECT_NE(text.find('Z'), std::string::npos) << text;
+    EXPECT_EQ(text.find('Y'), std::string::npos) << text;  // the foundation triad has no Y axis
 }
 
 }  // namespace
