@@ -268,13 +268,12 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     // The main pass: rendered when the options ask for it, otherwise wireframe.
     const bool rendered = o.member_draw > 1 || (product_variant != variant_floor && o.plate_draw > 1);
     if (rendered) {
-        // Until the depth-ordered model drawing is built, its items are drawn as lines.
-        if (!deflected_shape_due(v)) {
-            if (v.grid_shown)
-                draw_joints(dc, graphics, -2);
-            draw_member_layer(dc, -1);
-            draw_points(dc, -1);
-        }
+        // Until the depth-ordered foundation model (and its deflected form) is drawn, its items
+        // are drawn as lines where they stand.
+        if (v.grid_shown && !deflected_shape_due(v))
+            draw_joints(dc, graphics, -2);
+        draw_member_layer(dc, -1);
+        draw_points(dc, -1);
     } else {
         draw_wireframe(dc, graphics);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/product_variant.h"
+#include "files/fnd_results_file.h"
 #include "model/drawing_grids.h"
 #include "platform/print.h"
 #include "platform/testing.h"
@@ -91,6 +92,16 @@ TEST_F(ViewPainting, TheBeamAndPointsLieWhereTheProjectionPutsThem)
     paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
     EXPECT_EQ(GetPixel(c.dc, bx, by), 0xA0A0A0u);
     EXPECT_EQ(GetPixel(c.dc, px, py), white);
+
+    // Rendered slabs take the rendered pass, with or without a deflected shape to show.
+    view->member_selection[0] = 1;
+    view->display_options.plate_draw = 3;
+    view->display_options.deflected_kind = 1;
+    fnd_results_available = 1;
+    paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+    EXPECT_EQ(GetPixel(c.dc, bx, by), 0xC80000u);
+    fnd_results_available = 0;
+    view->display_options.plate_draw = 1;
 
     // Black background on screen; beams hidden by their option.
     view->display_options.black_background = 1;
