@@ -138,6 +138,46 @@ TEST_F(DrawingPrimitives, PlanAnglesAndGlobalRotations)
     EXPECT_EQ(x, 7);
 }
 
+// With no view the tail projects to (0, 0), so it lands on the given origin pixel.
+TEST_F(DrawingPrimitives, ForceArrowsReportTheirQuadrantAndStayWholeInTheClip)
+{
+    const double down[3] = {0, -1, 0}, tip[3] = {0, 0, 0};
+    struct {
+        int tail_x, tail_y, quadrant;
+    } cases[] = {{80, 50, 4}, {20, 50, 3}, {50, 20, 2}, {70, 30, 1}};
+    for (const auto& c : cases) {
+        picture_canvas canvas(100, 100);
+        int32_t tx = 0, ty = 0, q = 0;
+        draw_force_arrow(canvas.dc, down, tip, 5.0, 2.0, 50, 50, 1, &tx, &ty, &q, blue, 0, 99, 0, 99, 0.0, 0.0,
+                         c.tail_x, c.tail_y, 1.0);
+        EXPECT_EQ(q, c.quadrant) << c.tail_x << "," << c.tail_y;
+        EXPECT_EQ(tx, c.tail_x);
+        EXPECT_EQ(ty, c.tail_y);
+        EXPECT_TRUE(canvas.lit((50 + c.tail_x) / 2, (50 + c.tail_y) / 2)) << "shaft";
+    }
+    {
+        // Along the top edge one barb of the head would reach above the clip: nothing is drawn,
+        // shaft included.
+        picture_canvas canvas(100, 100);
+        int32_t tx, ty, q;
+        draw_force_arrow(canvas.dc, down, tip, 5.0, 2.0, 50, 1, 1, &tx, &ty, &q, blue, 0, 99, 0, 99, 0.0, 0.0, 88,
+                         1, 1.0);
+        EXPECT_FALSE(canvas.lit(70, 1));
+    }
+    {
+        // Seen end-on: a dot ringed at |scale x length / 6| = 10 / 6, rounded to 2; the label
+        // anchor sits up and right by that much.
+        picture_canvas canvas(100, 100);
+        int32_t tx, ty, q;
+        draw_force_arrow(canvas.dc, down, tip, 5.0, 2.0, 50, 50, 1, &tx, &ty, &q, blue, 0, 99, 0, 99, 0.0, 0.0, 50,
+                         50, 1.0);
+        EXPECT_EQ(q, 1);
+        EXPECT_EQ(tx, 52);
+        EXPECT_EQ(ty, 48);
+        EXPECT_TRUE(canvas.lit(50, 50));
+    }
+}
+
 TEST_F(DrawingPrimitives, DrawingGridPointCounts)
 {
     view_record view{};
