@@ -39,7 +39,7 @@
 #include "platform/commctrl.h"
 #include "results/results_clearing.h"
 #include "units/unit_factors.h"
-#include "model/floor_element_axes.h"
+#include "model/footing_axes.h"
 #include "settings/global_params.h"
 
 HWND design_footings_window = nullptr;
@@ -437,7 +437,7 @@ void design_one(design_run& run, int32_t pass, int32_t support, int32_t number)
 
     footing_context_init(r, d);
     apply_group_limits(pass, d);
-    floor_element_axes(d, support, footing_axes.x, footing_axes.y, footing_axes.z);
+    footing_local_axes(d, s.point - 1, support, footing_axes.x, footing_axes.y, footing_axes.z);
     footing_category_loads_init(r->category_loads);
     footing_combinations(r->combination_loads, r->category_loads, nullptr);
 

@@ -10,6 +10,7 @@
 #include "model/fnd_selection_states.h"
 #include "model/material_tables.h"
 #include "model/member_sections.h"
+#include "model/pile_cap_geometry.h"
 #include "model/tolerance_compare.h"
 #include "settings/global_params.h"
 #include "results/design_cut_list.h"
@@ -102,6 +103,8 @@ void check_definitions(reference_check& c, int32_t points, int32_t materials, in
     }
     for (size_t i = 0; i < s.pilecaps.size(); ++i) {
         c.in_range("[FND_PILECAP_DATA]", i, "Pile", s.pilecaps[i].pile_def, 0, piles - 1);
+        // Only the thirteen patterns have a layout.
+        c.in_range("[FND_PILECAP_DATA]", i, "Pile pattern", s.pilecaps[i].pile_count, 0, pile_pattern_count - 1);
         c.in_range("[FND_PILECAP_DATA]", i, "Material", s.pilecaps[i].material, 0, materials - 1);
         c.in_range("[FND_PILECAP_DATA]", i, "Design rule", s.pilecaps[i].design_rule, -1, rules - 1);
     }

@@ -77,3 +77,21 @@ int32_t edge_crossing(double x1, double y1, double x2, double y2, double x3, dou
     }
     return edges_apart;
 }
+
+namespace {
+
+int32_t side_of(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t px, int64_t py)
+{
+    const int64_t c = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    return c > 0 ? 1 : c < 0 ? -1 : 0;
+}
+
+}  // namespace
+
+bool edge_crossing_int(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+                       int32_t y4)
+{
+    const int32_t a = side_of(x1, y1, x2, y2, x3, y3), b = side_of(x1, y1, x2, y2, x4, y4);
+    const int32_t c = side_of(x3, y3, x4, y4, x1, y1), d = side_of(x3, y3, x4, y4, x2, y2);
+    return a * b < 0 && c * d < 0;
+}

@@ -14,3 +14,8 @@ enum edge_crossing_code : int32_t {
 // there is none.
 int32_t edge_crossing(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                       double* x, double* y, double tol);
+
+// True when segments (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4) in integer coordinates cross:
+// each has the ends of the other strictly on its two sides.
+bool edge_crossing_int(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+                       int32_t y4);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
+#include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
 
 namespace {
@@ -165,4 +167,37 @@ void pile_cap_geometry(int32_t definition, int32_t point, int32_t support, doubl
     if (pile_z && pile_x)
         for (int32_t i = 0; i < pattern->count; ++i)
             place(pattern->piles[i].u * s, pattern->piles[i].w * s, &pile_z[i], &pile_x[i]);
+}
+
+void pile_cap_pile_reactions(int32_t point, int32_t support, double p, double mx, double mz,
+                             const double* pile_z, const double* pile_x, int32_t n, double* force)
+{
+    if (n <= 0 || !pile_z || !pile_x || !force)
+        return;
+    double ax[3], ay[3], az[3];
+    support_local_axes(support, ax, ay, az);
+    const bool placed = point >= 1 && point <= fnd_point_count;
+    const double px = placed ? fnd_points[point - 1].x : 0.0;
+    const double pz = placed ? fnd_points[point - 1].z : 0.0;
+    const double m1 = mx * ax[0] + mz * ax[2];  // about local x
+    const double m2 = mx * az[0] + mz * az[2];  // about local z
+    std::vector<double> u(static_cast<size_t>(n)), w(static_cast<size_t>(n));
+    double su = 0.0, sw = 0.0;
+    for (int32_t i = 0; i < n; ++i) {
+        const double dx = pile_x[i] - px, dz = pile_z[i] - pz;
+        u[i] = dx * ax[0] + dz * ax[2];
+        w[i] = dx * az[0] + dz * az[2];
+        su += u[i] * u[i];
+        sw += w[i] * w[i];
+    }
+    const bool use_u = std::fabs(su) >= small_value_threshold;
+    const bool use_w = std::fabs(sw) >= small_value_threshold;
+    for (int32_t i = 0; i < n; ++i) {
+        double share = p / n;
+        if (use_u)
+            share += u[i] * m2 / su;
+        if (use_w)
+            share -= w[i] * m1 / sw;
+        force[i] = -share;
+    }
 }

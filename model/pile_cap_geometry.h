@@ -27,3 +27,12 @@ void pile_cap_geometry(int32_t definition, int32_t point, int32_t support, doubl
                        double* corner_x, double* length_z, double* length_x, double* tip_cut,
                        double* back_cut, int32_t* corner_count, double* pile_z, double* pile_x,
                        int32_t* pile_count, int32_t rounding);
+
+// Shares the vertical force P and the moments Mx and Mz (about global X and Z) at a pile cap on
+// point `point` (from 1), support row `support`, among its n piles by the rigid-cap rule: pile i
+// at local (u, w) from the point takes -(P / n + u M2 / Su - w M1 / Sw), with M1 and M2 the
+// moments about local x and z and Su, Sw the sums of u squared and w squared. A sum at or below
+// the small value drops its term, so piles all on the point take -P / n each. Piles are given
+// as from pile_cap_geometry; `force` receives n values in the same order.
+void pile_cap_pile_reactions(int32_t point, int32_t support, double p, double mx, double mz,
+                             const double* pile_z, const double* pile_x, int32_t n, double* force);

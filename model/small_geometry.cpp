@@ -1,5 +1,7 @@
 #include "model/small_geometry.h"
 
+#include "settings/fnd_mesh_settings.h"
+
 #include <cmath>
 
 #include "model/point_finders.h"
@@ -157,10 +159,10 @@ void clamp_to_magnitude(int32_t mode, double* value, double x)
 
 void normalize_vector(double v[3])
 {
-    constexpr double length_tolerance = 1e-10;
-    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    const double d = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+    const double length = std::sqrt(d);
     for (int32_t i = 0; i < 3; ++i) {
-        v[i] = length < length_tolerance ? 0.0 : v[i] / length;
+        v[i] = d < small_value_threshold ? 0.0 : v[i] / length;
         if (v[i] * v[i] < 1e-7)
             v[i] = 0.0;
     }

@@ -39,6 +39,6 @@ uint32_t scale_rgb(uint32_t colour, double factor);
 // largest magnitude as a non-negative number. Other modes change nothing.
 void clamp_to_magnitude(int32_t mode, double* value, double x);
 
-// Normalises v in place: below a length tolerance it becomes zero, and components whose square
-// is under 1e-7 become 0.
+// Normalises v in place: a vector whose squared length is below the small value becomes zero,
+// and components whose square is under 1e-7 become 0.
 void normalize_vector(double v[3]);

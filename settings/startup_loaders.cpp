@@ -4,8 +4,10 @@
 
 #include "core/product_variant.h"
 #include "design/bar_size_table.h"
+#include "settings/drawing_grid_settings.h"
 #include "settings/global_defaults_file.h"
 #include "settings/global_params.h"
+#include "settings/plot_options_file.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ void apply_product_limits(global_params_record& g)
 
 }  // namespace
 
-// Of the other defaults only the bar size table is built so far.
+// Of the other defaults the bar size table, the plot options and the drawing grid are built so far.
 void load_defaults(int32_t)
 {
     set_builtin_global_params();
@@ -42,6 +44,8 @@ void load_defaults(int32_t)
     apply_product_limits(global_params);
     init_rebar_data();
     global_params.reactions_factored = 0;
+    init_plot_options();
+    set_drawing_grid_defaults();
 }
 
 void read_saved_drawing_grids() {}

@@ -2,30 +2,12 @@
 
 #include <cmath>
 
+#include "view/drawing_primitives.h"
 #include "view/view_record.h"
 
 namespace {
 
 constexpr double degrees_to_radians = 3.14159265358979323846 / 180.0;
-
-// Turns (x, y, z) about global Z (plane 1), Y (2) or X (3) by `angle` degrees.
-void rotate_about_axis(int32_t axis, double p[3], double angle)
-{
-    const double t = angle * degrees_to_radians;
-    const double c = std::cos(t);
-    const double s = std::sin(t);
-    const double x = p[0], y = p[1], z = p[2];
-    if (axis == 1) {
-        p[0] = x * c - y * s;
-        p[1] = x * s + y * c;
-    } else if (axis == 2) {
-        p[2] = z * c - x * s;
-        p[0] = z * s + x * c;
-    } else if (axis == 3) {
-        p[1] = y * c - z * s;
-        p[2] = y * s + z * c;
-    }
-}
 
 // Rounding noise of the trigonometry is no coordinate.
 void clear_noise(double p[3])
@@ -70,7 +52,7 @@ int32_t drawing_grid_point_count(const view_record& view)
     return 1 + clamp_count(view.grid_angle_count) * clamp_count(view.grid_radius_count);
 }
 
-void view_to_screen(const view_record& view, double* points)
+void drawing_grid_points(const view_record& view, double* points)
 {
     double p[3];
     if (view.grid_radial == 0) {
@@ -85,7 +67,7 @@ void view_to_screen(const view_record& view, double* points)
                 if (j > 0)
                     b += view.grid_b_increments[j - 1];
                 place(view.grid_plane, a, b, p);
-                rotate_about_axis(view.grid_plane, p, view.grid_skew_angle);
+                rotate_about_global_axis(view.grid_plane, p[0], p[1], p[2], view.grid_skew_angle, &p[0], &p[1], &p[2]);
                 clear_noise(p);
                 store(view, p, points);
                 points += 3;

@@ -13,4 +13,4 @@ int32_t drawing_grid_point_count(const view_record& view);
 // coordinates of the grid points. Rectangular: for i over the first axis (outer) and j over the
 // second, point i * (y count + 1) + j. Radial: the centre first, then for each angle station k
 // (from 0) and radius station m (from 0) point 1 + k * radius stations + m.
-void view_to_screen(const view_record& view, double* points);
+void drawing_grid_points(const view_record& view, double* points);

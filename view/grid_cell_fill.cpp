@@ -132,7 +132,7 @@ void fill_grid_cell(int32_t cx, int32_t cy, int32_t* created, int32_t kind)
         return;
     const int32_t listed = drawing_grid_point_count(view);
     std::vector<double> points(3 * static_cast<size_t>((counted > listed ? counted : listed) + 100));
-    view_to_screen(view, points.data());
+    drawing_grid_points(view, points.data());
     for (const grid_cell& cell : grid_cells(view)) {
         if (!cell_holds(points.data(), cell, cx, cy))
             continue;

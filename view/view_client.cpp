@@ -48,7 +48,7 @@ void create_children(HWND window, view_record& view)
 {
     HINSTANCE instance = GetModuleHandle(nullptr);
     const DWORD style = WS_CHILD | WS_BORDER;
-    CreateWindowEx(0, "View Axes", "", style | (view.axes_shown == 1 ? WS_VISIBLE : 0), 1, 1, axes_window_size,
+    CreateWindowEx(0, "View Axes", "", style | (view.display_options.show_axes == 1 ? WS_VISIBLE : 0), 1, 1, axes_window_size,
                    axes_window_size, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(360)), instance, nullptr);
     for (const legend_child& legend : legend_children) {
         if ((legend.floor_only && product_variant != 0) || (legend.not_floor && product_variant == 0))

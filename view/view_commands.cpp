@@ -15,6 +15,7 @@
 #include "platform/windows.h"
 #include "settings/product_setup.h"
 #include "view/model_view_window.h"
+#include "view/plot_options.h"
 #include "view/plot_options_sheet.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
@@ -131,6 +132,10 @@ bool model_view_command(HWND window, int32_t id)
     switch (id) {
     case 221:
         clone_view(window);
+        return true;
+    case 38034:
+        // "Set as Default": the view's settings become the plot options of new views.
+        write_plot_options(*view);
         return true;
     case 5005:
         undo_command(true);

@@ -170,11 +170,11 @@ void view_model_extent(int32_t fit, double zoom_factor)
         for (int32_t i = 0; joint_data && i < joint_count; ++i)
             g.add(joint_data[i].x, joint_data[i].y, joint_data[i].z);
     g.started = true;  // an empty first list leaves the extents at 0
-    if (view.drawing_grid_shown) {
+    if (view.grid_shown) {
         const int32_t nodes = drawing_grid_point_count(view);
         if (nodes > 1) {
             std::vector<double> points(3 * static_cast<size_t>(nodes) + 3);
-            view_to_screen(view, points.data());
+            drawing_grid_points(view, points.data());
             for (int32_t k = 0; k < nodes; ++k)
                 g.add(points[3 * k], points[3 * k + 1], points[3 * k + 2]);
         }

@@ -55,7 +55,7 @@ void point_in_triangle(int32_t x, int32_t y, const int32_t vertex_x[3], const in
     *inside = (has_negative && has_positive) ? 0 : 1;
 }
 
-void clip_view_segment(double x1, double y1, double x2, double y2, int32_t ends[4],
+void clip_segment_to_client(double x1, double y1, double x2, double y2, int32_t ends[4],
                        int32_t* outside)
 {
     ends[0] = round_half_away(x1);

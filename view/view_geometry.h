@@ -13,5 +13,5 @@ void point_in_triangle(int32_t x, int32_t y, const int32_t vertex_x[3], const in
 // draw_top to draw_bottom).
 // *outside is 1, with the ends only rounded, when no part of the segment lies in the view. With
 // no current view, or one of no size, the ends are only rounded.
-void clip_view_segment(double x1, double y1, double x2, double y2, int32_t ends[4],
+void clip_segment_to_client(double x1, double y1, double x2, double y2, int32_t ends[4],
                        int32_t* outside);

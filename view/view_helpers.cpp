@@ -18,6 +18,7 @@
 #include "view/view_legends.h"
 #include "view/view_orientation.h"
 #include "view/view_record.h"
+#include "view/view_painting.h"
 #include "view/view_state.h"
 #include "view/view_windows.h"
 
@@ -223,7 +224,7 @@ void layout_legends(HWND model_view, int32_t which)
 void place_axes_and_legends(HWND view_client)
 {
     view_record* view = view_of_window(GetParent(view_client));
-    if (view && view->axes_shown == 1) {
+    if (view && view->display_options.show_axes == 1) {
         HWND axes = GetDlgItem(view_client, 360);
         if (axes) {
             MoveWindow(axes, 1, 1, axes_window_size, axes_window_size, TRUE);
@@ -245,9 +246,7 @@ LRESULT CALLBACK view_axes_proc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window, &ps);
-        // The global axes icon belongs to the drawing layers; a plain frame marks its place.
-        RECT r = {0, 0, axes_window_size, axes_window_size};
-        FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        draw_global_axes(dc, axes_window_size / 2, axes_window_size / 2, axes_window_size);
         EndPaint(window, &ps);
         current_view = saved;
         return 0;
@@ -430,7 +429,7 @@ void open_view_edit_tools()
         return;
     current_view = view;
     ShowWindow(window, SW_MAXIMIZE);
-    view->drawing_grid_shown = 1;
+    view->grid_shown = 1;
     view->universal_snap_on = snap_default;
     show_edit_tools(window, *view);
     if (product_variant == 3)

@@ -181,9 +181,14 @@ void view_rotate_increment(double angle)
     if (!current_view)
         return;
     view_record& view = *current_view;
-    view.upright_angle = wrap_angle(view.upright_angle + angle);
-    view.upright_cos = std::cos(view.upright_angle);
-    view.upright_sin = std::sin(view.upright_angle);
+    // Kept within (1e-7, 1.9999 pi]: a step landing on 0 stores 2 pi.
+    view.roll_angle += angle;
+    if (view.roll_angle > 1.9999 * pi)
+        view.roll_angle -= 2.0 * pi;
+    else if (view.roll_angle < 1e-7)
+        view.roll_angle += 2.0 * pi;
+    view.roll_cos = std::cos(view.roll_angle);
+    view.roll_sin = std::sin(view.roll_angle);
 }
 
 void rotate_view_about_axis(int32_t axis, double step)

@@ -88,7 +88,7 @@ bool clipped_segment(const double a[3], const double b[3], int32_t ends[4])
     model_to_view(q[0], q[1], q[2], &x2, &y2, &depth);
     const view_record& v = *current_view;
     int32_t outside = 0;
-    clip_view_segment(static_cast<int32_t>(x1) - v.blit_x, static_cast<int32_t>(y1) - v.blit_y,
+    clip_segment_to_client(static_cast<int32_t>(x1) - v.blit_x, static_cast<int32_t>(y1) - v.blit_y,
                       static_cast<int32_t>(x2) - v.blit_x, static_cast<int32_t>(y2) - v.blit_y, ends, &outside);
     return !outside;
 }
@@ -190,7 +190,7 @@ bool pick_points(view_record& v, int32_t cx, int32_t cy, pick_result& r)
     for (int32_t i = 0; i < count; ++i) {
         if (locked(v.joint_selection, i))
             continue;
-        if (foundation && fnd_points[i].point_kind == fnd_point_kind_generated && !v.generated_points_shown)
+        if (foundation && fnd_points[i].point_kind == fnd_point_kind_generated && !v.display_options.show_generated_points)
             continue;
         pixel p = foundation ? client_pixel(fnd_points[i].x, 0.0, fnd_points[i].z)
                   : floor    ? joint_pixel(i + 1)
@@ -207,7 +207,7 @@ bool pick_points(view_record& v, int32_t cx, int32_t cy, pick_result& r)
             }
             continue;
         }
-        if (v.show_joints) {
+        if (v.display_options.show_joints) {
             r.number = i;
             r.kind = pick_kind_joint;
         }
@@ -229,14 +229,14 @@ bool pick_points(view_record& v, int32_t cx, int32_t cy, pick_result& r)
             }
         }
         if (!v.edit_tool) {
-            if (!v.show_joints)
+            if (!v.display_options.show_joints)
                 return true;  // hidden points end the call with nothing picked
             toggle(v.joint_selection, i);
             if (!selected(v.joint_selection, i))
                 r.redraw = 1;
             return true;
         }
-        if (selected(v.joint_selection, i) && (foundation || v.show_joints)) {
+        if (selected(v.joint_selection, i) && (foundation || v.display_options.show_joints)) {
             r.number = i;
             r.kind = pick_kind_joint;
             return true;
@@ -249,11 +249,11 @@ bool pick_points(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 // Foundation line loads (the delete tool only).
 bool pick_line_loads(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
-    if (!v.line_loads_shown || v.detail_click_mode || v.edit_tool != 12)
+    if (!v.display_options.show_dist_loads || v.detail_click_mode || v.edit_tool != 12)
         return false;
     for (int32_t i = 0; i < fnd_line_load_count; ++i) {
         const fnd_line_load& load = fnd_line_loads[i];
-        if (load.category != v.load_category || load.start_point < 1 || load.start_point > fnd_point_count ||
+        if (load.category != v.display_options.load_category_fnd || load.start_point < 1 || load.start_point > fnd_point_count ||
             load.end_point < 1 || load.end_point > fnd_point_count)
             continue;
         const fnd_point& s = fnd_points[load.start_point - 1];
@@ -272,7 +272,7 @@ bool pick_line_loads(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 // Free design cuts and retaining walls (foundation program).
 bool pick_cuts_and_walls(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
-    if (v.design_cuts_shown || v.edit_tool == 12) {
+    if (v.display_options.show_design_cuts || v.edit_tool == 12) {
         const double to_length = length_unit_factor > 0.0 ? 1.0 / length_unit_factor : 1.0;
         const int32_t cuts = static_cast<int32_t>(free_design_cuts.size());
         for (int32_t i = 0; i < cuts && i < design_cut_flag_capacity; ++i) {
@@ -293,7 +293,7 @@ bool pick_cuts_and_walls(view_record& v, int32_t cx, int32_t cy, pick_result& r)
             return true;
         }
     }
-    if (v.retaining_walls_shown > 0) {
+    if (v.display_options.show_retaining_walls > 0) {
         const bool only_selected = v.detail_click_mode || v.draw_retaining_wall_state || v.edit_tool;
         for (int32_t i = 0; fnd_retainingwall_values && i < fnd_retaining_wall_count && i < fnd_retaining_wall_capacity; ++i) {
             const fnd_retaining_wall& wall = fnd_retainingwall_values[i];
@@ -397,20 +397,20 @@ bool pick_members(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 // Design strips, then soil regions (foundation program).
 bool pick_strips_and_regions(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
-    if ((v.design_strips_shown & 1) || v.edit_tool == 175) {
+    if ((v.display_options.show_design_strips & 1) || v.edit_tool == 175) {
         const int32_t filter = v.detail_click_mode ? plan_filter_selected : plan_filter_shown;
         const int32_t i = plan_polygon_at(plan_item_strip, v.designstrip_select, fnd_strip_count, cx, cy, filter);
         if (i >= 0) {
             r.number = i;
             r.kind = pick_kind_design_strip;
-            if (!v.edit_tool && !v.detail_click_mode && (v.design_strips_shown & 1)) {
+            if (!v.edit_tool && !v.detail_click_mode && (v.display_options.show_design_strips & 1)) {
                 toggle(v.designstrip_select, i);
                 r.redraw = 1;
             }
             return true;
         }
     }
-    if (v.soil_regions_shown > 0) {
+    if (v.display_options.show_soil_regions > 0) {
         const int32_t i =
             plan_polygon_at(plan_item_soil_region, v.soilregion_select, fnd_soil_region_count, cx, cy, plan_filter_shown);
         if (i >= 0) {
@@ -475,7 +475,7 @@ bool pick_plates_and_slabs(view_record& v, int32_t cx, int32_t cy, pick_result& 
             return true;
         }
     }
-    if (product_variant == 3 && v.plate_draw_style > 0) {
+    if (product_variant == 3 && v.display_options.plate_draw > 0) {
         const int32_t i = plan_polygon_at(plan_item_slab, v.slab_select, fnd_slab_count, cx, cy, plan_filter_shown);
         if (i >= 0) {
             r.number = i;
@@ -527,7 +527,7 @@ bool pick_wall_panels(view_record& v, int32_t cx, int32_t cy, pick_result& r)
             for (int32_t e = 0; e < 4; ++e) {
                 int32_t ends[4] = {px[e], py[e], px[(e + 1) % 4], py[(e + 1) % 4]};
                 int32_t outside = 0;
-                clip_view_segment(ends[0], ends[1], ends[2], ends[3], ends, &outside);
+                clip_segment_to_client(ends[0], ends[1], ends[2], ends[3], ends, &outside);
                 if (!outside && pick_distance(ends[0], ends[1], ends[2], ends[3], cx, cy)) {
                     r.number = i;
                     r.kind = 1000 + e;

@@ -158,7 +158,7 @@ void select_tool_pens()
                                CreatePen(PS_SOLID, 1, RGB(255, 0, 0))};
     static pen_set on_black = {CreatePen(PS_SOLID, 1, RGB(204, 102, 0)), CreatePen(PS_SOLID, 1, RGB(0, 128, 0)),
                                CreatePen(PS_SOLID, 1, RGB(0, 128, 128))};
-    const pen_set& set = current_view && current_view->black_background == 1 ? on_black : on_white;
+    const pen_set& set = current_view && current_view->display_options.black_background == 1 ? on_black : on_white;
     tool_pen_a = set.a;
     tool_pen_b = set.b;
     tool_pen_c = set.c;

@@ -8,6 +8,8 @@
 
 #include "model/area_load_tool_settings.h"
 #include "model/table_basics.h"
+#include "settings/drawing_grid_settings.h"
+#include "view/display_options.h"
 
 // Settings of the view's solid-extrusion tool.
 struct extrusion_tool_settings {
@@ -42,8 +44,9 @@ struct wall_panel_tool_settings {
     int32_t design_rule;
 };
 
-// The drawing grid's increment lists hold at most this many values each.
+// The drawing grid's increment lists: room for 510 values, of which 509 are filled at most.
 constexpr int32_t grid_increment_capacity = 510;
+constexpr int32_t grid_increment_limit = 509;
 
 // One row of a view's strip-cut flags: per automatic cut of a design strip its label, its
 // selected flag and the copy of that flag the unselect lists keep.
@@ -98,7 +101,6 @@ struct view_record {
     double pan_x, pan_y;       // model length units
     double rotation_increment; // radians
     double zoom_ratio;
-    int32_t black_background;
 
     // The window and its off-screen picture.
     HDC mem_dc;
@@ -106,9 +108,7 @@ struct view_record {
     void* gdiplus_graphics;
     HWND edit_toolbar;
     int32_t edit_tools_shown;
-    int32_t axes_shown;
     int32_t axes_corner;
-    int32_t drawing_grid_shown;
     int32_t universal_snap_on;
     int32_t grid_flags;        // bit 0: the drawing grid is drawn over the window
     int32_t results_list_mode;
@@ -143,18 +143,23 @@ struct view_record {
     int32_t joint_box_x_min, joint_box_x_max, joint_box_y_min, joint_box_y_max;
     int32_t zoom_box[4];       // left, top, right, bottom of the dragged box
 
-    // Display options that decide what can be picked.
-    int32_t show_joints;
-    int32_t generated_points_shown;
-    int32_t line_loads_shown;
-    int32_t load_category;
-    int32_t design_cuts_shown;
-    int32_t design_strips_shown;   // bit 1: strips shown
-    int32_t strip_cut_options;     // bit 2: cuts of the strips shown
-    int32_t retaining_walls_shown;
-    int32_t soil_regions_shown;
-    int32_t plate_draw_style;
-    int32_t plot_options[120];
+    // What the view shows and how (the plot options' block).
+    display_options_block display_options;
+
+    // Values each new view takes from the plot options.
+    int32_t diagram_scale;       // pixels of the largest diagram ordinate
+    int32_t reaction_scale;
+    int32_t reaction_decimals;
+    int32_t anim_frames;
+    COLORREF plate_color, wall_color, solid_color;
+    COLORREF grid_line_color;    // project grid lines
+    double deflection_scale;
+    double contour_max, contour_min;
+    double solid_contour_max, solid_contour_min;
+    double pullback_distance;
+    int32_t mode_number;         // mode shape shown, 1-based
+    int32_t mode_kind;
+    int32_t results_combination;
 
     area_load_tool_settings area_load_tool_values;
     int32_t quad_corners[4];  // points picked by the plate and area-load tools, 1-based
@@ -210,14 +215,25 @@ struct view_record {
     double grid_origin[3];
     double grid_skew_angle;    // degrees, about the normal of the grid plane
     double grid_start_angle;   // degrees
+    int32_t grid_show_as;      // 1 points, 2 lines
+    int32_t grid_relocate_pending;
+    char grid_a_text[3][grid_text_size];  // increment texts as typed, appended in turn
+    char grid_b_text[3][grid_text_size];
+    char grid_angle_text[grid_radial_text_size];
+    char grid_radial_text[grid_radial_text_size];
+    int32_t snap_quarter_points, snap_third_points, snap_universal, snap_plane;
+    double snap_increment_1, snap_increment_2, snap_location;
 
     plate_tool_settings plate_tool;
     wall_panel_tool_settings wall_panel_tool;
 };
 
-// Drawing grid and item tool defaults of a new view: a 30 x 30 grid of unit increments (in the
-// plan in the floor and foundation programs); radially 8 angle increments of 22.5 degrees and radii 10 then ten times 2.
+// Drawing grid, snap and item tool defaults of a new view: the grid and snap from the global
+// drawing grid settings (the grid in the plan in the floor and foundation programs).
 void init_view_grid_and_tools(view_record* view);
+// The grid's increment lists from its texts: the three texts of an axis append to one list;
+// each list holds at most grid_increment_limit values.
+void parse_view_grid_texts(view_record* view);
 
 // The view being handled, drawn or printed; null when none.
 extern view_record* current_view;

@@ -1,5 +1,6 @@
 #include "view/view_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -11,18 +12,16 @@
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
 #include "platform/gdi.h"
+#include "settings/plot_options_file.h"
 #include "view/view_extent.h"
 #include "view/view_orientation.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
 
 int32_t new_view_floor = 0;
-double default_rotation_degrees = 15.0;
-double default_zoom_ratio = 1.5;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 
 struct selection_array {
     uint8_t* view_record::*field;
@@ -82,14 +81,24 @@ void view_state_init(view_record* view, int32_t left, int32_t top, int32_t right
     view->solid_legend_width = view->footing_legend_width = view->wall_legend_width = 100;
     view->pile_legend_width = view->clip_legend_width = view->area_deck_legend_width = 100;
     view->plot_info_legend_width = 300;
+    // Loads by category in the floor and foundation programs, by load case in the frame programs.
     view->results_list_mode = product_variant == 0 || product_variant == 3 ? 3 : 1;
+    if ((product_variant == 1 || product_variant == 2) && default_plot_settings[12] > 1)
+        view->results_list_mode = default_plot_settings[12];
+    if (product_variant == 0 && default_plot_settings[72] == 2)
+        view->results_list_mode = 2;
     view->floor_index = new_view_floor >= 0 ? new_view_floor : 0;
-    view->show_joints = 1;
-    view->generated_points_shown = 0;
-    view->design_strips_shown = 1;
-    view->soil_regions_shown = 1;
-    view->plate_draw_style = 1;
-    view->retaining_walls_shown = 1;
+    view->mode_number = 1;
+    view->mode_kind = 0;
+    view->results_combination = 0;
+    view->diagram_scale = default_diagram_scale;
+    view->reaction_scale = default_reaction_scale;
+    view->reaction_decimals = default_reaction_decimals;
+    view->plate_color = default_plate_color;
+    view->wall_color = default_wall_color;
+    view->solid_color = default_solid_color;
+    view->grid_line_color = default_grid_line_color;
+    view->anim_frames = default_anim_frames;
     init_view_grid_and_tools(view);
     allocate_selections(*view);
 
@@ -103,13 +112,31 @@ void view_state_init(view_record* view, int32_t left, int32_t top, int32_t right
         reset_view_elevation(view);
     else
         reset_view_isometric(view);
-    view->rotation_increment = default_rotation_degrees * pi / 180.0;
+    view->rotation_increment = default_rotation_increment;
     view->zoom_ratio = default_zoom_ratio;
+    int32_t options[display_option_count];
+    display_options_to_ints(view->display_options, options);
+    std::copy(default_plot_settings + 1, default_plot_settings + display_option_count, options + 1);
+    display_options_from_ints(options, view->display_options);
     view_model_extent(1, 1.0);
     view->eye_distance = view->eye_distance_max;
     // A model of no depth has no room for perspective; the eye stays far away.
     if (view->eye_distance <= 0.0)
         view->eye_distance = 10000000.0;
+    view->deflection_scale = default_deflection_scale;
+    view->contour_max = default_contour_max;
+    view->contour_min = default_contour_min;
+    view->solid_contour_max = default_solid_contour_max;
+    view->solid_contour_min = default_solid_contour_min;
+    view->pullback_distance = default_pullback_distance;
+    // The project grid must show against the background.
+    const int32_t black = view->display_options.black_background;
+    if (black == 1 && view->grid_line_color == 0)
+        view->grid_line_color = 0xFFFFFF;
+    else if (black == 0 && view->grid_line_color == 0xFFFFFF)
+        view->grid_line_color = 0;
+    if (product_variant == 0 && view->display_options.project_grid == 0)
+        view->display_options.project_grid = 1;
     current_view = saved;
 }
 
@@ -148,86 +175,4 @@ void view_state_free(view_record* view)
         delete[] (view->*a.field);
     delete[] view->designstripcut_select_list;
     delete view;
-}
-
-namespace {
-
-COLORREF item_colour(const uint8_t* flags, int32_t index, COLORREF colour)
-{
-    return flags && !(flags[index] & item_selected) ? RGB(160, 160, 160) : colour;
-}
-
-void draw_segment(HDC dc, const double a[3], const double b[3], COLORREF colour)
-{
-    double p[3] = {a[0], a[1], a[2]}, q[3] = {b[0], b[1], b[2]};
-    if (!clip_segment_to_near_plane(*current_view, p, q))
-        return;
-    double x1, y1, x2, y2, depth;
-    view_picture_pixel(*current_view, p[0], p[1], p[2], &x1, &y1, &depth);
-    view_picture_pixel(*current_view, q[0], q[1], q[2], &x2, &y2, &depth);
-    HPEN pen = CreatePen(PS_SOLID, 2, colour);
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, static_cast<int>(x1), static_cast<int>(y1), nullptr);
-    LineTo(dc, static_cast<int>(x2), static_cast<int>(y2));
-    SelectObject(dc, old);
-    DeleteObject(pen);
-}
-
-void draw_point(HDC dc, const double p[3], COLORREF colour)
-{
-    double x, y, depth;
-    view_picture_pixel(*current_view, p[0], p[1], p[2], &x, &y, &depth);
-    if (!view_depth_visible(*current_view, depth))
-        return;
-    HBRUSH brush = CreateSolidBrush(colour);
-    RECT r = {static_cast<int>(x) - 3, static_cast<int>(y) - 3, static_cast<int>(x) + 4, static_cast<int>(y) + 4};
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-}
-
-}  // namespace
-
-void paint_model_view(HDC dc, void*, int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
-    if (!dc || !current_view)
-        return;
-    const view_record& v = *current_view;
-    RECT area = {left, top, right + 1, bottom + 1};
-    HBRUSH background = CreateSolidBrush(v.black_background == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255));
-    FillRect(dc, &area, background);
-    DeleteObject(background);
-    if (product_variant == 3) {
-        for (int32_t i = 0; i < fnd_beam_count; ++i) {
-            const fnd_beam& beam = fnd_beams[i];
-            if (beam.start_point < 1 || beam.start_point > fnd_point_count || beam.end_point < 1 ||
-                beam.end_point > fnd_point_count)
-                continue;
-            const fnd_point& s = fnd_points[beam.start_point - 1];
-            const fnd_point& e = fnd_points[beam.end_point - 1];
-            const double a[3] = {s.x, 0.0, s.z}, b[3] = {e.x, 0.0, e.z};
-            draw_segment(dc, a, b, item_colour(v.member_selection, i, RGB(0, 0, 200)));
-        }
-        if (v.show_joints)
-            for (int32_t i = 0; i < fnd_point_count; ++i) {
-                const double p[3] = {fnd_points[i].x, 0.0, fnd_points[i].z};
-                draw_point(dc, p, item_colour(v.joint_selection, i, RGB(200, 0, 0)));
-            }
-        return;
-    }
-    if (!joint_data)
-        return;
-    for (int32_t i = 0; bm_data && i < member_count; ++i) {
-        const member_record& m = bm_data[i];
-        if (m.i_joint < 1 || m.i_joint > joint_count || m.j_joint < 1 || m.j_joint > joint_count)
-            continue;
-        const joint_record& s = joint_data[m.i_joint - 1];
-        const joint_record& e = joint_data[m.j_joint - 1];
-        const double a[3] = {s.x, s.y, s.z}, b[3] = {e.x, e.y, e.z};
-        draw_segment(dc, a, b, item_colour(v.member_selection, i, RGB(0, 0, 200)));
-    }
-    if (v.show_joints)
-        for (int32_t i = 0; i < joint_count; ++i) {
-            const double p[3] = {joint_data[i].x, joint_data[i].y, joint_data[i].z};
-            draw_point(dc, p, item_colour(v.joint_selection, i, RGB(200, 0, 0)));
-        }
 }

@@ -1,5 +1,4 @@
-// A view record's life: set-up, copy and release, and the rendering of its off-screen picture.
-// The full drawing layers come later; the painting here shows the model's points and beams.
+// A view record's life: set-up, copy and release.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +17,6 @@ constexpr int32_t design_cut_flag_capacity = 1000;
 
 // Floor given to the next new view (floor program).
 extern int32_t new_view_floor;
-// Default rotation increment (degrees) and zoom ratio of new views.
-extern double default_rotation_degrees;
-extern double default_zoom_ratio;
 
 // Every default of a new view for the drawing area (left, top)-(right, bottom): selection
 // arrays all selected, the program's starting orientation, fitted to the model.
@@ -30,5 +26,3 @@ void view_state_init(view_record* view, int32_t left, int32_t top, int32_t right
 void view_state_copy(const view_record* source, view_record* target);
 // Frees the selection arrays and the record itself (made with new).
 void view_state_free(view_record* view);
-// Renders current_view into the picture's area (left, top)-(right, bottom).
-void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t right, int32_t bottom);

@@ -27,7 +27,7 @@
 #include "platform/testing_answers.h"
 #include "resources/program_resources.h"
 #include "units/unit_factors.h"
-#include "model/floor_element_axes.h"
+#include "model/footing_axes.h"
 #include "settings/global_params.h"
 
 #include <cmath>

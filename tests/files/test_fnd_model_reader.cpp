@@ -450,6 +450,11 @@ TEST_F(fnd_model_reader, a_file_that_cannot_be_read_leaves_the_model_as_it_was)
          "\"ST9                             \" \"C1", "Read Error : [.FND_STRIP_CUTS]  Line 1. The cut names a strip"},
         {"a layer of a layout that does not exist", "\"B1\" 2.500000", "\"B7\" 2.500000",
          "Read Error : [.FND_BEAM_REBAR_LAYERS]  Line 1. The record names a rebar layout"},
+        {"a pile cap of a pattern beyond the thirteen", "[END_FND_PILE_DATA]",
+         "[END_FND_PILE_DATA]\n[FND_PILECAP_DATA] <1>\n\"PC1                             \" 0 13 0 -1 "
+         "0.000000 3.000000 12.000000 24.000000 0.000000 0.000000 0.000000 0.001800 0.040000 0.750000 "
+         "0.750000 0.100000 ;\n[END_FND_PILECAP_DATA]",
+         "Read Error : [FND_PILECAP_DATA]  Line 1. Pile pattern 13 does not exist."},
         // Every field parses whole as its type: the rest of a record never shifts.
         {"a real with two points", "\" 10.000000 0.000000 0 1000", "\" 10.0.5 0.000000 0 1000",
          "Read Error : [.FND_POINT_LOCATIONS]  Line 2."},

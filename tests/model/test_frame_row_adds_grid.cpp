@@ -74,7 +74,7 @@ TEST_F(GridCellFill, grid_points_follow_the_increments_skew_and_origin)
     view.grid_a_increments[1] = 2.0;  // a = 0, 1, 3, 4
     EXPECT_EQ(drawing_grid_point_count(view), 12);
     double p[3 * 12];
-    view_to_screen(view, p);
+    drawing_grid_points(view, p);
     // Point i * (ny + 1) + j sits at (a_i, b_j, 0).
     EXPECT_DOUBLE_EQ(p[3 * 7 + 0], 3.0);   // i = 2, j = 1
     EXPECT_DOUBLE_EQ(p[3 * 7 + 1], 1.0);
@@ -83,7 +83,7 @@ TEST_F(GridCellFill, grid_points_follow_the_increments_skew_and_origin)
     view.grid_skew_angle = 90.0;
     view.grid_origin[0] = 5.0;
     view.grid_origin[2] = 7.0;
-    view_to_screen(view, p);
+    drawing_grid_points(view, p);
     EXPECT_NEAR(p[3 * 7 + 0], 5.0 - 1.0, 1e-12);
     EXPECT_NEAR(p[3 * 7 + 1], 3.0, 1e-12);
     EXPECT_DOUBLE_EQ(p[3 * 7 + 2], 7.0);
@@ -92,7 +92,7 @@ TEST_F(GridCellFill, grid_points_follow_the_increments_skew_and_origin)
     radial();
     view.grid_origin[0] = view.grid_origin[2] = 0.0;
     EXPECT_EQ(drawing_grid_point_count(view), 7);
-    view_to_screen(view, p);
+    drawing_grid_points(view, p);
     // Spoke k = 1 (90 degrees), ring m = 1 (radius 2): point 1 + 1 * 2 + 1 = 4 at (0, 2).
     EXPECT_DOUBLE_EQ(p[3 * 4 + 0], 0.0);
     EXPECT_DOUBLE_EQ(p[3 * 4 + 1], 2.0);

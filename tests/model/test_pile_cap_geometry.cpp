@@ -251,3 +251,50 @@ TEST_F(PileCapGeometry, CountsAndSizesWithoutArraysAndOddDefinitions)
 }
 
 }  // namespace
+
+namespace {
+
+// Rigid cap: a pile at local (u, w) takes -(P/n + u M2/Su - w M1/Sw).
+TEST_F(PileCapGeometry, PileReactionsShareForceAndMomentByTheRigidCapRule)
+{
+    // Two piles 10 apart along Z at angle 0: local z runs along -Z, so w = -dZ and Sw = 50; the
+    // moment about X (M1 = 50) moves 50 x w / 50 onto each pile.
+    define(0, 10, 1, 1);
+    const placed_cap two = geometry(place(0, 0, 0));
+    double force[2] = {};
+    pile_cap_pile_reactions(1, 0, 100, 50, 0, two.pz, two.px, two.piles, force);
+    ASSERT_EQ(two.pz[0], -5);
+    EXPECT_NEAR(force[0], -45, tol);
+    EXPECT_NEAR(force[1], -55, tol);
+    // Su = 0: a moment about Z changes nothing.
+    pile_cap_pile_reactions(1, 0, 100, 0, 80, two.pz, two.px, two.piles, force);
+    EXPECT_NEAR(force[0], -50, tol);
+    EXPECT_NEAR(force[1], -50, tol);
+
+    // Four piles of a 10 square turned 90 degrees at (3, 4): local x along +Z, local z along +X,
+    // so M1 = Mz, M2 = Mx, u = dZ, w = dX; Su = Sw = 4 x 25 = 100.
+    define(2, 10, 1, 1);
+    fnd_point_count = 0;
+    const placed_cap four = geometry(place(3, 4, 90));
+    const double p = 200, mx = 30, mz = -70;
+    double f[4] = {};
+    pile_cap_pile_reactions(1, 0, p, mx, mz, four.pz, four.px, four.piles, f);
+    double total = 0;
+    for (int32_t i = 0; i < 4; ++i) {
+        const double u = four.pz[i] - 4, w = four.px[i] - 3;
+        EXPECT_NEAR(f[i], -(p / 4 + u * mx / 100 - w * mz / 100), 1e-9) << i;
+        total += f[i];
+    }
+    EXPECT_NEAR(total, -p, 1e-9);
+
+    // All piles on the point: -P/n each whatever the moments.
+    define(7, 0, 3, 2);
+    fnd_point_count = 0;
+    const placed_cap nine = geometry(place(1, 1, 30));
+    double g[9] = {};
+    pile_cap_pile_reactions(1, 0, 90, 40, 40, nine.pz, nine.px, nine.piles, g);
+    for (double v : g)
+        EXPECT_NEAR(v, -10, tol);
+}
+
+}  // namespace

@@ -1,6 +1,10 @@
 // The "Model View" window driven through its messages: creation and fit, the current view across
 // messages to other views, keys, the wheel, scroll bars, resizing, commands and the popup menu.
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +13,8 @@
 #include "platform/commctrl.h"
 #include "platform/property_sheet.h"
 #include "platform/testing.h"
+#include "settings/plot_options_file.h"
+#include "settings/product_setup.h"
 #include "tests/view/view_window_fixture.h"
 #include "view/view_client.h"
 #include "view/view_commands.h"
@@ -135,7 +141,7 @@ TEST_F(ModelView, NewModelOpensOneMaximisedPlanViewWithTheDrawingGrid)
     EXPECT_TRUE(IsZoomed(view));
     view_record& v = *record_of(view);
     EXPECT_EQ(current_view, &v);
-    EXPECT_EQ(v.drawing_grid_shown, 1);
+    EXPECT_EQ(v.grid_shown, 1);
     EXPECT_EQ(v.edit_tools_shown, 1);
     EXPECT_NE(GetDlgItem(view, edit_tools_child_id), nullptr);
     EXPECT_DOUBLE_EQ(v.view_dir_y, 1.0);  // the foundation program's plan
@@ -321,7 +327,7 @@ TEST_F(ModelView, ViewCommandsZoomTurnAndChangeTheDepthEffect)
     SendMessage(view, WM_COMMAND, 5610, 0);
     SendMessage(view, WM_COMMAND, 5604, 0);
     EXPECT_DOUBLE_EQ(v.view_dir_y, 1.0);
-    EXPECT_NEAR(v.upright_angle, 3.14159265358979 / 2 + v.rotation_increment, 1e-12);
+    EXPECT_NEAR(v.roll_angle, v.rotation_increment, 1e-12);
     SendMessage(view, WM_COMMAND, 5602, 0);  // about X by -r: (y, z) = (cos -r, sin -r)
     EXPECT_NEAR(v.view_dir_y, std::cos(v.rotation_increment), 1e-12);
     EXPECT_NEAR(v.view_dir_z, -std::sin(v.rotation_increment), 1e-12);
@@ -431,6 +437,31 @@ TEST_F(ModelView, PaintsTheModelIntoItsPicture)
     // The picture as the engineer sees it, for a look when the numbers above fail.
     const std::string png = (std::filesystem::temp_directory_path() / "model_view_plan.png").string();
     EXPECT_TRUE(plat_snapshot(view, png.c_str()));
+}
+
+// "Set as Default" writes the view's settings to the plot options file; a new view takes them.
+TEST_F(ModelView, SetAsDefaultMakesTheViewsSettingsThoseOfNewViews)
+{
+    char saved_folder[sizeof data_folder];
+    std::memcpy(saved_folder, data_folder, sizeof data_folder);
+    const std::string folder = testing::TempDir() + "set_as_default_" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(folder);
+    std::snprintf(data_folder, sizeof data_folder, "%s", folder.c_str());
+
+    HWND view = open_view();
+    record_of(view)->display_options.show_axes = 1;
+    record_of(view)->diagram_scale = 90;
+    SendMessage(view, WM_COMMAND, 38034, 0);
+    char path[700];
+    plot_options_path(path, sizeof path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    init_plot_options();
+    EXPECT_EQ(default_plot_settings[38], 1);
+    EXPECT_EQ(default_diagram_scale, 90);
+
+    std::filesystem::remove_all(folder);
+    std::memcpy(data_folder, saved_folder, sizeof data_folder);
+    init_plot_options();
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(point_in_triangle, inside_outside_edge_and_vertex)
     EXPECT_EQ(inside, 1);
 }
 
-TEST(clip_view_segment, rounds_half_away_and_cuts_back_to_the_view)
+TEST(clip_segment_to_client, rounds_half_away_and_cuts_back_to_the_view)
 {
     view_record view{};
     view.draw_right = 100;
@@ -47,7 +47,7 @@ TEST(clip_view_segment, rounds_half_away_and_cuts_back_to_the_view)
     int32_t ends[4];
     int32_t outside = -1;
 
-    clip_view_segment(2.5, -2.5, 10.4, 20.6, ends, &outside);
+    clip_segment_to_client(2.5, -2.5, 10.4, 20.6, ends, &outside);
     EXPECT_EQ(outside, 0);
     // Rounded to (3, -3)-(10, 21); cut at y = 0: t = 3/24, x = 3 + 7/8 = 3.875, drawn at 4.
     EXPECT_EQ(ends[0], 4);
@@ -56,17 +56,17 @@ TEST(clip_view_segment, rounds_half_away_and_cuts_back_to_the_view)
     EXPECT_EQ(ends[3], 21);
 
     // Horizontal line through the view from x = -100 to 300 at y = 25: cut to 0..100.
-    clip_view_segment(-100.0, 25.0, 300.0, 25.0, ends, &outside);
+    clip_segment_to_client(-100.0, 25.0, 300.0, 25.0, ends, &outside);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(ends[0], 0);
     EXPECT_EQ(ends[2], 100);
 
-    clip_view_segment(-10.0, -10.0, -1.0, 60.0, ends, &outside);
+    clip_segment_to_client(-10.0, -10.0, -1.0, 60.0, ends, &outside);
     EXPECT_EQ(outside, 1);
     EXPECT_EQ(ends[0], -10);
 
     current_view = nullptr;
-    clip_view_segment(-100.5, 0.0, 300.0, 0.0, ends, &outside);
+    clip_segment_to_client(-100.5, 0.0, 300.0, 0.0, ends, &outside);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(ends[0], -101);
 }
@@ -111,16 +111,16 @@ TEST_F(member_geometry, member_length_and_plate_axes)
     for (int32_t i = 0; i < 4; ++i)
         plate_data[0].corners[i] = i + 1;
     plate_count = 1;
+    product_variant_guard frame(2);
     double x[3], y[3], z[3];
     element_local_axes(0, 2, x, y, z);
-    // x along A-B = (0.6, 0.8, 0); A-D = (0, 0, 12); z = x times A-D = (0.8, -0.6, 0); y = z x x.
+    // x from D to C = (0.6, 0.8, 0); toward A from D = (0, 0, -1); z = x times that = (-0.8, 0.6,
+    // 0); y = z x x = (0, 0, -1).
     EXPECT_NEAR(x[0], 0.6, 1e-12);
     EXPECT_NEAR(x[1], 0.8, 1e-12);
-    EXPECT_NEAR(z[0], 0.8, 1e-12);
-    EXPECT_NEAR(z[1], -0.6, 1e-12);
-    EXPECT_NEAR(y[2], 1.0, 1e-12);
-    element_local_axes(0, 1, x, y, z);
-    EXPECT_EQ(x[0], 0.0);
+    EXPECT_NEAR(z[0], -0.8, 1e-12);
+    EXPECT_NEAR(z[1], 0.6, 1e-12);
+    EXPECT_NEAR(y[2], -1.0, 1e-12);
 }
 
 TEST_F(member_geometry, joint_boundary_position)

@@ -149,7 +149,7 @@ TEST_F(ViewPick, PlainClickTogglesAndArmedToolsPickOnlySelected)
 
     // Hidden points end a plain click with nothing picked.
     view->edit_tool = 0;
-    view->show_joints = 0;
+    view->display_options.show_joints = 0;
     p = click(50, 50);
     EXPECT_EQ(p.number, -1);
 }
@@ -167,12 +167,12 @@ TEST_F(ViewPick, SlabsAndSoilRegionsReportTheirOwnKinds)
         region.points[k] = corners[k];
     }
     slab.point_count = region.point_count = 4;
-    view->soil_regions_shown = 0;
+    view->display_options.show_soil_regions = 0;
     pick p = click(150, 150);
     EXPECT_EQ(p.number, 0);
     EXPECT_EQ(p.kind, pick_kind_fnd_slab);
     EXPECT_EQ(view->slab_select[0], 0);  // a plain click toggles it
-    view->soil_regions_shown = 1;
+    view->display_options.show_soil_regions = 1;
     view->edit_tool = 12;
     view->soilregion_select[0] = item_selected;
     p = click(150, 150);
@@ -209,7 +209,7 @@ TEST_F(ViewPick, FoundationCutsWallsAndDetailClicks)
     cut.end_2[0] = -50 * inches;
     cut.end_2[2] = 300 * inches;
     free_design_cuts.push_back(cut);
-    view->design_cuts_shown = 1;
+    view->display_options.show_design_cuts = 1;
     p = click(150, 49);
     EXPECT_EQ(p.kind, pick_kind_design_cut);
     EXPECT_EQ(p.number, -1);

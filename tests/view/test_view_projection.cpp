@@ -229,7 +229,7 @@ TEST_F(ViewProjection, ToolPensFollowTheBackground)
     LOGPEN pen = {};
     GetObject(tool_pen_a, sizeof pen, &pen);
     EXPECT_EQ(pen.lopnColor, RGB(0, 0, 255));
-    view.black_background = 1;
+    view.display_options.black_background = 1;
     select_tool_pens();
     GetObject(tool_pen_c, sizeof pen, &pen);
     EXPECT_EQ(pen.lopnColor, RGB(0, 128, 128));

@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
-// Foundation program: `support` is the 0-based row of the point support; y = (0, -1, 0) and the
-// horizontal axes turn with the support's angle. Frame programs: `support` is the joint; fixed
-// axes by the vertical-axis setting (2 or 3). `definition` is the footing definition row.
-void floor_element_axes(int32_t definition, int32_t support, double* x, double* y, double* z);
+// Footing of definition `definition` at joint `joint` (0-based). Foundation program: `support` is
+// the 0-based row of the point support; y = (0, -1, 0) and the horizontal axes turn with the
+// support's angle. Frame programs: fixed axes by the vertical axis of the Global Parameters (Y or
+// Z; an X vertical writes nothing). The floor program writes nothing.
+void footing_local_axes(int32_t definition, int32_t joint, int32_t support, double* x, double* y, double* z);
 
 // The frame programs' axes for vertical-axis setting 2 (Y up) or 3 (Z up).
 void frame_footing_axes(int32_t vertical_axis, double* x, double* y, double* z);

@@ -1,12 +1,14 @@
-#include "model/floor_element_axes.h"
+#include "model/footing_axes.h"
 
 #include <cmath>
 
 #include "core/product_variant.h"
 #include "model/fnd_tables.h"
+#include "settings/global_params.h"
 
 namespace {
 
+constexpr int32_t floor_variant = 0;
 constexpr int32_t foundation_variant = 3;
 
 void set(double* v, double a, double b, double c)
@@ -21,8 +23,8 @@ void set(double* v, double a, double b, double c)
 void fnd_footing_axes(double angle_degrees, double* x, double* y, double* z)
 {
     set(y, 0.0, -1.0, 0.0);
-    // Below a hundredth of a degree the support counts as unturned, so plain supports get exact axes.
-    if (std::fabs(angle_degrees) < 0.01) {
+    // Within a hundredth of a degree the support counts as unturned, so plain supports get exact axes.
+    if (std::fabs(angle_degrees) <= 0.01) {
         set(x, 1.0, 0.0, 0.0);
         set(z, 0.0, 0.0, -1.0);
         return;
@@ -45,13 +47,14 @@ void frame_footing_axes(int32_t vertical_axis, double* x, double* y, double* z)
     set(z, -1.0, 0.0, 0.0);
 }
 
-void floor_element_axes(int32_t, int32_t support, double* x, double* y, double* z)
+void footing_local_axes(int32_t, int32_t, int32_t support, double* x, double* y, double* z)
 {
     if (product_variant == foundation_variant) {
         const bool valid = support >= 0 && support < fnd_point_support_count;
         fnd_footing_axes(valid ? fnd_point_supports[support].angle : 0.0, x, y, z);
         return;
     }
-    // The frame programs' vertical-axis setting is read by their caller; Y up unless told.
-    frame_footing_axes(2, x, y, z);
+    const int32_t vertical = global_params.vertical_axis;
+    if (product_variant != floor_variant && (vertical == 2 || vertical == 3))
+        frame_footing_axes(vertical, x, y, z);
 }

@@ -1,0 +1,225 @@
+// Local axes of members, plates, pedestals and retaining walls, and the simple-polygon test,
+// against hand-worked vectors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/product_variant.h"
+#include "model/element_geometry.h"
+#include "model/fnd_definitions.h"
+#include "model/fnd_tables.h"
+#include "model/footing_axes.h"
+#include "model/frame_tables.h"
+#include "model/member_geometry.h"
+#include "settings/global_params.h"
+#include "tests/support/program/fnd_state.h"
+#include "units/unit_factors.h"
+
+namespace {
+
+void expect_vector(const double v[3], double x, double y, double z, const char* what)
+{
+    EXPECT_NEAR(v[0], x, 1e-12) << what;
+    EXPECT_NEAR(v[1], y, 1e-12) << what;
+    EXPECT_NEAR(v[2], z, 1e-12) << what;
+}
+
+class ElementAxes : public fnd_state_test {
+protected:
+    void SetUp() override
+    {
+        fnd_state_test::SetUp();
+        product_variant = 2;
+        global_params.member_orientation = 0;
+    }
+    void joint(int32_t n, double x, double y, double z)
+    {
+        init_node(&joint_data[n - 1]);
+        joint_data[n - 1].x = x, joint_data[n - 1].y = y, joint_data[n - 1].z = z;
+        if (joint_count < n)
+            joint_count = n;
+    }
+    void member(int32_t i, int32_t j, int32_t k, double rotate = 0.0)
+    {
+        init_bm_data(&bm_data[0]);
+        bm_data[0].i_joint = i, bm_data[0].j_joint = j, bm_data[0].k_joint = k;
+        bm_data[0].rotate = rotate;
+        member_count = 1;
+    }
+};
+
+TEST_F(ElementAxes, MembersByTheDefaultRuleAndTheirKJoint)
+{
+    double x[3], y[3], z[3];
+    // Vertical member, rule 0: x = (0, 1, 0), z = (0, 0, x_y), y = z x x = (-1, 0, 0).
+    joint(1, 0, 0, 0);
+    joint(2, 0, 10, 0);
+    member(1, 2, 0);
+    element_local_axes(0, 1, x, y, z);
+    expect_vector(x, 0, 1, 0, "x");
+    expect_vector(z, 0, 0, 1, "z");
+    expect_vector(y, -1, 0, 0, "y");
+
+    // 0.0002 across 10: the x component squared (4e-10) is below 1e-7 and is zeroed, so the
+    // member still counts as vertical.
+    joint(2, 0.0002, 10, 0);
+    element_local_axes(0, 1, x, y, z);
+    EXPECT_EQ(x[0], 0.0);
+    EXPECT_NEAR(x[1], 1.0, 1e-9);
+    expect_vector(z, 0, 0, 1, "nearly vertical z");
+
+    // Horizontal along X, rule 0: z = (-x_z, 0, x_x) = (0, 0, 1), y = (0, 1, 0).
+    joint(2, 10, 0, 0);
+    member(1, 2, 0);
+    element_local_axes(0, 1, x, y, z);
+    expect_vector(z, 0, 0, 1, "horizontal z");
+    expect_vector(y, 0, 1, 0, "horizontal y");
+
+    // A usable K: z = x x (K - I) normalised; K at (0, 0, -5) gives z = (1,0,0) x (0,0,-1) = (0, 1, 0).
+    joint(3, 0, 0, -5);
+    member(1, 2, 3);
+    element_local_axes(0, 1, x, y, z);
+    expect_vector(z, 0, 1, 0, "K z");
+    expect_vector(y, 0, 0, -1, "K y");
+
+    // K on the member line (within 1e-6), or K the J joint: the default axes.
+    joint(3, 25, 0.0000001, 0);
+    element_local_axes(0, 1, x, y, z);
+    expect_vector(z, 0, 0, 1, "K on the line");
+    member(1, 2, 2);
+    element_local_axes(0, 1, x, y, z);
+    expect_vector(z, 0, 0, 1, "K = J");
+
+    // A rotation of 90 degrees turns z into x x z = (1,0,0) x (0,0,1) = (0, -1, 0).
+    member(1, 2, 0, 90.0);
+    element_local_axes(0, 1, x, y, z);
+    expect_vector(z, 0, -1, 0, "rotated z");
+    expect_vector(y, 0, 0, 1, "rotated y");
+
+    // Other rules: rule 1 z = (x_y, -x_x, 0) = (0, -1, 0); rule 2 z = (0, x_z, -x_y), which is
+    // zero for x along X, so (0, x_x, 0) = (0, 1, 0).
+    member(1, 2, 0);
+    global_params.member_orientation = 1;
+    element_local_axes(0, 1, x, y, z);
+    expect_vector(z, 0, -1, 0, "rule 1");
+    global_params.member_orientation = 2;
+    element_local_axes(0, 1, x, y, z);
+    expect_vector(z, 0, 1, 0, "rule 2");
+
+    // The 2D program always takes z = (0, 0, 1); the foundation program writes nothing.
+    product_variant = 1;
+    element_local_axes(0, 1, x, y, z);
+    expect_vector(z, 0, 0, 1, "2D");
+    product_variant = 3;
+    double untouched[3] = {7, 7, 7};
+    element_local_axes(0, 1, untouched, y, z);
+    expect_vector(untouched, 7, 7, 7, "foundation");
+
+    // A member of no length has zero axes.
+    product_variant = 2;
+    member(1, 1, 0);
+    element_local_axes(0, 1, x, y, z);
+    expect_vector(x, 0, 0, 0, "zero x");
+    expect_vector(z, 0, 0, 0, "zero z");
+}
+
+TEST_F(ElementAxes, PedestalsTurnWithTheirAngleButNotBelowOneHundredthOfADegree)
+{
+    double x[3], y[3], z[3];
+    fnd_pedestal_count = 1;
+    fnd_pedestals[0].angle = 0.005;
+    pedestal_local_axes(0, x, y, z);
+    expect_vector(x, 0, -1, 0, "x");
+    EXPECT_EQ(y[0], 1.0);
+    EXPECT_EQ(y[2], 0.0);
+    EXPECT_EQ(z[2], 1.0);
+    fnd_pedestals[0].angle = 0.02;
+    pedestal_local_axes(0, x, y, z);
+    const double r = 0.02 * 3.14159265358979323846 / 180.0;
+    EXPECT_NE(y[2], 0.0);
+    expect_vector(y, std::cos(r), 0, std::sin(r), "turned y");
+    expect_vector(z, -std::sin(r), 0, std::cos(r), "turned z");
+}
+
+TEST_F(ElementAxes, RetainingWallsRunFromStartToEndInPlan)
+{
+    // Points store plan Z first; the wall runs from (X 0, Z 0) to (X 0, Z 8): x = (0, 0, 1),
+    // z = (-x_z, 0, x_x) = (-1, 0, 0), y = z x x = (0, 1, 0).
+    for (int32_t i = 0; i < 2; ++i)
+        init_fnd_point(&fnd_points[i]);
+    fnd_points[1].z = 8;
+    fnd_point_count = 2;
+    fnd_retaining_wall_count = 1;
+    fnd_retainingwall_values[0].start_point = 1;
+    fnd_retainingwall_values[0].end_point = 2;
+    double x[3], y[3], z[3];
+    retaining_wall_axes(0, x, y, z);
+    expect_vector(x, 0, 0, 1, "x");
+    expect_vector(z, -1, 0, 0, "z");
+    expect_vector(y, 0, 1, 0, "y");
+    double d = 0;
+    plan_point_distance(1, 2, &d);
+    EXPECT_EQ(d, 8.0);
+    fnd_retainingwall_values[0].end_point = 1;
+    retaining_wall_axes(0, x, y, z);
+    expect_vector(x, 0, 0, 0, "no length");
+}
+
+TEST_F(ElementAxes, FootingsFollowTheirSupportOrTheVerticalAxis)
+{
+    double x[3], y[3], z[3];
+    product_variant = 3;
+    fnd_point_support_count = 1;
+    init_point_support(&fnd_point_supports[0]);
+    fnd_point_supports[0].angle = 0.01;  // within a hundredth of a degree: unturned
+    footing_local_axes(0, 0, 0, x, y, z);
+    expect_vector(x, 1, 0, 0, "fnd x");
+    expect_vector(z, 0, 0, -1, "fnd z");
+    expect_vector(y, 0, -1, 0, "fnd y");
+    fnd_point_supports[0].angle = 90;
+    footing_local_axes(0, 0, 0, x, y, z);
+    expect_vector(x, 0, 0, 1, "turned x");
+    expect_vector(z, 1, 0, 0, "turned z");
+
+    product_variant = 2;
+    global_params.vertical_axis = 3;
+    footing_local_axes(0, 0, 0, x, y, z);
+    expect_vector(x, -1, 0, 0, "Z up x");
+    expect_vector(y, 0, 0, -1, "Z up y");
+    global_params.vertical_axis = 1;
+    double untouched[3] = {4, 4, 4};
+    footing_local_axes(0, 0, 0, untouched, y, z);
+    expect_vector(untouched, 4, 4, 4, "X up");
+}
+
+// Offsets are stored in the section-dimension unit: 6 in at feet lengths is half a foot.
+TEST_F(ElementAxes, EndOffsetsComeInTheLengthUnit)
+{
+    joint(1, 0, 0, 0);
+    joint(2, 10, 0, 0);
+    member(1, 2, 0);
+    bm_data[0].i_offset = 6.0;
+    bm_data[0].j_offset = 0.0;
+    length_unit_factor = 12.0;
+    section_dimension_factor = 1.0;
+    double i = -1, j = -1;
+    member_end_offsets(0, &i, &j);
+    EXPECT_DOUBLE_EQ(i, 0.5);
+    EXPECT_EQ(j, 0.0);
+    member_end_offsets(5, &i, &j);
+    EXPECT_EQ(i, 0.0);
+    reset_unit_factors();
+}
+
+TEST(polygon_is_simple, three_points_always_and_a_bow_tie_never)
+{
+    const int32_t tri_x[3] = {0, 10, 0}, tri_y[3] = {0, 0, 10};
+    EXPECT_EQ(polygon_is_simple(tri_x, tri_y, 3), 1);
+    const int32_t square_x[5] = {0, 10, 10, 0, 0}, square_y[5] = {0, 0, 10, 10, 0};
+    EXPECT_EQ(polygon_is_simple(square_x, square_y, 5), 1);
+    // (0,0) (10,10) (10,0) (0,10): edges 0-1 and 2-3 cross at (5, 5).
+    const int32_t bow_x[4] = {0, 10, 10, 0}, bow_y[4] = {0, 10, 0, 10};
+    EXPECT_EQ(polygon_is_simple(bow_x, bow_y, 4), 0);
+}
+
+}  // namespace

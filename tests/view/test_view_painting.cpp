@@ -1,0 +1,201 @@
+// Painting a foundation view: a tiny model drawn into a picture, checked at the pixels the
+// projection gives, on screen and on a printer page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/product_variant.h"
+#include "files/fnd_results_file.h"
+#include "model/drawing_grids.h"
+#include "platform/print.h"
+#include "platform/testing.h"
+#include "model/fnd_tables.h"
+#include "settings/plot_options_file.h"
+#include "tests/platform/test_print_support.h"
+#include "tests/support/program/fnd_state.h"
+#include "tests/view/picture_canvas.h"
+#include "view/drawing_primitives.h"
+#include "view/view_painting.h"
+#include "view/view_projection.h"
+#include "view/view_record.h"
+#include "view/view_state.h"
+
+namespace {
+
+constexpr COLORREF grey_page = 0x808080;
+
+class ViewPainting : public fnd_state_test {
+protected:
+    void SetUp() override
+    {
+        fnd_state_test::SetUp();
+        saved_variant = product_variant;
+        product_variant = 3;
+        init_plot_options();
+        // Points at plan (X 0, Z 0), (X 20, Z 0) and (X 20, Z 10); a beam from the first to the second.
+        const double at[3][2] = {{0, 0}, {20, 0}, {20, 10}};
+        for (int32_t i = 0; i < 3; ++i) {
+            init_fnd_point(&fnd_points[i]);
+            fnd_points[i].x = at[i][0];
+            fnd_points[i].z = at[i][1];
+        }
+        fnd_point_count = 3;
+        init_fnd_member(&fnd_beams[0]);
+        fnd_beams[0].start_point = 1;
+        fnd_beams[0].end_point = 2;
+        fnd_beam_count = 1;
+        view = new view_record{};
+        view_state_init(view, 0, 0, 400, 300);
+        current_view = view;
+    }
+    void TearDown() override
+    {
+        current_view = nullptr;
+        view_state_free(view);
+        report_to_printer = 0;
+        print_line_scale = 1.0;
+        product_variant = saved_variant;
+        fnd_state_test::TearDown();
+    }
+    // The picture pixel of plan point (X, Z).
+    static void pixel(double x, double z, int* px, int* py)
+    {
+        double fx, fy, depth;
+        view_picture_pixel(*current_view, x, 0.0, z, &fx, &fy, &depth);
+        *px = static_cast<int>(fx);
+        *py = static_cast<int>(fy);
+    }
+    view_record* view = nullptr;
+    int32_t saved_variant = 0;
+};
+
+TEST_F(ViewPainting, TheBeamAndPointsLieWhereTheProjectionPutsThem)
+{
+    picture_canvas c(picture_side, picture_side);
+    paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+    int bx, by, px, py, qx, qy;
+    pixel(10, 0, &bx, &by);  // the beam's middle
+    pixel(20, 10, &px, &py); // the point without a beam
+    pixel(10, 5, &qx, &qy);  // empty plan
+    EXPECT_EQ(GetPixel(c.dc, bx, by), 0xC80000u);
+    EXPECT_EQ(GetPixel(c.dc, px, py), 0x0000C8u);
+    EXPECT_EQ(GetPixel(c.dc, qx, qy), white);
+    // The painted area is restored afterwards.
+    EXPECT_EQ(view->draw_right, 400);
+
+    // Unselected items are grey; items locked out by the unselection lock are not drawn.
+    view->member_selection[0] = 0;
+    view->joint_selection[2] = item_selected | item_hidden;
+    paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+    EXPECT_EQ(GetPixel(c.dc, bx, by), 0xA0A0A0u);
+    EXPECT_EQ(GetPixel(c.dc, px, py), white);
+
+    // Rendered slabs take the rendered pass, with or without a deflected shape to show.
+    view->member_selection[0] = 1;
+    view->display_options.plate_draw = 3;
+    view->display_options.deflected_kind = 1;
+    fnd_results_available = 1;
+    paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+    EXPECT_EQ(GetPixel(c.dc, bx, by), 0xC80000u);
+    fnd_results_available = 0;
+    view->display_options.plate_draw = 1;
+
+    // Black background on screen; beams hidden by their option.
+    view->display_options.black_background = 1;
+    view->display_options.member_draw = 0;
+    paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+    EXPECT_EQ(GetPixel(c.dc, bx, by), 0x000000u);
+    EXPECT_EQ(GetPixel(c.dc, qx, qy), 0x000000u);
+}
+
+// Project grid lines run across the other direction's lines and on past them by the bubble size.
+TEST_F(ViewPainting, ProjectGridLinesCrossThePlan)
+{
+    pg_h_count = 2;
+    pg_h_location[0] = 0.0;
+    pg_h_location[1] = 10.0;
+    pg_v_count = 2;
+    pg_v_location[0] = 0.0;
+    pg_v_location[1] = 20.0;
+    view->display_options.project_grid = 1;  // solid
+    view->grid_line_color = 0x00C000;
+    picture_canvas c(picture_side, picture_side);
+    paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+    int mx, my, ex, ey, ox, oy;
+    pixel(5, 10, &mx, &my);  // on the line Z = 10, clear of the points
+    pixel(20, 10, &ex, &ey); // its end at the last vertical line
+    pixel(0, 10, &ox, &oy);
+    EXPECT_EQ(GetPixel(c.dc, mx, my), 0x00C000u);
+    // Extended by the bubble size (16 pixels) beyond the last vertical line.
+    const double length = std::hypot(ex - ox, ey - oy);
+    auto beyond = [&](double pixels) {
+        return GetPixel(c.dc, ex + static_cast<int>(std::lround(pixels * (ex - ox) / length)),
+                        ey + static_cast<int>(std::lround(pixels * (ey - oy) / length)));
+    };
+    EXPECT_EQ(beyond(12), 0x00C000u);
+    EXPECT_EQ(beyond(20), white);
+    pg_h_count = pg_v_count = 0;
+}
+
+// On paper the page keeps what it has (no background fill, white whatever the screen shows), and
+// the axes triad sits framed in the corner of the printed area.
+TEST_F(ViewPainting, APrintedViewLeavesThePageAndFramesTheAxes)
+{
+    picture_canvas c(picture_side, picture_side);
+    RECT all{0, 0, picture_side, picture_side};
+    HBRUSH brush = CreateSolidBrush(grey_page);
+    FillRect(c.dc, &all, brush);
+    DeleteObject(brush);
+    view->display_options.black_background = 1;
+    view->display_options.show_axes = 1;
+    report_to_printer = 1;
+    print_line_scale = 1.0;
+    int bx, by, qx, qy;
+    pixel(10, 0, &bx, &by);
+    pixel(10, 5, &qx, &qy);
+    paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+    EXPECT_EQ(GetPixel(c.dc, qx, qy), grey_page);
+    EXPECT_EQ(GetPixel(c.dc, bx, by), 0xC80000u);
+    // The frame of side axes_window_size from the area's top-left corner, white inside.
+    EXPECT_EQ(GetPixel(c.dc, 0, 0), 0x000000u);
+    EXPECT_EQ(GetPixel(c.dc, axes_window_size - 1, 10), 0x000000u);
+    EXPECT_EQ(GetPixel(c.dc, 3, axes_window_size - 10), white);
+    EXPECT_EQ(GetPixel(c.dc, axes_window_size + 5, 10), grey_page);
+}
+
+// A view printed on the PDF printer: one page that a PDF reader opens, carrying the triad's
+// axis labels as text.
+TEST_F(ViewPainting, APrintedViewIsAPdfPage)
+{
+    if (!poppler_available())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    scratch_folder folder;
+    plat_set_printer_folder(folder.path().c_str());
+    HDC dc = CreateDC(nullptr, PLAT_PRINTER_NAME, nullptr, nullptr);
+    ASSERT_NE(dc, nullptr);
+    DOCINFO info{};
+    info.cbSize = sizeof info;
+    info.lpszDocName = "Plan view";
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    ASSERT_GT(StartPage(dc), 0);
+    const int width = GetDeviceCaps(dc, HORZRES), height = GetDeviceCaps(dc, VERTRES);
+    view->display_options.show_axes = 1;
+    report_to_printer = 1;
+    print_line_scale = std::min(height / 300.0, width / 400.0) * 0.5;
+    paint_model_view(dc, nullptr, 0, 0, width - 1, height - 1);
+    ASSERT_GT(EndPage(dc), 0);
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    const std::vector<std::string> files = plat_printed_files();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(pdf_info(files[0], "Pages:"), "Pages: 1");
+    const std::string text = command_output("pdftotext '" + files[0] + "' -");
+    EXPECT_NE(text.find('X'), std::string::npos) << text;
+    EXPECT_NE(text.find('Z'), std::string::npos) << text;
+    EXPECT_EQ(text.find('Y'), std::string::npos) << text;  // the foundation triad has no Y axis
+}
+
+}  // namespace

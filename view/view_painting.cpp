@@ -1,0 +1,425 @@
+#include "view/view_painting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/product_variant.h"
+#include "files/fnd_results_file.h"
+#include "model/drawing_grids.h"
+#include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+#include "settings/global_params.h"
+#include "platform/gdi.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+#include "view/drawing_grid_points.h"
+#include "view/drawing_primitives.h"
+#include "view/view_projection.h"
+#include "view/view_record.h"
+#include "view/view_state.h"
+
+namespace {
+
+constexpr int32_t variant_floor = 0;
+constexpr int32_t variant_fnd = 3;
+
+constexpr COLORREF point_colour = 0x0000C8;
+constexpr COLORREF beam_colour = 0xC80000;
+constexpr COLORREF unselected_colour = 0xA0A0A0;
+
+bool selected(const uint8_t* flags, int32_t i) { return !flags || (flags[i] & 3) == item_selected; }
+
+// Picture pixel of a model point; false when perspective cannot show it.
+bool pixel_of(const double p[3], int32_t* x, int32_t* y)
+{
+    double px = 0.0, py = 0.0, depth = 0.0;
+    view_picture_pixel(*current_view, p[0], p[1], p[2], &px, &py, &depth);
+    if (!view_depth_visible(*current_view, depth))
+        return false;
+    *x = static_cast<int32_t>(px);
+    *y = static_cast<int32_t>(py);
+    return true;
+}
+
+void draw_segment(HDC dc, const double a[3], const double b[3], COLORREF colour, int32_t width)
+{
+    double p[3] = {a[0], a[1], a[2]}, q[3] = {b[0], b[1], b[2]};
+    if (!clip_segment_to_near_plane(*current_view, p, q))
+        return;
+    double x1, y1, x2, y2, depth;
+    view_picture_pixel(*current_view, p[0], p[1], p[2], &x1, &y1, &depth);
+    view_picture_pixel(*current_view, q[0], q[1], q[2], &x2, &y2, &depth);
+    int32_t ends[4], hidden = 0;
+    clip_view_segment(x1, y1, x2, y2, &ends[0], &ends[1], &ends[2], &ends[3], &hidden);
+    if (!hidden)
+        draw_view_line(dc, ends[0], ends[1], ends[2], ends[3], colour, width);
+}
+
+void draw_point_mark(HDC dc, const double p[3], COLORREF colour)
+{
+    int32_t x = 0, y = 0;
+    if (pixel_of(p, &x, &y))
+        draw_circle_marker(dc, x, y, report_to_printer ? std::max(3, static_cast<int32_t>(3 * print_line_scale)) : 3,
+                           colour, 1, 0);
+}
+
+void draw_grid_points(HDC dc)
+{
+    const view_record& v = *current_view;
+    const int32_t n = drawing_grid_point_count(v);
+    if (n <= 0)
+        return;
+    std::vector<double> points(3 * static_cast<size_t>(n));
+    drawing_grid_points(v, points.data());
+    const COLORREF colour = v.display_options.black_background == 1 && !report_to_printer ? 0xC0C0C0 : 0x808080;
+    for (int32_t k = 0; k < n; ++k) {
+        int32_t x = 0, y = 0;
+        if (pixel_of(&points[3 * static_cast<size_t>(k)], &x, &y))
+            draw_circle_marker(dc, x, y, 1, colour, 1, 0);
+    }
+}
+
+void fnd_point_position(int32_t i, double p[3])
+{
+    p[0] = fnd_points[i].x;
+    p[1] = 0.0;
+    p[2] = fnd_points[i].z;
+}
+
+// A deflected shape is due and its results are there.
+bool deflected_shape_due(const view_record& v)
+{
+    return product_variant == variant_fnd && v.display_options.deflected_kind == 1 && fnd_results_available;
+}
+
+void draw_wireframe(HDC dc, void* graphics)
+{
+    draw_joints(dc, graphics, -1);
+    draw_member_layer(dc, -1);
+}
+
+// Model point of the project grid at horizontal-line location h and vertical-line location v: the
+// plan programs put h on Z and v on X; the frame programs follow their vertical axis.
+void project_grid_point(double h, double v, double p[3])
+{
+    const int32_t vertical = product_variant == variant_floor || product_variant == variant_fnd
+                                 ? 2
+                                 : global_params.vertical_axis;
+    if (vertical == 1)
+        p[0] = 0.0, p[1] = h, p[2] = v;
+    else if (vertical == 3)
+        p[0] = h, p[1] = v, p[2] = 0.0;
+    else
+        p[0] = v, p[1] = 0.0, p[2] = h;
+}
+
+void project_grid_line(HDC dc, const double a[3], const double b[3], int32_t extension, COLORREF colour,
+                       int32_t width)
+{
+    double x1, y1, x2, y2, depth;
+    view_picture_pixel(*current_view, a[0], a[1], a[2], &x1, &y1, &depth);
+    view_picture_pixel(*current_view, b[0], b[1], b[2], &x2, &y2, &depth);
+    // Extended past both ends to reach the bubbles.
+    const double dx = x2 - x1, dy = y2 - y1, n = std::sqrt(dx * dx + dy * dy);
+    if (n > 0.0) {
+        x1 -= extension * dx / n, y1 -= extension * dy / n;
+        x2 += extension * dx / n, y2 += extension * dy / n;
+    }
+    int32_t ends[4], hidden = 0;
+    clip_view_segment(x1, y1, x2, y2, &ends[0], &ends[1], &ends[2], &ends[3], &hidden);
+    if (!hidden)
+        draw_view_line(dc, ends[0], ends[1], ends[2], ends[3], colour, width);
+}
+
+// Each line of the project grid runs across the lines of the other direction.
+void draw_project_grid_lines(HDC dc)
+{
+    const view_record& v = *current_view;
+    const int32_t shown = v.display_options.project_grid;
+    if (!(shown & 1) || pg_h_count <= 0 || pg_v_count <= 0)
+        return;
+    const auto [v_low, v_high] = std::minmax_element(pg_v_location, pg_v_location + pg_v_count);
+    const auto [h_low, h_high] = std::minmax_element(pg_h_location, pg_h_location + pg_h_count);
+    const int32_t width = shown & 2 ? -1 : 1;
+    const int32_t extension = v.display_options.bubble_size;
+    double a[3], b[3];
+    for (int32_t i = 0; i < pg_h_count; ++i) {
+        project_grid_point(pg_h_location[i], *v_low, a);
+        project_grid_point(pg_h_location[i], *v_high, b);
+        project_grid_line(dc, a, b, extension, v.grid_line_color, width);
+    }
+    for (int32_t j = 0; j < pg_v_count; ++j) {
+        project_grid_point(*h_low, pg_v_location[j], a);
+        project_grid_point(*h_high, pg_v_location[j], b);
+        project_grid_line(dc, a, b, extension, v.grid_line_color, width);
+    }
+}
+
+}  // namespace
+
+int32_t results_shown_for_view()
+{
+    return product_variant == variant_fnd && fnd_results_available ? 1 : 0;
+}
+
+namespace {
+
+void draw_points(HDC dc, int32_t point)
+{
+    const view_record& v = *current_view;
+    if (!v.display_options.show_joints)
+        return;
+    double p[3];
+    if (product_variant == variant_fnd) {
+        for (int32_t i = point < 0 ? 0 : point; i < fnd_point_count && (point < 0 || i == point); ++i) {
+            // Mesh points show only when asked for.
+            if (fnd_points[i].point_kind == 4 && !v.display_options.show_generated_points)
+                continue;
+            if (v.joint_selection && (v.joint_selection[i] & item_hidden))
+                continue;
+            fnd_point_position(i, p);
+            draw_point_mark(dc, p, selected(v.joint_selection, i) ? point_colour : unselected_colour);
+        }
+        return;
+    }
+    for (int32_t i = point < 0 ? 0 : point; joint_data && i < joint_count && (point < 0 || i == point); ++i) {
+        if (v.joint_selection && (v.joint_selection[i] & item_hidden))
+            continue;
+        p[0] = joint_data[i].x, p[1] = joint_data[i].y, p[2] = joint_data[i].z;
+        draw_point_mark(dc, p, selected(v.joint_selection, i) ? point_colour : unselected_colour);
+    }
+}
+
+}  // namespace
+
+void draw_joints(HDC dc, void*, int32_t point)
+{
+    if (!current_view)
+        return;
+    if (point == -2 || (point == -1 && current_view->grid_shown))
+        draw_grid_points(dc);
+    if (point != -2)
+        draw_points(dc, point);
+}
+
+void draw_member_layer(HDC dc, int32_t member)
+{
+    if (!current_view)
+        return;
+    const view_record& v = *current_view;
+    if (v.display_options.member_draw == 0)
+        return;
+    double a[3], b[3];
+    if (product_variant == variant_fnd) {
+        for (int32_t i = member < 0 ? 0 : member; i < fnd_beam_count && (member < 0 || i == member); ++i) {
+            const fnd_beam& beam = fnd_beams[i];
+            if (beam.start_point < 1 || beam.start_point > fnd_point_count || beam.end_point < 1 ||
+                beam.end_point > fnd_point_count)
+                continue;
+            if (v.member_selection && (v.member_selection[i] & item_hidden))
+                continue;
+            fnd_point_position(beam.start_point - 1, a);
+            fnd_point_position(beam.end_point - 1, b);
+            draw_segment(dc, a, b, selected(v.member_selection, i) ? beam_colour : unselected_colour, 2);
+        }
+        return;
+    }
+    for (int32_t i = member < 0 ? 0 : member; bm_data && i < member_count && (member < 0 || i == member); ++i) {
+        const member_record& m = bm_data[i];
+        if (m.i_joint < 1 || m.i_joint > joint_count || m.j_joint < 1 || m.j_joint > joint_count)
+            continue;
+        if (v.member_selection && (v.member_selection[i] & item_hidden))
+            continue;
+        const joint_record& s = joint_data[m.i_joint - 1];
+        const joint_record& e = joint_data[m.j_joint - 1];
+        a[0] = s.x, a[1] = s.y, a[2] = s.z;
+        b[0] = e.x, b[1] = e.y, b[2] = e.z;
+        draw_segment(dc, a, b, selected(v.member_selection, i) ? beam_colour : unselected_colour, 2);
+    }
+}
+
+void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    if (!dc || !current_view)
+        return;
+    view_record& v = *current_view;
+    display_options_block& o = v.display_options;
+    o.results_drawable = results_shown_for_view();
+    HCURSOR cursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+
+    // Every layer clips against the area being painted.
+    const int32_t saved[4] = {v.draw_left, v.draw_top, v.draw_right, v.draw_bottom};
+    v.draw_left = left, v.draw_top = top, v.draw_right = right, v.draw_bottom = bottom;
+    const int saved_dc = SaveDC(dc);
+    IntersectClipRect(dc, left, top, right + 1, bottom + 1);
+    SetBkMode(dc, TRANSPARENT);
+
+    // A printed view is white whatever the screen shows, and the page is not filled.
+    const bool black = o.black_background == 1 && !report_to_printer;
+    SetBkColor(dc, black ? 0x000000 : 0xFFFFFF);
+    if (!report_to_printer) {
+        RECT area = {left, top, right + 1, bottom + 1};
+        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(black ? BLACK_BRUSH : WHITE_BRUSH)));
+    }
+
+    draw_project_grid_lines(dc);
+
+    // The main pass: rendered when the options ask for it, otherwise wireframe.
+    const bool rendered = o.member_draw > 1 || (product_variant != variant_floor && o.plate_draw > 1);
+    if (rendered) {
+        // Until the depth-ordered foundation model (and its deflected form) is drawn, its items
+        // are drawn as lines where they stand.
+        if (v.grid_shown && !deflected_shape_due(v))
+            draw_joints(dc, graphics, -2);
+        draw_member_layer(dc, -1);
+        draw_points(dc, -1);
+    } else {
+        draw_wireframe(dc, graphics);
+    }
+
+    RestoreDC(dc, saved_dc);
+    v.draw_left = saved[0], v.draw_top = saved[1], v.draw_right = saved[2], v.draw_bottom = saved[3];
+
+    if (report_to_printer && o.show_axes == 1) {
+        HGDIOBJ old_brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
+        const int32_t side = static_cast<int32_t>(axes_window_size * print_line_scale);
+        Rectangle(dc, v.draw_left, v.draw_top, v.draw_left + side, v.draw_top + side);
+        SelectObject(dc, old_brush);
+        SelectObject(dc, old_pen);
+        const int32_t centre = static_cast<int32_t>(0.5 * print_line_scale * axes_window_size);
+        draw_global_axes(dc, v.draw_left + centre, v.draw_top + centre, axes_window_size);
+    }
+    SetCursor(cursor ? cursor : LoadCursor(nullptr, IDC_ARROW));
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+}
+
+namespace {
+
+struct axis_point {
+    int32_t x, y;
+    double depth;
+};
+
+axis_point project_axis_point(double x, double y, double z)
+{
+    double u = 0.0, w = 0.0, depth = 0.0;
+    world_to_screen(x, y, z, &u, &w, &depth);
+    auto round = [](double t) { return static_cast<int32_t>(t < 0.0 ? t - 0.5 : t + 0.5); };
+    return {round(u), round(w), depth};
+}
+
+void fill_square(HDC dc, const axis_point& a, const axis_point& b, const axis_point& c, const axis_point& d,
+                 HBRUSH brush, HPEN pen)
+{
+    const POINT corners[4] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y}};
+    HGDIOBJ old_brush = SelectObject(dc, brush);
+    HGDIOBJ old_pen = SelectObject(dc, pen);
+    Polygon(dc, corners, 4);
+    SelectObject(dc, old_brush);
+    SelectObject(dc, old_pen);
+}
+
+void end_dot(HDC dc, const axis_point& p, int32_t radius, HBRUSH brush)
+{
+    HGDIOBJ old = SelectObject(dc, brush);
+    Ellipse(dc, p.x - radius, p.y - radius, p.x + radius, p.y + radius);
+    SelectObject(dc, old);
+}
+
+}  // namespace
+
+void draw_global_axes(HDC dc, int32_t x, int32_t y, int32_t size)
+{
+    if (!current_view)
+        return;
+    const bool printing = report_to_printer != 0;
+    const double d = printing ? print_line_scale : 1.0;
+    if (printing)
+        size = static_cast<int32_t>(size * print_line_scale);
+    const int32_t end_radius = static_cast<int32_t>(2 * d), corner_radius = static_cast<int32_t>(3 * d);
+    const bool black = current_view->display_options.black_background == 1 && !printing;
+    const bool foundation = product_variant == variant_fnd;
+    const double axis = 0.4 * size, side = 0.6 * axis;
+
+    // Origin, the three axis ends, then the square corners.
+    axis_point p[11] = {
+        project_axis_point(0, 0, 0),          project_axis_point(axis, 0, 0),       project_axis_point(0, axis, 0),
+        project_axis_point(0, 0, axis),       project_axis_point(side, 0, 0),       project_axis_point(side, side, 0),
+        project_axis_point(0, side, 0),       project_axis_point(0, 0, side),       project_axis_point(side, 0, side),
+        project_axis_point(0, side, side),    project_axis_point(side, side, side),
+    };
+    int32_t min_x = p[0].x, max_x = p[0].x, min_y = p[0].y, max_y = p[0].y;
+    for (const axis_point& q : p) {
+        min_x = std::min(min_x, q.x), max_x = std::max(max_x, q.x);
+        min_y = std::min(min_y, q.y), max_y = std::max(max_y, q.y);
+    }
+    const int32_t shift_x = x - (min_x + (max_x - min_x) / 2), shift_y = y - (min_y + (max_y - min_y) / 2);
+    for (axis_point& q : p)
+        q.x += shift_x, q.y += shift_y;
+    const axis_point &o = p[0], &ex = p[1], &ey = p[2], &ez = p[3];
+    const axis_point &sx = p[4], &sxy = p[5], &sy = p[6], &sz = p[7], &sxz = p[8], &syz = p[9], &sxyz = p[10];
+
+    HGDIOBJ old_pen = SelectObject(dc, GetStockObject(black ? WHITE_PEN : BLACK_PEN));
+    HGDIOBJ old_brush = SelectObject(dc, GetStockObject(black ? BLACK_BRUSH : WHITE_BRUSH));
+    Rectangle(dc, x - size / 2, y - size / 2, x + size / 2 - 2, y + size / 2 - 2);
+
+    HBRUSH back = CreateSolidBrush(printing ? 0xFFFFFF : 0xFF0000);
+    HBRUSH front = CreateSolidBrush(printing ? 0xC0C0C0 : 0xFF00FF);
+    HBRUSH dot = CreateSolidBrush(black ? 0x00FF00 : 0x008000);
+    HBRUSH yellow = CreateSolidBrush(0x00FFFF);
+    HPEN black_pen = CreatePen(PS_SOLID, 0, 0x000000);
+    HPEN grey_pen = CreatePen(PS_SOLID, 0, printing ? 0x000000 : 0x808080);
+    HPEN axis_pen = CreatePen(PS_SOLID, 0, black ? 0xFFFFFF : 0x000000);
+
+    // The squares behind the axes first, those in front last.
+    auto squares = [&](HBRUSH brush, bool behind) {
+        auto farther = [behind](double a, double b) { return behind ? a > b : a < b; };
+        if (!foundation && farther(o.depth, ez.depth))
+            fill_square(dc, o, sx, sxy, sy, brush, black_pen);
+        if (!foundation && farther(o.depth, ex.depth))
+            fill_square(dc, o, sy, syz, sz, brush, black_pen);
+        if (farther(o.depth, ey.depth))
+            fill_square(dc, o, sx, sxz, sz, brush, black_pen);
+    };
+    squares(back, true);
+
+    HFONT font = CreateFont(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HGDIOBJ old_font = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, black ? 0x00FF00 : 0x000000);
+    auto draw_axis = [&](const axis_point& end, const char* label) {
+        HGDIOBJ previous = SelectObject(dc, axis_pen);
+        MoveToEx(dc, o.x, o.y, nullptr);
+        LineTo(dc, end.x, end.y);
+        SelectObject(dc, previous);
+        end_dot(dc, end, end_radius, dot);
+        const bool right = end.x >= o.x, above = end.y <= o.y;
+        const int32_t lx = end.x + static_cast<int32_t>((right ? 4 : -10) * d);
+        const int32_t ly = end.y + static_cast<int32_t>((above ? -10 : 2) * d);
+        TextOut(dc, lx, ly, label, 1);
+    };
+    if (!foundation)
+        draw_axis(ey, "Y");
+    draw_axis(ex, "X");
+    draw_axis(ez, "Z");
+    if (!foundation) {
+        HGDIOBJ previous = SelectObject(dc, grey_pen);
+        for (const axis_point* q : {&sxy, &sxz, &syz}) {
+            MoveToEx(dc, q->x, q->y, nullptr);
+            LineTo(dc, sxyz.x, sxyz.y);
+        }
+        SelectObject(dc, previous);
+        end_dot(dc, sxyz, corner_radius, yellow);
+    }
+    squares(front, false);
+
+    SelectObject(dc, old_font);
+    SelectObject(dc, old_pen);
+    SelectObject(dc, old_brush);
+    for (HGDIOBJ object : {static_cast<HGDIOBJ>(back), static_cast<HGDIOBJ>(front), static_cast<HGDIOBJ>(dot),
+                           static_cast<HGDIOBJ>(yellow), static_cast<HGDIOBJ>(black_pen),
+                           static_cast<HGDIOBJ>(grey_pen), static_cast<HGDIOBJ>(axis_pen), static_cast<HGDIOBJ>(font)})
+        DeleteObject(object);
+}
