@@ -1,0 +1,355 @@
+#include "sheets/fnd_result_cells.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/number_format.h"
+#include "core/text_fields.h"
+#include "design/bar_size_table.h"
+#include "design/concrete_code_factors.h"
+#include "design/design_all_footings.h"
+#include "design/design_cut_flexure.h"
+#include "files/fnd_results_file_store.h"
+#include "model/fnd_definitions.h"
+#include "model/fnd_tables.h"
+#include "results/design_cut_list.h"
+#include "results/strip_design_cuts.h"
+#include "sheets/result_tables.h"
+#include "units/unit_factors.h"
+#include "units/unit_labels.h"
+#include "walls/rounding_helpers.h"
+
+void cell_label(result_cell& cell, const char* label, int32_t width)
+{
+    char text[result_cell_text_size];
+    const size_t n = strnlen(label, static_cast<size_t>(std::clamp(width, 0, result_cell_text_size - 1)));
+    std::memcpy(text, label, n);
+    text[n] = '\0';
+    set_cell_text(cell, text);
+    cell.label_flag = 1;
+}
+
+void cell_number(result_cell& cell, double value)
+{
+    set_cell_text(cell, format_browse_number(value));
+}
+
+void cell_unity(result_cell& cell, double value)
+{
+    if (value > 9.999)
+        set_cell_text(cell, "9.999+");
+    else
+        cell_number(cell, value);
+}
+
+void cell_combination(result_cell& cell, int32_t stored)
+{
+    char text[16];
+    if (stored == -1)
+        std::snprintf(text, sizeof text, "NC");
+    else
+        std::snprintf(text, sizeof text, "%d", stored);
+    set_cell_text(cell, text);
+}
+
+namespace {
+
+const char* bar_name(int32_t bar)
+{
+    return bar >= 0 && bar < rebar_data_capacity ? rebar_data[bar].name : "";
+}
+
+// "%s@%s%s": bar name, spacing with the spreadsheet decimals, dimension unit; " " without spacing.
+void bar_at_spacing(result_cell& cell, int32_t bar, double spacing)
+{
+    if (spacing <= 0.0) {
+        set_cell_text(cell, " ");
+    } else {
+        char name[rebar_name_size + 1];
+        std::snprintf(name, sizeof name, "%s", trim_copy(bar_name(bar), 1));
+        trim_right(name);
+        char text[result_cell_text_size];
+        std::snprintf(text, sizeof text, "%s@%s%s", name, format_spread_number(spacing), units_labels[label_slot_dimensions]);
+        set_cell_text(cell, text);
+    }
+    cell.label_flag = 1;
+}
+
+void count_and_bar(result_cell& cell, int32_t count, int32_t bar)
+{
+    char text[result_cell_text_size];
+    std::snprintf(text, sizeof text, "%d%s", count, bar_name(bar));
+    set_cell_text(cell, text);
+    cell.label_flag = 1;
+}
+
+const char* footing_point_label(const footing_solution& f)
+{
+    return f.support_index >= 0 && f.support_index < fnd_point_count ? fnd_points[f.support_index].label : "";
+}
+
+const footing_def* definition_of(const footing_solution& f)
+{
+    return fnd_footing_defs && f.footing_def_index >= 0 && f.footing_def_index < fnd_footing_def_count
+               ? &fnd_footing_defs[f.footing_def_index]
+               : nullptr;
+}
+
+void footing_geometry(const footing_solution& f, const footing_def* d, result_cell* cells)
+{
+    if (f.designed) {
+        cell_number(cells[2], f.length);
+        cell_number(cells[3], f.width);
+        cell_number(cells[4], f.thickness);
+    } else {
+        set_cell_text(cells[2], "Not Designed");
+        set_cell_text(cells[3], "");
+        set_cell_text(cells[4], "");
+    }
+    cell_number(cells[5], f.ecc_x);
+    cell_number(cells[6], f.ecc_z);
+    if (d) {
+        cell_number(cells[7], d->ped_height);
+        cell_number(cells[8], d->ped_x);
+        cell_number(cells[9], d->ped_z);
+    }
+}
+
+void bottom_steel(result_cell& cell, const footing_solution& f, int32_t direction, int32_t given, int32_t designed)
+{
+    if (f.controlling_direction == direction) {
+        const int32_t banded = f.region_bar_count[0] + f.region_bar_count[1] + f.region_bar_count[2];
+        char text[result_cell_text_size];
+        std::snprintf(text, sizeof text, "%s(banded)", format_browse_number(banded * f.bottom_bar_area));
+        set_cell_text(cell, text);
+    } else {
+        cell_number(cell, (given != 0 ? given : designed) * f.bottom_bar_area);
+    }
+}
+
+void footing_steel(const footing_solution& f, result_cell* cells)
+{
+    bottom_steel(cells[2], f, 1, f.bottom_bar_count_set_x, f.bottom_bar_count_x);
+    bottom_steel(cells[3], f, 2, f.bottom_bar_count_set_z, f.bottom_bar_count_z);
+    if (f.has_top_bars) {
+        cell_number(cells[4], (f.top_bar_count_set_x != 0 ? f.top_bar_count_set_x : f.top_bar_count_x) * f.top_bar_area);
+        cell_number(cells[5], (f.top_bar_count_set_z != 0 ? f.top_bar_count_set_z : f.top_bar_count_z) * f.top_bar_area);
+    } else {
+        cell_number(cells[4], 0.0);
+        cell_number(cells[5], 0.0);
+    }
+    if (f.has_pedestal) {
+        count_and_bar(cells[6], f.pedestal_bar_count, f.pedestal_tension_bar_size);
+        cell_ties(cells[7], f.tie_bar_size, static_cast<int32_t>(round_to_ten_thousandth(f.tie_spacing)));
+    } else {
+        set_cell_text(cells[6], "");
+        set_cell_text(cells[7], "");
+    }
+    // A failed design shows no steel.
+    if (f.status < 0.0)
+        for (int32_t c : {2, 3, 6, 7})
+            set_cell_text(cells[c], "");
+}
+
+void footing_code_check(const footing_solution& f, result_cell* cells)
+{
+    cell_number(cells[2], f.max_bearing_ratio);
+    cell_number(cells[3], f.max_bearing_value);
+    cell_combination(cells[4], f.max_bearing_comb);
+    cell_number(cells[5], f.phi_mn_z > 1e-8 ? f.max_mu_xx / f.phi_mn_z : 0.0);
+    cell_number(cells[6], f.max_mu_xx);
+    cell_number(cells[7], f.max_mu_xx_comb);
+    cell_number(cells[8], f.phi_mn_x > 1e-8 ? f.max_mu_zz / f.phi_mn_x : 0.0);
+    cell_number(cells[9], f.max_mu_zz);
+    cell_number(cells[10], f.max_mu_zz_comb);
+}
+
+void footing_pedestal(const footing_solution& f, result_cell* cells)
+{
+    cell_number(cells[2], f.pedestal_unity);
+    cell_number(cells[3], f.pedestal_governing_comb + 1);
+    cell_unity(cells[4], f.pedestal_shear_uc);
+    cell_combination(cells[5], f.pedestal_shear_comb);
+    if (f.punching_ratio == -999.0) {
+        set_cell_text(cells[6], "NA");
+        set_cell_text(cells[7], "NC");
+    } else {
+        cell_unity(cells[6], f.punching_ratio);
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", f.punching_comb);
+        set_cell_text(cells[7], text);
+    }
+}
+
+void safety_factor(result_cell* cells, double factor, int32_t combination)
+{
+    if (factor == 1000.0)
+        set_cell_text(cells[0], "");
+    else
+        cell_number(cells[0], factor);
+    cell_number(cells[1], combination);
+}
+
+void footing_safety(const footing_solution& f, result_cell* cells)
+{
+    safety_factor(cells + 2, f.min_osf_xx, f.min_osf_xx_comb);
+    safety_factor(cells + 4, f.min_osf_zz, f.min_osf_zz_comb);
+    safety_factor(cells + 6, f.min_sr_xx, f.min_sr_xx_comb);
+    safety_factor(cells + 8, f.min_sr_zz, f.min_sr_zz_comb);
+}
+
+void footing_shear(const footing_solution& f, result_cell* cells)
+{
+    const double force = units_factors[factor_slot_forces] != 0.0 ? units_factors[factor_slot_forces] : 1.0;
+    cell_number(cells[2], f.one_way_ratio_x);
+    cell_number(cells[3], f.one_way_ratio_x * f.vc_one_way_x * phi_factors[4] / force);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", f.one_way_comb_x);
+    set_cell_text(cells[4], text);
+    cell_number(cells[5], f.one_way_ratio_z);
+    cell_number(cells[6], f.one_way_ratio_z * f.vc_one_way_z * phi_factors[4] / force);
+    cell_number(cells[7], f.one_way_comb_z);
+}
+
+void footing_row(int32_t table_id, int32_t row, result_cell* cells)
+{
+    if (row < 0 || row >= fnd_footing_solution_count || !fnd_footing_solutions[row])
+        return;
+    const footing_solution& f = *fnd_footing_solutions[row];
+    const footing_def* d = definition_of(f);
+    cell_label(cells[0], footing_point_label(f), label_size - 1);
+    cell_label(cells[1], d ? d->label : "", footing_label_size - 1);
+    switch (table_id) {
+    case 900: footing_geometry(f, d, cells); break;
+    case 901: footing_steel(f, cells); break;
+    case 902: footing_code_check(f, cells); break;
+    case 903: footing_pedestal(f, cells); break;
+    case 904: footing_safety(f, cells); break;
+    case 30147: footing_shear(f, cells); break;
+    default: break;
+    }
+}
+
+void bar_callout(result_cell& cell, const design_cut_face& face)
+{
+    set_cell_text(cell, format_rebar_text(face.bar_count, face.bar_size, 0, 0));
+}
+
+void design_cut_row(int32_t row, result_cell* cells)
+{
+    if (row < 0 || row >= static_cast<int32_t>(free_design_cuts.size()))
+        return;
+    const design_cut& cut = free_design_cuts[static_cast<size_t>(row)];
+    cell_label(cells[0], cut.label, design_cut_label_size - 1);
+    cell_number(cells[1], cut.top.ratio);
+    cell_number(cells[2], cut.bottom.ratio);
+    cell_number(cells[3], cut.shear_ratio);
+    cell_number(cells[4], cut.top.mn * cut.top.phi);
+    cell_number(cells[5], cut.bottom.mn * cut.bottom.phi);
+    cell_number(cells[6], cut.vc * phi_factors[4]);
+    bar_callout(cells[7], cut.top);
+    bar_callout(cells[8], cut.bottom);
+}
+
+void strip_row(int32_t row, result_cell* cells)
+{
+    if (row < 0 || row >= fnd_strip_count)
+        return;
+    const fnd_strip& strip = fnd_strips[row];
+    const strip_design_result& design = fnd_strip_designs[row];
+    const bool mid_depth = slab_rebar_option(slab_design_rule(strip.design_rule)) == slab_rebar_mid_depth;
+    // The governing cut of each check: ties go to the later cut; a maximum of 0 names none.
+    const char* names[3] = {"NA", "NA", "NA"};
+    double maxima[3] = {0.0, 0.0, 0.0};
+    for (const design_cut& cut : fnd_strip_cuts[row]) {
+        if (!cut.designed)
+            continue;
+        const double ratios[3] = {cut.top.ratio, cut.bottom.ratio, cut.shear_ratio};
+        for (int32_t k = 0; k < 3; ++k)
+            if (ratios[k] >= maxima[k]) {
+                maxima[k] = ratios[k];
+                names[k] = cut.label;
+            }
+    }
+    for (int32_t k = 0; k < 3; ++k)
+        if (maxima[k] == 0.0)
+            names[k] = "NA";
+    cell_label(cells[0], strip.label, label_size - 1);
+    cell_unity(cells[1], maxima[0]);
+    if (design.top.spacing > 0.0 && !mid_depth)
+        bar_at_spacing(cells[2], design.top.bar_size, design.top.spacing);
+    else
+        bar_at_spacing(cells[2], -1, 0.0);
+    cell_label(cells[3], mid_depth ? " " : names[0], design_cut_label_size - 1);
+    cell_unity(cells[4], maxima[1]);
+    bar_at_spacing(cells[5], design.bottom.bar_size, design.bottom.spacing);
+    cell_label(cells[6], names[1], design_cut_label_size - 1);
+    cell_unity(cells[7], maxima[2]);
+    cell_label(cells[8], names[2], design_cut_label_size - 1);
+}
+
+void beam_section_row(int32_t row, result_cell* cells)
+{
+    const result_grid_def* def = browser_table_for_id(30104);
+    if (!def || row < 0 || row >= static_cast<int32_t>(def->row_key1.size()) ||
+        row >= static_cast<int32_t>(def->row_key2.size()))
+        return;
+    const int32_t c = def->row_key1[static_cast<size_t>(row)];
+    const int32_t b = def->row_key2[static_cast<size_t>(row)];
+    const int32_t offset = row < static_cast<int32_t>(def->row_key3.size()) ? def->row_key3[static_cast<size_t>(row)] : 0;
+    if (c < 0 || c >= static_cast<int32_t>(fnd_results.combinations.size()) || b < 0 || b >= fnd_beam_count)
+        return;
+    const auto& forces = fnd_results.combinations[static_cast<size_t>(c)].beam_forces;
+    const size_t first = static_cast<size_t>(b) * static_cast<size_t>(std::max(0, fnd_results.num_sections));
+    const size_t at = first + static_cast<size_t>(std::max(0, offset));
+    if (at >= forces.size())
+        return;
+    char text[16];
+    if (offset == 0) {
+        std::snprintf(text, sizeof text, "%d", c + 1);
+        set_cell_text(cells[0], text);
+        const int32_t beam = forces[first].header.item >= 0 && forces[first].header.item < fnd_beam_count
+                                 ? forces[first].header.item
+                                 : b;
+        cell_label(cells[1], fnd_beams[beam].label, label_size - 1);
+    } else {
+        set_cell_text(cells[0], " ");
+        set_cell_text(cells[1], " ");
+        cells[1].label_flag = 1;
+    }
+    std::snprintf(text, sizeof text, "%d", offset / (fnd_results.num_sections_between + 1) + 1);
+    set_cell_text(cells[2], text);
+    cell_number(cells[3], forces[at].values[1]);
+    cell_number(cells[4], forces[at].values[3]);
+    cell_number(cells[5], forces[at].values[5]);
+}
+
+} // namespace
+
+void cell_ties(result_cell& cell, int32_t bar, int32_t spacing)
+{
+    char name[rebar_name_size + 1];
+    std::snprintf(name, sizeof name, "%s", bar_name(bar));
+    trim_right(name);
+    // A whole-number spacing: inches carry the inch mark, other units their label.
+    const char* unit = units_labels[label_slot_dimensions];
+    char text[result_cell_text_size];
+    if (std::strcmp(unit, "in") == 0)
+        std::snprintf(text, sizeof text, "%s@%d\"", name, spacing);
+    else
+        std::snprintf(text, sizeof text, "%s@%d%s", name, spacing, unit);
+    set_cell_text(cell, text);
+    cell.label_flag = 1;
+}
+
+int32_t fnd_element_cell_texts(int32_t table_id, int32_t row, result_cell* cells)
+{
+    switch (table_id) {
+    case 900: case 901: case 902: case 903: case 904: case 30147: footing_row(table_id, row, cells); return 1;
+    case 30102: design_cut_row(row, cells); return 1;
+    case 30108: strip_row(row, cells); return 1;
+    case 30104: beam_section_row(row, cells); return 1;
+    default: return -1;
+    }
+}
