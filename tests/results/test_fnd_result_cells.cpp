@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/bar_size_table.h"
+#include "design/design_all_footings.h"
+#include "model/design_rules.h"
+#include "model/fnd_definitions.h"
+#include "model/result_records.h"
+#include "results/design_cut_list.h"
+#include "results/strip_design_cuts.h"
+#include "tests/results/browser_results_fixture.h"
+
+namespace {
+
+class fnd_cells_test : public browser_results_test {
+protected:
+    rebar_size saved_bars_[rebar_data_capacity] = {};
+    std::vector<std::unique_ptr<footing_solution>> footings_;
+
+    void SetUp() override
+    {
+        browser_results_test::SetUp();
+        for (int32_t i = 0; i < rebar_data_capacity; ++i)
+            saved_bars_[i] = rebar_data[i];
+        rebar_data[0] = {"#3       ", 0.375, 0.11};
+        rebar_data[2] = {"#5       ", 0.625, 0.31};
+        rebar_data[4] = {"#7       ", 0.875, 0.6};
+        add_points(2);
+        fnd_results_available = 1;
+    }
+    void TearDown() override
+    {
+        fnd_footing_solution_count = 0;
+        free_design_cuts.clear();
+        for (auto& cuts : fnd_strip_cuts)
+            cuts.clear();
+        for (int32_t i = 0; i < rebar_data_capacity; ++i)
+            rebar_data[i] = saved_bars_[i];
+        browser_results_test::TearDown();
+    }
+
+    // Footing k at point k with definition "F1": 9 x 9 ft, 24 in, 10 #7 each way.
+    footing_solution& add_footing()
+    {
+        footings_.push_back(std::make_unique<footing_solution>());
+        footing_solution& f = *footings_.back();
+        init_footing_result(&f);
+        if (fnd_footing_def_count == 0) {
+            init_footing(&fnd_footing_defs[0]);
+            std::snprintf(fnd_footing_defs[0].label, sizeof fnd_footing_defs[0].label, "F1");
+            fnd_footing_defs[0].ped_height = 6.0;
+            fnd_footing_defs[0].ped_x = fnd_footing_defs[0].ped_z = 18.0;
+            fnd_footing_def_count = 1;
+        }
+        f.support_index = fnd_footing_solution_count % fnd_point_count;
+        f.footing_def_index = 0;
+        f.designed = 1;
+        f.status = 4.6;
+        f.length = f.width = 9.0;
+        f.thickness = 24.0;
+        f.bottom_bar_area = 0.6;
+        f.bottom_bar_count_x = f.bottom_bar_count_z = 10;
+        fnd_footing_solutions[fnd_footing_solution_count++] = &f;
+        return f;
+    }
+
+    static std::vector<std::string> texts(int32_t table_id, int32_t row)
+    {
+        std::vector<result_cell> cells(result_row_cells);
+        for (result_cell& c : cells)
+            set_cell_text(c, "");
+        results_cell_dispatch(table_id, row, 0, cells.data());
+        std::vector<std::string> out;
+        for (int32_t c = 0; c < browser_table_for_id(table_id)->grid.col_count; ++c)
+            out.push_back(cells[static_cast<size_t>(c)].text);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(fnd_cells_test, footing_rows_show_their_special_texts)
+{
+    footing_solution& designed = add_footing();
+    designed.controlling_direction = 1;  // x bars banded: 3 + 4 + 3 bars of 0.6 in^2
+    designed.region_bar_count[0] = 3;
+    designed.region_bar_count[1] = 4;
+    designed.region_bar_count[2] = 3;
+    designed.bottom_bar_count_set_z = 12;  // given bars win over the designed count
+    designed.has_pedestal = 1;
+    designed.pedestal_bar_count = 4;
+    designed.pedestal_tension_bar_size = 2;
+    designed.tie_bar_size = 0;
+    designed.tie_spacing = 11.99996;  // rounded to 0.0001, then a whole number
+    designed.punching_ratio = 9.9991;
+    designed.punching_comb = 2;
+    designed.pedestal_shear_uc = 9.999;
+    designed.pedestal_shear_comb = -1;
+    designed.pedestal_governing_comb = 0;
+    designed.min_osf_xx = 1000.0;  // not computed
+    designed.min_osf_xx_comb = 2;
+    designed.max_mu_xx = 300.0;
+    designed.phi_mn_z = 600.0;
+    designed.phi_mn_x = 0.0;  // no capacity: the ratio is 0
+
+    footing_solution& failed = add_footing();
+    failed.designed = 0;
+    failed.status = -3.0;
+    failed.ecc_x = 2.5;
+    failed.has_pedestal = 1;
+    failed.punching_ratio = -999.0;
+
+    rows_of(900);
+    struct case_ { int32_t table; int32_t row; int32_t column; const char* text; };
+    const case_ cases[] = {
+        {900, 0, 0, "P1"}, {900, 0, 1, "F1"}, {900, 0, 2, "9"}, {900, 0, 4, "24"}, {900, 0, 7, "6"},
+        {900, 1, 2, "Not Designed"}, {900, 1, 3, ""}, {900, 1, 4, ""}, {900, 1, 5, "2.5"}, {900, 1, 9, "18"},
+        {901, 0, 2, "6(banded)"}, {901, 0, 3, "7.2"}, {901, 0, 4, "0"}, {901, 0, 6, "4#5"}, {901, 0, 7, "#3@12\""},
+        {901, 1, 2, ""}, {901, 1, 3, ""}, {901, 1, 6, ""}, {901, 1, 7, ""},  // a failed design shows no steel
+        {902, 0, 5, ".5"}, {902, 0, 8, "0"},
+        {903, 0, 3, "1"}, {903, 0, 4, "9.999"}, {903, 0, 5, "NC"}, {903, 0, 6, "9.999+"}, {903, 0, 7, "2"},
+        {903, 1, 6, "NA"}, {903, 1, 7, "NC"},
+        {904, 0, 2, ""}, {904, 0, 3, "2"},
+    };
+    for (const case_& c : cases)
+        EXPECT_EQ(texts(c.table, c.row)[static_cast<size_t>(c.column)], c.text)
+            << c.table << " row " << c.row << " column " << c.column;
+}
+
+TEST_F(fnd_cells_test, design_cuts_and_strips_show_callouts_and_their_governing_cuts)
+{
+    design_cut cut{};
+    std::snprintf(cut.label, sizeof cut.label, "DC1");
+    cut.designed = 1;
+    cut.top = {10, 4, 50.0, 0, 0, 0, 0.25, 0.9};
+    cut.bottom = {0, 4, 40.0, 0, 0, 0, 0.5, 0.9};
+    free_design_cuts.push_back(cut);
+    const std::vector<std::string> free_row = texts(30102, 0);
+    EXPECT_EQ(free_row[0], "DC1");
+    EXPECT_EQ(free_row[4], "45");  // 50 x 0.9
+    EXPECT_EQ(free_row[7], "10 #7");
+    EXPECT_EQ(free_row[8], "");  // no bottom bars
+
+    fnd_strip_count = 2;
+    std::snprintf(fnd_strips[0].label, sizeof fnd_strips[0].label, "S1");
+    std::snprintf(fnd_strips[1].label, sizeof fnd_strips[1].label, "S2");
+    fnd_strips[0].design_rule = fnd_strips[1].design_rule = -1;
+    design_cut second = cut;
+    std::snprintf(second.label, sizeof second.label, "DC2");
+    second.top.ratio = 0.25;  // a tie goes to the later cut
+    second.shear_ratio = 12.0;
+    fnd_strip_cuts[0] = {cut, second};
+    fnd_strip_designs[0] = {};
+    fnd_strip_designs[0].top = {4, 12.0, ""};
+    const std::vector<std::string> strip = texts(30108, 0);
+    EXPECT_EQ(strip[1], ".25");
+    EXPECT_EQ(strip[2], "#7@12in");
+    EXPECT_EQ(strip[3], "DC2");
+    EXPECT_EQ(strip[5], "");  // no bottom spacing
+    EXPECT_EQ(strip[7], "9.999+");
+    EXPECT_EQ(strip[8], "DC2");
+    // A strip without cuts.
+    const std::vector<std::string> bare = texts(30108, 1);
+    for (int32_t c : {3, 6, 8})
+        EXPECT_EQ(bare[static_cast<size_t>(c)], "NA") << c;
+    for (int32_t c : {1, 4, 7})
+        EXPECT_EQ(bare[static_cast<size_t>(c)], "0") << c;
+}
+
+TEST_F(fnd_cells_test, grouped_rows_show_the_label_once_and_a_warning_row_of_minus_one_reads_err)
+{
+    add_combination(true, true);
+    add_combination(true, true);
+    results_listed_by_item = 1;
+    rows_of(30103);
+    EXPECT_EQ(texts(30103, 0)[1], "P1");
+    EXPECT_EQ(texts(30103, 1)[0], "2");  // LC always
+    EXPECT_EQ(texts(30103, 1)[1], "");   // the group's second row
+    EXPECT_EQ(texts(30103, 2)[1], "P2");
+
+    // Pressure below 0 and an allowable of 0 print "0".
+    fnd_results.combinations[0].node_stresses[0].values[fnd_ns_soil_pressure] = -1.0;
+    fnd_results.combinations[0].node_stresses[1].values[fnd_ns_allowable] = 0.0;
+    EXPECT_EQ(texts(30103, 0)[2], "0");
+    EXPECT_EQ(texts(30103, 0)[3], "0");
+    EXPECT_EQ(texts(30103, 2)[2], "0");
+
+    add_warning_message("Footing F1 is not designed");
+    rows_of(12062);
+    EXPECT_EQ(texts(12062, 0)[0], "Footing F1 is not designed");
+    EXPECT_EQ(texts(12062, -1)[0], "Err");
+}
