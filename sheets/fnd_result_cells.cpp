@@ -325,6 +325,43 @@ void beam_section_row(int32_t row, result_cell* cells)
     cell_number(cells[5], forces[at].values[5]);
 }
 
+// The position of load combination k (0-based) in the footing design's combination list, -1 none.
+int32_t footing_combination_position(int32_t k)
+{
+    for (int32_t pos = 0; pos < footing_LC_count && pos < footing_combination_capacity; ++pos)
+        if (footing_LC_data[pos].combination == k + 1)
+            return pos;
+    return -1;
+}
+
+void footing_soil_pressure_row(int32_t row, result_cell* cells)
+{
+    const result_grid_def* def = browser_table_for_id(30145);
+    if (!def || row < 0 || row >= static_cast<int32_t>(def->row_key1.size()) ||
+        row >= static_cast<int32_t>(def->row_key2.size()))
+        return;
+    const int32_t c = def->row_key1[static_cast<size_t>(row)];
+    const int32_t i = def->row_key2[static_cast<size_t>(row)];
+    if (c < 0 || c >= static_cast<int32_t>(fnd_results.combinations.size()) || i < 0 ||
+        i >= fnd_footing_solution_count || !fnd_footing_solutions[i])
+        return;
+    const footing_solution& f = *fnd_footing_solutions[i];
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", c + 1);
+    set_cell_text(cells[0], text);
+    cell_label(cells[1], f.label, footing_label_length - 1);
+    const auto& stresses = fnd_results.combinations[static_cast<size_t>(c)].node_stresses;
+    if (f.support_index >= 0 && f.support_index < static_cast<int32_t>(stresses.size()))
+        fnd_soil_pressure_cells(stresses[static_cast<size_t>(f.support_index)], cells + 2);
+    const int32_t pos = footing_combination_position(c);
+    const int32_t corner = pos >= 0 ? f.max_bearing_corner[pos] : 0;
+    if (corner >= 1 && corner <= 4) {
+        const char letter[2] = {static_cast<char>('A' + corner - 1), '\0'};
+        set_cell_text(cells[5], letter);
+    }
+    cells[5].label_flag = 1;
+}
+
 } // namespace
 
 void cell_ties(result_cell& cell, int32_t bar, int32_t spacing)
@@ -350,6 +387,7 @@ int32_t fnd_element_cell_texts(int32_t table_id, int32_t row, result_cell* cells
     case 30102: design_cut_row(row, cells); return 1;
     case 30108: strip_row(row, cells); return 1;
     case 30104: beam_section_row(row, cells); return 1;
+    case 30145: footing_soil_pressure_row(row, cells); return 1;
     default: return -1;
     }
 }

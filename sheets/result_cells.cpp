@@ -131,7 +131,9 @@ bool group_label_shown(const result_grid_def& def, int32_t row)
            def.row_group_start[static_cast<size_t>(row)] == 1;
 }
 
-void soil_pressure_cells(const node_stress_result& record, result_cell* cells)
+} // namespace
+
+void fnd_soil_pressure_cells(const node_stress_result& record, result_cell* cells)
 {
     const double p = record.values[fnd_ns_soil_pressure];
     const double q = record.values[fnd_ns_allowable];
@@ -153,6 +155,8 @@ void soil_pressure_cells(const node_stress_result& record, result_cell* cells)
         set_cell_text(cells[2], q < 0.0 ? "0" : format_browse_number(q));
 }
 
+namespace {
+
 const node_stress_result* node_stress(int32_t combination, int32_t point)
 {
     const auto& stresses = fnd_results.combinations[static_cast<size_t>(combination)].node_stresses;
@@ -172,7 +176,7 @@ void soil_pressure_row(const result_grid_def& def, int32_t row, result_cell* cel
     else
         set_cell_text(cells[1], " ");
     if (const node_stress_result* record = node_stress(combination, point))
-        soil_pressure_cells(*record, cells + 2);
+        fnd_soil_pressure_cells(*record, cells + 2);
 }
 
 // A reaction component: "NC" in the no-value band, "LOCKED" for a locked support.

@@ -193,3 +193,20 @@ TEST_F(fnd_cells_test, grouped_rows_show_the_label_once_and_a_warning_row_of_min
     EXPECT_EQ(texts(12062, 0)[0], "Footing F1 is not designed");
     EXPECT_EQ(texts(12062, -1)[0], "Err");
 }
+
+TEST_F(fnd_cells_test, footing_soil_pressures_name_the_governing_corner_of_each_combination)
+{
+    add_combination(true, true);
+    footing_solution& f = add_footing();
+    std::snprintf(f.label, sizeof f.label, "F1 - P1");
+    footing_LC_count = 1;
+    footing_LC_data[0].combination = 1;  // load combination 1 is the design's first
+    f.max_bearing_corner[0] = 3;
+    rows_of(30145);
+    const std::vector<std::string> row = texts(30145, 0);
+    const std::vector<std::string> expected = {"1", "F1 - P1", ".25", "1", "4", "C"};
+    EXPECT_EQ(row, expected);
+    f.max_bearing_corner[0] = 7;  // no corner: the cell keeps "No Val"
+    EXPECT_EQ(texts(30145, 0)[5], "No Val");
+    footing_LC_count = 0;
+}
