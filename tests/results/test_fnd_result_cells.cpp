@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/frame_solution_state.h"
 #include "design/bar_size_table.h"
 #include "design/design_all_footings.h"
 #include "model/design_rules.h"
@@ -209,4 +210,23 @@ TEST_F(fnd_cells_test, footing_soil_pressures_name_the_governing_corner_of_each_
     f.max_bearing_corner[0] = 7;  // no corner: the cell keeps "No Val"
     EXPECT_EQ(texts(30145, 0)[5], "No Val");
     footing_LC_count = 0;
+}
+
+TEST_F(fnd_cells_test, the_two_dimensional_reaction_row_writes_its_five_columns_and_the_spare_cell_only)
+{
+    add_combination(true, true);
+    product_variant_guard two_d{1};
+    frame_solution_done = 1;
+    clear_result_tables();
+    rows_of(30110);
+    std::vector<result_cell> cells(result_row_cells);
+    for (result_cell& c : cells)
+        set_cell_text(c, "untouched");
+    results_cell_dispatch(30110, 1, 0, cells.data());
+    frame_solution_done = 0;
+    const char* expected[] = {"1", "P2", "0", "11", "0"};  // X, Y and MZ
+    for (int32_t c = 0; c < 5; ++c)
+        EXPECT_STREQ(cells[static_cast<size_t>(c)].text, expected[c]) << c;
+    for (int32_t c = 6; c < 9; ++c)
+        EXPECT_STREQ(cells[static_cast<size_t>(c)].text, "untouched") << c;
 }
