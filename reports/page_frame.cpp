@@ -13,6 +13,7 @@
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "files/model_paths.h"
+#include "floor/floor_plans.h"
 #include "reports/print_driver.h"
 #include "settings/fnd_mesh_settings.h"
 #include "settings/global_params.h"
@@ -93,6 +94,19 @@ void print_number_text(HDC dc, const char* formatted, double value, int32_t left
     }
     text_out_centered(dc, text, left, right, at);
     SelectObject(dc, report_font);
+}
+
+// " : floor name" after a table title in the floor program, for a floor of the model.
+void append_floor_name(char* title, size_t size, int32_t floor, int32_t single_table)
+{
+    if (product_variant != 0 || floor < 0 || floor >= floor_count || single_table == 1 || floor_model_in_3d ||
+        !floor_plan_table[floor])
+        return;
+    char name[label_size];
+    trimmed(floor_plan_table[floor]->label, name, sizeof name);
+    char joined[300];
+    std::snprintf(joined, sizeof joined, "%s : %s", title, name);
+    std::snprintf(title, size, "%s", joined);
 }
 
 const char* const column_force_names[] = {"Axial Force",      "Shear z-z",        "Shear y-y",       "Moment z-z (Top)",
@@ -299,21 +313,24 @@ void print_global_continued(HDC dc, int32_t left, int32_t* y, int32_t line_heigh
 }
 
 void print_input_table_head(const grid_def& def, HDC dc, int32_t left, int32_t right, int32_t* y, int32_t row_height,
-                            int32_t gap, double column_scale, int32_t first_page, int32_t, int32_t)
+                            int32_t gap, double column_scale, int32_t first_page, int32_t floor, int32_t single_table)
 {
     char title[260];
     trimmed(def.sheet_title, title, sizeof title);
+    if (is_per_floor_sheet(def.table_id))
+        append_floor_name(title, sizeof title, floor, single_table);
     if (!first_page)
         std::strncat(title, " (Continued)", sizeof title - std::strlen(title) - 1);
     print_table_head(dc, title, def, left, right, y, row_height, gap, column_scale);
 }
 
 void print_result_table_head(const result_grid_def& def, HDC dc, int32_t left, int32_t right, int32_t* y,
-                             int32_t row_height, int32_t gap, double column_scale, int32_t first_page, int32_t,
-                             int32_t)
+                             int32_t row_height, int32_t gap, double column_scale, int32_t first_page, int32_t floor,
+                             int32_t single_table)
 {
     char title[260];
     trimmed(def.grid.sheet_title, title, sizeof title);
+    append_floor_name(title, sizeof title, floor, single_table);
     const int32_t id = def.grid.table_id;
     if (id >= 12056 && id <= 12058) {
         const int32_t component = std::clamp(def.force_component, 0, 6);

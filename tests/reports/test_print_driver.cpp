@@ -3,7 +3,9 @@
 #include <string>
 
 #include "reports/page_frame.h"
+#include "floor/floor_plans.h"
 #include "settings/global_params.h"
+#include "sheets/result_tables.h"
 #include "tests/reports/report_print_fixture.h"
 
 namespace {
@@ -220,4 +222,41 @@ TEST(page_footer, a_long_model_path_is_shortened_directory_by_directory)
         EXPECT_EQ(shortened, c.expected) << c.room;
     }
     EXPECT_EQ(shorten_footer_path("model.fnd", [](const std::string&) { return false; }), " [model.fnd] ");
+}
+
+TEST_F(print_driver_test, table_heads_name_the_floor_the_force_component_and_a_continuation)
+{
+    if (!poppler_tools_present())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    product_variant_guard floor_program{0};
+    floor_plan* level = create_floor_plan(nullptr);
+    std::snprintf(level->label, sizeof level->label, "Level 2");
+    floor_plan_table[0] = level;
+    floor_count = 1;
+    result_grid_def forces;
+    forces.grid.table_id = 12057;
+    std::snprintf(forces.grid.sheet_title, sizeof forces.grid.sheet_title, "Column Forces");
+    forces.force_component = 4;
+    result_grid_def deflections;
+    deflections.grid.table_id = 12041;
+    std::snprintf(deflections.grid.sheet_title, sizeof deflections.grid.sheet_title, "  Deflections  ");
+    table_body = [&](HDC dc, int32_t left, int32_t top, int32_t right) {
+        int32_t y = top;
+        print_result_table_head(forces, dc, left, right, &y, 15, 15, 1.0, 0, -1, 0);
+        print_result_table_head(deflections, dc, left, right, &y, 15, 15, 1.0, 1, 0, 0);
+        print_result_table_head(deflections, dc, left, right, &y, 15, 15, 1.0, 1, 0, 1);  // one table alone
+        print_global_continued(dc, left, &y, 15, right);
+    };
+    set_report_tables(0, recording_tables);
+    choose_printer();
+    print_report(main_window, 0);
+    set_report_tables(0, nullptr);
+    floor_plan_table[0] = nullptr;
+    floor_count = 0;
+    free_floor_plan(level);
+    ASSERT_EQ(plat_printed_files().size(), 1u);
+    const std::string text = pdf_text(plat_printed_files()[0]);
+    for (const char* expected : {"Column Forces : Moment y-y (Top) (Continued)", "Deflections : Level 2", "Global, Continued"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(text.find("Deflections : Level 2"), text.rfind("Deflections : Level 2"));
 }
