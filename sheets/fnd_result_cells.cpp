@@ -12,6 +12,7 @@
 #include "design/design_cut_flexure.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
+#include "model/fnd_element_results.h"
 #include "model/fnd_tables.h"
 #include "results/design_cut_list.h"
 #include "results/strip_design_cuts.h"
@@ -362,6 +363,141 @@ void footing_soil_pressure_row(int32_t row, result_cell* cells)
     cells[5].label_flag = 1;
 }
 
+const char* location_text(int32_t code)
+{
+    switch (code) {
+    case 1: return "INTERIOR";
+    case 2: case 4: return "EDGE";
+    case 3: return "CORNER";
+    default: return nullptr;
+    }
+}
+
+void location_cell(result_cell& cell, int32_t code, const char* none)
+{
+    const char* text = location_text(code);
+    set_cell_text(cell, text ? text : none);
+}
+
+void pedestal_label(result_cell& cell, const fnd_pedestal& pedestal)
+{
+    if (pedestal.point >= 1 && pedestal.point <= fnd_point_count)
+        set_cell_text(cell, fnd_points[pedestal.point - 1].label);
+}
+
+void pedestal_punching_row(const pedestal_punching& p, result_cell* cells)
+{
+    if (p.location == 0) {
+        for (int32_t c = 1; c <= 8; ++c)
+            set_cell_text(cells[c], "NC");
+        return;
+    }
+    if (p.capacity == 0.0)
+        cell_number(cells[1], 0.0);
+    else
+        cell_unity(cells[1], p.total_stress / p.capacity);
+    cell_combination(cells[2], p.combination);
+    location_cell(cells[3], p.location, "NC");
+    cell_number(cells[4], p.vu);
+    cell_number(cells[5], p.muz);
+    cell_number(cells[6], p.mux);
+    cell_number(cells[7], p.total_stress);
+    cell_number(cells[8], p.capacity);
+}
+
+void pedestal_geometry_row(const fnd_pedestal& pedestal, const pedestal_punching& p, result_cell* cells)
+{
+    cell_label(cells[1], pedestal.shape, label_size - 1);
+    cells[1].label_flag = 0;
+    location_cell(cells[2], p.location, "NA");
+    const double values[7] = {p.d, p.l1, p.l2, p.j_xx, p.j_zz, p.gamma_x, p.gamma_z};
+    for (int32_t k = 0; k < 7; ++k)
+        cell_number(cells[3 + k], values[k]);
+}
+
+void pedestal_design_row(const fnd_pedestal& pedestal, const pedestal_design& d, result_cell* cells)
+{
+    // A pedestal of no height has no design.
+    if (pedestal.height * section_dimension_factor < 1e-8) {
+        for (int32_t c = 1; c <= 7; ++c)
+            set_cell_text(cells[c], "NC");
+        return;
+    }
+    cell_unity(cells[1], d.bending_uc);
+    cell_combination(cells[2], d.combination);
+    cell_unity(cells[3], d.shear_uc);
+    const char direction[2] = {d.shear_direction == 'x' || d.shear_direction == 'z' ? d.shear_direction : ' ', '\0'};
+    set_cell_text(cells[4], direction);
+    cells[4].label_flag = 1;
+    cell_number(cells[5], d.phi);
+    count_and_bar(cells[6], d.bar_count, d.bar_size);
+    cell_ties(cells[7], d.tie_size, d.tie_spacing);
+    // The spare cell: required over provided development length; a length provided of 0 has no
+    // ratio.
+    if (d.ld_required == 0.0)
+        set_cell_text(cells[8], "");
+    else if (d.ld_provided == 0.0)
+        set_cell_text(cells[8], "NA");
+    else
+        cell_number(cells[8], d.ld_required / d.ld_provided);
+}
+
+void pedestal_row(int32_t table_id, int32_t row, result_cell* cells)
+{
+    if (row < 0 || row >= fnd_pedestal_count)
+        return;
+    const fnd_pedestal& pedestal = fnd_pedestals[row];
+    const pedestal_results& r = fnd_pedestal_results[row];
+    pedestal_label(cells[0], pedestal);
+    switch (table_id) {
+    case 30120: pedestal_punching_row(r.punching, cells); break;
+    case 30121: pedestal_geometry_row(pedestal, r.punching, cells); break;
+    default: pedestal_design_row(pedestal, r.design, cells); break;
+    }
+}
+
+// A safety ratio: "NA" when both terms are below 1e-8.
+void safety_ratio(result_cell& cell, double numerator, double denominator)
+{
+    if (numerator < 1e-8 && denominator < 1e-8)
+        set_cell_text(cell, "NA");
+    else
+        cell_unity(cell, numerator / denominator);
+}
+
+void slab_stability_row(int32_t table_id, int32_t row, result_cell* cells)
+{
+    const result_grid_def* def = browser_table_for_id(table_id);
+    if (!def || row < 0 || row >= static_cast<int32_t>(def->row_key1.size()) ||
+        row >= static_cast<int32_t>(def->row_key2.size()))
+        return;
+    const int32_t c = def->row_key1[static_cast<size_t>(row)];
+    const int32_t slab = def->row_key2[static_cast<size_t>(row)];
+    if (c < 0 || slab < 0 || slab >= fnd_slab_count)
+        return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", c + 1);
+    set_cell_text(cells[0], text);
+    cell_label(cells[1], fnd_slabs[slab].label, label_size - 1);
+    const auto& per_combination = slab_stability_results[slab];
+    if (c >= static_cast<int32_t>(per_combination.size()))
+        return;
+    const slab_stability& s = per_combination[static_cast<size_t>(c)];
+    if (table_id == 30141) {
+        const double values[4] = {s.mo_xx, s.ms_xx, s.mo_zz, s.ms_zz};
+        for (int32_t k = 0; k < 4; ++k)
+            cell_number(cells[2 + k], values[k]);
+        safety_ratio(cells[6], s.ms_xx, s.mo_xx);
+        safety_ratio(cells[7], s.ms_zz, s.mo_zz);
+    } else {
+        const double values[4] = {s.va_xx, s.vr_xx, s.va_zz, s.vr_zz};
+        for (int32_t k = 0; k < 4; ++k)
+            cell_number(cells[2 + k], values[k]);
+        safety_ratio(cells[6], s.vr_xx, s.va_xx);
+        safety_ratio(cells[7], s.vr_zz, s.va_zz);
+    }
+}
+
 } // namespace
 
 void cell_ties(result_cell& cell, int32_t bar, int32_t spacing)
@@ -388,6 +524,8 @@ int32_t fnd_element_cell_texts(int32_t table_id, int32_t row, result_cell* cells
     case 30108: strip_row(row, cells); return 1;
     case 30104: beam_section_row(row, cells); return 1;
     case 30145: footing_soil_pressure_row(row, cells); return 1;
+    case 30120: case 30121: case 30123: pedestal_row(table_id, row, cells); return 1;
+    case 30141: case 30142: slab_stability_row(table_id, row, cells); return 1;
     default: return -1;
     }
 }

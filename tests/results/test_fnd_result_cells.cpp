@@ -9,6 +9,7 @@
 #include "design/design_all_footings.h"
 #include "model/design_rules.h"
 #include "model/fnd_definitions.h"
+#include "model/fnd_element_results.h"
 #include "model/result_records.h"
 #include "results/design_cut_list.h"
 #include "results/strip_design_cuts.h"
@@ -229,4 +230,70 @@ TEST_F(fnd_cells_test, the_two_dimensional_reaction_row_writes_its_five_columns_
         EXPECT_STREQ(cells[static_cast<size_t>(c)].text, expected[c]) << c;
     for (int32_t c = 6; c < 9; ++c)
         EXPECT_STREQ(cells[static_cast<size_t>(c)].text, "untouched") << c;
+}
+
+TEST_F(fnd_cells_test, pedestal_rows_show_locations_missing_values_and_the_development_length_ratio)
+{
+    add_combination(false, true);  // the pedestal tables need a solved strength combination
+    fnd_pedestal_count = 3;
+    for (int32_t k = 0; k < 3; ++k) {
+        fnd_pedestals[k] = {};
+        fnd_pedestals[k].point = 1 + k % 2;
+        fnd_pedestals[k].height = 24.0;
+        std::snprintf(fnd_pedestals[k].shape, sizeof fnd_pedestals[k].shape, "18x18");
+    }
+    pedestal_results& edge = fnd_pedestal_results[0];
+    edge.punching = {20.0, 5.0, 6.0, 0.12, 0.16, 1, 4, 20.125, 38.1, 29.1, 1.0, 2.0, 0.4, 0.4};
+    edge.design = {0.5, 0.25, 2, 'z', 0.65, 8, 2, 0, 12, 30.0, 40.0};
+    pedestal_results& none = fnd_pedestal_results[1];
+    none.punching.location = 0;
+    none.punching.capacity = 0.0;
+    none.design.ld_required = 30.0;
+    none.design.ld_provided = 0.0;  // no division: "NA"
+    fnd_pedestals[2].height = 0.0;  // not designed
+    rows_of(30120);
+    struct case_ { int32_t table; int32_t row; int32_t column; const char* text; };
+    const case_ cases[] = {
+        {30120, 0, 0, "P1"}, {30120, 0, 1, ".75"}, {30120, 0, 3, "EDGE"}, {30120, 0, 8, ".16"},
+        {30120, 1, 1, "NC"}, {30120, 1, 3, "NC"}, {30120, 1, 8, "NC"},
+        {30121, 0, 1, "18x18"}, {30121, 0, 2, "EDGE"}, {30121, 0, 3, "20.125"}, {30121, 1, 2, "NA"},
+        {30123, 0, 1, ".5"}, {30123, 0, 4, "z"}, {30123, 0, 6, "8#5"}, {30123, 0, 7, "#3@12\""},
+        {30123, 2, 1, "NC"}, {30123, 2, 7, "NC"},
+    };
+    for (const case_& c : cases)
+        EXPECT_EQ(texts(c.table, c.row)[static_cast<size_t>(c.column)], c.text)
+            << c.table << " row " << c.row << " column " << c.column;
+    // The ninth cell, beyond the eight shown: Lreq / Lpro.
+    std::vector<result_cell> cells(result_row_cells);
+    results_cell_dispatch(30123, 0, 0, cells.data());
+    EXPECT_STREQ(cells[8].text, ".75");
+    results_cell_dispatch(30123, 1, 0, cells.data());
+    EXPECT_STREQ(cells[8].text, "NA");
+    fnd_pedestal_count = 0;
+    clear_fnd_element_results();
+}
+
+TEST_F(fnd_cells_test, slab_safety_ratios_are_na_when_both_terms_vanish)
+{
+    add_combination(true, true);
+    fnd_slab_count = 1;
+    std::snprintf(fnd_slabs[0].label, sizeof fnd_slabs[0].label, "SLAB1");
+    slab_stability s{};
+    s.mo_xx = 2.0;
+    s.ms_xx = 3.0;            // 1.5
+    s.mo_zz = s.ms_zz = 0.0;  // both below 1e-8
+    s.va_xx = 0.0;
+    s.vr_xx = 5.0;            // no applied force: infinite, "9.999+"
+    slab_stability_results[0] = {s};
+    rows_of(30141);
+    rows_of(30142);
+    const std::vector<std::string> overturning = texts(30141, 0);
+    EXPECT_EQ(overturning[1], "SLAB1");
+    EXPECT_EQ(overturning[6], "1.5");
+    EXPECT_EQ(overturning[7], "NA");
+    const std::vector<std::string> sliding = texts(30142, 0);
+    EXPECT_EQ(sliding[6], "9.999+");
+    EXPECT_EQ(sliding[7], "NA");
+    fnd_slab_count = 0;
+    clear_fnd_element_results();
 }
