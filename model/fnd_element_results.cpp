@@ -2,6 +2,8 @@
 
 pedestal_results fnd_pedestal_results[fnd_pedestal_capacity];
 std::vector<slab_stability> slab_stability_results[fnd_slab_capacity];
+std::vector<pile_check_result> fnd_pile_results;
+std::vector<pile_cap_check> fnd_pile_cap_results;
 
 namespace {
 
@@ -21,4 +23,6 @@ void clear_fnd_element_results()
     }
     for (auto& slab : slab_stability_results)
         slab.clear();
+    fnd_pile_results.clear();
+    fnd_pile_cap_results.clear();
 }

@@ -1,5 +1,6 @@
-// Results the foundation design keeps per pedestal (punching shear and pedestal design) and per
-// slab (overturning and sliding of every load combination), found by the element's row.
+// Results the foundation design keeps per pedestal (punching shear and pedestal design), per slab
+// (overturning and sliding of every load combination) and per placed pile and pile cap, found by
+// the element's row.
 #pragma once
 
 #include <cstdint>
@@ -57,5 +58,49 @@ struct slab_stability {
 // Per slab row, one entry per load combination (0-based); missing entries have no results.
 extern std::vector<slab_stability> slab_stability_results[fnd_slab_capacity];
 
-// Every pedestal and slab result back to none (no combination, no location, zero values).
+// The checks of one placed pile.
+struct pile_check_result {
+    int32_t point;              // 1-based point of the pile
+    int32_t definition;         // pile definition row
+    double forces[3];           // shear, compression, tension
+    double capacities[3];
+    int32_t combinations[3];    // -1 none
+    double punching;            // punching shear
+    double punching_capacity;
+    int32_t punching_combination;
+    int32_t location;           // punching location code
+    double l2, l1, d;           // punching geometry
+};
+
+struct value_and_combination {
+    double value;
+    int32_t combination;        // -1 none
+};
+
+// The design of one placed pile cap.
+struct pile_cap_check {
+    int32_t point;              // 1-based
+    int32_t definition;         // pile cap definition row
+    double length, width;
+    double length_2, width_2;   // the second lengths of a three-pile cap
+    double steel[4];            // bottom z, bottom x, top z, top x
+    int32_t has_pedestal;
+    int32_t pedestal_bar_count;
+    int32_t pedestal_bar;       // bar table rows
+    int32_t tie_bar;
+    double tie_spacing;
+    value_and_combination muxx, muzz, vu_p, vu_x, vu_z;  // vu_p -999: punching not done
+    value_and_combination pedestal_bending, pedestal_shear;
+    double pedestal_punching, pedestal_punching_capacity;  // -999: not done
+    int32_t pedestal_punching_combination;
+    // Shear, compression, tension and punching: governing unity value, pile and combination.
+    double group_uc[4];
+    int32_t group_pile[4];
+    int32_t group_combination[4];
+};
+
+extern std::vector<pile_check_result> fnd_pile_results;     // by placed pile row
+extern std::vector<pile_cap_check> fnd_pile_cap_results;    // by placed pile cap row
+
+// Every pedestal, slab, pile and pile cap result back to none.
 void clear_fnd_element_results();

@@ -498,6 +498,155 @@ void slab_stability_row(int32_t table_id, int32_t row, result_cell* cells)
     }
 }
 
+void unity_or_zero(result_cell& cell, double demand, double capacity)
+{
+    if (capacity == 0.0)
+        cell_number(cell, 0.0);
+    else
+        cell_unity(cell, demand / capacity);
+}
+
+void point_label_cell(result_cell& cell, int32_t point)
+{
+    if (point >= 1 && point <= fnd_point_count)
+        cell_label(cell, fnd_points[point - 1].label, label_size - 1);
+}
+
+void pile_row(int32_t table_id, int32_t row, result_cell* cells)
+{
+    if (row < 0 || row >= static_cast<int32_t>(fnd_pile_results.size()))
+        return;
+    const pile_check_result& p = fnd_pile_results[static_cast<size_t>(row)];
+    point_label_cell(cells[0], p.point);
+    cells[0].label_flag = 0;
+    const pile_def* def = fnd_pile_defs && p.definition >= 0 && p.definition < fnd_pile_def_count
+                              ? &fnd_pile_defs[p.definition]
+                              : nullptr;
+    cell_label(cells[1], def ? def->label : "", label_size - 1);
+    switch (table_id) {
+    case 30126:
+        if (p.location == 0) {
+            set_cell_text(cells[2], "NC");
+        } else {
+            unity_or_zero(cells[2], p.punching, p.punching_capacity);
+        }
+        cell_combination(cells[3], p.punching_combination);
+        location_cell(cells[4], p.location, "NC");
+        cell_number(cells[5], p.punching);
+        if (p.location == 0)
+            set_cell_text(cells[6], "NC");
+        else
+            cell_number(cells[6], p.punching_capacity);
+        break;
+    case 30127:
+        set_cell_text(cells[2], def && def->shape != 0 ? "Square" : "Round");
+        location_cell(cells[3], p.location, "NC");
+        cell_number(cells[4], p.d);
+        cell_number(cells[5], p.l1);
+        cell_number(cells[6], p.l2);
+        break;
+    default:
+        // A capacity of 0 still gives a ratio: the check divides by at least 1e-8.
+        for (int32_t k = 0; k < 3; ++k) {
+            cell_unity(cells[2 + 3 * k], p.forces[k] / std::max(p.capacities[k], 1e-8));
+            cell_number(cells[3 + 3 * k], p.forces[k]);
+            cell_combination(cells[4 + 3 * k], p.combinations[k]);
+        }
+        break;
+    }
+}
+
+void length_pair(result_cell& cell, double first, double second, bool three_piles)
+{
+    if (!three_piles) {
+        cell_number(cell, first);
+        return;
+    }
+    char a[64];
+    std::snprintf(a, sizeof a, "%s", format_browse_number(first));
+    char text[result_cell_text_size];
+    std::snprintf(text, sizeof text, "%s (%s)", a, format_browse_number(second));
+    set_cell_text(cell, text);
+}
+
+void value_then_combination(result_cell* cells, const value_and_combination& v)
+{
+    cell_number(cells[0], v.value);
+    cell_combination(cells[1], v.combination);
+}
+
+void pile_cap_row(int32_t table_id, int32_t row, result_cell* cells)
+{
+    if (row < 0 || row >= static_cast<int32_t>(fnd_pile_cap_results.size()))
+        return;
+    const pile_cap_check& p = fnd_pile_cap_results[static_cast<size_t>(row)];
+    point_label_cell(cells[0], p.point);
+    const pile_cap_def* def = fnd_pilecap_defs && p.definition >= 0 && p.definition < fnd_pilecap_def_count
+                                  ? &fnd_pilecap_defs[p.definition]
+                                  : nullptr;
+    cell_label(cells[1], def ? def->label : "", label_size - 1);
+    switch (table_id) {
+    case 30131: {
+        const bool three_piles = def && def->pile_count == 1;
+        length_pair(cells[2], p.length, p.length_2, three_piles);
+        length_pair(cells[3], p.width, p.width_2, three_piles);
+        if (def) {
+            cell_number(cells[4], def->thickness);
+            cell_number(cells[5], def->ped_height);
+            cell_number(cells[6], def->ped_x);
+            cell_number(cells[7], def->ped_z);
+        }
+        break;
+    }
+    case 30132:
+        for (int32_t k = 0; k < 4; ++k)
+            cell_number(cells[2 + k], p.steel[k]);
+        if (p.has_pedestal) {
+            count_and_bar(cells[6], p.pedestal_bar_count, p.pedestal_bar);
+            cell_ties(cells[7], p.tie_bar, static_cast<int32_t>(p.tie_spacing));
+        } else {
+            set_cell_text(cells[6], "");
+            set_cell_text(cells[7], "");
+        }
+        break;
+    case 30133:
+        value_then_combination(cells + 2, p.muxx);
+        value_then_combination(cells + 4, p.muzz);
+        value_then_combination(cells + 6, p.vu_p);
+        if (p.vu_p.value == -999.0)
+            set_cell_text(cells[6], "");
+        value_then_combination(cells + 8, p.vu_x);
+        value_then_combination(cells + 10, p.vu_z);
+        break;
+    case 30134:
+        cell_unity(cells[2], p.pedestal_bending.value);
+        cell_combination(cells[3], p.pedestal_bending.combination);
+        cell_unity(cells[4], p.pedestal_shear.value);
+        cell_combination(cells[5], p.pedestal_shear.combination);
+        if (p.pedestal_punching == -999.0)
+            set_cell_text(cells[6], "NA");
+        else
+            unity_or_zero(cells[6], p.pedestal_punching, p.pedestal_punching_capacity);
+        cell_combination(cells[7], p.pedestal_punching_combination);
+        break;
+    default:
+        for (int32_t k = 0; k < 4; ++k) {
+            cell_unity(cells[2 + 3 * k], p.group_uc[k]);
+            // The compression group marks a missing pile itself; the others follow the combination.
+            const bool no_pile = k == 1 ? p.group_pile[k] == -1 : p.group_combination[k] == -1;
+            if (no_pile) {
+                set_cell_text(cells[3 + 3 * k], "NC");
+            } else {
+                char text[16];
+                std::snprintf(text, sizeof text, "%d", p.group_pile[k]);
+                set_cell_text(cells[3 + 3 * k], text);
+            }
+            cell_combination(cells[4 + 3 * k], p.group_combination[k]);
+        }
+        break;
+    }
+}
+
 } // namespace
 
 void cell_ties(result_cell& cell, int32_t bar, int32_t spacing)
@@ -526,6 +675,8 @@ int32_t fnd_element_cell_texts(int32_t table_id, int32_t row, result_cell* cells
     case 30145: footing_soil_pressure_row(row, cells); return 1;
     case 30120: case 30121: case 30123: pedestal_row(table_id, row, cells); return 1;
     case 30141: case 30142: slab_stability_row(table_id, row, cells); return 1;
+    case 30126: case 30127: case 30129: pile_row(table_id, row, cells); return 1;
+    case 30131: case 30132: case 30133: case 30134: case 30135: pile_cap_row(table_id, row, cells); return 1;
     default: return -1;
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/fnd_boundary_records.h"
 #include "analysis/frame_solution_state.h"
 #include "design/bar_size_table.h"
 #include "design/design_all_footings.h"
@@ -295,5 +296,56 @@ TEST_F(fnd_cells_test, slab_safety_ratios_are_na_when_both_terms_vanish)
     EXPECT_EQ(sliding[6], "9.999+");
     EXPECT_EQ(sliding[7], "NA");
     fnd_slab_count = 0;
+    clear_fnd_element_results();
+}
+
+TEST_F(fnd_cells_test, pile_checks_divide_by_at_least_1e_8_and_cap_punching_marked_minus_999_is_na)
+{
+    add_combination(true, true);
+    fnd_pile_def_count = 1;
+    init_pile(&fnd_pile_defs[0]);
+    std::snprintf(fnd_pile_defs[0].label, sizeof fnd_pile_defs[0].label, "PL1");
+    fnd_pile_defs[0].shape = 1;
+    pile_check_result pile{};
+    pile.point = 2;
+    pile.definition = 0;
+    pile.forces[0] = 2.0, pile.capacities[0] = 4.0, pile.combinations[0] = 1;
+    pile.forces[1] = 5.0, pile.capacities[1] = 0.0, pile.combinations[1] = 1;  // no capacity
+    pile.forces[2] = 0.0, pile.capacities[2] = 0.0, pile.combinations[2] = -1;
+    pile.punching = 30.0;
+    pile.location = 0;
+    fnd_pile_results = {pile};
+    fnd_placed_pile_count = 1;
+
+    fnd_pilecap_def_count = 1;
+    init_pile_cap(&fnd_pilecap_defs[0]);
+    std::snprintf(fnd_pilecap_defs[0].label, sizeof fnd_pilecap_defs[0].label, "PC3");
+    fnd_pilecap_defs[0].pile_count = 1;  // three piles
+    pile_cap_check cap{};
+    cap.point = 1;
+    cap.length = 8.0, cap.length_2 = 7.0;
+    cap.vu_p = {-999.0, -1};
+    cap.pedestal_punching = -999.0;
+    cap.pedestal_punching_combination = -1;
+    cap.group_uc[1] = 0.5, cap.group_pile[1] = -1, cap.group_combination[1] = 2;
+    cap.group_uc[0] = 0.4, cap.group_pile[0] = 3, cap.group_combination[0] = -1;
+    fnd_pile_cap_results = {cap};
+    fnd_placed_pilecap_count = 1;
+
+    struct case_ { int32_t table; int32_t column; const char* text; };
+    const case_ cases[] = {
+        {30129, 0, "P2"}, {30129, 1, "PL1"}, {30129, 2, ".5"}, {30129, 5, "9.999+"}, {30129, 10, "NC"},
+        {30126, 2, "NC"}, {30126, 4, "NC"}, {30126, 5, "30"}, {30126, 6, "NC"},
+        {30127, 2, "Square"},
+        {30131, 2, "8 (7)"},
+        {30133, 6, ""}, {30133, 7, "NC"},
+        {30134, 6, "NA"}, {30134, 7, "NC"},
+        {30135, 3, "NC"}, {30135, 4, "NC"}, {30135, 6, "NC"}, {30135, 7, "2"},
+    };
+    for (const case_& c : cases) {
+        rows_of(c.table);
+        EXPECT_EQ(texts(c.table, 0)[static_cast<size_t>(c.column)], c.text) << c.table << " column " << c.column;
+    }
+    fnd_placed_pile_count = fnd_placed_pilecap_count = 0;
     clear_fnd_element_results();
 }
