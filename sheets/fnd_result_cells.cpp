@@ -290,14 +290,24 @@ void strip_row(int32_t row, result_cell* cells)
     cell_label(cells[8], names[2], design_cut_label_size - 1);
 }
 
-void beam_section_row(int32_t row, result_cell* cells)
+// The combination and item of a row from the table's look-up lists; false for a row outside them.
+bool lookup_row(int32_t table_id, int32_t row, int32_t* combination, int32_t* item)
 {
-    const result_grid_def* def = browser_table_for_id(30104);
+    const result_grid_def* def = browser_table_for_id(table_id);
     if (!def || row < 0 || row >= static_cast<int32_t>(def->row_key1.size()) ||
         row >= static_cast<int32_t>(def->row_key2.size()))
+        return false;
+    *combination = def->row_key1[static_cast<size_t>(row)];
+    *item = def->row_key2[static_cast<size_t>(row)];
+    return true;
+}
+
+void beam_section_row(int32_t row, result_cell* cells)
+{
+    int32_t c = 0, b = 0;
+    if (!lookup_row(30104, row, &c, &b))
         return;
-    const int32_t c = def->row_key1[static_cast<size_t>(row)];
-    const int32_t b = def->row_key2[static_cast<size_t>(row)];
+    const result_grid_def* def = browser_table_for_id(30104);
     const int32_t offset = row < static_cast<int32_t>(def->row_key3.size()) ? def->row_key3[static_cast<size_t>(row)] : 0;
     if (c < 0 || c >= static_cast<int32_t>(fnd_results.combinations.size()) || b < 0 || b >= fnd_beam_count)
         return;
@@ -337,12 +347,9 @@ int32_t footing_combination_position(int32_t k)
 
 void footing_soil_pressure_row(int32_t row, result_cell* cells)
 {
-    const result_grid_def* def = browser_table_for_id(30145);
-    if (!def || row < 0 || row >= static_cast<int32_t>(def->row_key1.size()) ||
-        row >= static_cast<int32_t>(def->row_key2.size()))
+    int32_t c = 0, i = 0;
+    if (!lookup_row(30145, row, &c, &i))
         return;
-    const int32_t c = def->row_key1[static_cast<size_t>(row)];
-    const int32_t i = def->row_key2[static_cast<size_t>(row)];
     if (c < 0 || c >= static_cast<int32_t>(fnd_results.combinations.size()) || i < 0 ||
         i >= fnd_footing_solution_count || !fnd_footing_solutions[i])
         return;
@@ -467,12 +474,9 @@ void safety_ratio(result_cell& cell, double numerator, double denominator)
 
 void slab_stability_row(int32_t table_id, int32_t row, result_cell* cells)
 {
-    const result_grid_def* def = browser_table_for_id(table_id);
-    if (!def || row < 0 || row >= static_cast<int32_t>(def->row_key1.size()) ||
-        row >= static_cast<int32_t>(def->row_key2.size()))
+    int32_t c = 0, slab = 0;
+    if (!lookup_row(table_id, row, &c, &slab))
         return;
-    const int32_t c = def->row_key1[static_cast<size_t>(row)];
-    const int32_t slab = def->row_key2[static_cast<size_t>(row)];
     if (c < 0 || slab < 0 || slab >= fnd_slab_count)
         return;
     char text[16];
