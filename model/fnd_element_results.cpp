@@ -4,6 +4,7 @@ pedestal_results fnd_pedestal_results[fnd_pedestal_capacity];
 std::vector<slab_stability> slab_stability_results[fnd_slab_capacity];
 std::vector<pile_check_result> fnd_pile_results;
 std::vector<pile_cap_check> fnd_pile_cap_results;
+std::vector<retaining_wall_check> fnd_retaining_wall_results;
 
 namespace {
 
@@ -25,4 +26,5 @@ void clear_fnd_element_results()
         slab.clear();
     fnd_pile_results.clear();
     fnd_pile_cap_results.clear();
+    fnd_retaining_wall_results.clear();
 }

@@ -651,6 +651,123 @@ void pile_cap_row(int32_t table_id, int32_t row, result_cell* cells)
     }
 }
 
+void unity_then_combination(result_cell* cells, const value_and_combination& v)
+{
+    cell_unity(cells[0], v.value);
+    cell_combination(cells[1], v.combination);
+}
+
+// Stability: unity value, combination and the value, all "NC" without a governing combination.
+void stability_group(result_cell* cells, const value_and_combination& v, double value)
+{
+    if (v.combination == -1) {
+        for (int32_t k = 0; k < 3; ++k)
+            set_cell_text(cells[k], "NC");
+        return;
+    }
+    unity_then_combination(cells, v);
+    cell_number(cells[2], value);
+}
+
+void wall_steel(const retaining_wall_def& d, const retaining_wall_check& w, result_cell* cells)
+{
+    const bool single_layer = d.wall_bar_layers == 1;
+    bar_at_spacing(cells[1], d.int_bar, w.spacing_interior);
+    if (single_layer) {
+        set_cell_text(cells[2], " ");
+        cells[2].label_flag = 1;
+    } else {
+        bar_at_spacing(cells[2], d.ext_bar, w.spacing_exterior);
+    }
+    bar_at_spacing(cells[3], d.hor_bar, w.spacing_horizontal);
+    if (d.foot_bar_layers == 1) {
+        set_cell_text(cells[4], " ");
+        cells[4].label_flag = 1;
+    } else {
+        bar_at_spacing(cells[4], d.top_bar, w.spacing_footing_top);
+    }
+    bar_at_spacing(cells[5], d.bot_bar, w.spacing_footing_bottom);
+    bar_at_spacing(cells[6], d.long_bar, w.spacing_footing_long);
+    // Dowels: none for a monolithic pour; one layer matching the inside face; two layers add the
+    // outside face's bars.
+    result_cell& dowels = cells[7];
+    dowels.label_flag = 1;
+    char name[rebar_name_size + 1];
+    std::snprintf(name, sizeof name, "%s", bar_name(d.int_bar));
+    trim_right(name);
+    char inside[result_cell_text_size];
+    std::snprintf(inside, sizeof inside, "%s@%s%s", name, format_spread_number(w.spacing_dowel),
+                  units_labels[label_slot_dimensions]);
+    if (d.continuity == 1) {
+        set_cell_text(dowels, "N/A");
+    } else if (d.foot_dowels == 0 || (d.foot_dowels == 1 && single_layer)) {
+        set_cell_text(dowels, inside);
+    } else if (d.foot_dowels == 1) {
+        char outside[rebar_name_size + 1];
+        std::snprintf(outside, sizeof outside, "%s", bar_name(d.ext_bar));
+        trim_right(outside);
+        char text[result_cell_text_size];
+        std::snprintf(text, sizeof text, "%s  %s@%s %s", inside, outside, format_spread_number(w.spacing_exterior),
+                      units_labels[label_slot_dimensions]);
+        set_cell_text(dowels, text);
+    }
+}
+
+void retaining_wall_row(int32_t table_id, int32_t row, result_cell* cells)
+{
+    if (row < 0 || row >= fnd_retaining_wall_count || !fnd_retainingwall_values ||
+        row >= static_cast<int32_t>(fnd_retaining_wall_results.size()))
+        return;
+    const fnd_retaining_wall& wall = fnd_retainingwall_values[row];
+    const retaining_wall_check& w = fnd_retaining_wall_results[static_cast<size_t>(row)];
+    cell_label(cells[0], wall.label, label_size - 1);
+    const retaining_wall_def* d = fnd_retainwall_defs && wall.definition >= 0 && wall.definition < fnd_retainwall_def_count
+                                      ? &fnd_retainwall_defs[wall.definition]
+                                      : nullptr;
+    const double phi_shear = phi_factors[4];
+    switch (table_id) {
+    case 30161:
+        unity_then_combination(cells + 1, w.heel_flexure);
+        unity_then_combination(cells + 3, w.toe_flexure);
+        unity_then_combination(cells + 5, w.heel_shear);
+        unity_then_combination(cells + 7, w.toe_shear);
+        break;
+    case 30162:
+        unity_then_combination(cells + 1, w.wall_interior);
+        unity_then_combination(cells + 3, w.wall_exterior);
+        unity_then_combination(cells + 5, w.wall_shear);
+        cell_number(cells[7], w.deflection_ratio);  // the spare cell
+        break;
+    case 30163:
+        cell_number(cells[1], w.mn_interior[0] * w.mn_interior[1]);
+        cell_number(cells[2], w.mn_exterior[0] * w.mn_exterior[1]);
+        cell_number(cells[3], w.vn_wall * phi_shear);
+        cell_number(cells[4], w.mn_heel[0] * w.mn_heel[1]);
+        cell_number(cells[5], w.vn_heel * phi_shear);
+        cell_number(cells[6], w.mn_toe[0] * w.mn_toe[1]);
+        cell_number(cells[7], w.vn_toe * phi_shear);
+        break;
+    case 30164:
+        if (d) {
+            const double values[7] = {d->wall_height, d->wall_thick, d->toe_length, d->heel_length,
+                                      d->foot_thick,  d->key_depth,  d->key_width};
+            for (int32_t k = 0; k < 7; ++k)
+                cell_number(cells[1 + k], values[k]);
+        }
+        break;
+    case 30165:
+        if (d)
+            wall_steel(*d, w, cells);
+        break;
+    default:
+        unity_then_combination(cells + 1, w.bearing);
+        cell_number(cells[3], w.bearing.value * w.allowable_bearing);
+        stability_group(cells + 4, w.overturning, w.overturning_moment);
+        stability_group(cells + 7, w.sliding, w.sliding_force);
+        break;
+    }
+}
+
 } // namespace
 
 void cell_ties(result_cell& cell, int32_t bar, int32_t spacing)
@@ -681,6 +798,9 @@ int32_t fnd_element_cell_texts(int32_t table_id, int32_t row, result_cell* cells
     case 30141: case 30142: slab_stability_row(table_id, row, cells); return 1;
     case 30126: case 30127: case 30129: pile_row(table_id, row, cells); return 1;
     case 30131: case 30132: case 30133: case 30134: case 30135: pile_cap_row(table_id, row, cells); return 1;
+    case 30161: case 30162: case 30163: case 30164: case 30165: case 30166:
+        retaining_wall_row(table_id, row, cells);
+        return 1;
     default: return -1;
     }
 }

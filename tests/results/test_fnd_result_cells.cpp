@@ -349,3 +349,51 @@ TEST_F(fnd_cells_test, pile_checks_divide_by_at_least_1e_8_and_cap_punching_mark
     fnd_placed_pile_count = fnd_placed_pilecap_count = 0;
     clear_fnd_element_results();
 }
+
+TEST_F(fnd_cells_test, retaining_wall_rows_show_their_bars_dowels_and_stability)
+{
+    add_combination(true, true);
+    fnd_retainwall_def_count = 2;
+    for (int32_t k = 0; k < 2; ++k) {
+        fnd_retainwall_defs[k] = {};
+        fnd_retainwall_defs[k].int_bar = 2;   // #5
+        fnd_retainwall_defs[k].ext_bar = 4;   // #7
+        fnd_retainwall_defs[k].hor_bar = 0;
+        fnd_retainwall_defs[k].wall_height = 12.0;
+    }
+    fnd_retainwall_defs[0].foot_dowels = 1;  // two layers
+    fnd_retainwall_defs[1].continuity = 1;   // poured with the footing
+    fnd_retainwall_defs[1].wall_bar_layers = 1;
+    fnd_retaining_wall_count = 2;
+    for (int32_t k = 0; k < 2; ++k) {
+        fnd_retainingwall_values[k] = {};
+        std::snprintf(fnd_retainingwall_values[k].label, sizeof fnd_retainingwall_values[k].label, "RW%d", k + 1);
+        fnd_retainingwall_values[k].definition = k;
+    }
+    retaining_wall_check w{};
+    w.spacing_interior = 12.0;
+    w.spacing_exterior = 10.0;
+    w.spacing_dowel = 12.0;
+    w.bearing = {0.8, 1};
+    w.allowable_bearing = 5.0;
+    w.overturning = {0.5, -1};  // no governing combination
+    w.sliding = {0.6, 2};
+    w.sliding_force = 3.5;
+    fnd_retaining_wall_results = {w, w};
+    struct case_ { int32_t table; int32_t row; int32_t column; const char* text; };
+    const case_ cases[] = {
+        {30165, 0, 0, "RW1"}, {30165, 0, 1, "#5@12in"}, {30165, 0, 2, "#7@10in"},
+        {30165, 0, 7, "#5@12in  #7@10 in"},
+        {30165, 1, 2, ""}, {30165, 1, 7, "N/A"},
+        {30164, 0, 1, "12"},
+        {30166, 0, 1, ".8"}, {30166, 0, 3, "4"}, {30166, 0, 4, "NC"}, {30166, 0, 6, "NC"},
+        {30166, 0, 7, ".6"}, {30166, 0, 8, "2"}, {30166, 0, 9, "3.5"},
+    };
+    for (const case_& c : cases) {
+        rows_of(c.table);
+        EXPECT_EQ(texts(c.table, c.row)[static_cast<size_t>(c.column)], c.text)
+            << c.table << " row " << c.row << " column " << c.column;
+    }
+    fnd_retaining_wall_count = fnd_retainwall_def_count = 0;
+    clear_fnd_element_results();
+}
