@@ -1,12 +1,14 @@
 #include "sheets/fnd_result_cells.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "core/number_format.h"
 #include "core/text_fields.h"
 #include "design/bar_size_table.h"
+#include "design/conc_design_records.h"
 #include "design/concrete_code_factors.h"
 #include "design/design_all_footings.h"
 #include "design/design_cut_flexure.h"
@@ -768,6 +770,46 @@ void retaining_wall_row(int32_t table_id, int32_t row, result_cell* cells)
     }
 }
 
+// Distance along the beam of a 1-based section: plan length / (sections - 1) x (station - 1).
+double beam_station_location(int32_t beam, int32_t station)
+{
+    const int32_t sections = fnd_results.num_sections;
+    if (station < 1 || sections < 2)
+        return 0.0;
+    const fnd_beam& b = fnd_beams[beam];
+    if (b.start_point < 1 || b.start_point > fnd_point_count || b.end_point < 1 || b.end_point > fnd_point_count)
+        return 0.0;
+    const fnd_point& i = fnd_points[b.start_point - 1];
+    const fnd_point& j = fnd_points[b.end_point - 1];
+    return std::hypot(j.x - i.x, j.z - i.z) / (sections - 1) * (station - 1);
+}
+
+void beam_design_row(int32_t row, result_cell* cells)
+{
+    if (row < 0 || row >= fnd_beam_count)
+        return;
+    const fnd_beam& beam = fnd_beams[row];
+    cell_label(cells[0], beam.label, label_size - 1);
+    cell_label(cells[1], beam.shape, label_size - 1);
+    const conc_unity_row* unity = fnd_bm_terms ? fnd_bm_terms[row].unity : nullptr;
+    constexpr int32_t not_designed = conc_flag_min_bars_unusable | conc_flag_round_shape | conc_flag_limits_exceeded |
+                                     conc_flag_short_span | conc_flag_few_stations;
+    if (!unity || !unity->uc || (unity->flags & not_designed)) {
+        for (int32_t c = 3; c < 11; ++c)
+            set_cell_text(cells[c], "");
+        return;
+    }
+    const uc_term& uc = *unity->uc;
+    const uc_group* groups[3] = {&uc.top, &uc.bottom, &uc.shear};
+    for (int32_t k = 0; k < 3; ++k) {
+        cell_unity(cells[2 + 2 * k], groups[k]->ratio);
+        cell_number(cells[3 + 2 * k], beam_station_location(row, groups[k]->station));
+    }
+    cell_number(cells[8], uc.top.capacity * uc.phi_top);
+    cell_number(cells[9], uc.bottom.capacity * uc.phi_bottom);
+    cell_number(cells[10], uc.shear.capacity * phi_factors[4]);
+}
+
 } // namespace
 
 void cell_ties(result_cell& cell, int32_t bar, int32_t spacing)
@@ -793,6 +835,7 @@ int32_t fnd_element_cell_texts(int32_t table_id, int32_t row, result_cell* cells
     case 30102: design_cut_row(row, cells); return 1;
     case 30108: strip_row(row, cells); return 1;
     case 30104: beam_section_row(row, cells); return 1;
+    case 30105: beam_design_row(row, cells); return 1;
     case 30145: footing_soil_pressure_row(row, cells); return 1;
     case 30120: case 30121: case 30123: pedestal_row(table_id, row, cells); return 1;
     case 30141: case 30142: slab_stability_row(table_id, row, cells); return 1;

@@ -7,6 +7,8 @@
 #include "analysis/fnd_boundary_records.h"
 #include "analysis/frame_solution_state.h"
 #include "design/bar_size_table.h"
+#include "design/conc_design_records.h"
+#include "design/concrete_code_factors.h"
 #include "design/design_all_footings.h"
 #include "model/design_rules.h"
 #include "model/fnd_definitions.h"
@@ -396,4 +398,42 @@ TEST_F(fnd_cells_test, retaining_wall_rows_show_their_bars_dowels_and_stability)
     }
     fnd_retaining_wall_count = fnd_retainwall_def_count = 0;
     clear_fnd_element_results();
+}
+
+TEST_F(fnd_cells_test, beam_design_rows_place_each_check_along_the_beam)
+{
+    add_combination(false, true);  // a solved strength combination
+    fnd_points[0].x = 0.0, fnd_points[0].z = 0.0;
+    fnd_points[1].x = 30.0, fnd_points[1].z = 40.0;  // 50 ft long
+    fnd_results.num_sections = 11;                    // 5 ft between sections
+    fnd_beam_count = 2;
+    for (int32_t b = 0; b < 2; ++b) {
+        std::snprintf(fnd_beams[b].label, sizeof fnd_beams[b].label, "GB%d", b + 1);
+        std::snprintf(fnd_beams[b].shape, sizeof fnd_beams[b].shape, "12x24");
+        fnd_beams[b].start_point = 1;
+        fnd_beams[b].end_point = 2;
+    }
+    alloc_conc_term_tables();
+    uc_term uc{};
+    uc.top = {0.5, 3, 100.0};
+    uc.bottom = {10.5, 11, 80.0};
+    uc.shear = {0.25, 1, 40.0};
+    uc.phi_top = uc.phi_bottom = 0.9;
+    conc_unity_row designed{conc_state_designed, 0, &uc, 0};
+    conc_unity_row short_span{conc_state_designed, 1, &uc, conc_flag_short_span};
+    fnd_bm_terms[0].unity = &designed;
+    fnd_bm_terms[1].unity = &short_span;
+    rows_of(30105);
+    const std::vector<std::string> row = texts(30105, 0);
+    // Stations 3, 11 and 1 lie 10, 50 and 0 ft along; 100 x 0.9, 80 x 0.9, 40 x phi of shear.
+    const std::vector<std::string> expected = {"GB1", "12x24", ".5", "10", "9.999+", "50", ".25", "0", "90", "72",
+                                               format_browse_number(40.0 * phi_factors[4])};
+    EXPECT_EQ(row, expected);
+    const std::vector<std::string> not_designed = texts(30105, 1);
+    EXPECT_EQ(not_designed[1], "12x24");
+    EXPECT_EQ(not_designed[2], "No Val");
+    for (int32_t c = 3; c < 11; ++c)
+        EXPECT_EQ(not_designed[static_cast<size_t>(c)], "") << c;
+    fnd_bm_terms[0].unity = fnd_bm_terms[1].unity = nullptr;
+    fnd_beam_count = 0;
 }
