@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "core/number_format.h"
 #include "core/text_fields.h"
@@ -770,6 +771,14 @@ void retaining_wall_row(int32_t table_id, int32_t row, result_cell* cells)
     }
 }
 
+bool beam_not_designed(int32_t beam)
+{
+    constexpr int32_t not_designed = conc_flag_min_bars_unusable | conc_flag_round_shape | conc_flag_limits_exceeded |
+                                     conc_flag_short_span | conc_flag_few_stations;
+    const conc_unity_row* unity = fnd_bm_terms ? fnd_bm_terms[beam].unity : nullptr;
+    return !unity || !unity->uc || (unity->flags & not_designed);
+}
+
 // Distance along the beam of a 1-based section: plan length / (sections - 1) x (station - 1).
 double beam_station_location(int32_t beam, int32_t station)
 {
@@ -791,15 +800,12 @@ void beam_design_row(int32_t row, result_cell* cells)
     const fnd_beam& beam = fnd_beams[row];
     cell_label(cells[0], beam.label, label_size - 1);
     cell_label(cells[1], beam.shape, label_size - 1);
-    const conc_unity_row* unity = fnd_bm_terms ? fnd_bm_terms[row].unity : nullptr;
-    constexpr int32_t not_designed = conc_flag_min_bars_unusable | conc_flag_round_shape | conc_flag_limits_exceeded |
-                                     conc_flag_short_span | conc_flag_few_stations;
-    if (!unity || !unity->uc || (unity->flags & not_designed)) {
+    if (beam_not_designed(row)) {
         for (int32_t c = 3; c < 11; ++c)
             set_cell_text(cells[c], "");
         return;
     }
-    const uc_term& uc = *unity->uc;
+    const uc_term& uc = *fnd_bm_terms[row].unity->uc;
     const uc_group* groups[3] = {&uc.top, &uc.bottom, &uc.shear};
     for (int32_t k = 0; k < 3; ++k) {
         cell_unity(cells[2 + 2 * k], groups[k]->ratio);
@@ -808,6 +814,64 @@ void beam_design_row(int32_t row, result_cell* cells)
     cell_number(cells[8], uc.top.capacity * uc.phi_top);
     cell_number(cells[9], uc.bottom.capacity * uc.phi_bottom);
     cell_number(cells[10], uc.shear.capacity * phi_factors[4]);
+}
+
+bool optimised_layout(const char* layout)
+{
+    char padded[label_size];
+    std::snprintf(padded, sizeof padded, "Optimize");
+    pad_text(padded, label_size - 1);
+    char stored[label_size];
+    std::snprintf(stored, sizeof stored, "%s", layout);
+    pad_text(stored, label_size - 1);
+    return strcasecmp(padded, stored) == 0;
+}
+
+// Rows of 30106 and 30107: one per span; the beam's labels on its first span only.
+void beam_reinforcement_row(int32_t table_id, int32_t row, result_cell* cells)
+{
+    int32_t b = 0, span = 0;
+    if (!lookup_row(table_id, row, &b, &span) || b < 0 || b >= fnd_beam_count || !fnd_bm_terms)
+        return;
+    const fnd_beam& beam = fnd_beams[b];
+    const bool bending = table_id == 30106;
+    cell_label(cells[0], span == 0 ? beam.label : " ", label_size - 1);
+    int32_t span_column = 1;
+    if (bending) {
+        cell_label(cells[1], span == 0 ? beam.shape : " ", label_size - 1);
+        span_column = 2;
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", span + 1);
+    set_cell_text(cells[span_column], text);
+    const int32_t first = span_column + 1;
+    const int32_t count = bending ? 6 : 4;
+    if (beam_not_designed(b)) {
+        for (int32_t c = first; c < first + count; ++c)
+            set_cell_text(cells[c], "");
+        return;
+    }
+    const bool custom = !optimised_layout(bending ? beam.flexural_layout : beam.shear_layout);
+    const conc_result_row* chain = bending ? fnd_bm_terms[b].tenstl : fnd_bm_terms[b].shrstl;
+    if (!chain)
+        return;
+    if (bending) {
+        const cur_tenstl_term* t = static_cast<const cur_tenstl_term*>(chain->head);
+        for (int32_t k = 0; t && k < span; ++k)
+            t = t->next;
+        for (int32_t k = 0; t && k < 6; ++k) {
+            set_cell_text(cells[first + k], custom ? "CUSTOM" : format_rebar_text(t->bars[k][0], t->bars[k][1], 0, 0));
+            cells[first + k].label_flag = 1;
+        }
+    } else {
+        const shrstl_term* t = static_cast<const shrstl_term*>(chain->head);
+        for (int32_t k = 0; t && k < span; ++k)
+            t = t->next;
+        for (int32_t k = 0; t && k < 4; ++k) {
+            set_cell_text(cells[first + k], custom ? "CUSTOM" : format_rebar_text(t->spaces[k], t->bar[k], t->spacing[k], 1));
+            cells[first + k].label_flag = 1;
+        }
+    }
 }
 
 } // namespace
@@ -836,6 +900,7 @@ int32_t fnd_element_cell_texts(int32_t table_id, int32_t row, result_cell* cells
     case 30108: strip_row(row, cells); return 1;
     case 30104: beam_section_row(row, cells); return 1;
     case 30105: beam_design_row(row, cells); return 1;
+    case 30106: case 30107: beam_reinforcement_row(table_id, row, cells); return 1;
     case 30145: footing_soil_pressure_row(row, cells); return 1;
     case 30120: case 30121: case 30123: pedestal_row(table_id, row, cells); return 1;
     case 30141: case 30142: slab_stability_row(table_id, row, cells); return 1;

@@ -437,3 +437,50 @@ TEST_F(fnd_cells_test, beam_design_rows_place_each_check_along_the_beam)
     fnd_bm_terms[0].unity = fnd_bm_terms[1].unity = nullptr;
     fnd_beam_count = 0;
 }
+
+TEST_F(fnd_cells_test, beam_reinforcement_rows_list_each_span_and_custom_layouts)
+{
+    add_combination(false, true);
+    fnd_beam_count = 2;
+    for (int32_t b = 0; b < 2; ++b) {
+        std::snprintf(fnd_beams[b].label, sizeof fnd_beams[b].label, "GB%d", b + 1);
+        std::snprintf(fnd_beams[b].shape, sizeof fnd_beams[b].shape, "12x24");
+        std::snprintf(fnd_beams[b].shear_layout, sizeof fnd_beams[b].shear_layout, "optimize");
+    }
+    std::snprintf(fnd_beams[0].flexural_layout, sizeof fnd_beams[0].flexural_layout, "OPTIMIZE");
+    std::snprintf(fnd_beams[1].flexural_layout, sizeof fnd_beams[1].flexural_layout, "Heavy Top");
+    alloc_conc_term_tables();
+    uc_term uc{};
+    conc_unity_row unity{conc_state_designed, 0, &uc, 0};
+    cur_tenstl_term second{};
+    second.bars[0][0] = 3, second.bars[0][1] = 4;  // 3 #7 at the top left
+    cur_tenstl_term first{};
+    first.bars[3][0] = 2, first.bars[3][1] = 2;    // 2 #5 at the bottom middle
+    first.next = &second;
+    shrstl_term stirrups{};
+    stirrups.spaces[0] = 5, stirrups.bar[0] = 0, stirrups.spacing[0] = 6;
+    conc_result_row bending{conc_state_designed, 0, &first};
+    conc_result_row one_span{conc_state_designed, 1, &second};
+    conc_result_row shear{conc_state_designed, 0, &stirrups};
+    fnd_bm_terms[0] = {};
+    fnd_bm_terms[0].unity = &unity, fnd_bm_terms[0].tenstl = &bending, fnd_bm_terms[0].shrstl = &shear;
+    fnd_bm_terms[1] = {};
+    fnd_bm_terms[1].unity = &unity, fnd_bm_terms[1].tenstl = &one_span;
+    EXPECT_EQ(rows_of(30106).row_count, 3);
+    EXPECT_EQ(rows_of(30107).row_count, 1);
+    struct case_ { int32_t table; int32_t row; int32_t column; const char* text; };
+    const case_ cases[] = {
+        {30106, 0, 0, "GB1"}, {30106, 0, 2, "1"}, {30106, 0, 6, "2 #5"}, {30106, 0, 3, ""},
+        {30106, 1, 0, ""}, {30106, 1, 1, ""}, {30106, 1, 2, "2"}, {30106, 1, 3, "3 #7"},
+        {30106, 2, 0, "GB2"}, {30106, 2, 3, "CUSTOM"}, {30106, 2, 8, "CUSTOM"},
+        {30107, 0, 1, "1"}, {30107, 0, 2, "5 #3 @6in"},
+    };
+    for (const case_& c : cases) {
+        rows_of(c.table);
+        EXPECT_EQ(texts(c.table, c.row)[static_cast<size_t>(c.column)], c.text)
+            << c.table << " row " << c.row << " column " << c.column;
+    }
+    fnd_bm_terms[0] = {};
+    fnd_bm_terms[1] = {};
+    fnd_beam_count = 0;
+}
