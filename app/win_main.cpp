@@ -27,6 +27,7 @@
 #include "sheets/spreadsheet_buttons.h"
 #include "sheets/grid_window.h"
 #include "sheets/results_browser.h"
+#include "sheets/result_tables.h"
 #include "view/model_view_window.h"
 #include "view/view_classes.h"
 
@@ -145,6 +146,7 @@ void load_model_support(HINSTANCE instance)
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     load_gdiplus();
     startup_allocate_model();
+    set_grid_width_defaults(0);
     load_defaults(0);
     read_saved_drawing_grids();
     if (product_variant != 3)

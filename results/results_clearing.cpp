@@ -3,6 +3,7 @@
 #include "design/conc_design_records.h"
 #include "files/fnd_point_insert.h"
 #include "results/frame_results_files.h"
+#include "model/fnd_element_results.h"
 #include "model/frame_tables.h"
 #include "model/result_records.h"
 #include "model/wall_tables.h"
@@ -17,6 +18,7 @@ void clear_results()
         free_wall_panel_buffers(row);
     free_env_conc_results();
     clear_results_file_state();
+    clear_fnd_element_results();
     // The mesh belongs to the results: the next Solve meshes the slabs afresh.
     clear_generated_points();
 }

@@ -1,11 +1,13 @@
 #include "sheets/browser_rows.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "analysis/fnd_boundary_records.h"
 #include "analysis/fnd_results_recovery.h"
 #include "core/warning_log.h"
+#include "design/conc_design_records.h"
 #include "design/design_all_footings.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_store.h"
@@ -123,6 +125,29 @@ bool is_combination_table(int32_t table_id)
            table_id == 30115;
 }
 
+// The (beam, span) rows of the beam reinforcement tables: one per span of each beam's bending
+// (30106) or shear (30107) design chain.
+std::vector<std::pair<int32_t, int32_t>> beam_span_rows(int32_t table_id)
+{
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    if (!fnd_bm_terms)
+        return rows;
+    for (int32_t b = 0; b < fnd_beam_count; ++b) {
+        const conc_result_row* chain = table_id == 30106 ? fnd_bm_terms[b].tenstl : fnd_bm_terms[b].shrstl;
+        if (!chain || !chain->head)
+            continue;
+        int32_t span = 0;
+        if (table_id == 30106) {
+            for (auto* t = static_cast<const cur_tenstl_term*>(chain->head); t; t = t->next)
+                rows.emplace_back(b, span++);
+        } else {
+            for (auto* t = static_cast<const shrstl_term*>(chain->head); t; t = t->next)
+                rows.emplace_back(b, span++);
+        }
+    }
+    return rows;
+}
+
 // Tables of every slab, beam or footing solution for each solved service combination.
 int32_t per_service_items(int32_t table_id)
 {
@@ -221,7 +246,9 @@ void browser_rows_build(int32_t table_id, int32_t)
         return;
     }
     int32_t count = 0;
-    if (is_combination_table(table_id)) {
+    if (table_id == 30106 || table_id == 30107) {
+        count = fnd_results_available ? static_cast<int32_t>(beam_span_rows(table_id).size()) : 0;
+    } else if (is_combination_table(table_id)) {
         if (fnd_results_available)
             count = static_cast<int32_t>(combination_lines(table_id).size());
     } else if (const int32_t items = per_service_items(table_id); items >= 0) {
@@ -244,6 +271,16 @@ void browser_lut_build(int32_t table_id, int32_t)
         return;
     if (is_combination_table(table_id)) {
         build_combination_lut(*def, combination_lines(table_id), results_listed_by_item != 0);
+        return;
+    }
+    if (table_id == 30106 || table_id == 30107) {
+        const auto rows = beam_span_rows(table_id);
+        def->row_key1.assign(static_cast<size_t>(def->row_count), -1);
+        def->row_key2.assign(static_cast<size_t>(def->row_count), -1);
+        for (size_t r = 0; r < rows.size() && r < def->row_key1.size(); ++r) {
+            def->row_key1[r] = rows[r].first;
+            def->row_key2[r] = rows[r].second;
+        }
         return;
     }
     const int32_t items = per_service_items(table_id);

@@ -19,6 +19,10 @@
 #include "results/solution_flags.h"
 #include "sheets/result_cell_formats.h"
 #include "sheets/result_tables.h"
+#include "sheets/browser_rows.h"
+#include "sheets/fnd_result_cells.h"
+#include "model/frame_tables.h"
+#include "model/member_geometry.h"
 
 int32_t result_row_highlight = 0;
 
@@ -81,17 +85,12 @@ int32_t end_row(result_cell* cells, int32_t columns)
 
 void set_label(result_cell& cell, const char* label, int32_t width)
 {
-    char text[result_cell_text_size];
-    const size_t n = strnlen(label, static_cast<size_t>(width));
-    std::memcpy(text, label, n);
-    text[n] = '\0';
-    set_cell_text(cell, text);
-    cell.label_flag = 1;
+    cell_label(cell, label, width);
 }
 
 void set_number(result_cell& cell, double value)
 {
-    set_cell_text(cell, format_browse_number(value));
+    cell_number(cell, value);
 }
 
 // The combination number, 1-based, as the first column of the combination tables shows it.
@@ -111,10 +110,59 @@ bool lut_row(const result_grid_def& def, int32_t row, int32_t* key1, int32_t* ke
     return *key1 >= 0 && *key1 < static_cast<int32_t>(fnd_results.combinations.size());
 }
 
+int32_t lut_third(const result_grid_def& def, int32_t row)
+{
+    return row >= 0 && row < static_cast<int32_t>(def.row_key3.size()) ? def.row_key3[static_cast<size_t>(row)] : 0;
+}
+
 void point_label(result_cell& cell, int32_t point)
 {
     if (point >= 0 && point < fnd_point_count)
         set_label(cell, fnd_points[point].label, label_size - 1);
+}
+
+// The LC cell always; the item label only on the first row of an item's group when rows are
+// listed by item.
+bool group_label_shown(const result_grid_def& def, int32_t row)
+{
+    if (!results_listed_by_item)
+        return true;
+    return row >= 0 && row < static_cast<int32_t>(def.row_group_start.size()) &&
+           def.row_group_start[static_cast<size_t>(row)] == 1;
+}
+
+} // namespace
+
+void fnd_soil_pressure_cells(const node_stress_result& record, result_cell* cells)
+{
+    const double p = record.values[fnd_ns_soil_pressure];
+    const double q = record.values[fnd_ns_allowable];
+    if (p == no_soil_pressure)
+        set_cell_text(cells[0], "NC");
+    else if (p < 0.0)
+        set_cell_text(cells[0], "0");
+    else if (q == 0.0)
+        set_number(cells[0], 0.0);
+    else
+        cell_unity(cells[0], p / q);
+    if (p == no_soil_pressure)
+        set_cell_text(cells[1], "NC");
+    else
+        set_cell_text(cells[1], p < 0.0 ? "0" : format_browse_number(p));
+    if (q == no_soil_pressure)
+        set_cell_text(cells[2], "NC");
+    else
+        set_cell_text(cells[2], q < 0.0 ? "0" : format_browse_number(q));
+}
+
+namespace {
+
+const node_stress_result* node_stress(int32_t combination, int32_t point)
+{
+    const auto& stresses = fnd_results.combinations[static_cast<size_t>(combination)].node_stresses;
+    if (point < 0 || point >= static_cast<int32_t>(stresses.size()))
+        return nullptr;
+    return &stresses[static_cast<size_t>(point)];
 }
 
 void soil_pressure_row(const result_grid_def& def, int32_t row, result_cell* cells)
@@ -123,19 +171,26 @@ void soil_pressure_row(const result_grid_def& def, int32_t row, result_cell* cel
     if (!lut_row(def, row, &combination, &point))
         return;
     set_combination(cells[0], combination);
-    cells[0].label_flag = 1;
-    point_label(cells[1], point);
-    const auto& stresses = fnd_results.combinations[static_cast<size_t>(combination)].node_stresses;
-    if (point < 0 || point >= static_cast<int32_t>(stresses.size()))
-        return;
-    const double pressure = stresses[static_cast<size_t>(point)].values[fnd_ns_soil_pressure];
-    const double allowable = stresses[static_cast<size_t>(point)].values[fnd_ns_allowable];
-    if (pressure == no_soil_pressure)
-        return;  // a footing, pile or pile cap carries the point
-    if (allowable != 0.0)
-        set_cell_text(cells[2], format_fixed_number(pressure / allowable, 3));
-    set_number(cells[3], pressure);
-    set_number(cells[4], allowable);
+    if (group_label_shown(def, row))
+        point_label(cells[1], point);
+    else
+        set_cell_text(cells[1], " ");
+    if (const node_stress_result* record = node_stress(combination, point))
+        fnd_soil_pressure_cells(*record, cells + 2);
+}
+
+// A reaction component: "NC" in the no-value band, "LOCKED" for a locked support.
+void reaction_component(result_cell& cell, double value)
+{
+    if (value > 1.23398766e-10 && value < 1.23401234e-10) {
+        set_cell_text(cell, "NC");
+        cell.label_flag = 1;
+    } else if (value == locked_reaction_value) {
+        set_cell_text(cell, "LOCKED");
+        cell.label_flag = 1;
+    } else {
+        set_number(cell, value);
+    }
 }
 
 void reaction_row(const result_grid_def& def, int32_t row, result_cell* cells)
@@ -148,37 +203,136 @@ void reaction_row(const result_grid_def& def, int32_t row, result_cell* cells)
         return;
     const reaction_result& r = reactions[static_cast<size_t>(index)];
     set_combination(cells[0], combination);
-    cells[0].label_flag = 1;
-    if (r.item == reaction_total_number) {
-        set_cell_text(cells[1], "Total");
+    const bool total = r.item == reaction_total_number;
+    if (!group_label_shown(def, row)) {
+        set_cell_text(cells[1], " ");
+    } else if (total) {
+        set_cell_text(cells[1], "Totals:");
         cells[1].label_flag = 1;
     } else {
         point_label(cells[1], r.item - 1);
     }
-    for (int32_t k = 0; k < 6; ++k) {
-        char text[64];
-        format_reaction_value(r.values[k], text, sizeof text);
-        set_cell_text(cells[2 + k], text);
+    // The two-dimensional program's form of the table shows X, Y and MZ only: never write past
+    // the row's cells.
+    const int32_t columns = def.grid.col_count;
+    static const int32_t all[6] = {0, 1, 2, 3, 4, 5};
+    static const int32_t in_plane[3] = {0, 1, 5};
+    const int32_t* components = columns == 5 ? in_plane : all;
+    const int32_t shown = columns == 5 ? 3 : 6;
+    for (int32_t k = 0; k < shown && 2 + k < columns; ++k) {
+        const int32_t component = components[k];
+        if (total && component >= 3)
+            set_cell_text(cells[2 + k], " ");
+        else
+            reaction_component(cells[2 + k], r.values[component]);
     }
-}
-
-void warning_row(int32_t row, result_cell* cells)
-{
-    const warning_list& log = error_log_strings.foundation;
-    if (row >= 0 && row < log.count && log.entries[row])
-        set_cell_text(cells[0], log.entries[row]);
-}
-
-// The point label and combination of the tables whose values are not shown yet.
-void combination_point_row(const result_grid_def& def, int32_t row, result_cell* cells)
-{
-    int32_t combination = 0, item = 0;
-    if (!lut_row(def, row, &combination, &item))
+    if (total || r.item < 1)
         return;
+    int32_t position = -1;
+    find_joint_boundary(r.item - 1, &position, 1);
+    if (position < 0 || !fnd_boundary_codes || position >= fnd_boundary_record_count)
+        return;
+    for (int32_t k = 0; k < shown && 2 + k < columns; ++k)
+        if (fnd_boundary_codes[position].codes[components[k]] == 1) {
+            set_cell_text(cells[2 + k], "NC");
+            cells[2 + k].label_flag = 1;
+        }
+}
+
+void deflection_row(const result_grid_def& def, int32_t row, result_cell* cells)
+{
+    int32_t combination = 0, index = 0;
+    if (!lut_row(def, row, &combination, &index))
+        return;
+    const auto& deflections = fnd_results.combinations[static_cast<size_t>(combination)].deflections;
     set_combination(cells[0], combination);
-    cells[0].label_flag = 1;
-    if (def.grid.table_id == 30109)
-        point_label(cells[1], item);
+    if (index < 0 || index >= static_cast<int32_t>(deflections.size()))
+        return;
+    const force_result& d = deflections[static_cast<size_t>(index)];
+    if (group_label_shown(def, row))
+        point_label(cells[1], index);
+    else
+        set_cell_text(cells[1], " ");
+    set_number(cells[2], d.values[1]);
+    set_cell_text(cells[3], format_browse_exp_number(d.values[3]));
+    set_cell_text(cells[4], format_browse_exp_number(d.values[5]));
+}
+
+void plate_label(result_cell& cell, int32_t plate)
+{
+    if (fnd_plate_data && plate >= 0 && plate < fnd_plate_count)
+        set_label(cell, fnd_plate_data[plate].label, label_size - 1);
+}
+
+void plate_force_row(const result_grid_def& def, int32_t row, result_cell* cells)
+{
+    int32_t combination = 0, index = 0;
+    if (!lut_row(def, row, &combination, &index))
+        return;
+    const auto& elements = fnd_results.combinations[static_cast<size_t>(combination)].elements;
+    set_combination(cells[0], combination);
+    if (index < 0 || index >= static_cast<int32_t>(elements.size()))
+        return;
+    const plate_element_result& e = elements[static_cast<size_t>(index)];
+    if (group_label_shown(def, row))
+        plate_label(cells[1], e.header.item >= 0 ? e.header.item : index);
+    else
+        set_cell_text(cells[1], " ");
+    for (int32_t k = 0; k < 5; ++k)
+        set_number(cells[2 + k], e.values[k]);
+}
+
+void plate_corner_row(const result_grid_def& def, int32_t row, result_cell* cells)
+{
+    int32_t combination = 0, index = 0;
+    if (!lut_row(def, row, &combination, &index))
+        return;
+    const int32_t corner = std::clamp(lut_third(def, row), 0, 3);
+    const auto& corners = fnd_results.combinations[static_cast<size_t>(combination)].corner_forces;
+    if (index < 0 || index >= static_cast<int32_t>(corners.size()))
+        return;
+    const corner_forces_result& f = corners[static_cast<size_t>(index)];
+    const int32_t plate = f.header.item >= 0 ? f.header.item : index;
+    if (corner == 0)
+        set_combination(cells[0], combination);
+    else
+        set_cell_text(cells[0], " ");
+    if (!group_label_shown(def, row) && corner == 0) {
+        set_cell_text(cells[1], " ");
+    } else if (corner == 0) {
+        plate_label(cells[1], plate);
+    } else {
+        set_cell_text(cells[1], " ");
+        cells[1].label_flag = 1;
+    }
+    const int32_t* points = fnd_plate_data && plate >= 0 && plate < fnd_plate_count ? fnd_plate_data[plate].corners : nullptr;
+    const bool triangle = points && (points[3] == 0 || points[3] == points[2] || points[3] == points[0]);
+    if (corner == 3 && triangle) {
+        set_cell_text(cells[2], " ");
+        cells[2].label_flag = 1;
+        for (int32_t k = 3; k < 6; ++k)
+            set_cell_text(cells[k], " ");
+        return;
+    }
+    if (points)
+        point_label(cells[2], points[corner] - 1);
+    static const int32_t components[3] = {1, 3, 5};  // Y, MX, MZ of the corner's six
+    for (int32_t k = 0; k < 3; ++k)
+        set_number(cells[3 + k], f.values[6 * corner + components[k]]);
+}
+
+void warning_row(int32_t row, result_cell* cells, int32_t columns)
+{
+    if (row == -1) {
+        for (int32_t c = 0; c < columns; ++c)
+            set_cell_text(cells[c], "Err");
+        return;
+    }
+    const warning_list& log = error_log_strings.foundation;
+    if (row >= 0 && row < log.count && log.entries[row]) {
+        set_cell_text(cells[0], trim_copy(log.entries[row], 2));
+        cells[0].label_flag = 1;
+    }
 }
 
 } // namespace
@@ -190,15 +344,17 @@ int32_t concrete_results_cell_texts(int32_t table_id, int32_t row, int32_t, resu
         return 0;
     const result_grid_def* def = browser_table_for_id(table_id);
     switch (table_id) {
-    case 12062: warning_row(row, cells); break;
+    case 12062: warning_row(row, cells, columns); break;
     case 30103: soil_pressure_row(*def, row, cells); break;
+    case 30109: deflection_row(*def, row, cells); break;
     case 30110: reaction_row(*def, row, cells); break;
-    case 30109: combination_point_row(*def, row, cells); break;
+    case 30114: plate_force_row(*def, row, cells); break;
+    case 30115: plate_corner_row(*def, row, cells); break;
     default:
-        if (table_id >= 30102 && table_id <= 30166)
-            break;  // a foundation table whose cells are not written yet shows "No Val"
-        if (table_id >= 900 && table_id <= 904)
+        if (fnd_element_cell_texts(table_id, row, cells) >= 0)
             break;
+        if (table_id >= 30102 && table_id <= 30166)
+            break;  // a foundation table whose records the design does not keep yet shows "No Val"
         return -1;
     }
     return end_row(cells, columns);

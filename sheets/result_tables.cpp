@@ -8,6 +8,8 @@
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
 #include "settings/global_params.h"
+#include "settings/grid_col_widths.h"
+#include "sheets/grid_window.h"
 #include "units/unit_labels.h"
 
 namespace {
@@ -119,37 +121,105 @@ void clear_result_tables()
     tables.clear();
 }
 
+namespace {
+
+// The saved widths of the table: the last row that carries its id wins; widths above 800 are cut
+// and a missing or unusable width (0 or less, as a damaged file gives) takes the default.
+void saved_widths(int32_t table_id, int32_t* widths)
+{
+    const grid_width_entry* found = nullptr;
+    for (const grid_width_entry& entry : grid_col_widths)
+        if (entry.table_id == table_id && table_id != 0)
+            found = &entry;
+    for (int32_t c = 0; c < grid_max_columns; ++c) {
+        const int32_t w = found && c < grid_width_columns ? found->widths[c] : grid_default_col_width;
+        widths[c] = w <= 0 ? grid_default_col_width : std::min(w, grid_max_saved_width);
+    }
+}
+
+} // namespace
+
 void results_grid_def(int32_t table_id, result_grid_def& def)
 {
-    const result_table_layout* layout = result_table_layout_of(table_id);
     grid_def& g = def.grid;
     g.table_id = table_id;
+    def.paint_mode = 1;
+    def.row_count = 0;
+    g.win_x = g.win_y = g.win_w = g.win_h = grid_unset_position;
     g.tab_group = -1;
     g.host_kind = 0;
-    copy_bounded(g.popup_menu, grid_popup_menu_size, "BROWSERMENU");
-    copy_bounded(g.sheet_title, grid_title_size, layout ? layout->title : "");
-    // The count and the widths may come from saved settings: keep them inside their arrays.
-    g.col_count = std::clamp(layout ? layout->column_count : 0, 0, grid_max_columns);
+    def.rebuild_flag = 0;
+    def.grid_top = 0;
     g.row_number_width = result_row_number_width;
     g.header_stride = result_header_width;
-    g.col_left[0] = g.row_number_width;
-    for (int32_t c = 0; c < grid_max_columns; ++c) {
-        if (g.col_width[c] <= 0)
-            g.col_width[c] = grid_default_col_width;
-        g.col_width[c] = std::min(g.col_width[c], grid_max_saved_width);
-        g.col_kind[c] = 98;
-        def.header_formats[c] = c < g.col_count ? layout->columns[c].format : " ";
-    }
-    for (int32_t c = 0; c < g.col_count; ++c)
-        g.col_left[c + 1] = g.col_left[c] + g.col_width[c];
-    def.row_count = 0;
+    def.current_choice = 0;
     def.row_key1.clear();
     def.row_key2.clear();
     def.row_key3.clear();
     def.row_group_start.clear();
     def.row_line_mark.clear();
+    for (int32_t c = 0; c < grid_max_columns; ++c) {
+        g.col_rule[c] = 1;
+        g.col_kind[c] = 0;
+        def.header_formats[c] = " ";
+    }
+    saved_widths(table_id, g.col_width);
+
+    const result_table_layout* layout = result_table_layout_of(table_id);
+    if (!layout) {
+        g.col_count = 0;
+        g.sheet_title[0] = '\0';
+        g.popup_menu[0] = '\0';
+        for (auto& text : g.header_text)
+            text[0] = '\0';
+        return;
+    }
+    copy_bounded(g.sheet_title, grid_title_size, layout->title);
+    copy_bounded(g.popup_menu, grid_popup_menu_size, layout->popup_menu);
+    g.toolbar_kind = layout->toolbar_id;
+    g.tab_group = layout->tab_group;
+    def.grid_top = layout->grid_top;
+    g.col_count = std::clamp(layout->column_count, 0, grid_max_columns);
+    for (int32_t c = 0; c < g.col_count; ++c) {
+        g.col_kind[c] = layout->columns[c].kind;
+        def.header_formats[c] = layout->columns[c].format;
+    }
     set_browser_column_titles(table_id, def);
     copy_bounded(def.window_name, grid_title_size, g.sheet_title);
+    g.col_left[0] = g.row_number_width;
+    for (int32_t c = 0; c < g.col_count; ++c)
+        g.col_left[c + 1] = g.col_left[c] + g.col_width[c];
+    // The initial width fits every column unless that is wider than the screen allows.
+    const int32_t width = g.col_left[g.col_count] + grid_scrollbar_width + 10;
+    if (width < GetSystemMetrics(SM_CXSCREEN) - 100)
+        g.win_w = width;
+}
+
+void set_grid_width_defaults(int32_t table_id)
+{
+    int32_t count = 0;
+    const result_table_layout* layouts = result_table_layouts(&count);
+    for (int32_t t = 0; t < count; ++t) {
+        const result_table_layout& layout = layouts[t];
+        if (table_id != 0 && layout.table_id != table_id)
+            continue;
+        grid_width_entry* row = nullptr;
+        for (grid_width_entry& entry : grid_col_widths)
+            if (entry.table_id == layout.table_id)
+                row = &entry;
+        for (grid_width_entry& entry : grid_col_widths) {
+            if (row)
+                break;
+            if (entry.table_id == 0)
+                row = &entry;
+        }
+        if (!row)
+            return;  // the table is full: the defaults of 60 apply
+        *row = {};
+        row->table_id = layout.table_id;
+        for (int32_t c = 0; c < grid_width_columns; ++c)
+            row->widths[c] = c < layout.column_count ? layout.columns[c].factory_width : grid_default_col_width;
+    }
 }
 
 result_grid_def* browser_table_for_id(int32_t table_id)
@@ -185,7 +255,7 @@ void set_browser_column_titles(int32_t table_id, result_grid_def& def)
     const int32_t code = global_params.fnd_concrete_code;
     for (int32_t c = 0; c < layout->column_count && c < grid_max_columns; ++c) {
         const result_column_layout& column = layout->columns[c];
-        const char* format = column.format;
+        const char* format = def.header_formats[c] && c < def.grid.col_count ? def.header_formats[c] : column.format;
         // The codes that name the capacities without a reduction factor.
         if (is_code_symbol_column(table_id, c) && drops_phi(table_id, code) && std::strncmp(format, "Phi*", 4) == 0)
             format += 4;

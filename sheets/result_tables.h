@@ -18,11 +18,24 @@ enum result_unit : int8_t {
     u_radians, u_hz, u_seconds, u_percent,
 };
 
+// Column kinds: how the painter and the browser treat a column.
+constexpr int32_t result_kind_check_box = 6;
+constexpr int32_t result_kind_capacity = 93;
+constexpr int32_t result_kind_suggested = 94;
+constexpr int32_t result_kind_value = 95;
+constexpr int32_t result_kind_text = 97;
+constexpr int32_t result_kind_unity = 98;
+constexpr int32_t result_kind_fixed = 99;
+constexpr int32_t result_kind_safety = 200;
+
 struct result_grid_def {
     grid_def grid;                     // columns, titles, placement and the window's cursor state
     int32_t paint_mode = 1;            // 2 while inactive: no current-cell highlight
     int32_t row_count = 0;             // written by browser_rows_build
     int32_t tab_strip_height = 0;
+    int32_t grid_top = 0;              // room above the header: 32 under a tab strip
+    int32_t rebuild_flag = 0;          // refilled, not only retitled, by a refresh of all sheets
+    int32_t current_choice = 0;
     int32_t force_component = 0;
     const char* header_formats[grid_max_columns] = {};
     char window_name[grid_title_size] = {};
@@ -56,6 +69,8 @@ void unit_kind_label(result_unit kind, char* out, int32_t size);
 struct result_column_layout {
     const char* format;
     result_unit title_unit;
+    int32_t kind;
+    int32_t factory_width;
     const char* description;        // foundation program (and the only one when the next is null)
     const char* other_description;  // the other programs, when different
     result_unit description_unit;
@@ -65,6 +80,17 @@ struct result_table_layout {
     const char* title;
     int32_t column_count;
     const result_column_layout* columns;
+    const char* popup_menu;
+    int32_t toolbar_id;
+    int32_t tab_group;  // -1 none
+    int32_t grid_top;
 };
-// The layout of a table id, or null.
+// The layout of a table id in the running program, or null.
 const result_table_layout* result_table_layout_of(int32_t table_id);
+// Every layout of the foundation program's result tables.
+const result_table_layout* result_table_layouts(int32_t* count);
+
+// The factory width rows of the result tables: with 0 every table's row is written into the saved
+// width table (rows already used by other tables are kept), with a table id only that table's row
+// (the row that carries the id, or a free row).
+void set_grid_width_defaults(int32_t table_id);

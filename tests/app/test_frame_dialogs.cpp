@@ -588,6 +588,9 @@ TEST_F(PrintOptions, AReportInsteadEndsTheGraphicPrint)
 {
     plat_when_dialog("PRNDLG", [](HWND dialog) { press(dialog, 3406); });
     plat_when_dialog("PRINTREPORT_DIALOG", [](HWND dialog) { press(dialog, IDOK); });
+    plat_print_answer no_printer;  // OK there prints the report: the printer choice is cancelled
+    no_printer.ok = false;
+    plat_answer_print_dialog(no_printer);
     EXPECT_EQ(run_print_options(main_window), 0);
 }
 

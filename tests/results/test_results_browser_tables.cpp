@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "settings/grid_col_widths.h"
 #include "sheets/browser_descriptions.h"
+#include "sheets/result_cell_formats.h"
 #include "tests/results/browser_results_fixture.h"
 #include "units/unit_labels.h"
 
@@ -55,21 +57,24 @@ TEST_F(browser_results_test, soil_pressure_and_reaction_rows_show_the_stored_val
     add_combination(true, true);   // LC 1
     add_combination(true, true);   // LC 2
     fnd_results_available = 1;
-    // A point under a footing carries no pressure: its value cells keep "No Val".
+    // A point whose pressure was not computed shows "NC".
     fnd_results.combinations[1].node_stresses[2].values[fnd_ns_soil_pressure] = -0.99;
     fnd_results.combinations[0].reactions[1].values[0] = 1.234e-10;
+    fnd_results.combinations[1].reactions[0].values[1] = locked_reaction_value;
     rows_of(30103);
     rows_of(30110);
     struct case_ { int32_t table; int32_t row; std::vector<std::string> texts; std::vector<int32_t> labels; };
     // Row r of 30103 by combination: LC = r / 3 + 1, point = r % 3; p = LC + point / 10, UC = p / 4.
     const case_ cases[] = {
-        {30103, 0, {"1", "P1", ".25", "1", "4"}, {1, 1, 0, 0, 0}},
-        {30103, 4, {"2", "P2", ".525", "2.1", "4"}, {1, 1, 0, 0, 0}},
-        {30103, 5, {"2", "P3", "No Val", "No Val", "No Val"}, {1, 1, 0, 0, 0}},
-        // 30110: FY = 10 LC + point; the total is their sum; an enforced component prints "NC".
-        {30110, 1, {"1", "P2", "NC", "11", "0", "0", "0", "0"}, {1, 1, 0, 0, 0, 0, 0, 0}},
-        {30110, 3, {"1", "Total", "0", "33", "0", "0", "0", "0"}, {1, 1, 0, 0, 0, 0, 0, 0}},
-        {30110, 6, {"2", "P3", "0", "22", "0", "0", "0", "0"}, {1, 1, 0, 0, 0, 0, 0, 0}},
+        {30103, 0, {"1", "P1", ".25", "1", "4"}, {0, 1, 0, 0, 0}},
+        {30103, 4, {"2", "P2", ".525", "2.1", "4"}, {0, 1, 0, 0, 0}},
+        {30103, 5, {"2", "P3", "NC", "NC", "4"}, {0, 1, 0, 0, 0}},
+        // 30110: FY = 10 LC + point; the totals row sums them and leaves its moments blank; a
+        // component without a value prints "NC", a locked one "LOCKED", both flagged.
+        {30110, 1, {"1", "P2", "NC", "11", "0", "0", "0", "0"}, {0, 1, 1, 0, 0, 0, 0, 0}},
+        {30110, 3, {"1", "Totals:", "0", "33", "0", "", "", ""}, {0, 1, 0, 0, 0, 0, 0, 0}},
+        {30110, 4, {"2", "P1", "0", "LOCKED", "0", "0", "0", "0"}, {0, 1, 0, 1, 0, 0, 0, 0}},
+        {30110, 6, {"2", "P3", "0", "22", "0", "0", "0", "0"}, {0, 1, 0, 0, 0, 0, 0, 0}},
     };
     for (const case_& c : cases) {
         const auto cells = row_texts(c.table, c.row);
@@ -273,10 +278,14 @@ TEST_F(browser_results_test, column_descriptions_give_the_quantity_and_its_curre
 
 TEST_F(browser_results_test, saved_column_widths_are_clamped_when_the_definition_is_rebuilt)
 {
+    grid_width_entry& saved = grid_col_widths[0];
+    saved = {};
+    saved.table_id = 30110;
+    saved.widths[0] = 5000;   // as read from a damaged settings file
+    saved.widths[1] = -3;
     result_grid_def& def = *browser_table_for_id(30110);
-    def.grid.col_width[0] = 5000;   // as read from a damaged settings file
-    def.grid.col_width[1] = -3;
     results_grid_def(30110, def);
+    saved = {};
     EXPECT_EQ(def.grid.col_count, 8);
     EXPECT_EQ(def.grid.col_width[0], grid_max_saved_width);
     EXPECT_EQ(def.grid.col_width[1], grid_default_col_width);

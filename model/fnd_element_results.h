@@ -1,0 +1,125 @@
+// Results the foundation design keeps per pedestal (punching shear and pedestal design), per slab
+// (overturning and sliding of every load combination) and per placed pile, pile cap and retaining
+// wall, found by the element's row.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/fnd_tables.h"
+
+// Punching location codes: 0 none, 1 interior, 2 or 4 edge, 3 corner.
+struct pedestal_punching {
+    double vu;            // governing punching shear
+    double muz;           // moments about the local zz and xx axes
+    double mux;
+    double total_stress;  // direct shear plus shear from moment
+    double capacity;      // allowable shear stress (phi vn)
+    int32_t combination;  // -1 none
+    int32_t location;
+    double d;             // effective depth
+    double l1;
+    double l2;
+    double j_xx;          // polar moments
+    double j_zz;
+    double gamma_x;
+    double gamma_z;
+};
+
+struct pedestal_design {
+    double bending_uc;
+    double shear_uc;
+    int32_t combination;      // -1 none
+    char shear_direction;     // 'x' or 'z', else none
+    double phi;
+    int32_t bar_count;
+    int32_t bar_size;         // bar table row, -1 none
+    int32_t tie_size;
+    int32_t tie_spacing;      // whole section-dimension units
+    double ld_required;
+    double ld_provided;
+};
+
+struct pedestal_results {
+    pedestal_punching punching;
+    pedestal_design design;
+};
+
+extern pedestal_results fnd_pedestal_results[fnd_pedestal_capacity];
+
+// Overturning and sliding of one slab in one load combination.
+struct slab_stability {
+    double mo_xx, mo_zz;  // overturning moments
+    double ms_xx, ms_zz;  // stabilising moments
+    double va_xx, va_zz;  // applied sliding forces
+    double vr_xx, vr_zz;  // resisting forces
+};
+
+// Per slab row, one entry per load combination (0-based); missing entries have no results.
+extern std::vector<slab_stability> slab_stability_results[fnd_slab_capacity];
+
+// The checks of one placed pile.
+struct pile_check_result {
+    int32_t point;              // 1-based point of the pile
+    int32_t definition;         // pile definition row
+    double forces[3];           // shear, compression, tension
+    double capacities[3];
+    int32_t combinations[3];    // -1 none
+    double punching;            // punching shear
+    double punching_capacity;
+    int32_t punching_combination;
+    int32_t location;           // punching location code
+    double l2, l1, d;           // punching geometry
+};
+
+struct value_and_combination {
+    double value;
+    int32_t combination;        // -1 none
+};
+
+// The design of one placed pile cap.
+struct pile_cap_check {
+    int32_t point;              // 1-based
+    int32_t definition;         // pile cap definition row
+    double length, width;
+    double length_2, width_2;   // the second lengths of a three-pile cap
+    double steel[4];            // bottom z, bottom x, top z, top x
+    int32_t has_pedestal;
+    int32_t pedestal_bar_count;
+    int32_t pedestal_bar;       // bar table rows
+    int32_t tie_bar;
+    double tie_spacing;
+    value_and_combination muxx, muzz, vu_p, vu_x, vu_z;  // vu_p -999: punching not done
+    value_and_combination pedestal_bending, pedestal_shear;
+    double pedestal_punching, pedestal_punching_capacity;  // -999: not done
+    int32_t pedestal_punching_combination;
+    // Shear, compression, tension and punching: governing unity value, pile and combination.
+    double group_uc[4];
+    int32_t group_pile[4];
+    int32_t group_combination[4];
+};
+
+// The design of one placed retaining wall. Capacity pairs are the nominal value and its
+// strength-reduction factor; spacings are in section-dimension units.
+struct retaining_wall_check {
+    value_and_combination heel_flexure, toe_flexure, heel_shear, toe_shear;  // unity values
+    value_and_combination wall_interior, wall_exterior, wall_shear;
+    double deflection_ratio;
+    double mn_interior[2], mn_exterior[2], mn_heel[2], mn_toe[2];
+    double vn_wall, vn_heel, vn_toe;
+    double spacing_interior, spacing_exterior, spacing_horizontal;
+    double spacing_footing_top, spacing_footing_bottom, spacing_footing_long, spacing_dowel;
+    value_and_combination bearing;  // unity value
+    double allowable_bearing;
+    value_and_combination overturning;  // unity value
+    double overturning_moment;
+    value_and_combination sliding;      // unity value
+    double sliding_force;
+};
+
+extern std::vector<pile_check_result> fnd_pile_results;     // by placed pile row
+extern std::vector<pile_cap_check> fnd_pile_cap_results;    // by placed pile cap row
+extern std::vector<retaining_wall_check> fnd_retaining_wall_results;  // by placed wall row
+
+// Every pedestal, slab, pile, pile cap and retaining wall result back to none.
+void clear_fnd_element_results();
