@@ -29,3 +29,14 @@ void pile_group_inertia(int32_t support, double Fy, double Mx, double Mz, const 
 // The solution's pile-cap step.
 void pile_cap_design();
 void pile_cap_min_depth();
+
+// Plan area (in^2) of a polygon given in model length units.
+double plan_polygon_area(const double* x, const double* z, int32_t n);
+
+// Effective depths of every cap: type 3 to the bottom bars for the pedestal punching, type 4 to
+// the top bars for the pile punching (section-dimension units).
+void pile_cap_depths(int32_t type);
+
+// The pedestal punching down through each cap and the piles punching up into it.
+void pile_cap_pedestal_punching();
+void pile_cap_pile_punching();

@@ -99,6 +99,19 @@ struct pile_cap_record {
     double pile_depth = 0.0;       // section units, pile punching
     double plan[4] = {0.0, 0.0, 0.0, 0.0};  // length z, length x, tip cut, back cut (length units)
     int32_t pile_count = 0;
+    // Design steel of the four flexural layers: bottom A, bottom B, top A, top B (section units^2).
+    double design_steel[4] = {0.0, 0.0, 0.0, 0.0};
+    // Pedestal punching through the cap: Vu (force), the moments about the local x and z axes
+    // (moment), the extents b1x and b1z (section units), stresses in ksi but the largest stress
+    // and the capacity (stress units), Jc (section units^4).
+    double ped_Vu = 0.0, ped_M1 = 0.0, ped_M2 = 0.0;
+    int32_t ped_comb = -1;
+    double ped_b1x = 0.0, ped_b1z = 0.0;
+    double ped_stress = 0.0;      // -999 when the pedestal has no perimeter in the cap
+    double ped_capacity = 0.0;
+    double ped_vd = 0.0, ped_vm1 = 0.0, ped_vm2 = 0.0;
+    double ped_Jc[2] = {0.0, 0.0};
+    double ped_gamma_v[2] = {0.0, 0.0};
     // Service unity checks of the piles and the strength pile punching check.
     double tension_uc = 0.0;
     double compression_uc = 0.0;

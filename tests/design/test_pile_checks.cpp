@@ -198,3 +198,73 @@ TEST_F(pile_caps, uplift_against_no_tension_capacity)
 }
 
 }  // namespace
+
+namespace {
+
+// Four 12 in piles at 48 in (offsets 24 in) in a 78 in square cap 30 in thick, an 18 x 18
+// pedestal, overburden 0.5 ksf, #8 bottom bars under 3 in: d = 30 - 3 - 1 = 26, b1 = 44.
+class pile_cap_punching : public element_design_test {
+protected:
+    void SetUp() override
+    {
+        element_design_test::SetUp();
+        pile_cap_def& cap = define_four_pile_cap();
+        cap.pile_spacing_factor = 4;
+        cap.design_rule = 0;
+        rule().rebar_ints[4] = 5;
+        fnd_pile_defs[0].shape = 1;
+        fnd_pile_defs[0].embed = 0.0;
+        at_ = point(100, 100, "C1");
+        support(at_, fnd_footing_def_count + fnd_pile_def_count);
+        combination(0, {{0, 1.0}});
+        solved(0);
+    }
+    int32_t at_ = 0;
+};
+
+TEST_F(pile_cap_punching, pedestal_punching_with_the_ring_overburden)
+{
+    reaction(0, at_, {0, 300, 0, 1200, 0, 0});
+    pile_cap_design();
+    const pile_cap_record& r = pile_cap_results[0];
+    EXPECT_DOUBLE_EQ(r.bottom_depth, 26.0);
+    EXPECT_DOUBLE_EQ(r.ped_b1x, 44.0);
+    // No pile inside the section; the cap's own weight and the overburden outside it relieve Vu:
+    // (78^2 - 44^2) 30 x 0.15/1728 and 0.5/144 (78^2 - 18^2 - (44^2 - 18^2)).
+    const double ring = 78.0 * 78.0 - 44.0 * 44.0;
+    const double Vu = 300.0 - ring * 30.0 * 0.15 / 1728.0 - 0.5 / 144.0 * ring;
+    EXPECT_NEAR(r.ped_Vu, Vu, 1e-9);
+    EXPECT_NEAR(r.ped_M1, -1200.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.ped_M2, 0.0);
+    const double Jc = 26.0 * std::pow(44.0, 3) / 6 + 44.0 * std::pow(26.0, 3) / 6 + 26.0 * 44.0 * 44.0 * 44.0 / 2;
+    EXPECT_NEAR(r.ped_Jc[0], Jc, 1e-6);
+    EXPECT_NEAR(r.ped_stress, Vu / (26.0 * 4 * 44.0) + 22.0 * 0.4 * 1200.0 / Jc, 1e-12);
+    EXPECT_NEAR(r.ped_capacity, 0.75 * 4 * std::sqrt(4000.0) / 1000, 1e-12);
+    EXPECT_EQ(r.ped_comb, 1);
+    // Piles punching up: every pile is a corner, 15 in edges, e = 15 - 6 = 9 in, b1 = b2 = 12 + 15
+    // + 9 = 36, Ac = 72 x 30; without top steel the capacity is halved. The heaviest pile takes
+    // 300/4 + 1200 x 24 / (4 x 24^2) = 87.5 k.
+    EXPECT_DOUBLE_EQ(r.pile_depth, 30.0);
+    const pile_check_record& pile = r.piles[0];
+    EXPECT_EQ(pile.block.perimeter_kind, 3);
+    EXPECT_NEAR(pile.block.e_x, 9.0, 1e-9);
+    EXPECT_NEAR(pile.block.Ac, 72.0 * 30.0, 1e-9);
+    const double capacity = 0.75 * 4 * std::sqrt(4000.0) / 1000 * 72.0 * 30.0 * 0.5;
+    EXPECT_NEAR(pile.punching_capacity, capacity, 1e-9);
+    EXPECT_NEAR(r.punching_uc, 87.5 / capacity, 1e-12);
+    EXPECT_EQ(r.punching_comb, 1);
+}
+
+TEST_F(pile_cap_punching, piles_inside_the_section_and_an_oversized_pedestal)
+{
+    fnd_pilecap_defs[0].pile_spacing_factor = 3;  // offsets 18 in, inside b1/2 = 22
+    reaction(0, at_, {0, 300, 0, 0, 0, 0});
+    pile_cap_design();
+    EXPECT_DOUBLE_EQ(pile_cap_results[0].ped_Vu, 0.0);
+    // A pedestal with bx + d equal to the cap width (66 in) has no perimeter in the cap.
+    fnd_pilecap_defs[0].ped_x = 40;
+    pile_cap_design();
+    EXPECT_DOUBLE_EQ(pile_cap_results[0].ped_stress, -999.0);
+}
+
+}  // namespace
