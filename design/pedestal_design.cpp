@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "analysis/fnd_plan_outlines.h"
+#include "core/error_state.h"
+#include "core/progress.h"
 #include "design/bar_size_table.h"
+#include "model/pile_cap_geometry.h"
 #include "design/concrete_code_factors.h"
 #include "design/concrete_grade_tables.h"
 #include "design/design_cut_flexure.h"
@@ -35,6 +38,7 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 constexpr double light_density = 6.655092592592593e-05;  // kip/in^3, 115 pcf
 constexpr double mpa_per_ksi = 6.8948;
+constexpr int32_t cancel_error = 2062;
 
 double factor(int32_t slot) { return unit_factor_or_one(slot); }
 
@@ -58,6 +62,25 @@ bool over_a_slab(int32_t point)
 struct point_shears {
     double Pv = 0.0, Vx = 0.0, Vz = 0.0;
 };
+
+// The longitudinal bars the footing pedestal design left in its work record.
+void copy_bar_design(const footing_solution& work, double dim, pedestal_design_envelope& e)
+{
+    e.unity = work.pedestal_unity;
+    e.governing = work.pedestal_governing_comb;
+    e.section = work.pedestal_section;
+    e.bar_count = work.pedestal_bar_count;
+    e.bar_size = pedestal_design_input.bar_size;
+    e.steel_area = work.pedestal_bar_count * bar_area_times(pedestal_design_input.bar_size, 1) / (dim * dim);
+}
+
+void design_ties(footing_solution* work, const pedestal_shear_values& input, pedestal_design_envelope& e)
+{
+    pedestal_shear_input = input;
+    pedestal_shear_design(work);
+    e.tie_spacing = work->pedestal_tie_spacing;
+    e.shear_unity = work->pedestal_shear_uc;
+}
 
 point_shears loads_at_point(int32_t point, const double* factors)
 {
@@ -218,12 +241,7 @@ void design_pedestals()
         }
         if (designed) {
             r.designed = 1;
-            r.envelope.unity = work->pedestal_unity;
-            r.envelope.governing = work->pedestal_governing_comb;
-            r.envelope.section = work->pedestal_section;
-            r.envelope.bar_count = work->pedestal_bar_count;
-            r.envelope.bar_size = pedestal_design_input.bar_size;
-            r.envelope.steel_area = work->pedestal_bar_count * bar_area_times(pedestal_design_input.bar_size, 1) / (dim * dim);
+            copy_bar_design(*work, dim, r.envelope);
             r.design_values[0] = work->pedestal_min_steel;
         }
         // Dowels developed in compression into the slab under the pedestal.
@@ -237,11 +255,109 @@ void design_pedestals()
         r.design_values[2] = embedment / dim;
         free_footing_work_lists();
         if (designed) {
-            pedestal_shear_input = {max_x.Vx, max_x.Pv, max_z.Vz, max_z.Pv, D, W, H, rule.rebar_value_c * dim, fc, fy,
-                                    lambda, rule.rebar_ints[6]};
-            pedestal_shear_design(work.get());
-            r.envelope.tie_spacing = work->pedestal_tie_spacing;
-            r.envelope.shear_unity = work->pedestal_shear_uc;
+            design_ties(work.get(), {max_x.Vx, max_x.Pv, max_z.Vz, max_z.Pv, D, W, H, rule.rebar_value_c * dim, fc, fy, lambda,
+                                     rule.rebar_ints[6]},
+                        r.envelope);
         }
     }
+}
+
+void pile_cap_design_check()
+{
+    const std::vector<int32_t> rows = pile_cap_support_rows();
+    progress().set_text(progress_line::step, "Perform Pile Cap Design Check..");
+    progress().begin_stage(static_cast<int32_t>(rows.size()));
+    const double dim = factor(factor_slot_dimensions);
+    const double force = factor(factor_slot_forces), moment = factor(factor_slot_moments);
+    const int32_t code = global_params.fnd_concrete_code;
+    const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
+    auto work = std::make_unique<footing_solution>();
+    init_footing_result(work.get());
+    for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
+        progress().step();
+        if (progress().cancelled()) {
+            error_id = cancel_error;
+            break;
+        }
+        const fnd_point_support& s = fnd_point_supports[rows[k]];
+        const int32_t def = s.definition - first_cap;
+        if (!fnd_pilecap_defs || def < 0 || def >= fnd_pilecap_def_count)
+            continue;
+        const pile_cap_def& cd = fnd_pilecap_defs[def];
+        const double hp = cd.ped_height * dim, bx = cd.ped_x * dim, bz = cd.ped_z * dim;
+        if (hp < 1e-8)
+            continue;
+        pile_cap_record& cap = pile_cap_results[k];
+        cap.definition = def;
+        const int32_t m = cd.material;
+        const concrete_material* mat = m >= 0 && m < mat_conc_count ? &mat_conc_data[m] : nullptr;
+        const double fc = mat ? mat->fc * modulus_unit_factor : 0.0;
+        const double gamma = mat ? mat->weight_density * density_unit_factor : 0.0;
+        const double fy = mat ? mat->fy_flexure * modulus_unit_factor : 0.0;
+        double Ec = mat ? mat->elastic_modulus * modulus_unit_factor : 0.0;
+        if (Ec <= 0.0)
+            Ec = pedestal_modulus_fallback(code, gamma * 1000.0 * 1728.0, fc, Ec);
+        const design_rule_record& rule = slab_design_rule(cd.design_rule);
+        pedestal_design_input = {};
+        pedestal_design_input.b = bx;
+        pedestal_design_input.h = bz;
+        pedestal_design_input.height = hp;
+        pedestal_design_input.cover = rule.rebar_value_c * dim;
+        pedestal_design_input.fc = fc;
+        pedestal_design_input.Ec = Ec;
+        pedestal_design_input.fy = fy;
+        pedestal_design_input.bar_size = rule.rebar_ints[5];
+        pedestal_design_input.tie_size = rule.rebar_ints[6];
+        stress_block_kind = shape_concrete_rectangle;
+        const double Wp = bx * bz * hp * gamma;
+        double ax[3], ay[3], az[3];
+        support_local_axes(rows[k], ax, ay, az);
+        point_shears max_x, max_z;
+        int32_t comb_x = -1, comb_z = -1;
+        bool designed = false;
+        pedestal_first_combination = 1;
+        for (int32_t c = 0; c < fnd_LC_count && c < footing_combination_capacity; ++c) {
+            if (!fnd_LC_data[c].solve || fnd_LC_data[c].service == 1)
+                continue;
+            double factors[fnd_load_category_count] = {};
+            fnd_combination_factors(c, factors);
+            const point_shears at = loads_at_point(s.point, factors);
+            if (at.Vx * at.Vx > max_x.Vx * max_x.Vx)
+                max_x = at, comb_x = c + 1;
+            if (at.Vz * at.Vz > max_z.Vz * max_z.Vz)
+                max_z = at, comb_z = c + 1;
+            // Moments at the top from the point's moment loads; at the base the shears act over hp.
+            double Mx = 0.0, Mz = 0.0;
+            for (int32_t l = 0; l < fnd_point_load_count; ++l) {
+                const fnd_point_load& load = fnd_point_loads[l];
+                if (load.point != s.point || load.category < 0 || load.category >= fnd_load_category_count)
+                    continue;
+                if (load.direction == 'x')
+                    Mx += factors[load.category] * load.magnitude;
+                else if (load.direction == 'z')
+                    Mz += factors[load.category] * load.magnitude;
+            }
+            const double dMx = hp * at.Vz * force / moment, dMz = -hp * at.Vx * force / moment;
+            pedestal_design_input.top_p = at.Pv;
+            pedestal_design_input.top_m1 = ax[0] * Mx + ax[2] * Mz;
+            pedestal_design_input.top_m2 = az[0] * Mx + az[2] * Mz;
+            pedestal_design_input.base_p = at.Pv + factors[0] * Wp / force;
+            pedestal_design_input.base_m1 = ax[0] * (Mx + dMx) + ax[2] * (Mz + dMz);
+            pedestal_design_input.base_m2 = az[0] * (Mx + dMx) + az[2] * (Mz + dMz);
+            pedestal_reinforcement(work.get(), c, code);
+            footing_rebar_check(work.get(), c);
+            pedestal_first_combination = 0;
+            designed = true;
+        }
+        if (!designed)
+            continue;
+        cap.pedestal_designed = 1;
+        copy_bar_design(*work, dim, cap.pedestal);
+        free_footing_work_lists();
+        design_ties(work.get(), {max_x.Vx, max_x.Pv, max_z.Vz, max_z.Pv, bx, bz, hp, rule.rebar_value_c * dim, fc, fy,
+                                 pedestal_lambda(m), rule.rebar_ints[6]},
+                    cap.pedestal);
+        cap.pedestal_shear_comb = work->pedestal_shear_direction == pedestal_shear_z_governs ? comb_z : comb_x;
+    }
+    free_footing_work_lists();
 }

@@ -19,3 +19,7 @@ double pedestal_lambda(int32_t material);
 // Depths, slabs and rules of every pedestal's punching block, then the design of every pedestal
 // over a slab for the strength combinations marked for solution.
 void design_pedestals();
+
+// The pedestals of the pile caps, designed for the strength combinations marked for solution
+// from the point loads at the cap's point; a cancel sets error_id and ends the pass.
+void pile_cap_design_check();

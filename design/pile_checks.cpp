@@ -452,10 +452,13 @@ void pile_cap_design()
     }
     if (error_id == 0)
         pile_cap_min_depth();
-    if (strength_combination_solved() && error_id == 0) {
-        pile_cap_pedestal_punching();
-        pile_cap_pile_punching();
+    if (strength_combination_solved()) {
+        pile_cap_design_check();
+        if (error_id == 0)
+            pile_cap_pedestal_punching();
     }
+    if (strength_combination_solved() && error_id == 0)
+        pile_cap_pile_punching();
 }
 
 double plan_polygon_area(const double* x, const double* z, int32_t n)

@@ -112,6 +112,10 @@ struct pile_cap_record {
     double ped_vd = 0.0, ped_vm1 = 0.0, ped_vm2 = 0.0;
     double ped_Jc[2] = {0.0, 0.0};
     double ped_gamma_v[2] = {0.0, 0.0};
+    // The cap's pedestal, once designed.
+    int32_t pedestal_designed = 0;
+    pedestal_design_envelope pedestal;
+    int32_t pedestal_shear_comb = -1;
     // Service unity checks of the piles and the strength pile punching check.
     double tension_uc = 0.0;
     double compression_uc = 0.0;

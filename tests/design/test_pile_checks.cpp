@@ -268,3 +268,45 @@ TEST_F(pile_cap_punching, piles_inside_the_section_and_an_oversized_pedestal)
 }
 
 }  // namespace
+
+namespace {
+
+class pile_cap_pedestals : public element_design_test {};
+
+// The first cap has no pedestal, the second an 18 x 18 x 24 in one under 100 k and a 5 k shear:
+// only the second record is designed, with at least four bars and ties.
+TEST_F(pile_cap_pedestals, only_caps_with_a_pedestal_are_designed)
+{
+    define_four_pile_cap();
+    rule().rebar_ints[5] = 5;
+    rule().rebar_ints[6] = 0;
+    rule().rebar_value_c = 1.5;
+    fnd_pilecap_defs[0].design_rule = 0;
+    fnd_pilecap_defs[1] = fnd_pilecap_defs[0];
+    fnd_pilecap_defs[1].ped_height = 0.0;
+    fnd_pilecap_def_count = 2;
+    mat_conc_data[0].elastic_modulus = 0.0;  // taken from f'c and the unit weight
+    const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
+    const int32_t a = point(100, 100, "C1"), b = point(400, 100, "C2");
+    support(a, first_cap + 1);
+    support(b, first_cap);
+    point_load(b, 0, 'Y', 100.0);
+    point_load(b, 0, 'X', 5.0);
+    combination(0, {{0, 1.0}});
+    solved(0);
+    reaction(0, a, {0, 100, 0, 0, 0, 0});
+    reaction(0, b, {5, 100, 0, 0, 0, 0});
+    pile_cap_design();
+    ASSERT_EQ(pile_cap_results.size(), 2u);
+    EXPECT_EQ(pile_cap_results[0].pedestal_designed, 0);
+    EXPECT_EQ(pile_cap_results[0].pedestal.bar_count, 0);
+    const pile_cap_record& r = pile_cap_results[1];
+    EXPECT_EQ(r.pedestal_designed, 1);
+    EXPECT_EQ(r.definition, 0);
+    EXPECT_GE(r.pedestal.bar_count, 4);
+    EXPECT_GT(r.pedestal.unity, 0.0);
+    EXPECT_LT(r.pedestal.unity, 1.0);
+    EXPECT_EQ(r.pedestal_shear_comb, 1);
+}
+
+}  // namespace
