@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/element_plan.h"
 #include "analysis/fnd_plan_outlines.h"
 #include "core/error_state.h"
 #include "core/warning_log.h"
@@ -44,11 +45,6 @@ std::string trimmed(const char* text, size_t width)
     return std::string(text + start, n - start);
 }
 
-std::string point_label(int32_t point)
-{
-    return point >= 1 && point <= fnd_point_count ? trimmed(fnd_points[point - 1].label, label_size) : std::string();
-}
-
 void warn(const char* format, const std::string& a, const std::string& b = std::string())
 {
     char text[warning_text_length + 1];
@@ -58,11 +54,6 @@ void warn(const char* format, const std::string& a, const std::string& b = std::
 
 bool valid(int32_t point) { return point >= 1 && point <= fnd_point_count; }
 
-void plan_of(int32_t point, double* x, double* z)
-{
-    *x = fnd_points[point - 1].z;
-    *z = fnd_points[point - 1].x;
-}
 
 // The outline of one item of a kind, freed with the holder.
 struct outline {

@@ -40,9 +40,7 @@ constexpr double light_density = 6.655092592592593e-05;  // kip/in^3, 115 pcf
 constexpr double mpa_per_ksi = 6.8948;
 constexpr int32_t cancel_error = 2062;
 
-double factor(int32_t slot) { return unit_factor_or_one(slot); }
 
-double bar_diameter(int32_t bar) { return bar >= 0 && bar < rebar_data_count ? rebar_data[bar].diameter : 0.0; }
 
 // The rule a punching block names: a strip's rule, -2 the default rule, -1 the first rule.
 const design_rule_record& block_rule(int32_t rule)
@@ -162,8 +160,8 @@ double pedestal_modulus_fallback(int32_t code, double w, double fc, double given
 
 void design_pedestals()
 {
-    const double dim = factor(factor_slot_dimensions);
-    const double force = factor(factor_slot_forces), moment = factor(factor_slot_moments);
+    const double dim = unit_factor_or_one(factor_slot_dimensions);
+    const double force = unit_factor_or_one(factor_slot_forces), moment = unit_factor_or_one(factor_slot_moments);
     const int32_t code = global_params.fnd_concrete_code;
     for (int32_t i = 0; i < fnd_pedestal_count && i < static_cast<int32_t>(fnd_pedestal_results.size()); ++i) {
         punching_block& b = fnd_pedestal_results[static_cast<size_t>(i)].block;
@@ -248,9 +246,9 @@ void design_pedestals()
         const design_rule_record& slab_rule = block_rule(r.block.slab >= 1 ? r.block.rule : -1);
         const int32_t slab = r.block.slab;
         const double thickness = slab >= 1 && slab <= fnd_slab_count ? fnd_slabs[slab - 1].thickness * dim : 0.0;
-        const double embedment = thickness - slab_rule.cover_bottom * dim - 2.0 * bar_diameter(slab_bottom_bar(slab_rule)) -
-                                 bar_diameter(slab_rule.rebar_ints[5]);
-        const double ldc = dowel_compression_length(code, fy, fc, bar_diameter(rule.rebar_ints[5]), lambda, r.design_values[1] * dim);
+        const double embedment = thickness - slab_rule.cover_bottom * dim - 2.0 * pedestal_bar_diameter(slab_bottom_bar(slab_rule)) -
+                                 pedestal_bar_diameter(slab_rule.rebar_ints[5]);
+        const double ldc = dowel_compression_length(code, fy, fc, pedestal_bar_diameter(rule.rebar_ints[5]), lambda, r.design_values[1] * dim);
         r.design_values[1] = ldc / dim;
         r.design_values[2] = embedment / dim;
         free_footing_work_lists();
@@ -267,8 +265,8 @@ void pile_cap_design_check()
     const std::vector<int32_t> rows = pile_cap_support_rows();
     progress().set_text(progress_line::step, "Perform Pile Cap Design Check..");
     progress().begin_stage(static_cast<int32_t>(rows.size()));
-    const double dim = factor(factor_slot_dimensions);
-    const double force = factor(factor_slot_forces), moment = factor(factor_slot_moments);
+    const double dim = unit_factor_or_one(factor_slot_dimensions);
+    const double force = unit_factor_or_one(factor_slot_forces), moment = unit_factor_or_one(factor_slot_moments);
     const int32_t code = global_params.fnd_concrete_code;
     const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
     auto work = std::make_unique<footing_solution>();

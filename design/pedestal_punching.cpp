@@ -1,4 +1,5 @@
 #include "design/pedestal_punching.h"
+#include "design/element_plan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,6 @@ constexpr double pi = 3.14159265358979323846;
 constexpr double inside_tolerance = 1e-9;
 constexpr double light_density = 6.655092592592593e-05;  // kip/in^3, 115 pcf
 
-double factor(int32_t slot) { return unit_factor_or_one(slot); }
 
 struct direction_terms {
     double b1, b2, c_ab, e, Jc;
@@ -70,12 +70,6 @@ direction_terms direction(int32_t kind, double c1, double c2, double d, double A
     return t;
 }
 
-// Plan pair of a stored point.
-void plan_of(int32_t point, double* x, double* z)
-{
-    *x = fnd_points[point - 1].z;
-    *z = fnd_points[point - 1].x;
-}
 
 // Inside part [t0, t1] of the segment a-b in the convex ring xs/zs; false when none.
 bool clip_segment(double ax, double az, double bx, double bz, const double* xs, const double* zs, int32_t n,
@@ -154,18 +148,6 @@ double slab_density(int32_t slab)
     return m >= 0 && m < mat_conc_count ? mat_conc_data[m].weight_density * density_unit_factor : 0.0;
 }
 
-void label_of(int32_t point, char* out, size_t size)
-{
-    std::snprintf(out, size, "%.*s", label_size - 1, point >= 1 && point <= fnd_point_count ? fnd_points[point - 1].label : "");
-    char* start = out;
-    while (*start == ' ')
-        ++start;
-    size_t n = std::strlen(start);
-    while (n > 0 && start[n - 1] == ' ')
-        --n;
-    std::memmove(out, start, n);
-    out[n] = '\0';
-}
 
 }  // namespace
 
@@ -208,8 +190,8 @@ void pedestal_footprint_loads(int32_t combination, int32_t pedestal, const doubl
     const double t = slab_thickness(slab);
     const double density = slab_density(slab);
     const double lf = length_unit_factor;
-    const double force = factor(factor_slot_forces), moment = factor(factor_slot_moments);
-    const double line = factor(factor_slot_linear_forces), pressure = factor(factor_slot_area_loads);
+    const double force = unit_factor_or_one(factor_slot_forces), moment = unit_factor_or_one(factor_slot_moments);
+    const double line = unit_factor_or_one(factor_slot_linear_forces), pressure = unit_factor_or_one(factor_slot_area_loads);
     double x0 = 0.0, z0 = 0.0;
     if (ped.point >= 1 && ped.point <= fnd_point_count)
         plan_of(ped.point, &x0, &z0);
@@ -315,21 +297,21 @@ void pedestal_punching_checks()
     progress().begin_stage(2 * fnd_pedestal_count);
     punching_perimeters(punching_owner_pedestal);
     perimeter_dimensions(punching_owner_pedestal);
-    const double dim = factor(factor_slot_dimensions);
+    const double dim = unit_factor_or_one(factor_slot_dimensions);
     for (int32_t i = 0; i < fnd_pedestal_count && i < static_cast<int32_t>(fnd_pedestal_results.size()); ++i) {
         pedestal_result& r = fnd_pedestal_results[static_cast<size_t>(i)];
         const fnd_pedestal& ped = fnd_pedestals[i];
-        char text[warning_text_length + 1], label[label_size + 1];
+        char text[warning_text_length + 1];
         if (r.block.perimeter_kind == 0) {
-            label_of(ped.point, label, sizeof label);
+            const std::string label = point_label(ped.point);
             if (r.block.flags & punching_flag_on_beam) {
-                std::snprintf(text, sizeof text, "Pedestal at %s no punching shear check for pedestals on beams", label);
+                std::snprintf(text, sizeof text, "Pedestal at %s no punching shear check for pedestals on beams", label.c_str());
                 add_warning_message(text);
             }
             if (r.block.flags & punching_flag_no_perimeter) {
                 std::snprintf(text, sizeof text,
                               "Pedestal at %s could not find a punching shear perimeter; no punching shear check done",
-                              label);
+                              label.c_str());
                 add_warning_message(text);
             }
             continue;
@@ -366,7 +348,7 @@ void pedestal_punching_checks()
                 static_cast<size_t>(ped.point) <= fnd_results.combinations[static_cast<size_t>(k)].node_stresses.size())
                 q = fnd_results.combinations[static_cast<size_t>(k)].node_stresses[static_cast<size_t>(ped.point - 1)]
                         .values[fnd_ns_soil_pressure] *
-                    factor(factor_slot_area_loads);
+                    unit_factor_or_one(factor_slot_area_loads);
             if (q < 0.0)
                 q = qsw = 0.0;
             double Vu = P - b2 * b1 * (q - qsw);
@@ -385,15 +367,15 @@ void pedestal_punching_checks()
         // The capacity routine squares a round owner itself.
         const double round = shape == shape_concrete_round ? 4.0 / pi : 1.0;
         r.capacity = punching_capacity_stress(fc, lambda, r.block.d, D * round, W * round, shape, r.block.perimeter_kind);
-        const double stress_factor = factor(factor_slot_stresses);
+        const double stress_factor = unit_factor_or_one(factor_slot_stresses);
         r.block.d /= dim;
         r.Jc1 /= dim * dim * dim * dim;
         r.Jc2 /= dim * dim * dim * dim;
         r.stress /= stress_factor;
         r.capacity /= stress_factor;
-        r.Vu /= factor(factor_slot_forces);
-        r.M1 /= factor(factor_slot_moments);
-        r.M2 /= factor(factor_slot_moments);
+        r.Vu /= unit_factor_or_one(factor_slot_forces);
+        r.M1 /= unit_factor_or_one(factor_slot_moments);
+        r.M2 /= unit_factor_or_one(factor_slot_moments);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "design/pile_checks.h"
+#include "design/element_plan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "core/progress.h"
 #include "core/warning_log.h"
 #include "design/bar_size_table.h"
+#include "design/pedestal_bars.h"
 #include "design/pedestal_design.h"
 #include "design/punching_capacity.h"
 #include "design/punching_perimeters.h"
@@ -35,27 +37,9 @@ constexpr int32_t sbc_304_2007 = 15;
 constexpr double csa_min_depth = 11.811023622047244;  // 300 mm
 constexpr double sbc_min_depth = 3.937007874015748;   // 100 mm
 
-double factor(int32_t slot) { return unit_factor_or_one(slot); }
 
-double bar_diameter(int32_t bar) { return bar >= 0 && bar < rebar_data_count ? rebar_data[bar].diameter : 0.0; }
 
-void trimmed_label(int32_t point, char* out, size_t size)
-{
-    const char* text = point >= 1 && point <= fnd_point_count ? fnd_points[point - 1].label : "";
-    size_t n = strnlen(text, label_size);
-    while (n > 0 && text[n - 1] == ' ')
-        --n;
-    size_t start = 0;
-    while (start < n && text[start] == ' ')
-        ++start;
-    std::snprintf(out, size, "%.*s", static_cast<int>(n - start), text + start);
-}
 
-void plan_of(int32_t point, double* x, double* z)
-{
-    *x = fnd_points[point - 1].z;
-    *z = fnd_points[point - 1].x;
-}
 
 const pile_def* pile_of_row(int32_t support_row)
 {
@@ -163,12 +147,12 @@ void pile_group_punching(int32_t mode)
                 square(j, ox, oz);
                 if (!convex_overlap(xs, zs, 4, ox, oz, 4))
                     continue;
-                char a[label_size + 1], b[label_size + 1], text[warning_text_length + 1];
-                trimmed_label(fnd_point_supports[rows[k]].point, a, sizeof a);
-                trimmed_label(fnd_point_supports[rows[j]].point, b, sizeof b);
+                char text[warning_text_length + 1];
+                const std::string a = point_label(fnd_point_supports[rows[k]].point);
+                const std::string b = point_label(fnd_point_supports[rows[j]].point);
                 std::snprintf(text, sizeof text,
                               "Piles at %s and %s have overlapping punching shear perimeters. Group punching shear check not done",
-                              a, b);
+                              a.c_str(), b.c_str());
                 add_warning_message(text);
                 pile_code_checks[k].block.flags |= punching_flag_group_overlap;
                 pile_code_checks[j].block.flags |= punching_flag_group_overlap;
@@ -235,7 +219,7 @@ void pile_punching_all()
     pile_group_punching(2);
     punching_perimeters(punching_owner_pile);
     perimeter_dimensions(punching_owner_pile);
-    const double dim = factor(factor_slot_dimensions), force = factor(factor_slot_forces);
+    const double dim = unit_factor_or_one(factor_slot_dimensions), force = unit_factor_or_one(factor_slot_forces);
     for (size_t k = 0; k < rows.size() && k < pile_code_checks.size(); ++k) {
         pile_check_record& r = pile_code_checks[k];
         const fnd_point_support& s = fnd_point_supports[rows[k]];
@@ -243,15 +227,16 @@ void pile_punching_all()
         r.pile_def = s.definition - fnd_footing_def_count;
         const pile_def* p = pile_of_row(rows[k]);
         if (r.block.perimeter_kind == 0) {
-            char label[label_size + 1], text[warning_text_length + 1];
-            trimmed_label(s.point, label, sizeof label);
+            char text[warning_text_length + 1];
+            const std::string label = point_label(s.point);
             if (r.block.flags & punching_flag_on_beam) {
-                std::snprintf(text, sizeof text, "Pile at %s no punching shear check for piles under beams", label);
+                std::snprintf(text, sizeof text, "Pile at %s no punching shear check for piles under beams", label.c_str());
                 add_warning_message(text);
             }
             if (r.block.flags & punching_flag_no_perimeter) {
                 std::snprintf(text, sizeof text,
-                              "Pile at %s could not find a punching shear perimeter; no punching shear check done.", label);
+                              "Pile at %s could not find a punching shear perimeter; no punching shear check done.",
+                              label.c_str());
                 add_warning_message(text);
             }
             continue;
@@ -349,7 +334,7 @@ void pile_cap_min_depth()
 {
     const std::vector<int32_t> rows = pile_cap_support_rows();
     const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
-    const double lf = length_unit_factor, force = factor(factor_slot_forces), moment = factor(factor_slot_moments);
+    const double lf = length_unit_factor, force = unit_factor_or_one(factor_slot_forces), moment = unit_factor_or_one(factor_slot_moments);
     for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
         pile_cap_record& cap = pile_cap_results[k];
         const fnd_point_support& s = fnd_point_supports[rows[k]];
@@ -439,9 +424,9 @@ void pile_cap_design()
         pile_cap_geometry(s.definition - first_cap, s.point, rows[k], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                           nullptr, nullptr, nullptr, &piles, 0);
         if (piles > pile_cap_max_piles) {
-            char label[label_size + 1], text[warning_text_length + 1];
-            trimmed_label(s.point, label, sizeof label);
-            std::snprintf(text, sizeof text, "Pile cap at %s has more than %d piles; not designed", label, pile_cap_max_piles);
+            char text[warning_text_length + 1];
+            std::snprintf(text, sizeof text, "Pile cap at %s has more than %d piles; not designed", point_label(s.point).c_str(),
+                          pile_cap_max_piles);
             add_warning_message(text);
             continue;
         }
@@ -476,7 +461,7 @@ void pile_cap_depths(int32_t type)
 {
     const std::vector<int32_t> rows = pile_cap_support_rows();
     const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
-    const double dim = factor(factor_slot_dimensions);
+    const double dim = unit_factor_or_one(factor_slot_dimensions);
     for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
         const int32_t def = fnd_point_supports[rows[k]].definition - first_cap;
         if (!fnd_pilecap_defs || def < 0 || def >= fnd_pilecap_def_count)
@@ -489,12 +474,12 @@ void pile_cap_depths(int32_t type)
             fnd_pile_defs && cd.pile_def >= 0 && cd.pile_def < fnd_pile_def_count ? fnd_pile_defs[cd.pile_def].embed * dim : 0.0;
         if (type == 3) {
             const double cover = std::min(rule.cover_bottom * dim, 0.25 * T);
-            cap.bottom_depth = std::max(T - (cover + bar_diameter(rule.rebar_ints[4])) - embed, 0.0) / dim;
+            cap.bottom_depth = std::max(T - (cover + pedestal_bar_diameter(rule.rebar_ints[4])) - embed, 0.0) / dim;
         } else if (type == 4) {
             const double cover = std::min(rule.cover_top * dim, 0.5 * T);
             const int32_t layers = (cap.design_steel[2] > 1e-8) + (cap.design_steel[3] > 1e-8);
-            const double top = layers == 2 ? cover + bar_diameter(rule.rebar_ints[3])
-                             : layers == 1 ? cover + bar_diameter(rule.rebar_ints[3]) / 2.0
+            const double top = layers == 2 ? cover + pedestal_bar_diameter(rule.rebar_ints[3])
+                             : layers == 1 ? cover + pedestal_bar_diameter(rule.rebar_ints[3]) / 2.0
                                            : 0.0;
             cap.pile_depth = std::max(T - top - embed, 0.0) / dim;
         }
@@ -506,8 +491,8 @@ void pile_cap_pedestal_punching()
     pile_cap_depths(3);
     const std::vector<int32_t> rows = pile_cap_support_rows();
     const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
-    const double dim = factor(factor_slot_dimensions), force = factor(factor_slot_forces);
-    const double moment = factor(factor_slot_moments), pressure = factor(factor_slot_area_loads);
+    const double dim = unit_factor_or_one(factor_slot_dimensions), force = unit_factor_or_one(factor_slot_forces);
+    const double moment = unit_factor_or_one(factor_slot_moments), pressure = unit_factor_or_one(factor_slot_area_loads);
     const double lf = length_unit_factor;
     for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
         const fnd_point_support& s = fnd_point_supports[rows[k]];
@@ -602,7 +587,7 @@ void pile_cap_pedestal_punching()
             }
         }
         cap.ped_capacity = punching_capacity_stress(fc, pedestal_lambda(m), d, bx, bz, shape_concrete_rectangle, 1);
-        const double stress_factor = factor(factor_slot_stresses);
+        const double stress_factor = unit_factor_or_one(factor_slot_stresses);
         cap.ped_b1x = b1x / dim, cap.ped_b1z = b1z / dim;
         cap.ped_Jc[0] /= dim * dim * dim * dim, cap.ped_Jc[1] /= dim * dim * dim * dim;
         cap.ped_stress /= stress_factor, cap.ped_capacity /= stress_factor;
@@ -618,7 +603,7 @@ void pile_cap_pile_punching()
     perimeter_dimensions(punching_owner_cap_pile);
     const std::vector<int32_t> rows = pile_cap_support_rows();
     const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
-    const double dim = factor(factor_slot_dimensions), force = factor(factor_slot_forces);
+    const double dim = unit_factor_or_one(factor_slot_dimensions), force = unit_factor_or_one(factor_slot_forces);
     for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
         const int32_t def = fnd_point_supports[rows[k]].definition - first_cap;
         pile_cap_record& cap = pile_cap_results[k];

@@ -1,4 +1,5 @@
 #include "design/punching_perimeters.h"
+#include "design/element_plan.h"
 
 #include <cmath>
 
@@ -24,12 +25,6 @@ constexpr double crossing_tolerance = 0.001;
 
 enum side_bit { side_A = 1, side_B = 2, side_C = 4, side_D = 8, all_sides = 15 };
 
-// Plan pair of a stored point: (first, second) stored coordinates.
-void plan_of(int32_t point, double* x, double* z)
-{
-    *x = fnd_points[point - 1].z;
-    *z = fnd_points[point - 1].x;
-}
 
 // Farthest crossing, from (x, z), of the segment (x, z)-(px, pz) with segment a-b: proper
 // crossings, an end on the other segment and shared ends all count.

@@ -1,4 +1,5 @@
 #include "design/slab_stability.h"
+#include "design/element_plan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +24,7 @@ namespace {
 
 constexpr double cut_tolerance = 0.001;
 
-double factor(int32_t slot) { return unit_factor_or_one(slot); }
 
-void plan_of(int32_t point, double* x, double* z)
-{
-    *x = fnd_points[point - 1].z;
-    *z = fnd_points[point - 1].x;
-}
 
 bool valid(int32_t point) { return point >= 1 && point <= fnd_point_count; }
 
@@ -196,9 +191,9 @@ void overturning_sliding_check()
 
 void overturning_sliding_slab()
 {
-    const double lf = length_unit_factor, dim = factor(factor_slot_dimensions);
-    const double force = factor(factor_slot_forces), moment = factor(factor_slot_moments);
-    const double line = factor(factor_slot_linear_forces), pressure = factor(factor_slot_area_loads);
+    const double lf = length_unit_factor, dim = unit_factor_or_one(factor_slot_dimensions);
+    const double force = unit_factor_or_one(factor_slot_forces), moment = unit_factor_or_one(factor_slot_moments);
+    const double line = unit_factor_or_one(factor_slot_linear_forces), pressure = unit_factor_or_one(factor_slot_area_loads);
     for (int32_t s = 0; s < fnd_slab_count && s < static_cast<int32_t>(fnd_slab_stability.size()); ++s) {
         const fnd_slab& slab = fnd_slabs[s];
         slab_block base;
