@@ -11,7 +11,6 @@
 #include "units/unit_selection.h"
 #include "settings/global_params.h"
 
-void retaining_wall_design() {}
 
 namespace {
 
