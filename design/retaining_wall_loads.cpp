@@ -1,5 +1,6 @@
 #include "design/retaining_wall_loads.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "floor/plan_segment_geometry.h"
 #include "model/fnd_definitions.h"
 #include "model/material_tables.h"
+#include "results/combination_factors.h"
 #include "units/unit_factors.h"
 
 namespace {
@@ -193,4 +195,73 @@ bool retwall_earth_pressures(int32_t wall, retwall_earth& out, int32_t mode)
     for (int32_t k = ro_pq; k <= ro_p6; ++k)
         p[k] *= cb;
     return true;
+}
+
+void retwall_applied_loads(int32_t combination, int32_t wall, double* Fy, double* Fx, double* Fz, double* Mx,
+                           double* Mz, double* My, int32_t mode)
+{
+    double F[3] = {0.0, 0.0, 0.0}, M[3] = {0.0, 0.0, 0.0};  // global X, Y, Z
+    *Fy = *Fx = *Fz = *Mx = *Mz = *My = 0.0;
+    if (wall < 0 || wall >= fnd_retaining_wall_count)
+        return;
+    const fnd_retaining_wall& w = fnd_retainingwall_values[wall];
+    if (w.start_point < 1 || w.start_point > fnd_point_count || w.end_point < 1 || w.end_point > fnd_point_count)
+        return;
+    const retaining_wall_def* d = fnd_retainwall_defs && w.definition >= 0 && w.definition < fnd_retainwall_def_count
+                                      ? &fnd_retainwall_defs[w.definition]
+                                      : nullptr;
+    const double Hw = d ? d->wall_height * length_unit_factor : 0.0;
+    const double height = mode == 1 ? Hw : mode == 2 ? Hw + (d ? d->foot_thick * section_dimension_factor : 0.0) : 0.0;
+    const double force = unit_factor_or_one(factor_slot_forces), moment = unit_factor_or_one(factor_slot_moments);
+    const double line = unit_factor_or_one(factor_slot_linear_forces);
+    double ax, az, bx, bz;
+    plan_of(w.start_point, &ax, &az);
+    plan_of(w.end_point, &bx, &bz);
+    const double wall_length = std::hypot(bx - ax, bz - az);
+    double factors[fnd_load_category_count] = {};
+    fnd_combination_factors(combination, factors);
+    for (int32_t k = 0; k < fnd_point_load_count; ++k) {
+        const fnd_point_load& l = fnd_point_loads[k];
+        if (l.category < 0 || l.category >= fnd_load_category_count || factors[l.category] == 0.0 || l.point < 1 ||
+            l.point > fnd_point_count)
+            continue;
+        double x, z;
+        plan_of(l.point, &x, &z);
+        if (l.point != w.start_point && l.point != w.end_point && !segments_intersect(ax, az, bx, bz, x, z, on_wall_tolerance))
+            continue;
+        const double v = factors[l.category] * l.magnitude / walls_at_point(l.point);
+        switch (l.direction) {
+        case 'X': F[0] += v * force, M[2] -= force * v * height; break;
+        case 'Y': F[1] += v * force; break;
+        case 'Z': F[2] += v * force, M[0] += force * v * height; break;
+        case 'x': M[0] += v * moment; break;
+        case 'y': M[1] += v * moment; break;
+        case 'z': M[2] += v * moment; break;
+        default: break;
+        }
+    }
+    for (int32_t k = 0; k < fnd_line_load_count && wall_length > 0.0; ++k) {
+        const fnd_line_load& l = fnd_line_loads[k];
+        if (l.category < 0 || l.category >= fnd_load_category_count || factors[l.category] == 0.0 ||
+            l.start_point < 1 || l.start_point > fnd_point_count || l.end_point < 1 || l.end_point > fnd_point_count)
+            continue;
+        double px, pz, qx, qz;
+        plan_of(l.start_point, &px, &pz);
+        plan_of(l.end_point, &qx, &qz);
+        // The load counts where it runs along the wall: both its ends on the wall's line, the
+        // overlap of the two spans along it.
+        const double ux = (bx - ax) / wall_length, uz = (bz - az) / wall_length;
+        const double off_p = std::fabs((px - ax) * uz - (pz - az) * ux), off_q = std::fabs((qx - ax) * uz - (qz - az) * ux);
+        if (off_p > on_wall_tolerance || off_q > on_wall_tolerance)
+            continue;
+        const double sp = (px - ax) * ux + (pz - az) * uz, sq = (qx - ax) * ux + (qz - az) * uz;
+        const double overlap = std::min(std::max(sp, sq), wall_length) - std::max(std::min(sp, sq), 0.0);
+        if (overlap <= on_wall_tolerance)
+            continue;
+        F[1] += overlap * (l.start_magnitude + l.end_magnitude) / 2 * line * length_unit_factor * factors[l.category];
+    }
+    double* out[6] = {Fx, Fy, Fz, Mx, My, Mz};
+    const double values[6] = {F[0], F[1], F[2], M[0], M[1], M[2]};
+    for (int32_t k = 0; k < 6; ++k)
+        *out[k] = std::fabs(values[k]) < 1e-8 ? 0.0 : values[k];
 }

@@ -29,3 +29,10 @@ bool retwall_earth_pressures(int32_t wall, retwall_earth& out, int32_t mode);
 
 // Placed walls that end at or pass through the point; 1 when none.
 int32_t walls_at_point(int32_t point);
+
+// Factored loads of load combination row `combination` on wall row `wall`: forces (kips) and
+// moments (kip-in) in global axes. Point loads at a shared point are shared among its walls;
+// line loads along the wall add their overlapping part to Fy. Mode 1 adds the moment of
+// horizontal point loads at the stem top about the footing top, mode 2 about the footing base.
+void retwall_applied_loads(int32_t combination, int32_t wall, double* Fy, double* Fx, double* Fz, double* Mx,
+                           double* Mz, double* My, int32_t mode);

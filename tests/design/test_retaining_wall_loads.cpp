@@ -105,3 +105,47 @@ TEST_F(retaining_wall_loads, walls_sharing_a_point)
 }
 
 }  // namespace
+
+namespace {
+
+class retaining_wall_applied : public retaining_wall_loads {
+protected:
+    void SetUp() override
+    {
+        retaining_wall_loads::SetUp();
+        corner_ = fnd_retainingwall_values[0].end_point;
+        fnd_retaining_wall& w = fnd_retainingwall_values[fnd_retaining_wall_count++];
+        init_fnd_retaining_wall(&w);
+        w.definition = 0;
+        w.start_point = corner_;
+        w.end_point = point(100, 100);
+        combination(0, {{0, 1.5}});
+    }
+    int32_t corner_ = 0;
+};
+
+TEST_F(retaining_wall_applied, shared_points_and_overlapping_lines)
+{
+    // 10 k down at the shared corner: each wall takes half, times 1.5.
+    point_load(corner_, 0, 'Y', 10.0);
+    // 2 k horizontal along global Z at mid-wall: mode 1 adds 2 x 1.5 x 168 to Mx.
+    point_load(point(50, 0), 0, 'Z', 2.0);
+    // A line of 0.1 -> 0.3 k/in from plan x -50 to 60 along the wall: 60 in overlap at 0.2 k/in.
+    fnd_line_load& l = fnd_line_loads[fnd_line_load_count++];
+    init_fnd_line_load(&l);
+    l.category = 0;
+    l.start_point = point(-50, 0);
+    l.end_point = point(60, 0);
+    l.start_magnitude = 0.1;
+    l.end_magnitude = 0.3;
+    double Fy, Fx, Fz, Mx, Mz, My;
+    retwall_applied_loads(0, 0, &Fy, &Fx, &Fz, &Mx, &Mz, &My, 1);
+    EXPECT_NEAR(Fy, 1.5 * (5.0 + 60.0 * 0.2), 1e-12);
+    EXPECT_NEAR(Fz, 3.0, 1e-12);
+    EXPECT_NEAR(Mx, 3.0 * 168.0, 1e-9);
+    retwall_applied_loads(0, 1, &Fy, &Fx, &Fz, &Mx, &Mz, &My, 0);
+    EXPECT_NEAR(Fy, 7.5, 1e-12);  // the corner's half; the line only touches nothing of this wall
+    EXPECT_DOUBLE_EQ(Mx, 0.0);
+}
+
+}  // namespace
