@@ -1,6 +1,6 @@
-// Results the foundation design keeps per pedestal (punching shear and pedestal design), per slab
-// (overturning and sliding of every load combination) and per placed pile, pile cap and retaining
-// wall, found by the element's row.
+// The result shapes the foundation result tables show per pedestal, slab and pile (the design keeps
+// those records itself and the tables read them in these shapes), and the result stores of placed
+// pile caps and retaining walls, found by the element's row, until their design fills its own.
 #pragma once
 
 #include <cstdint>
@@ -40,13 +40,6 @@ struct pedestal_design {
     double ld_provided;
 };
 
-struct pedestal_results {
-    pedestal_punching punching;
-    pedestal_design design;
-};
-
-extern pedestal_results fnd_pedestal_results[fnd_pedestal_capacity];
-
 // Overturning and sliding of one slab in one load combination.
 struct slab_stability {
     double mo_xx, mo_zz;  // overturning moments
@@ -54,9 +47,6 @@ struct slab_stability {
     double va_xx, va_zz;  // applied sliding forces
     double vr_xx, vr_zz;  // resisting forces
 };
-
-// Per slab row, one entry per load combination (0-based); missing entries have no results.
-extern std::vector<slab_stability> slab_stability_results[fnd_slab_capacity];
 
 // The checks of one placed pile.
 struct pile_check_result {
@@ -117,9 +107,8 @@ struct retaining_wall_check {
     double sliding_force;
 };
 
-extern std::vector<pile_check_result> fnd_pile_results;     // by placed pile row
 extern std::vector<pile_cap_check> fnd_pile_cap_results;    // by placed pile cap row
 extern std::vector<retaining_wall_check> fnd_retaining_wall_results;  // by placed wall row
 
-// Every pedestal, slab, pile, pile cap and retaining wall result back to none.
+// Every pile cap and retaining wall result back to none.
 void clear_fnd_element_results();

@@ -1,6 +1,9 @@
 #include "results/results_clearing.h"
 
 #include "design/conc_design_records.h"
+#include "design/punching_records.h"
+#include "design/retaining_wall_design.h"
+#include "design/slab_stability.h"
 #include "files/fnd_point_insert.h"
 #include "results/frame_results_files.h"
 #include "model/fnd_element_results.h"
@@ -19,6 +22,12 @@ void clear_results()
     free_env_conc_results();
     clear_results_file_state();
     clear_fnd_element_results();
+    fnd_pedestal_results.clear();
+    pile_code_checks.clear();
+    pile_cap_results.clear();
+    fnd_slab_stability.clear();
+    fnd_retwall_results.clear();
+    retwall_LC_forces.clear();
     // The mesh belongs to the results: the next Solve meshes the slabs afresh.
     clear_generated_points();
 }

@@ -15,6 +15,8 @@
 #include "design/design_cut_flexure.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
+#include "design/punching_records.h"
+#include "design/slab_stability.h"
 #include "model/fnd_element_results.h"
 #include "model/fnd_tables.h"
 #include "results/design_cut_list.h"
@@ -452,17 +454,57 @@ void pedestal_design_row(const fnd_pedestal& pedestal, const pedestal_design& d,
         cell_number(cells[8], d.ld_required / d.ld_provided);
 }
 
+// The pedestal design's record as the punching and design tables show it: M1 turns about the
+// pedestal's local x axis, b1 runs along its local z axis.
+pedestal_punching punching_of(const pedestal_result& r)
+{
+    pedestal_punching p{};
+    p.vu = r.Vu;
+    p.mux = r.M1;
+    p.muz = r.M2;
+    p.total_stress = r.stress;
+    p.capacity = r.capacity;
+    p.combination = r.block.governing;
+    p.location = r.block.perimeter_kind;
+    p.d = r.block.d;
+    p.l1 = r.block.b1;
+    p.l2 = r.block.b2;
+    p.j_xx = r.Jc1;
+    p.j_zz = r.Jc2;
+    p.gamma_x = r.gamma_v1;
+    p.gamma_z = r.gamma_v2;
+    return p;
+}
+
+// The design keeps no shear direction, phi or tie bar of a pedestal yet: those cells stay empty.
+pedestal_design design_of(const pedestal_result& r)
+{
+    pedestal_design d{};
+    d.bending_uc = r.envelope.unity;
+    d.shear_uc = r.envelope.shear_unity;
+    d.combination = r.envelope.governing;
+    d.bar_count = r.envelope.bar_count;
+    d.bar_size = r.envelope.bar_size;
+    d.tie_size = -1;
+    d.tie_spacing = static_cast<int32_t>(r.envelope.tie_spacing);
+    d.ld_required = r.design_values[1];
+    d.ld_provided = r.design_values[2];
+    return d;
+}
+
 void pedestal_row(int32_t table_id, int32_t row, result_cell* cells)
 {
     if (row < 0 || row >= fnd_pedestal_count)
         return;
     const fnd_pedestal& pedestal = fnd_pedestals[row];
-    const pedestal_results& r = fnd_pedestal_results[row];
+    const pedestal_result r =
+        row < static_cast<int32_t>(fnd_pedestal_results.size()) ? fnd_pedestal_results[static_cast<size_t>(row)]
+                                                                : pedestal_result{};
     pedestal_label(cells[0], pedestal);
     switch (table_id) {
-    case 30120: pedestal_punching_row(r.punching, cells); break;
-    case 30121: pedestal_geometry_row(pedestal, r.punching, cells); break;
-    default: pedestal_design_row(pedestal, r.design, cells); break;
+    case 30120: pedestal_punching_row(punching_of(r), cells); break;
+    case 30121: pedestal_geometry_row(pedestal, punching_of(r), cells); break;
+    default: pedestal_design_row(pedestal, design_of(r), cells); break;
     }
 }
 
@@ -486,10 +528,16 @@ void slab_stability_row(int32_t table_id, int32_t row, result_cell* cells)
     std::snprintf(text, sizeof text, "%d", c + 1);
     set_cell_text(cells[0], text);
     cell_label(cells[1], fnd_slabs[slab].label, label_size - 1);
-    const auto& per_combination = slab_stability_results[slab];
-    if (c >= static_cast<int32_t>(per_combination.size()))
+    if (slab >= static_cast<int32_t>(fnd_slab_stability.size()))
         return;
-    const slab_stability& s = per_combination[static_cast<size_t>(c)];
+    const slab_stability_results& r = fnd_slab_stability[static_cast<size_t>(slab)];
+    const size_t k = static_cast<size_t>(c);
+    if (k >= r.Mo_xx.size() || k >= r.Ms_xx.size() || k >= r.Mo_zz.size() || k >= r.Ms_zz.size() ||
+        k >= r.Va_xx.size() || k >= r.Vr_xx.size() || k >= r.Va_zz.size() || k >= r.Vr_zz.size())
+        return;
+    slab_stability s{};
+    s.mo_xx = r.Mo_xx[k], s.ms_xx = r.Ms_xx[k], s.mo_zz = r.Mo_zz[k], s.ms_zz = r.Ms_zz[k];
+    s.va_xx = r.Va_xx[k], s.vr_xx = r.Vr_xx[k], s.va_zz = r.Va_zz[k], s.vr_zz = r.Vr_zz[k];
     if (table_id == 30141) {
         const double values[4] = {s.mo_xx, s.ms_xx, s.mo_zz, s.ms_zz};
         for (int32_t k = 0; k < 4; ++k)
@@ -519,11 +567,31 @@ void point_label_cell(result_cell& cell, int32_t point)
         cell_label(cell, fnd_points[point - 1].label, label_size - 1);
 }
 
+// The pile check's record as the pile tables show it.
+pile_check_result pile_of(const pile_check_record& r)
+{
+    pile_check_result p{};
+    p.point = r.point;
+    p.definition = r.pile_def;
+    p.forces[0] = r.max_shear, p.forces[1] = r.max_compression, p.forces[2] = r.max_tension;
+    p.capacities[0] = r.shear_capacity, p.capacities[1] = r.compression_capacity;
+    p.capacities[2] = r.tension_capacity;
+    p.combinations[0] = r.shear_comb, p.combinations[1] = r.compression_comb, p.combinations[2] = r.tension_comb;
+    p.punching = r.punching_load;
+    p.punching_capacity = r.punching_capacity;
+    p.punching_combination = r.block.governing;
+    p.location = r.block.perimeter_kind;
+    p.d = r.block.d;
+    p.l1 = r.block.b1;
+    p.l2 = r.block.b2;
+    return p;
+}
+
 void pile_row(int32_t table_id, int32_t row, result_cell* cells)
 {
-    if (row < 0 || row >= static_cast<int32_t>(fnd_pile_results.size()))
+    if (row < 0 || row >= static_cast<int32_t>(pile_code_checks.size()))
         return;
-    const pile_check_result& p = fnd_pile_results[static_cast<size_t>(row)];
+    const pile_check_result p = pile_of(pile_code_checks[static_cast<size_t>(row)]);
     point_label_cell(cells[0], p.point);
     cells[0].label_flag = 0;
     const pile_def* def = fnd_pile_defs && p.definition >= 0 && p.definition < fnd_pile_def_count

@@ -12,6 +12,8 @@
 #include "design/design_all_footings.h"
 #include "model/design_rules.h"
 #include "model/fnd_definitions.h"
+#include "design/punching_records.h"
+#include "design/slab_stability.h"
 #include "model/fnd_element_results.h"
 #include "model/result_records.h"
 #include "results/design_cut_list.h"
@@ -245,14 +247,20 @@ TEST_F(fnd_cells_test, pedestal_rows_show_locations_missing_values_and_the_devel
         fnd_pedestals[k].height = 24.0;
         std::snprintf(fnd_pedestals[k].shape, sizeof fnd_pedestals[k].shape, "18x18");
     }
-    pedestal_results& edge = fnd_pedestal_results[0];
-    edge.punching = {20.0, 5.0, 6.0, 0.12, 0.16, 1, 4, 20.125, 38.1, 29.1, 1.0, 2.0, 0.4, 0.4};
-    edge.design = {0.5, 0.25, 2, 'z', 0.65, 8, 2, 0, 12, 30.0, 40.0};
-    pedestal_results& none = fnd_pedestal_results[1];
-    none.punching.location = 0;
-    none.punching.capacity = 0.0;
-    none.design.ld_required = 30.0;
-    none.design.ld_provided = 0.0;  // no division: "NA"
+    fnd_pedestal_results.assign(3, pedestal_result{});
+    pedestal_result& edge = fnd_pedestal_results[0];
+    edge.Vu = 20.0, edge.M2 = 5.0, edge.M1 = 6.0, edge.stress = 0.12, edge.capacity = 0.16;
+    edge.block.governing = 1, edge.block.perimeter_kind = 4, edge.block.d = 20.125;
+    edge.block.b1 = 38.1, edge.block.b2 = 29.1;
+    edge.Jc1 = 1.0, edge.Jc2 = 2.0, edge.gamma_v1 = edge.gamma_v2 = 0.4;
+    edge.envelope.unity = 0.5, edge.envelope.shear_unity = 0.25, edge.envelope.governing = 2;
+    edge.envelope.bar_count = 8, edge.envelope.bar_size = 2, edge.envelope.tie_spacing = 12.0;
+    edge.design_values[1] = 30.0, edge.design_values[2] = 40.0;
+    pedestal_result& none = fnd_pedestal_results[1];
+    none.block.perimeter_kind = 0;
+    none.capacity = 0.0;
+    none.design_values[1] = 30.0;
+    none.design_values[2] = 0.0;  // no division: "NA"
     fnd_pedestals[2].height = 0.0;  // not designed
     rows_of(30120);
     struct case_ { int32_t table; int32_t row; int32_t column; const char* text; };
@@ -260,7 +268,7 @@ TEST_F(fnd_cells_test, pedestal_rows_show_locations_missing_values_and_the_devel
         {30120, 0, 0, "P1"}, {30120, 0, 1, ".75"}, {30120, 0, 3, "EDGE"}, {30120, 0, 8, ".16"},
         {30120, 1, 1, "NC"}, {30120, 1, 3, "NC"}, {30120, 1, 8, "NC"},
         {30121, 0, 1, "18x18"}, {30121, 0, 2, "EDGE"}, {30121, 0, 3, "20.125"}, {30121, 1, 2, "NA"},
-        {30123, 0, 1, ".5"}, {30123, 0, 4, "z"}, {30123, 0, 6, "8#5"}, {30123, 0, 7, "#3@12\""},
+        {30123, 0, 1, ".5"}, {30123, 0, 3, ".25"}, {30123, 0, 6, "8#5"},
         {30123, 2, 1, "NC"}, {30123, 2, 7, "NC"},
     };
     for (const case_& c : cases)
@@ -273,7 +281,7 @@ TEST_F(fnd_cells_test, pedestal_rows_show_locations_missing_values_and_the_devel
     results_cell_dispatch(30123, 1, 0, cells.data());
     EXPECT_STREQ(cells[8].text, "NA");
     fnd_pedestal_count = 0;
-    clear_fnd_element_results();
+    fnd_pedestal_results.clear();
 }
 
 TEST_F(fnd_cells_test, slab_safety_ratios_are_na_when_both_terms_vanish)
@@ -281,13 +289,14 @@ TEST_F(fnd_cells_test, slab_safety_ratios_are_na_when_both_terms_vanish)
     add_combination(true, true);
     fnd_slab_count = 1;
     std::snprintf(fnd_slabs[0].label, sizeof fnd_slabs[0].label, "SLAB1");
-    slab_stability s{};
-    s.mo_xx = 2.0;
-    s.ms_xx = 3.0;            // 1.5
-    s.mo_zz = s.ms_zz = 0.0;  // both below 1e-8
-    s.va_xx = 0.0;
-    s.vr_xx = 5.0;            // no applied force: infinite, "9.999+"
-    slab_stability_results[0] = {s};
+    slab_stability_results s;
+    s.Mo_xx = {2.0};
+    s.Ms_xx = {3.0};                 // 1.5
+    s.Mo_zz = s.Ms_zz = {0.0};       // both below 1e-8
+    s.Va_xx = {0.0};
+    s.Vr_xx = {5.0};                 // no applied force: infinite, "9.999+"
+    s.Va_zz = s.Vr_zz = {0.0};
+    fnd_slab_stability = {s};
     rows_of(30141);
     rows_of(30142);
     const std::vector<std::string> overturning = texts(30141, 0);
@@ -298,7 +307,7 @@ TEST_F(fnd_cells_test, slab_safety_ratios_are_na_when_both_terms_vanish)
     EXPECT_EQ(sliding[6], "9.999+");
     EXPECT_EQ(sliding[7], "NA");
     fnd_slab_count = 0;
-    clear_fnd_element_results();
+    fnd_slab_stability.clear();
 }
 
 TEST_F(fnd_cells_test, pile_checks_divide_by_at_least_1e_8_and_cap_punching_marked_minus_999_is_na)
@@ -308,15 +317,15 @@ TEST_F(fnd_cells_test, pile_checks_divide_by_at_least_1e_8_and_cap_punching_mark
     init_pile(&fnd_pile_defs[0]);
     std::snprintf(fnd_pile_defs[0].label, sizeof fnd_pile_defs[0].label, "PL1");
     fnd_pile_defs[0].shape = 1;
-    pile_check_result pile{};
+    pile_check_record pile{};
     pile.point = 2;
-    pile.definition = 0;
-    pile.forces[0] = 2.0, pile.capacities[0] = 4.0, pile.combinations[0] = 1;
-    pile.forces[1] = 5.0, pile.capacities[1] = 0.0, pile.combinations[1] = 1;  // no capacity
-    pile.forces[2] = 0.0, pile.capacities[2] = 0.0, pile.combinations[2] = -1;
-    pile.punching = 30.0;
-    pile.location = 0;
-    fnd_pile_results = {pile};
+    pile.pile_def = 0;
+    pile.max_shear = 2.0, pile.shear_capacity = 4.0, pile.shear_comb = 1;
+    pile.max_compression = 5.0, pile.compression_capacity = 0.0, pile.compression_comb = 1;  // no capacity
+    pile.max_tension = 0.0, pile.tension_capacity = 0.0, pile.tension_comb = -1;
+    pile.punching_load = 30.0;
+    pile.block.perimeter_kind = 0;
+    pile_code_checks = {pile};
     fnd_placed_pile_count = 1;
 
     fnd_pilecap_def_count = 1;
@@ -350,6 +359,7 @@ TEST_F(fnd_cells_test, pile_checks_divide_by_at_least_1e_8_and_cap_punching_mark
     }
     fnd_placed_pile_count = fnd_placed_pilecap_count = 0;
     clear_fnd_element_results();
+    pile_code_checks.clear();
 }
 
 TEST_F(fnd_cells_test, retaining_wall_rows_show_their_bars_dowels_and_stability)

@@ -1,0 +1,199 @@
+// Punching shear of slabs around pedestals: the eccentric-shear stress of the critical section,
+// the loads on a pedestal's footprint and the solution's pedestal step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/pedestal_design.h"
+#include "design/pedestal_punching.h"
+#include "design/punching_perimeters.h"
+#include "tests/design/element_design_fixture.h"
+
+namespace {
+
+// 18 x 18 pedestal, d = 8.5 in, f'c 4 ksi.
+TEST(pedestal_punching_stress, interior_and_flush_corner_by_hand)
+{
+    // Interior, P 150 k, M1 40 k-ft, q 2.0 ksf, q_sw 0.18 ksf: Vu = 150 - 26.5^2 x 1.82 / 144 = 141.12;
+    // Jc = d b1^3/6 + b1 d^3/6 + d b2 b1^2/2 = 108,167 in4, gamma_v = 1 - 1/(1 + 2/3) = 0.4,
+    // vu = 141.12 / 901 = 0.15663, vM = 0.4 x 480 x 13.25 / 108,167 = 0.02352 ksi.
+    const double Vu = 150.0 - 26.5 * 26.5 * 1.82 / 144.0;
+    EXPECT_NEAR(Vu, 141.12, 0.005);
+    punching_section interior{1, 0, 0, 0, 0, 18, 18, 8.5, 901};
+    const punching_stress a = pedestal_punching_stress(interior, Vu, 480.0, 0.0);
+    EXPECT_NEAR(a.Jc[0], 108167.0, 1.0);
+    EXPECT_NEAR(a.gamma_v[0], 0.4, 1e-12);
+    EXPECT_NEAR(a.vu, 0.15663, 5e-6);
+    EXPECT_NEAR(a.vM[0], 0.02352, 5e-6);
+    EXPECT_DOUBLE_EQ(a.vM[1], 0.0);
+    EXPECT_NEAR(a.stress, 0.18015, 5e-6);
+    // Flush corner, P 60 k, soil in tension: b1 = b2 = 22.25, Ac 378.25, c_AB = b1^2 d / (2 Ac) =
+    // 5.5625, e = 22.25 - 5.5625 - 9 = 7.6875, Jc = 20,645 in4; both directions carry
+    // 0.4 x 60 x 7.6875 x 5.5625 / 20,645 = 0.04971 and the stress is 0.15863 + 2 x 0.04971.
+    punching_section corner{3, 0, 0, 0, 0, 18, 18, 8.5, 378.25};
+    const punching_stress c = pedestal_punching_stress(corner, 60.0, 0.0, 0.0);
+    EXPECT_NEAR(c.Jc[0], 20645.0, 1.0);
+    EXPECT_NEAR(c.Jc[1], 20645.0, 1.0);
+    EXPECT_NEAR(c.vu, 0.15863, 5e-6);
+    EXPECT_NEAR(c.vM[0], 0.04971, 5e-6);
+    EXPECT_NEAR(c.vM[1], 0.04971, 5e-6);
+    EXPECT_NEAR(c.stress, 0.25805, 5e-6);
+}
+
+TEST(pedestal_punching_stress, edge_kinds_swap_between_directions)
+{
+    // Kind 2 (open across local z) in direction 1 is kind 4 in direction 2: with a square owner
+    // and the edge distances swapped the two directions of kind 2 and kind 4 mirror each other.
+    const punching_section two{2, 180, 0, 0, 6, 18, 18, 8.5, 705.5};
+    const punching_section four{4, 180, 0, 6, 0, 18, 18, 8.5, 705.5};
+    const punching_stress a = pedestal_punching_stress(two, 100.0, 300.0, 200.0);
+    const punching_stress b = pedestal_punching_stress(four, 100.0, 200.0, 300.0);
+    EXPECT_NEAR(a.Jc[0], b.Jc[1], 1e-9);
+    EXPECT_NEAR(a.Jc[1], b.Jc[0], 1e-9);
+    EXPECT_NEAR(a.stress, b.stress, 1e-12);
+}
+
+TEST(pedestal_dowels, development_lengths_and_modulus_by_code)
+{
+    // Code 1, fy 60, f'c 4, db 1: max(20 x 60 / sqrt(4000), 0.3 x 60) = 18.97 in.
+    EXPECT_NEAR(dowel_compression_length(1, 60, 4, 1.0, 1.0, -1), 1200.0 / std::sqrt(4000.0), 1e-12);
+    EXPECT_NEAR(dowel_compression_length(1, 60, 4, 1.0, 1.0, -1), 18.97, 0.005);
+    // Code 16 with lambda 0.75: 18.97 / 0.75 = 25.3 in.
+    EXPECT_NEAR(dowel_compression_length(16, 60, 4, 1.0, 0.75, -1), 25.3, 0.005);
+    // Code 14: max(0.24 x 413.7 x 25.4 / sqrt(27.58), 0.044 x 413.7 x 25.4) / 25.4 = 18.9 in.
+    EXPECT_NEAR(dowel_compression_length(14, 60, 4, 1.0, 1.0, -1), 0.24 * 413.688 / std::sqrt(27.5792), 1e-9);
+    EXPECT_NEAR(dowel_compression_length(14, 60, 4, 1.0, 1.0, -1), 18.9, 0.05);
+    // A code without a rule keeps what it was given.
+    EXPECT_DOUBLE_EQ(dowel_compression_length(5, 60, 4, 1.0, 1.0, 12.5), 12.5);
+    // Ec fallback at f'c 4 ksi: 145 pcf gives 33 x 145^1.5 x sqrt(4000) = 3,644 ksi; 160 pcf gives
+    // 57,000 x sqrt(4000) = 3,605 ksi.
+    EXPECT_NEAR(pedestal_modulus_fallback(16, 145, 4, 0), 33.0 * std::pow(145.0, 1.5) * std::sqrt(4000.0) / 1000, 1e-9);
+    EXPECT_NEAR(pedestal_modulus_fallback(16, 145, 4, 0), 3644, 0.5);
+    EXPECT_NEAR(pedestal_modulus_fallback(16, 160, 4, 0), 3605, 0.5);
+    EXPECT_DOUBLE_EQ(pedestal_modulus_fallback(5, 145, 4, 3000), 3000);
+}
+
+class pedestal_step : public element_design_test {
+protected:
+    void SetUp() override
+    {
+        element_design_test::SetUp();
+        rule().rebar_ints[1] = 5;  // #8 slab bottom bars: d = 12 - 3 - 0.5 = 8.5
+        rule().rebar_ints[5] = 5;  // #8 pedestal bars
+        rule().rebar_ints[6] = 0;  // #3 ties
+        rule().rebar_value_c = 1.5;
+        slab(0, 0, 400, 400, 12);
+    }
+};
+
+// A point load "Y" of 150 k at an interior pedestal; dead category factor 1, soil 2.0 ksf and
+// the slab's own 150 pcf x 1 ft = 0.15 ksf: Vu = 150 - 26.5^2 (2.0 - 0.15) / 144.
+TEST_F(pedestal_step, interior_pedestal_under_a_point_load)
+{
+    const int32_t at = point(200, 200, " P7 ");
+    pedestal(at, "CRECT18X18");
+    point_load(at, 0, 'Y', 150.0);
+    combination(0, {{0, 1.0}});
+    solved(0, 2.0 / 144.0);
+    pedestal_punching_check();
+    ASSERT_EQ(fnd_pedestal_results.size(), 1u);
+    const pedestal_result& r = fnd_pedestal_results[0];
+    EXPECT_EQ(r.block.perimeter_kind, 1);
+    EXPECT_DOUBLE_EQ(r.block.d, 8.5);
+    EXPECT_EQ(r.block.governing, 1);
+    const double Vu = 150.0 - 26.5 * 26.5 * (2.0 - 0.15) / 144.0;
+    EXPECT_NEAR(r.Vu, Vu, 1e-9);
+    EXPECT_NEAR(r.stress, Vu / 901.0, 1e-12);
+    EXPECT_NEAR(r.capacity, 0.75 * 4.0 * std::sqrt(4000.0) / 1000.0, 1e-12);
+    EXPECT_NEAR(r.gamma_v1, 0.4, 1e-12);
+    // Dowels: embedment 12 - 3 - 2 x 1 - 1 = 6 in, l_dc of a #8 = 18.97 in under ACI 318-11.
+    EXPECT_NEAR(r.design_values[2], 6.0, 1e-12);
+    EXPECT_NEAR(r.design_values[1], 1200.0 / std::sqrt(4000.0), 1e-9);
+    EXPECT_EQ(r.designed, 1);
+}
+
+// A line load offset along global X only (plan z) reaches MZ alone; with the pedestal turned by
+// 90 degrees it becomes -M2... here unturned: M1 = MX = 0 and M2 = MZ.
+TEST_F(pedestal_step, load_offset_along_global_x_reaches_mz)
+{
+    const int32_t at = point(200, 200, "P1");
+    pedestal(at, "CRECT18X18");
+    // A line of 2 k/in from plan (196, 204) to (204, 204): 16 k at 4 in along plan z (global X).
+    fnd_line_load& l = fnd_line_loads[fnd_line_load_count++];
+    init_fnd_line_load(&l);
+    l.category = 1;
+    l.start_point = point(196, 204);
+    l.end_point = point(204, 204);
+    l.start_magnitude = l.end_magnitude = 2.0;
+    combination(0, {{1, 1.0}});
+    fnd_pedestal_results.assign(1, pedestal_result{});
+    int32_t n = 0;
+    double xs[16], zs[16];
+    pedestal_corners(0, &n, zs, xs, 0);
+    double P, MX, MZ, qsw;
+    pedestal_footprint_loads(0, 0, xs, zs, n, &P, &MX, &MZ, &qsw, 1);
+    EXPECT_DOUBLE_EQ(P, 16.0);
+    EXPECT_DOUBLE_EQ(MX, 0.0);
+    EXPECT_DOUBLE_EQ(MZ, -64.0);
+    // Half of a line from the inside out counts, without moment: 2 k/in over 5 of 10 in.
+    l.end_point = point(210, 204);
+    l.start_point = point(200, 204);
+    l.end_magnitude = -2.0;
+    pedestal_footprint_loads(0, 0, xs, zs, n, &P, &MX, &MZ, &qsw, 1);
+    // Intensity 2 to -2 over 10 in; the inside part runs to 9 in: integral 2 x 9 - 4 x 81/200.
+    EXPECT_NEAR(P, 2.0 * 9.0 - 4.0 * 0.81 * 10.0 / 2.0, 1e-12);
+    EXPECT_DOUBLE_EQ(MZ, 0.0);
+}
+
+TEST_F(pedestal_step, area_load_and_horizontal_force_moments)
+{
+    const int32_t at = point(200, 200, "P1");
+    pedestal(at, "CRECT18X18", 24);
+    // An area load of 0.1 ksi over plan x 200..220 (global Z), z 190..210: the overlap with the
+    // footprint 191..209 is 9 x 18 in at x 204.5: F = 16.2 k, MX = 4.5 x 16.2.
+    fnd_area_load& a = fnd_area_loads[fnd_area_load_count++];
+    init_fnd_area_load(&a);
+    a.category = 1;
+    a.magnitude = 0.1;
+    const int32_t pts[4] = {point(200, 190), point(220, 190), point(220, 210), point(200, 210)};
+    std::memcpy(a.points, pts, sizeof pts);
+    a.point_count = 4;
+    // A horizontal 10 k along global X at the pedestal: lever t/2 + H = 30 in in mode 1, 24 in mode 3.
+    point_load(at, 1, 'X', 10.0);
+    combination(0, {{1, 1.0}});
+    fnd_pedestal_results.assign(1, pedestal_result{});
+    int32_t n = 0;
+    double xs[16], zs[16];
+    pedestal_corners(0, &n, zs, xs, 0);
+    double P, MX, MZ, qsw;
+    pedestal_footprint_loads(0, 0, xs, zs, n, &P, &MX, &MZ, &qsw, 1);
+    EXPECT_NEAR(P, 16.2, 1e-12);
+    EXPECT_NEAR(MX, 4.5 * 16.2, 1e-9);
+    EXPECT_NEAR(MZ, -300.0, 1e-9);
+    pedestal_footprint_loads(0, 0, xs, zs, n, &P, &MX, &MZ, &qsw, 3);
+    EXPECT_NEAR(MZ, -240.0, 1e-9);
+    pedestal_footprint_loads(0, 0, xs, zs, n, &P, &MX, &MZ, &qsw, 2);
+    EXPECT_DOUBLE_EQ(MZ, 0.0);
+}
+
+TEST_F(pedestal_step, pedestals_without_a_check_are_reported)
+{
+    const int32_t on_beam = point(100, 100, "B1");
+    pedestal(on_beam, "CRECT18X18");
+    fnd_beam& beam = fnd_beams[fnd_beam_count++];
+    init_fnd_member(&beam);
+    beam.start_point = on_beam;
+    beam.end_point = point(100, 300);
+    pedestal(point(600, 600, "F1"), "CRECT18X18");  // over no slab: neither designed nor checked
+    combination(0, {{0, 1.0}});
+    solved(0);
+    pedestal_punching_check();
+    EXPECT_EQ(warnings(), (std::vector<std::string>{
+                              "Pedestal at B1 no punching shear check for pedestals on beams",
+                              "Pedestal at F1 could not find a punching shear perimeter; no punching shear check done"}));
+    EXPECT_EQ(fnd_pedestal_results[1].designed, 0);
+    EXPECT_EQ(fnd_pedestal_results[1].block.governing, -1);
+    EXPECT_DOUBLE_EQ(fnd_pedestal_results[1].stress, 0.0);
+}
+
+}  // namespace
