@@ -4,8 +4,13 @@
 
 #include "core/product_variant.h"
 #include "design/bar_size_table.h"
+#include "sections/design_lists/design_lists.h"
+#include "sections/shapes/shape_db_defaults_file.h"
+#include "sections/shapes/shape_dialog_state.h"
 #include "settings/global_defaults_file.h"
 #include "settings/global_params.h"
+#include "settings/settings_values.h"
+#include "settings/shape_database_globals.h"
 
 namespace {
 
@@ -34,7 +39,7 @@ void apply_product_limits(global_params_record& g)
 
 }  // namespace
 
-// Of the other defaults only the bar size table is built so far.
+// Of the other defaults only the bar size table and the shape database defaults are built so far.
 void load_defaults(int32_t)
 {
     set_builtin_global_params();
@@ -42,10 +47,19 @@ void load_defaults(int32_t)
     apply_product_limits(global_params);
     init_rebar_data();
     global_params.reactions_factored = 0;
+    set_builtin_shape_db_defaults();
+    read_old_dbtyp_defaults();
+    read_dbtype_defaults();
 }
 
 void read_saved_drawing_grids() {}
 void load_databases() {}
-void load_redesign_lists() {}
+void load_redesign_lists()
+{
+    // The lists draw their shapes from the shape databases: nothing without them.
+    if (product_variant == 3 || loaded_shape_count == 0)
+        return;
+    read_design_list_folder(program_settings.designlistpath, product_variant == 0, family_current_shape_db);
+}
 void rename_clashing_db_shapes() {}
 void set_default_section_sets() {}
