@@ -201,3 +201,10 @@ void shape_slot_unit(shape_slot_kind kind, const char* dimension_label, char* te
     }
     std::snprintf(text, size, "%.4s%s", dimension_label ? dimension_label : "", power);
 }
+
+void material_family_name(int32_t family, char* name)
+{
+    static const char* names[] = {"General",  "Hot Rolled", "Cold Formed",    "Wood",          "Masonry",
+                                  "Concrete", "Aluminum",   "Steel Products", "Wood Products", "Online"};
+    std::snprintf(name, 15, "%s", family >= 0 && family <= 9 ? names[family] : "  ");
+}

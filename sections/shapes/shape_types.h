@@ -52,3 +52,7 @@ double shape_slot_divisor(shape_slot_kind kind, double f);
 // The unit text of a kind beside the dimension label ("in", "cm" or "mm"): "in^2", "deg",
 // "(factor)" ...; at most 15 characters.
 void shape_slot_unit(shape_slot_kind kind, const char* dimension_label, char* text, int32_t size);
+
+// The display name of a material family code 0-9 ("General", "Hot Rolled" ... "Online") into a
+// text of at least 15 characters; two blanks for any other code.
+void material_family_name(int32_t family, char* name);
