@@ -16,3 +16,20 @@ const char* shape_db_display_name(int32_t row)
     constexpr int32_t named = static_cast<int32_t>(sizeof names / sizeof names[0]);
     return row >= 0 && row < named ? names[row] : "";
 }
+
+int32_t shapes_modified = 0;
+
+namespace {
+int32_t db_modified[shape_db_table_rows] = {};
+}
+
+void mark_shape_db_modified(int32_t row)
+{
+    if (row >= 0 && row < shape_db_table_rows)
+        db_modified[row] = 1;
+}
+
+int32_t shape_db_modified(int32_t row)
+{
+    return row >= 0 && row < shape_db_table_rows ? db_modified[row] : 0;
+}

@@ -19,3 +19,9 @@ extern int32_t family_current_shape_db[10];
 
 // Shape records loaded from the databases; 0 until the shape database loader fills them.
 extern int32_t loaded_shape_count;
+
+// 1 once any database shape was added, edited, renamed or deleted since the program started.
+extern int32_t shapes_modified;
+// The modified flag of a shape database row (rows outside the table are ignored).
+void mark_shape_db_modified(int32_t row);
+int32_t shape_db_modified(int32_t row);
