@@ -7,6 +7,9 @@
 #include <string>
 
 #include "app/drawing_resources.h"
+#include "app/frame_dialogs.h"
+#include "commands/shape_dialogs/shape_page_print.h"
+#include "resources/program_resources.h"
 #include "core/error_state.h"
 #include "platform/print.h"
 #include "platform/testing_print.h"
@@ -25,6 +28,7 @@ class shape_page : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        register_program_resources();
         create_fonts();
         plat_set_printer_folder(folder_.path().c_str());
         alloc_shape_records();
@@ -159,6 +163,52 @@ TEST_F(shape_page, a_tapered_flange_prints_two_titled_columns)
     // Start area 29 and end area 34 in^2 (2 x 10 x 1 + web 18 or 28 x 0.5).
     EXPECT_NE(text.find("29"), std::string::npos) << text;
     EXPECT_NE(text.find("34"), std::string::npos) << text;
+}
+
+// A click on the monitor's Cancel while the page is being printed: the message waits in the
+// queue until the printer lets the interface run at the page's end.
+LRESULT CALLBACK cancel_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_APP && printing_dialog_window)
+        SendMessage(printing_dialog_window, WM_COMMAND, IDCANCEL, 0);
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+size_t pdf_files(const std::string& folder)
+{
+    size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        n += entry.path().extension() == ".pdf";
+    return n;
+}
+
+TEST_F(shape_page, the_print_job_writes_one_page_and_a_cancel_leaves_no_file)
+{
+    if (!poppler_available())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    double props[24] = {};
+    props[0] = 4, props[1] = 2, props[3] = 2, props[6] = props[7] = 1.3, props[10] = 2.2;
+    props[8] = props[9] = 2;
+    edit_shape("BAR2X2", 8, 1, props);
+
+    print_shape_page_job(dialog_, CreateDC(nullptr, PLAT_PRINTER_NAME, nullptr, nullptr), PLAT_PRINTER_NAME);
+    EXPECT_EQ(pdf_files(folder_.path()), 1u);
+    EXPECT_EQ(printing_dialog_window, nullptr);  // the monitor is closed
+    EXPECT_TRUE(IsWindowEnabled(dialog_));
+
+    WNDCLASS window_class{};
+    window_class.lpfnWndProc = cancel_window_proc;
+    window_class.lpszClassName = "ShapePageCancel";
+    RegisterClass(&window_class);
+    HWND canceller = CreateWindowEx(0, "ShapePageCancel", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                    nullptr);
+    PostMessage(canceller, WM_APP, 0, 0);
+    print_shape_page_job(dialog_, CreateDC(nullptr, PLAT_PRINTER_NAME, nullptr, nullptr), PLAT_PRINTER_NAME);
+    EXPECT_EQ(print_cancelled, 1);
+    EXPECT_EQ(pdf_files(folder_.path()), 1u);  // the cancelled document left nothing
+    EXPECT_TRUE(IsWindowEnabled(dialog_));
+    DestroyWindow(canceller);
+    print_cancelled = 0;
 }
 
 } // namespace
