@@ -6,6 +6,7 @@
 
 #include "app/drawing_resources.h"
 #include "app/error_dialog.h"
+#include "app/help_launcher.h"
 #include "commands/shape_dialogs/edit_shape_reading.h"
 #include "commands/shape_dialogs/shape_page_print.h"
 #include "core/error_state.h"
@@ -17,6 +18,7 @@
 #include "sections/shapes/section_properties.h"
 #include "sections/shapes/shape_dialog_state.h"
 #include "sections/shapes/shape_types.h"
+#include "settings/product_setup.h"
 #include "settings/shape_records.h"
 #include "units/unit_factors.h"
 #include "units/unit_labels.h"
@@ -30,6 +32,7 @@ constexpr int calc_button = 7031;
 constexpr int print_button = 7076;
 constexpr int help_button = 3052;
 constexpr int first_calc_static = 7200;
+constexpr int32_t edit_shape_help_context = 232;
 
 bool tapered() { return cur_shape_type == 91; }
 
@@ -251,6 +254,9 @@ INT_PTR CALLBACK edit_shape_dialog_proc(HWND dialog, UINT message, WPARAM wparam
 {
     switch (message) {
     case WM_INITDIALOG: return on_init(dialog);
+    case WM_HELP:
+        SendMessage(dialog, WM_COMMAND, help_button, 0);
+        return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wparam)) {
         case IDOK: on_ok(dialog); return TRUE;
@@ -258,6 +264,7 @@ INT_PTR CALLBACK edit_shape_dialog_proc(HWND dialog, UINT message, WPARAM wparam
         case clear_button: on_clear(dialog); return TRUE;
         case calc_button: on_calc(dialog); return TRUE;
         case print_button: on_print(dialog); return TRUE;
+        case help_button: show_help_topic(mdi_client_window, help_file_path, 15, edit_shape_help_context); return TRUE;
         default: return FALSE;
         }
     }
