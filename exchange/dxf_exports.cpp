@@ -2,19 +2,25 @@
 
 #include <cstdio>
 
+#include "exchange/dxf/dxf_writer.h"
+
 namespace {
 
-// A file other programs accept as a drawing with nothing in it.
+// A file other programs accept as a drawing with nothing in it, put in place only once whole.
 int32_t write_empty_dxf(const char* path)
 {
     if (!path || !path[0])
         return 0;
-    FILE* file = std::fopen(path, "wb");
+    dxf_output output(path);
+    std::FILE* file = output.file();
     if (!file)
         return 0;
-    const int written = std::fputs("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n", file);
-    const int closed = std::fclose(file);
-    return written >= 0 && closed == 0 ? 1 : 0;
+    write_dxf_section_start(file, "BLOCKS");
+    write_dxf_section_end(file);
+    write_dxf_section_start(file, "ENTITIES");
+    write_dxf_section_end(file);
+    write_dxf_eof(file);
+    return output.commit() ? 1 : 0;
 }
 
 } // namespace

@@ -185,3 +185,11 @@ BEGIN
     DEFPUSHBUTTON "OK", IDOK, 40, 36, 50, 14
     PUSHBUTTON "Cancel", IDCANCEL, 110, 36, 50, 14
 END
+
+// The Edit Shape dialog makes every control itself and sizes its window by the shape type.
+DIALOG EditShape_Dialog 0 0 10 10
+STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "Edit Shape"
+FONT 8 "Helv"
+BEGIN
+END

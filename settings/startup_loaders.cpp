@@ -4,10 +4,15 @@
 
 #include "core/product_variant.h"
 #include "design/bar_size_table.h"
+#include "sections/design_lists/design_lists.h"
+#include "sections/shapes/shape_db_defaults_file.h"
+#include "sections/shapes/shape_dialog_state.h"
 #include "settings/drawing_grid_settings.h"
 #include "settings/global_defaults_file.h"
 #include "settings/global_params.h"
 #include "settings/plot_options_file.h"
+#include "settings/settings_values.h"
+#include "settings/shape_database_globals.h"
 
 namespace {
 
@@ -36,7 +41,8 @@ void apply_product_limits(global_params_record& g)
 
 }  // namespace
 
-// Of the other defaults the bar size table, the plot options and the drawing grid are built so far.
+// Of the other defaults the bar size table, the plot options, the drawing grid and the shape
+// database defaults are built so far.
 void load_defaults(int32_t)
 {
     set_builtin_global_params();
@@ -46,10 +52,19 @@ void load_defaults(int32_t)
     global_params.reactions_factored = 0;
     init_plot_options();
     set_drawing_grid_defaults();
+    set_builtin_shape_db_defaults();
+    read_old_dbtyp_defaults();
+    read_dbtype_defaults();
 }
 
 void read_saved_drawing_grids() {}
 void load_databases() {}
-void load_redesign_lists() {}
+void load_redesign_lists()
+{
+    // The lists draw their shapes from the shape databases: nothing without them.
+    if (product_variant == 3 || loaded_shape_count == 0)
+        return;
+    read_design_list_folder(program_settings.designlistpath, product_variant == 0, family_current_shape_db);
+}
 void rename_clashing_db_shapes() {}
 void set_default_section_sets() {}

@@ -1,0 +1,145 @@
+#include "commands/shape_dialogs/edit_shape_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/drawing_resources.h"
+#include "core/error_state.h"
+#include "core/text_fields.h"
+#include "model/material_tables.h"
+#include "platform/testing.h"
+#include "resources/program_resources.h"
+#include "sections/design_lists/design_lists.h"
+#include "sections/shapes/shape_dialog_state.h"
+#include "settings/shape_records.h"
+#include "units/unit_factors.h"
+#include "units/unit_labels.h"
+
+namespace {
+
+std::string padded(const char* text)
+{
+    char name[33];
+    std::snprintf(name, sizeof name, "%s", text);
+    pad_text(name, label_length);
+    return name;
+}
+
+std::string box_text(HWND dialog, int id)
+{
+    char text[100] = "";
+    GetDlgItemText(dialog, id, text, sizeof text);
+    return text;
+}
+
+class edit_shape_dialog : public ::testing::Test {
+protected:
+    plat_test_session session_;
+
+    void SetUp() override
+    {
+        register_program_resources();
+        create_fonts();
+        alloc_shape_records();
+        allocate_material_tables();
+        reset_material_tables();
+        section_dimension_factor = 1;
+        std::strcpy(dimension_unit_label, "in");
+        shape_count = 1;
+        std::memcpy(shapename[1].data(), padded("W12X26").c_str(), 33);
+        db_parms[1] = {};
+        db_parms[1].shape_type = 1;
+        db_parms[1].db_index = 5;
+        db_parms[1].material_family = 1;
+        const int32_t slots[] = {1, 3, 4, 2, 0, 7, 6, 10, 9, 8, 11, 12, 13, 5, 16, 19};
+        const double values[] = {12.2, 6.49, 0.38, 0.23, 7.65, 17.3, 204, 0.3, 8.17, 37.2, 607, 18.9, 12, 1.72, 0.68, 1};
+        for (int i = 0; i < 16; ++i)
+            db_parms[1].props[slots[i]] = values[i];
+        HR_section_set_count = 1;
+        init_section_set(&HR_section_set_data[0], 1);
+        std::snprintf(HR_section_set_data[0].shape, label_size, "%s", padded("W12X26").c_str());
+        rdsn_list_data[0] = std::make_unique<design_list>();
+        std::snprintf(rdsn_list_data[0]->name, 33, "%s", padded("MYLIST").c_str());
+        design_list_count = 1;
+        std::snprintf(edit_shape_name, sizeof edit_shape_name, "W12X26");
+        cur_shape_type = 1;
+        cur_shape_family = 1;
+        cur_shape_db = 5;
+        error_id = 0;
+    }
+    void TearDown() override
+    {
+        rdsn_list_data[0].reset();
+        design_list_count = 0;
+        shape_count = 0;
+        HR_section_set_count = 0;
+        delete_fonts();
+        error_id = 0;
+    }
+};
+
+TEST_F(edit_shape_dialog, shows_the_shape_and_stores_a_changed_area)
+{
+    std::string depth, name, area_unit;
+    bool has_ok = false;
+    plat_when_dialog("EditShape_Dialog", [&](HWND dialog) {
+        depth = box_text(dialog, 7052);
+        name = box_text(dialog, 7038);
+        has_ok = GetDlgItem(dialog, IDOK) != nullptr;
+        SetDlgItemText(dialog, 7200, "8");
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(run_edit_shape_dialog(nullptr), 1);
+    EXPECT_EQ(depth, "12.2");
+    EXPECT_EQ(name, "W12X26");
+    EXPECT_TRUE(has_ok);
+    EXPECT_EQ(db_parms[1].props[0], 8);
+    EXPECT_EQ(HR_section_set_data[0].area, 8);
+    EXPECT_EQ(HR_section_set_data[0].inertia_b, 204);
+    EXPECT_EQ(edit_shape_name_changed, 0);
+}
+
+TEST_F(edit_shape_dialog, a_design_list_name_is_refused_and_the_dialog_stays_open)
+{
+    bool error_shown = false;
+    plat_when_dialog("EditShape_Dialog", [&](HWND dialog) {
+        SetDlgItemText(dialog, 7038, "MYLIST");
+        plat_when_dialog("ERRORDLG", [&](HWND error) {
+            error_shown = true;
+            SendMessage(error, WM_COMMAND, IDOK, 0);
+        });
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(IsWindow(dialog));
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(run_edit_shape_dialog(nullptr), 0);
+    EXPECT_TRUE(error_shown);
+    EXPECT_EQ(error_id, 0);
+    EXPECT_EQ(std::string(shapename[1].data()), padded("W12X26"));
+    EXPECT_EQ(std::string(HR_section_set_data[0].shape), padded("W12X26"));
+}
+
+TEST_F(edit_shape_dialog, view_only_shapes_have_no_ok)
+{
+    EXPECT_EQ(shape_view_only(32, 1, 1), 1);
+    EXPECT_EQ(shape_view_only(3, 1, 1), 1);
+    EXPECT_EQ(shape_view_only(3, 0, 99), 0);
+    EXPECT_EQ(shape_view_only(28, 2, 206), 1);
+    EXPECT_EQ(shape_view_only(28, 2, 200), 0);
+    cur_shape_db = 32;
+    std::string cancel;
+    bool has_ok = true;
+    plat_when_dialog("EditShape_Dialog", [&](HWND dialog) {
+        has_ok = GetDlgItem(dialog, IDOK) != nullptr;
+        cancel = box_text(dialog, IDCANCEL);
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(run_edit_shape_dialog(nullptr), 0);
+    EXPECT_FALSE(has_ok);
+    EXPECT_EQ(cancel, "Close");
+}
+
+} // namespace
