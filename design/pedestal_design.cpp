@@ -35,6 +35,23 @@
 
 namespace {
 
+// The footing pedestal design's input for a pedestal b x h of `height`, with the bars, ties and
+// cover of `rule` (cover in section-dimension units times dim).
+void set_pedestal_design_input(double b, double h, double height, const design_rule_record& rule, double dim, double fc,
+                               double Ec, double fy)
+{
+    pedestal_design_input = {};
+    pedestal_design_input.b = b;
+    pedestal_design_input.h = h;
+    pedestal_design_input.height = height;
+    pedestal_design_input.cover = rule.rebar_value_c * dim;
+    pedestal_design_input.fc = fc;
+    pedestal_design_input.Ec = Ec;
+    pedestal_design_input.fy = fy;
+    pedestal_design_input.bar_size = rule.rebar_ints[5];
+    pedestal_design_input.tie_size = rule.rebar_ints[6];
+}
+
 constexpr double pi = 3.14159265358979323846;
 constexpr double light_density = 6.655092592592593e-05;  // kip/in^3, 115 pcf
 constexpr double mpa_per_ksi = 6.8948;
@@ -192,16 +209,7 @@ void design_pedestals()
         const double lambda = pedestal_lambda(m);
         const design_rule_record& rule = slab_design_rule(ped.design_rule);
         const double weight = W * D * H * density;
-        pedestal_design_input = {};
-        pedestal_design_input.b = W;
-        pedestal_design_input.h = D;
-        pedestal_design_input.height = H;
-        pedestal_design_input.cover = rule.rebar_value_c * dim;
-        pedestal_design_input.fc = fc;
-        pedestal_design_input.Ec = Ec;
-        pedestal_design_input.fy = fy;
-        pedestal_design_input.bar_size = rule.rebar_ints[5];
-        pedestal_design_input.tie_size = rule.rebar_ints[6];
+        set_pedestal_design_input(W, D, H, rule, dim, fc, Ec, fy);
         stress_block_kind = shape == shape_concrete_round ? circular_pedestal_kind : shape_concrete_rectangle;
         int32_t n = 0;
         double xs[16], zs[16];
@@ -296,16 +304,7 @@ void pile_cap_design_check()
         if (Ec <= 0.0)
             Ec = pedestal_modulus_fallback(code, gamma * 1000.0 * 1728.0, fc, Ec);
         const design_rule_record& rule = slab_design_rule(cd.design_rule);
-        pedestal_design_input = {};
-        pedestal_design_input.b = bx;
-        pedestal_design_input.h = bz;
-        pedestal_design_input.height = hp;
-        pedestal_design_input.cover = rule.rebar_value_c * dim;
-        pedestal_design_input.fc = fc;
-        pedestal_design_input.Ec = Ec;
-        pedestal_design_input.fy = fy;
-        pedestal_design_input.bar_size = rule.rebar_ints[5];
-        pedestal_design_input.tie_size = rule.rebar_ints[6];
+        set_pedestal_design_input(bx, bz, hp, rule, dim, fc, Ec, fy);
         stress_block_kind = shape_concrete_rectangle;
         const double Wp = bx * bz * hp * gamma;
         double ax[3], ay[3], az[3];

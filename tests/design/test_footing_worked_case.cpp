@@ -34,16 +34,7 @@ protected:
     {
         footing_test::SetUp();
 
-        // 18 x 18 in pedestal of height 0, no overburden, 4 to 12 ft by 0.5 ft, square, 24 in.
-        init_footing(&definition_);
-        std::snprintf(definition_.label, sizeof definition_.label, "F1");
-        definition_.max_length = definition_.max_width = 12.0;
-        definition_.min_length = definition_.min_width = 4.0;
-        definition_.lw_increment = 0.5;
-        definition_.max_thickness = definition_.min_thickness = 24.0;
-        definition_.thick_increment = 0.0;
-        definition_.ped_x = definition_.ped_z = 18.0;
-        definition_.option_a = 1;  // Force Square
+        define_v1_footing();
 
         fresh_record();
     }

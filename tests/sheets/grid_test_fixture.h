@@ -19,6 +19,7 @@
 #include "settings/settings_values.h"
 #include "sheets/grid_definitions.h"
 #include "sheets/grid_window.h"
+#include "sheets/sheet_cells.h"
 #include "sheets/sheet_rows.h"
 #include "sheets/spreadsheet_open.h"
 #include "tests/support/program/fnd_state.h"
@@ -53,6 +54,16 @@ inline void add_points(int32_t n)
         p.x = 10.0 + k;
         p.z = 20.0 + k;
     }
+}
+
+// The text an input sheet shows in a cell.
+inline std::string input_cell(int32_t table, int32_t row, int32_t column)
+{
+    char text[200] = {};
+    COLORREF colour = 0;
+    int32_t name = 0;
+    input_cell_texts(grid_definition_of(table), row, column, 0, text, &colour, &name);
+    return text;
 }
 
 inline std::string trimmed(const char* text, int width = 32)

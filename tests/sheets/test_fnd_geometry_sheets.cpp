@@ -62,14 +62,7 @@ void build_small_model()
     b.design_rule = -1;
 }
 
-std::string cell(int32_t table, int32_t row, int32_t column)
-{
-    char text[200] = {};
-    COLORREF colour = 0;
-    int32_t name = 0;
-    input_cell_texts(grid_definition_of(table), row, column, 0, text, &colour, &name);
-    return text;
-}
+std::string cell(int32_t table, int32_t row, int32_t column) { return grid_test::input_cell(table, row, column); }
 
 struct commit_case {
     const char* name;
