@@ -301,19 +301,9 @@ void pedestal_punching_checks()
     for (int32_t i = 0; i < fnd_pedestal_count && i < static_cast<int32_t>(fnd_pedestal_results.size()); ++i) {
         pedestal_result& r = fnd_pedestal_results[static_cast<size_t>(i)];
         const fnd_pedestal& ped = fnd_pedestals[i];
-        char text[warning_text_length + 1];
         if (r.block.perimeter_kind == 0) {
-            const std::string label = point_label(ped.point);
-            if (r.block.flags & punching_flag_on_beam) {
-                std::snprintf(text, sizeof text, "Pedestal at %s no punching shear check for pedestals on beams", label.c_str());
-                add_warning_message(text);
-            }
-            if (r.block.flags & punching_flag_no_perimeter) {
-                std::snprintf(text, sizeof text,
-                              "Pedestal at %s could not find a punching shear perimeter; no punching shear check done",
-                              label.c_str());
-                add_warning_message(text);
-            }
+            warn_no_punching_check(r.block, ped.point, "Pedestal at %s no punching shear check for pedestals on beams",
+                                   "Pedestal at %s could not find a punching shear perimeter; no punching shear check done");
             continue;
         }
         double D, W;

@@ -227,18 +227,8 @@ void pile_punching_all()
         r.pile_def = s.definition - fnd_footing_def_count;
         const pile_def* p = pile_of_row(rows[k]);
         if (r.block.perimeter_kind == 0) {
-            char text[warning_text_length + 1];
-            const std::string label = point_label(s.point);
-            if (r.block.flags & punching_flag_on_beam) {
-                std::snprintf(text, sizeof text, "Pile at %s no punching shear check for piles under beams", label.c_str());
-                add_warning_message(text);
-            }
-            if (r.block.flags & punching_flag_no_perimeter) {
-                std::snprintf(text, sizeof text,
-                              "Pile at %s could not find a punching shear perimeter; no punching shear check done.",
-                              label.c_str());
-                add_warning_message(text);
-            }
+            warn_no_punching_check(r.block, s.point, "Pile at %s no punching shear check for piles under beams",
+                                   "Pile at %s could not find a punching shear perimeter; no punching shear check done.");
             continue;
         }
         const int32_t slab = r.block.slab;

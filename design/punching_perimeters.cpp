@@ -2,9 +2,12 @@
 #include "design/element_plan.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "analysis/fnd_plan_outlines.h"
 #include "core/progress.h"
+#include "core/warning_log.h"
 #include "floor/plan_segment_geometry.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
@@ -411,5 +414,20 @@ void perimeter_dimensions(int32_t type)
             pile.block.d = owner.d;
             finish(owner.D, owner.W, pile.block);
         });
+    }
+}
+
+void warn_no_punching_check(const punching_block& block, int32_t point, const char* on_beam_text,
+                            const char* no_perimeter_text)
+{
+    const std::string label = point_label(point);
+    char text[warning_text_length + 1];
+    if (block.flags & punching_flag_on_beam) {
+        std::snprintf(text, sizeof text, on_beam_text, label.c_str());
+        add_warning_message(text);
+    }
+    if (block.flags & punching_flag_no_perimeter) {
+        std::snprintf(text, sizeof text, no_perimeter_text, label.c_str());
+        add_warning_message(text);
     }
 }

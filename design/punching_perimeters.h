@@ -63,6 +63,11 @@ void pedestal_corners(int32_t i, int32_t* n_out, double* zs, double* xs, int32_t
 // A working polygon of the n vertices with its bounds; the caller frees it.
 polygon_record* make_polygon(const double* xs, const double* zs, int32_t n);
 
+// The warnings of an owner left without a punching check: one for an owner on a beam, one for an
+// owner without a perimeter; each text takes the owner's point label.
+void warn_no_punching_check(const punching_block& block, int32_t point, const char* on_beam_text,
+                            const char* no_perimeter_text);
+
 // Pedestal size in inches from its shape: D along local z, W along local x; a round one as the
 // square of equal perimeter. *kind gets the shape kind (250, 251).
 void pedestal_size(int32_t i, double* D, double* W, int32_t* kind);
