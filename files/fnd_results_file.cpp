@@ -302,14 +302,25 @@ static void write_design_strips_and_cuts(results_out& out)
     write_text(out, "[END_DESIGN_CUTS]\n\n");
 }
 
-// Pile cap, pile, slab stability and retaining wall results are not kept by this program yet;
-// their sections say so with a count of 0.
+// One record per slab when the overturning and sliding check ran for every slab; otherwise none.
+static void write_slab_stability(results_out& out)
+{
+    const bool checked = fnd_slab_count > 0 && static_cast<int32_t>(fnd_slab_stability.size()) >= fnd_slab_count;
+    write_textf(out, "[SLAB_STABILITY_RESULTS] <%d>\n", checked ? fnd_slab_count : 0);
+    for (int32_t i = 0; checked && i < fnd_slab_count && out.ok; ++i)
+        write_slab_stability_results_record(out, fnd_slab_stability[static_cast<size_t>(i)], fnd_LC_count);
+    write_text(out, "[END_SLAB_STABILITY_RESULTS]\n\n");
+}
+
+// Pile cap, pile and retaining wall results are not written by this program yet; their sections
+// say so with a count of 0.
 static void write_design_sections(results_out& out)
 {
     write_design_strips_and_cuts(out);
     write_footings(out);
-    for (const char* name : {"PILECAP_RESULTS", "PILE_RESULTS", "SLAB_STABILITY_RESULTS"})
+    for (const char* name : {"PILECAP_RESULTS", "PILE_RESULTS"})
         write_textf(out, "[%s] <0>\n[END_%s]\n\n", name, name);
+    write_slab_stability(out);
     write_text(out, "[RETAINWALL_RESULTS] <0>\n[.RETAINWALL_LC_FORCES] <0>\n[.END_RETAINWALL_LC_FORCES]\n\n");
     write_text(out, "[END_RETAINWALL_RESULTS]\n\n");
 }

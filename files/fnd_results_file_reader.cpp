@@ -61,6 +61,8 @@ struct staged_results {
     std::vector<strip> strips;
     int32_t free_cuts_present;
     std::vector<design_cut> free_cuts;
+    int32_t slab_stability_present;
+    std::vector<slab_stability_results> slab_stability;
 };
 
 // The whole file in memory with the offset of the last occurrence of each tag, -1 when absent.
@@ -546,7 +548,25 @@ int32_t read_free_design_cuts(const results_image& image, staged_results& staged
     return in.pos == in.end;
 }
 
-void commit_strips_and_cuts(staged_results& staged)
+// One record per slab, at most as many as the model has slabs.
+int32_t read_slab_stability(const results_image& image, staged_results& staged)
+{
+    results_in in;
+    int32_t count = 0;
+    const int32_t opened = open_counted_section(image, sec_slab_stability, "[SLAB_STABILITY_RESULTS]", in, &count);
+    if (opened != 1)
+        return opened < 0;
+    if (count > fnd_slab_count)
+        return 0;
+    staged.slab_stability.assign(static_cast<size_t>(count), slab_stability_results{});
+    for (slab_stability_results& r : staged.slab_stability)
+        if (!read_slab_stability_results_record(in, &r, fnd_LC_count))
+            return 0;
+    staged.slab_stability_present = 1;
+    return in.pos == in.end;
+}
+
+void commit_slab_results(staged_results& staged)
 {
     if (staged.strips_present)
         for (size_t i = 0; i < staged.strips.size(); ++i) {
@@ -557,6 +577,8 @@ void commit_strips_and_cuts(staged_results& staged)
         }
     if (staged.free_cuts_present)
         free_design_cuts = std::move(staged.free_cuts);
+    if (staged.slab_stability_present)
+        fnd_slab_stability = std::move(staged.slab_stability);
 }
 
 void commit_footings(staged_results& staged)
@@ -632,7 +654,7 @@ void commit(staged_results& staged)
     fnd_results = std::move(staged.store);
     if (staged.warnings_present)
         commit_warnings(staged);
-    commit_strips_and_cuts(staged);
+    commit_slab_results(staged);
     if (staged.footings_present)
         commit_footings(staged);
     fnd_results_available = 1;
@@ -669,12 +691,12 @@ int32_t read_fnd_results_file(const char* model_path, const char* key)
     if (image.at[results_tag_count - 1] < 0 || !sections_consistent(staged.store))
         return fnd_results_refused;
     for (int32_t id : {sec_plates, sec_boundaries, sec_solution, sec_beams, sec_error_log, sec_design_strips,
-                       sec_design_cuts, sec_footings})
+                       sec_design_cuts, sec_footings, sec_slab_stability})
         if (section_damaged(image, id))
             return fnd_results_refused;
     if (!read_plates(image, staged) || !read_boundaries(image, staged) || !read_solution_results(image, staged) ||
         !read_beam_results(image, staged) || !read_error_log(image, staged) || !read_design_strips(image, staged) ||
-        !read_free_design_cuts(image, staged) || !read_footings(image, staged))
+        !read_free_design_cuts(image, staged) || !read_footings(image, staged) || !read_slab_stability(image, staged))
         return fnd_results_refused;
     commit(staged);
     return fnd_results_read;

@@ -484,6 +484,45 @@ int32_t read_cut_envelope_force_record(results_in& in, design_cut* cut)
 int32_t read_design_strip_results_record(results_in& in, fnd_strip* strip) { return read_record(in, strip); }
 
 // ---------------------------------------------------------------------------------------------
+// Slab stability.
+
+struct slab_stability_io {
+    slab_stability_results* r;
+    int32_t n;
+};
+
+static void fields(field_io& io, slab_stability_io& s)
+{
+    const size_t n = static_cast<size_t>(s.n);
+    for (std::vector<double>* v : {&s.r->Mo_xx, &s.r->Mo_zz, &s.r->Ms_xx, &s.r->Ms_zz, &s.r->Va_xx, &s.r->Va_zz,
+                                   &s.r->Vr_xx, &s.r->Vr_zz}) {
+        if (v->size() < n)
+            v->resize(n, 0.0);  // combinations the check did not reach travel as 0
+        io.f64_array(v->data(), s.n);
+    }
+    std::vector<int32_t> none(n, 0);
+    io.i32_array(none.data(), s.n);
+}
+
+int64_t write_slab_stability_results_record(results_out& out, const slab_stability_results& r, int32_t n)
+{
+    slab_stability_results copy = r;
+    return n < 0 ? 0 : write_record(out, slab_stability_io{&copy, n});
+}
+
+int32_t read_slab_stability_results_record(results_in& in, slab_stability_results* r, int32_t n)
+{
+    if (!r || n < 0)
+        return 0;
+    slab_stability_results read;
+    slab_stability_io io{&read, n};
+    if (!read_record(in, &io))
+        return 0;
+    *r = std::move(read);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Footing results. The record is large, so it is written and read in place, never copied.
 
 static void footing_fields(field_io& io, footing_solution& r, int32_t n)

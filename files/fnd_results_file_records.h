@@ -10,6 +10,7 @@
 #include "model/result_records.h"
 #include "model/fnd_tables.h"
 #include "results/design_cut.h"
+#include "design/slab_stability.h"
 
 // An open results file being written. Every write is checked; after the first failure `ok`
 // stays 0 and further writes do nothing.
@@ -78,6 +79,11 @@ int64_t write_cut_envelope_force_record(results_out& out, const design_cut& cut)
 int32_t read_design_strip_results_record(results_in& in, fnd_strip* strip);
 int32_t read_design_cuts_record_2(results_in& in, design_cut* cut);
 int32_t read_cut_envelope_force_record(results_in& in, design_cut* cut);
+
+// The overturning and sliding results of one slab: its eight per-combination arrays of the first n
+// combinations, then an array of n integers the check keeps none of (written 0, read and dropped).
+int64_t write_slab_stability_results_record(results_out& out, const slab_stability_results& r, int32_t n);
+int32_t read_slab_stability_results_record(results_in& in, slab_stability_results* r, int32_t n);
 
 // Footing design results: the footing's own record with its first n per-combination values, one
 // load-category entry, one combination force entry, and the three pedestal envelope records,

@@ -22,6 +22,7 @@
 #include "files/fnd_results_file_store.h"
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
+#include "design/slab_stability.h"
 #include "results/design_cut_list.h"
 #include "results/strip_design_cuts.h"
 #include "platform/testing_core.h"
@@ -766,4 +767,39 @@ TEST_F(fnd_cut_results_test, CountsThatAreNotTheModelsRefuseTheResults)
     fnd_strip_count = 3;
     init_design_strip(&fnd_strips[2]);
     EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
+}
+
+// The overturning and sliding results of every slab: eight arrays per slab, one value per
+// combination row, in the file's order; a file with more slabs than the model is refused.
+TEST_F(fnd_results_file_test, SlabStabilitySurvivesSaveAndOpen)
+{
+    fnd_slab_count = 2;
+    fnd_slab_stability.assign(2, slab_stability_results{});
+    double v = 1.0;
+    for (slab_stability_results& r : fnd_slab_stability)
+        for (std::vector<double>* a : {&r.Mo_xx, &r.Mo_zz, &r.Ms_xx, &r.Ms_zz, &r.Va_xx, &r.Va_zz, &r.Vr_xx, &r.Vr_zz})
+            *a = {v++, v++};
+    const std::vector<slab_stability_results> before = fnd_slab_stability;
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    const std::string bytes = read_file(results_file());
+    // Two combinations: eight arrays of two reals and one of two integers between the markers.
+    const size_t section = bytes.find("[SLAB_STABILITY_RESULTS] <2>\n");
+    ASSERT_NE(section, std::string::npos);
+    const size_t record = section + std::strlen("[SLAB_STABILITY_RESULTS] <2>\n");
+    EXPECT_EQ(bytes.substr(record + 12 + 8 * (20 + 16) + (20 + 8), 11), "{END_LINE}\n");
+
+    fnd_slab_stability.clear();
+    ASSERT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_read);
+    ASSERT_EQ(fnd_slab_stability.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(fnd_slab_stability[i].Mo_xx, before[i].Mo_xx) << i;
+        EXPECT_EQ(fnd_slab_stability[i].Ms_zz, before[i].Ms_zz) << i;
+        EXPECT_EQ(fnd_slab_stability[i].Vr_zz, before[i].Vr_zz) << i;
+    }
+
+    fnd_slab_count = 1;
+    fnd_slab_stability.clear();
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
+    EXPECT_TRUE(fnd_slab_stability.empty());
+    fnd_slab_count = 0;
 }
