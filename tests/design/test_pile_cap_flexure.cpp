@@ -202,4 +202,28 @@ TEST_F(pile_cap_flexure_test, uplift_designs_top_steel_and_large_covers_are_trim
     EXPECT_NEAR(r.pile_depth, 30 - 8 - 1, 1e-12);
 }
 
+// CSA A23.3-04: the longitudinal strain takes the steel on the tension side of the governing
+// moment (the bottom layer under compression piles), at most 0.003.
+TEST_F(pile_cap_flexure_test, csa_longitudinal_strain_from_the_tension_steel)
+{
+    global_params.fnd_concrete_code = 14;
+    set_concrete_code_factors();
+    const double dv = std::max(0.72 * 30, 0.9 * 26);
+    for (double P : {300.0, 4000.0}) {
+        reaction(0, at_, {0, P, 0, 0, 0, 0});
+        pile_cap_design();
+        const pile_cap_record& r = pile_cap_results[0];
+        ASSERT_GT(r.design_steel[0], 0.0);
+        const double expected = std::min((r.section_shear[0] + r.face_moment[0] / dv) / (2 * 29000 * r.design_steel[0]), 0.003);
+        EXPECT_NEAR(r.strain_x[1], expected, 1e-15) << P;
+        EXPECT_LE(r.strain_x[0], 0.003);
+        EXPECT_GT(r.shear_capacity[0], 0.0);
+        EXPECT_NEAR(r.shear_capacity[0], pile_cap_shear_strength(14, r.strain_x[1], r.face_moment[0], r.section_shear[0], 4000,
+                                                                  60000, 0, 1.0, 78, 30, 26, r.design_steel[0] / (26 * 78),
+                                                                  26.0 / 15) * 78 * dv, 1e-9);
+        clear_fnd_results_store();
+        solved(0);
+    }
+}
+
 }  // namespace
