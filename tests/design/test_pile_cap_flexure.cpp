@@ -227,3 +227,29 @@ TEST_F(pile_cap_flexure_test, csa_longitudinal_strain_from_the_tension_steel)
 }
 
 }  // namespace
+
+namespace {
+
+// The three-pile cap is 72 in along local x and 78 in along z: the B layers (over the Length)
+// take 2 (1/beta) / (1/beta + 1) times their required steel, beta = 72/78. Under CSA A23.3-04 a
+// flexural minimum above 4/3 As leaves As, so the band factor shows.
+TEST_F(pile_cap_flexure_test, band_factor_of_a_rectangular_cap)
+{
+    global_params.fnd_concrete_code = 14;
+    set_concrete_code_factors();
+    fnd_pilecap_defs[0].pile_count = 1;
+    reaction(0, at_, {0, 3080, 0, 0, 0, 0});
+    pile_cap_design();
+    const pile_cap_record& r = pile_cap_results[0];
+    ASSERT_DOUBLE_EQ(r.plan[0], 78.0);
+    ASSERT_DOUBLE_EQ(r.plan[1], 72.0);
+    const double inv = 78.0 / 72.0, band = 2 * inv / (inv + 1);
+    const double ab = pi / 4;
+    ASSERT_GT(r.required_steel[1] * band, 0.0018 * 30 * 78);  // above the cap minimum
+    // The load is chosen so that the band factor adds a bar.
+    ASSERT_NE(std::ceil(r.required_steel[1] * band / ab), std::ceil(r.required_steel[1] / ab));
+    EXPECT_NEAR(r.design_steel[1], std::ceil(r.required_steel[1] * band / ab) * ab, 1e-9);
+    EXPECT_NEAR(r.design_steel[0], std::ceil(r.required_steel[0] / ab) * ab, 1e-9);
+}
+
+}  // namespace
