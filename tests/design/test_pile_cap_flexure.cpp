@@ -202,6 +202,23 @@ TEST_F(pile_cap_flexure_test, uplift_designs_top_steel_and_large_covers_are_trim
     EXPECT_NEAR(r.pile_depth, 30 - 8 - 1, 1e-12);
 }
 
+// Uplift with a moment: piles pull 75 k on one side and 25 k on the other. The heavier face, +
+// or -, governs the top steel of its direction whichever way the moment turns.
+TEST_F(pile_cap_flexure_test, both_faces_in_negative_bending_reach_the_envelope)
+{
+    const double wt = (30 * 0.15 / 1728.0 + 0.5 / 144.0) * 30 * 30 / 2 * 78;
+    for (double M : {2400.0, -2400.0}) {
+        clear_fnd_results_store();
+        solved(0);
+        reaction(0, at_, {0, -200, 0, 0, 0, M});
+        pile_cap_design();
+        const pile_cap_record& r = pile_cap_results[0];
+        const double lo = std::min(r.face_moment[2], r.face_moment[3]), hi = std::max(r.face_moment[2], r.face_moment[3]);
+        EXPECT_NEAR(lo, -2 * 75 * 15.0 - wt, 1e-9) << M;
+        EXPECT_NEAR(hi, -2 * 50 * 15.0 - wt, 1e-9) << M;
+    }
+}
+
 // CSA A23.3-04: the longitudinal strain takes the steel on the tension side of the governing
 // moment (the bottom layer under compression piles), at most 0.003.
 TEST_F(pile_cap_flexure_test, csa_longitudinal_strain_from_the_tension_steel)
