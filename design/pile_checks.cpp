@@ -13,6 +13,7 @@
 #include "design/bar_size_table.h"
 #include "design/pedestal_bars.h"
 #include "design/pedestal_design.h"
+#include "design/pile_cap_flexure.h"
 #include "design/punching_capacity.h"
 #include "design/punching_perimeters.h"
 #include "design/punching_records.h"
@@ -54,7 +55,8 @@ double square_side(const pile_def& p)
     return p.shape == 0 ? pi * c / 4.0 : c;
 }
 
-// The first reaction row of combination row k at `point`; null when none.
+}  // namespace
+
 const reaction_result* reaction_at(int32_t k, int32_t point)
 {
     if (k < 0 || k >= static_cast<int32_t>(fnd_results.combinations.size()))
@@ -64,6 +66,8 @@ const reaction_result* reaction_at(int32_t k, int32_t point)
             return &r;
     return nullptr;
 }
+
+namespace {
 
 // Two convex plan polygons overlap over an area (separating-axis test; touching is apart).
 bool convex_overlap(const double* ax, const double* az, int32_t na, const double* bx, const double* bz, int32_t nb)
@@ -429,6 +433,8 @@ void pile_cap_design()
         pile_cap_min_depth();
     if (strength_combination_solved()) {
         pile_cap_design_check();
+        if (error_id == 0)
+            pile_cap_flexure();
         if (error_id == 0)
             pile_cap_pedestal_punching();
     }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct reaction_result;
+
 // The solution's pile step: records for every pile row, punching when a strength combination
 // was solved, and the service envelope.
 void pile_punching_check();
@@ -40,3 +42,6 @@ void pile_cap_depths(int32_t type);
 // The pedestal punching down through each cap and the piles punching up into it.
 void pile_cap_pedestal_punching();
 void pile_cap_pile_punching();
+
+// The first reaction row of combination row k at `point`; null when none.
+const reaction_result* reaction_at(int32_t k, int32_t point);

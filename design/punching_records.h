@@ -101,6 +101,18 @@ struct pile_cap_record {
     int32_t pile_count = 0;
     // Design steel of the four flexural layers: bottom A, bottom B, top A, top B (section units^2).
     double design_steel[4] = {0.0, 0.0, 0.0, 0.0};
+    double required_steel[4] = {0.0, 0.0, 0.0, 0.0};
+    // Minima: flexural of the four layers, then temperature-and-shrinkage of A and B.
+    double min_steel[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    // Governing face moments: positive z faces, positive x faces, negative z faces, negative x
+    // faces (moment units), each with its 1-based combination; shears z then x (force units).
+    double face_moment[4] = {0.0, 0.0, 0.0, 0.0};
+    int32_t face_moment_comb[4] = {-1, -1, -1, -1};
+    double section_shear[2] = {0.0, 0.0};
+    int32_t section_shear_comb[2] = {-1, -1};
+    double strain_x[2] = {0.0, 0.0};  // B then A
+    double phi_mn[4] = {0.0, 0.0, 0.0, 0.0};  // top A, top B, bottom A, bottom B (moment units)
+    double shear_capacity[2] = {0.0, 0.0};    // A, B (force units)
     // Pedestal punching through the cap: Vu (force), the moments about the local x and z axes
     // (moment), the extents b1x and b1z (section units), stresses in ksi but the largest stress
     // and the capacity (stress units), Jc (section units^4).
