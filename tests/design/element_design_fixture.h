@@ -116,4 +116,20 @@ protected:
             fnd_results_for_combination(k);
         fnd_results.combinations[static_cast<size_t>(k)].reactions.push_back(row);
     }
+    // The four-pile cap of 12 in piles at four diameters, design rule 0 with #5 bottom bars, placed
+    // at point C1 (100, 100) under one solved strength combination; returns the point.
+    int32_t place_four_pile_cap()
+    {
+        pile_cap_def& cap = define_four_pile_cap();
+        cap.pile_spacing_factor = 4;
+        cap.design_rule = 0;
+        rule().rebar_ints[4] = 5;
+        fnd_pile_defs[0].shape = 1;
+        fnd_pile_defs[0].embed = 0.0;
+        const int32_t at = point(100, 100, "C1");
+        support(at, fnd_footing_def_count + fnd_pile_def_count);
+        combination(0, {{0, 1.0}});
+        solved(0);
+        return at;
+    }
 };

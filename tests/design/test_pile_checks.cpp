@@ -208,16 +208,7 @@ protected:
     void SetUp() override
     {
         element_design_test::SetUp();
-        pile_cap_def& cap = define_four_pile_cap();
-        cap.pile_spacing_factor = 4;
-        cap.design_rule = 0;
-        rule().rebar_ints[4] = 5;
-        fnd_pile_defs[0].shape = 1;
-        fnd_pile_defs[0].embed = 0.0;
-        at_ = point(100, 100, "C1");
-        support(at_, fnd_footing_def_count + fnd_pile_def_count);
-        combination(0, {{0, 1.0}});
-        solved(0);
+        at_ = place_four_pile_cap();
     }
     int32_t at_ = 0;
 };
