@@ -6,7 +6,6 @@
 #include "core/text_fields.h"
 #include "model/fnd_cell_edits.h"
 #include "model/fnd_tables.h"
-#include "model/material_labels.h"
 #include "model/material_tables.h"
 #include "settings/rebar_layouts.h"
 #include "sheets/sheet_columns.h"
@@ -119,17 +118,10 @@ const sheet_column beam_columns[] = {
      [](int32_t r, const char* t, int32_t*) { store_shape_name(fnd_beams[r].shape, t); }},
     {"Material", 4, no_unit, "Beam material",
      [](int32_t r, char* out, int32_t* name) {
-         char label[label_size];
-         get_material_label(label, fnd_beams[r].material, fnd_beams[r].material_type);
-         label_cell_text(label, label_width, out, name);
+         material_cell_text(fnd_beams[r].material, fnd_beams[r].material_type, out, name);
      },
      [](int32_t r, const char* t, int32_t*) {
-         int32_t index = -1;
-         int32_t type = -1;
-         find_material(t, &index, &type);
-         // A material of another family than the beam's is ignored, as the list offers none.
-         if (index >= 0 && type == fnd_beams[r].material_type)
-             fnd_beams[r].material = index;
+         store_material_of_type(&fnd_beams[r].material, fnd_beams[r].material_type, t);
      },
      [](int32_t r, cell_choices* out) { concrete_material_choices(fnd_beams[r].material, out); }},
     {"Design Rules", 4, no_unit, "Design Rules that will control redesign of the beam",

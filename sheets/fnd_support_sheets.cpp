@@ -9,7 +9,6 @@
 #include "core/text_fields.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
-#include "model/material_labels.h"
 #include "model/material_tables.h"
 #include "model/program_links.h"
 #include "platform/windows.h"
@@ -256,17 +255,10 @@ const sheet_column pedestal_columns[] = {
      [](int32_t r, const char* t, int32_t*) { store_shape_name(fnd_pedestals[r].shape, t); }},
     {"Material", 4, no_unit, "Pedestal Material",
      [](int32_t r, char* out, int32_t* name) {
-         char label[label_size];
-         get_material_label(label, fnd_pedestals[r].material, fnd_pedestals[r].material_type);
-         label_cell_text(label, label_width, out, name);
+         material_cell_text(fnd_pedestals[r].material, fnd_pedestals[r].material_type, out, name);
      },
      [](int32_t r, const char* t, int32_t*) {
-         int32_t index = -1;
-         int32_t type = -1;
-         find_material(t, &index, &type);
-         // Any other entry leaves the material as it was, without a message.
-         if (index >= 0 && type == fnd_pedestals[r].material_type)
-             fnd_pedestals[r].material = index;
+         store_material_of_type(&fnd_pedestals[r].material, fnd_pedestals[r].material_type, t);
      },
      [](int32_t r, cell_choices* out) { concrete_material_choices(fnd_pedestals[r].material, out); }},
     {"Design Rules", 4, no_unit, "Design Rule that will control redesign of the pedestal",

@@ -11,6 +11,7 @@
 #include "core/text_fields.h"
 #include "model/design_rules.h"
 #include "model/fnd_tables.h"
+#include "model/material_labels.h"
 #include "model/material_tables.h"
 #include "sections/shape_props.h"
 
@@ -155,6 +156,23 @@ void store_shape_name(char* field, const char* t)
     } else {
         std::memcpy(field, padded, label_size);
     }
+}
+
+void material_cell_text(int32_t index, int32_t type, char* out, int32_t* is_name)
+{
+    char label[label_size];
+    get_material_label(label, index, type);
+    label_cell_text(label, label_size - 1, out, is_name);
+}
+
+void store_material_of_type(int32_t* index, int32_t type, const char* t)
+{
+    int32_t found = -1;
+    int32_t found_type = -1;
+    find_material(t, &found, &found_type);
+    // The list offers only the member's family; another family's row would name a wrong material.
+    if (found >= 0 && found_type == type)
+        *index = found;
 }
 
 void concrete_material_choices(int32_t selected, cell_choices* out)

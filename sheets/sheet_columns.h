@@ -96,6 +96,11 @@ int32_t typed_fnd_point(const char* t);
 // 1006 for a blank text, 1084 for no shape.
 void store_shape_name(char* field, const char* t);
 
+// Material cells of a member of one family: its label as the cell text; a typed label stored in
+// `index` only when it names a material of `type` (anything else changes nothing, silently).
+void material_cell_text(int32_t index, int32_t type, char* out, int32_t* is_name);
+void store_material_of_type(int32_t* index, int32_t type, const char* t);
+
 // The concrete materials as a list, `selected` chosen.
 void concrete_material_choices(int32_t selected, cell_choices* out);
 
