@@ -16,6 +16,7 @@
 #include <vector>
 
 bool fnd_keep_between_cycles = true;
+int32_t stiffness_decomposed = 0;
 
 namespace {
 

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+// Set while the foundation stiffness is assembled and decomposed for reuse by the next
+// combination; a support edit clears it so that the next solution assembles it again.
+extern int32_t stiffness_decomposed;
+
 // Off: every cycle numbers, builds the structure and assembles afresh (the reference path).
 extern bool fnd_keep_between_cycles;
 

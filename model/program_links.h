@@ -6,3 +6,5 @@
 
 extern int32_t attached_to_floor;
 extern int32_t attached_to_3d;
+// Set while the foundation model is linked to a 3D model: the columns then orient the supports.
+extern int32_t fnd_linked_to_3d;

@@ -4,12 +4,9 @@
 
 #include "core/error_state.h"
 #include "core/text_fields.h"
-#include "model/design_rules.h"
 #include "model/fnd_cell_edits.h"
 #include "model/fnd_tables.h"
-#include "model/material_labels.h"
 #include "model/material_tables.h"
-#include "sections/shape_props.h"
 #include "settings/rebar_layouts.h"
 #include "sheets/sheet_columns.h"
 #include "units/unit_choices.h"
@@ -23,22 +20,10 @@ const char* point_label(int32_t r) { return fnd_points[r].label; }
 const char* beam_label(int32_t r) { return fnd_beams[r].label; }
 const char* slab_label(int32_t r) { return fnd_slabs[r].label; }
 const char* concrete_label(int32_t r) { return mat_conc_data[r].label; }
-const char* rule_label(int32_t r) { return redesign_data[r].label; }
 
 int32_t point_rows() { return fnd_point_count; }
 int32_t beam_rows() { return fnd_beam_count; }
 int32_t slab_rows() { return fnd_slab_count; }
-
-void concrete_choices(int32_t selected, cell_choices* out)
-{
-    for (int32_t m = 0; m < mat_conc_count; ++m) {
-        char text[cell_text_size];
-        int32_t name = 0;
-        label_cell_text(mat_conc_data[m].label, label_width, text, &name);
-        out->items.emplace_back(text);
-    }
-    out->selected = selected;
-}
 
 // Layout names of the beam flexural (column 6) or shear (column 7) list.
 int32_t layout_count(bool flexural)
@@ -130,60 +115,19 @@ const sheet_column beam_columns[] = {
          int32_t ignored = 0;
          label_cell_text(fnd_beams[r].shape, label_width, out, &ignored);
      },
-     [](int32_t r, const char* t, int32_t*) {
-         char padded[label_size];
-         set_padded_text(padded, t, label_width);
-         pad_text(padded, label_width);
-         int32_t type = 0;
-         int32_t family = 0;
-         get_shape_props(padded, &type, &family, nullptr, 0.0);
-         if (is_blank_text(padded)) {
-             error_id = error_blank_label;
-         } else if (type < 0) {
-             set_error_entry_text(t);
-             error_id = error_bad_shape;
-         } else {
-             std::memcpy(fnd_beams[r].shape, padded, label_size);
-         }
-     }},
+     [](int32_t r, const char* t, int32_t*) { store_shape_name(fnd_beams[r].shape, t); }},
     {"Material", 4, no_unit, "Beam material",
      [](int32_t r, char* out, int32_t* name) {
-         char label[label_size];
-         get_material_label(label, fnd_beams[r].material, fnd_beams[r].material_type);
-         label_cell_text(label, label_width, out, name);
+         material_cell_text(fnd_beams[r].material, fnd_beams[r].material_type, out, name);
      },
      [](int32_t r, const char* t, int32_t*) {
-         int32_t index = -1;
-         int32_t type = -1;
-         find_material(t, &index, &type);
-         // A material of another family than the beam's is ignored, as the list offers none.
-         if (index >= 0 && type == fnd_beams[r].material_type)
-             fnd_beams[r].material = index;
+         store_material_of_type(&fnd_beams[r].material, fnd_beams[r].material_type, t);
      },
-     [](int32_t r, cell_choices* out) { concrete_choices(fnd_beams[r].material, out); }},
+     [](int32_t r, cell_choices* out) { concrete_material_choices(fnd_beams[r].material, out); }},
     {"Design Rules", 4, no_unit, "Design Rules that will control redesign of the beam",
-     [](int32_t r, char* out, int32_t* name) {
-         const int32_t rule = fnd_beams[r].design_rule;
-         if (rule >= 0 && rule < member_design_rule_count)
-             label_cell_text(redesign_data[rule].label, label_width, out, name);
-         else
-             label_cell_text("Default", label_width, out, name);
-     },
-     [](int32_t r, const char* t, int32_t*) {
-         // "Default" and any text that names no rule select the default rule.
-         fnd_beams[r].design_rule = find_row_by_label(t, member_design_rule_count, rule_label, label_width);
-     },
-     [](int32_t r, cell_choices* out) {
-         out->items.emplace_back("Default");
-         for (int32_t k = 0; k < member_design_rule_count; ++k) {
-             char text[cell_text_size];
-             int32_t name = 0;
-             label_cell_text(redesign_data[k].label, label_width, text, &name);
-             out->items.emplace_back(text);
-         }
-         const int32_t rule = fnd_beams[r].design_rule;
-         out->selected = rule >= 0 && rule < member_design_rule_count ? rule + 1 : 0;
-     }},
+     [](int32_t r, char* out, int32_t* name) { design_rule_cell_text(fnd_beams[r].design_rule, out, name); },
+     [](int32_t r, const char* t, int32_t*) { fnd_beams[r].design_rule = typed_design_rule(t); },
+     [](int32_t r, cell_choices* out) { design_rule_choices(fnd_beams[r].design_rule, out); }},
     {"Flexural Layout", 4, no_unit, "Flexural rebar layout, no layout by default",
      [](int32_t r, char* out, int32_t* name) { label_cell_text(fnd_beams[r].flexural_layout, label_width, out, name); },
      [](int32_t r, const char* t, int32_t*) { store_layout(r, true, t); },
@@ -235,7 +179,7 @@ const sheet_column slab_columns[] = {
          fnd_slabs[r].material = found;
          copy_slab_to_plates(r, 1);
      },
-     [](int32_t r, cell_choices* out) { concrete_choices(fnd_slabs[r].material, out); }},
+     [](int32_t r, cell_choices* out) { concrete_material_choices(fnd_slabs[r].material, out); }},
 };
 
 const sheet_definition geometry_sheets[] = {

@@ -104,11 +104,6 @@ const column_layout soil_region_columns[] = {
     number_column("Subgrade Modulus", 110, [](int32_t r) { return &fnd_soil_regions[r].subgrade_modulus; }),
     number_column("Allowable Bearing", 110, [](int32_t r) { return &fnd_soil_regions[r].allowable_bearing; }),
 };
-const column_layout support_columns[] = {
-    integer_column("Point", 70, [](int32_t r) { return &fnd_point_supports[r].point; }),
-    integer_column("Definition", 80, [](int32_t r) { return &fnd_point_supports[r].definition; }),
-    number_column("Angle", 70, [](int32_t r) { return &fnd_point_supports[r].angle; }),
-};
 const column_layout footing_columns[] = {
     label_column("Label", 90, [](int32_t r) { return fnd_footing_defs[r].label; }),
     number_column("Max Length", 80, [](int32_t r) { return &fnd_footing_defs[r].max_length; }),
@@ -126,10 +121,6 @@ const column_layout material_columns[] = {
     number_column("G", 70, [](int32_t r) { return &mat_conc_data[r].shear_modulus; }),
     number_column("Nu", 50, [](int32_t r) { return &mat_conc_data[r].poisson; }),
     number_column("f'c", 60, [](int32_t r) { return &mat_conc_data[r].fc; }),
-};
-const column_layout pedestal_columns[] = {
-    integer_column("Point", 70, [](int32_t r) { return &fnd_pedestals[r].point; }),
-    number_column("Height", 70, [](int32_t r) { return &fnd_pedestals[r].height; }),
 };
 const column_layout pile_columns[] = {
     label_column("Label", 80, [](int32_t r) { return fnd_pile_defs[r].label; }),
@@ -171,10 +162,8 @@ const sheet_layout sheets[] = {
     sheet(30006, "Design Cuts", cut_columns),
     sheet(30007, "Design Strips", strip_columns),
     sheet(30008, "Soil Regions", soil_region_columns),
-    sheet(30009, "All Support Types", support_columns),
     sheet(30010, "Footing Definitions - Options", footing_columns),
     sheet(30011, "Materials (Concrete)", material_columns),
-    sheet(30012, "Pedestals", pedestal_columns),
     sheet(30013, "Footing Definitions - Pedestal", footing_columns),
     sheet(30015, "Footing Definitions - Geometry", footing_columns),
     sheet(30016, "Pile Definitions", pile_columns),
@@ -412,6 +401,8 @@ void input_cell_texts(const grid_def* def, int32_t row, int32_t column, int32_t,
         if (column >= 0 && column < s->column_count && row >= 0 && row < s->row_count()) {
             s->columns[column].text(row, text, &is_name);
             trim_right(text);
+            if (colour && s->columns[column].greyed && s->columns[column].greyed(row))
+                *colour = RGB(128, 128, 128);
         }
         if (flag)
             *flag = is_name;
@@ -538,10 +529,15 @@ void status_help_text(int32_t table_id, int32_t column, int32_t, int32_t rows)
     const sheet_definition* s = find_sheet_definition(table_id);
     if (!s || column < 0 || column >= s->column_count || !s->columns[column].help)
         return;
-    SendMessage(main_window, status_text_message, 0, reinterpret_cast<LPARAM>(s->columns[column].help));
-    if (s->columns[column].unit_slot != no_unit) {
+    const sheet_column& c = s->columns[column];
+    const char* help = c.help_now && c.help_now() ? c.help_now() : c.help;
+    SendMessage(main_window, status_text_message, 0, reinterpret_cast<LPARAM>(help));
+    if (c.unit_text) {
         char unit[grid_header_stride];
-        const sheet_column& c = s->columns[column];
+        std::snprintf(unit, sizeof unit, "\t%s", c.unit_text);
+        SendMessage(main_window, status_text_message, 1, reinterpret_cast<LPARAM>(unit));
+    } else if (c.unit_slot != no_unit) {
+        char unit[grid_header_stride];
         if (c.unit_slot_2 != no_unit)
             std::snprintf(unit, sizeof unit, "\t%s,%s", units_labels[c.unit_slot], units_labels[c.unit_slot_2]);
         else

@@ -1,5 +1,6 @@
 #include "sheets/sheet_columns.h"
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <cstdlib>
@@ -8,11 +9,15 @@
 #include "core/error_state.h"
 #include "core/number_format.h"
 #include "core/text_fields.h"
+#include "model/design_rules.h"
 #include "model/fnd_tables.h"
+#include "model/material_labels.h"
+#include "model/material_tables.h"
+#include "sections/shape_props.h"
 
 const sheet_definition* find_sheet_definition(int32_t table_id)
 {
-    for (auto family : {fnd_geometry_sheet, fnd_load_sheet})
+    for (auto family : {fnd_geometry_sheet, fnd_load_sheet, fnd_support_sheet})
         if (const sheet_definition* found = family(table_id))
             return found;
     return nullptr;
@@ -122,4 +127,104 @@ void store_fnd_point_number(int32_t* field, const char* t)
         return;
     }
     *field = found + 1;
+}
+
+int32_t typed_fnd_point(const char* t)
+{
+    if (is_blank_text(t)) {
+        error_id = error_blank_label;
+        return 0;
+    }
+    int32_t number = 0;
+    store_fnd_point_number(&number, t);
+    return number;
+}
+
+void store_shape_name(char* field, const char* t)
+{
+    char padded[label_size];
+    set_padded_text(padded, t, label_size - 1);
+    pad_text(padded, label_size - 1);
+    int32_t type = 0;
+    int32_t family = 0;
+    get_shape_props(padded, &type, &family, nullptr, 0.0);
+    if (is_blank_text(padded)) {
+        error_id = error_blank_label;
+    } else if (type < 0) {
+        set_error_entry_text(t);
+        error_id = error_bad_shape;
+    } else {
+        std::memcpy(field, padded, label_size);
+    }
+}
+
+void material_cell_text(int32_t index, int32_t type, char* out, int32_t* is_name)
+{
+    char label[label_size];
+    get_material_label(label, index, type);
+    label_cell_text(label, label_size - 1, out, is_name);
+}
+
+void store_material_of_type(int32_t* index, int32_t type, const char* t)
+{
+    int32_t found = -1;
+    int32_t found_type = -1;
+    find_material(t, &found, &found_type);
+    // The list offers only the member's family; another family's row would name a wrong material.
+    if (found >= 0 && found_type == type)
+        *index = found;
+}
+
+void concrete_material_choices(int32_t selected, cell_choices* out)
+{
+    for (int32_t m = 0; m < mat_conc_count; ++m) {
+        char text[cell_text_size];
+        int32_t name = 0;
+        label_cell_text(mat_conc_data[m].label, label_size - 1, text, &name);
+        out->items.emplace_back(text);
+    }
+    out->selected = selected;
+}
+
+void design_rule_cell_text(int32_t rule, char* out, int32_t* is_name)
+{
+    if (rule >= 0 && rule < member_design_rule_count)
+        label_cell_text(redesign_data[rule].label, label_size - 1, out, is_name);
+    else
+        label_cell_text("Default", label_size - 1, out, is_name);
+}
+
+int32_t typed_design_rule(const char* t)
+{
+    // "Default" and any text that names no rule select the default rule.
+    return find_row_by_label(t, member_design_rule_count, [](int32_t r) -> const char* { return redesign_data[r].label; },
+                             label_size - 1);
+}
+
+void design_rule_choices(int32_t rule, cell_choices* out)
+{
+    out->items.emplace_back("Default");
+    for (int32_t k = 0; k < member_design_rule_count; ++k) {
+        char text[cell_text_size];
+        int32_t name = 0;
+        label_cell_text(redesign_data[k].label, label_size - 1, text, &name);
+        out->items.emplace_back(text);
+    }
+    out->selected = rule >= 0 && rule < member_design_rule_count ? rule + 1 : 0;
+}
+
+double reduced_angle(double degrees, double limit)
+{
+    if (!std::isfinite(degrees))
+        return 0.0;
+    // Whole turns at once: a huge entry would take forever one turn at a time.
+    if (degrees > limit)
+        degrees -= std::ceil((degrees - limit) / limit) * limit;
+    else if (degrees < -limit)
+        degrees += std::ceil((-limit - degrees) / limit) * limit;
+    while (degrees > limit)
+        degrees -= limit;
+    while (degrees < -limit)
+        degrees += limit;
+    return degrees;
 }

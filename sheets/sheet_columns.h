@@ -12,6 +12,7 @@ constexpr int32_t error_blank_label = 1006;
 constexpr int32_t error_label_used = 1008;
 constexpr int32_t error_unknown_label = 1010;
 constexpr int32_t error_not_positive = 1014;
+constexpr int32_t error_point_has_support = 1018;
 constexpr int32_t error_bad_direction = 1042;
 constexpr int32_t error_bad_shape = 1084;
 
@@ -34,6 +35,9 @@ struct sheet_column {
     void (*commit)(int32_t row, const char* t, int32_t* repaint);
     void (*choices)(int32_t row, cell_choices* out) = nullptr;
     int32_t unit_slot_2 = no_unit;  // a second unit after the first ("%s,%s")
+    bool (*greyed)(int32_t row) = nullptr;  // the cell is drawn grey
+    const char* (*help_now)() = nullptr;    // a help line that depends on the state; over `help`
+    const char* unit_text = nullptr;        // a unit that no unit slot holds ("deg")
 };
 
 struct sheet_definition {
@@ -57,6 +61,7 @@ constexpr sheet_definition define_sheet(int32_t id, const char* title, const cha
 // The sheet families; each returns null for a table id that is not its own.
 const sheet_definition* fnd_geometry_sheet(int32_t table_id);
 const sheet_definition* fnd_load_sheet(int32_t table_id);
+const sheet_definition* fnd_support_sheet(int32_t table_id);
 
 // The definition of a table id among all families, or null.
 const sheet_definition* find_sheet_definition(int32_t table_id);
@@ -82,6 +87,31 @@ bool accept_label(const char* t, int32_t row, int32_t rows, const char* (*label_
 // outside the table), and the number of the point the typed label names (1010 when none does).
 void fnd_point_number_text(int32_t number, char* out, int32_t* is_name);
 void store_fnd_point_number(int32_t* field, const char* t);
+
+// The foundation point (number from 1) the typed label names; 0 with 1006 for a blank text or
+// 1010 (the text as the entry in question) for a label no point has.
+int32_t typed_fnd_point(const char* t);
+
+// Shape name cells: the text padded to 32 is stored in `field` (33 bytes) when it names a shape;
+// 1006 for a blank text, 1084 for no shape.
+void store_shape_name(char* field, const char* t);
+
+// Material cells of a member of one family: its label as the cell text; a typed label stored in
+// `index` only when it names a material of `type` (anything else changes nothing, silently).
+void material_cell_text(int32_t index, int32_t type, char* out, int32_t* is_name);
+void store_material_of_type(int32_t* index, int32_t type, const char* t);
+
+// The concrete materials as a list, `selected` chosen.
+void concrete_material_choices(int32_t selected, cell_choices* out);
+
+// Design rule cells: "Default" for a negative or unknown rule, else the rule's label; the typed
+// label's rule, -1 (default) when it names none; the list "Default" and every rule.
+void design_rule_cell_text(int32_t rule, char* out, int32_t* is_name);
+int32_t typed_design_rule(const char* t);
+void design_rule_choices(int32_t rule, cell_choices* out);
+
+// An angle in degrees brought into -limit..limit by whole turns of `limit`; 0 for no finite number.
+double reduced_angle(double degrees, double limit);
 
 // Row of the first label among `rows` equal to t (padded to `width`, case ignored), or -1.
 int32_t find_row_by_label(const char* t, int32_t rows, const char* (*label_of)(int32_t), int32_t width);
