@@ -8,7 +8,9 @@
 #include "model/polygon_engine.h"
 #include "units/unit_factors.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstring>
 
 namespace {
@@ -118,30 +120,13 @@ plate_load_corners plate_corners_for_loads(int32_t plate)
 void make_plate_polygon(int32_t n, const int32_t* points, polygon_record* polygon)
 {
     polygon->forward = polygon->backward = nullptr;
-    polygon_vertex* first = nullptr;
-    polygon_vertex* last = nullptr;
+    // Polygons run in plan (z, x).
+    std::vector<double> zs(static_cast<size_t>(std::max(n, 0))), xs(zs.size());
     for (int32_t k = 0; k < n; ++k) {
-        const fnd_point& p = fnd_points[points[k] - 1];
-        polygon_vertex* v = new_polygon_vertex(p.z, p.x, "polygon pointers");
-        if (!first) {
-            first = v;
-            polygon->min_x = polygon->max_x = v->x;
-            polygon->min_z = polygon->max_z = v->z;
-        } else {
-            last->next = v;
-            v->previous = last;
-        }
-        last = v;
-        polygon->min_x = std::fmin(polygon->min_x, v->x);
-        polygon->max_x = std::fmax(polygon->max_x, v->x);
-        polygon->min_z = std::fmin(polygon->min_z, v->z);
-        polygon->max_z = std::fmax(polygon->max_z, v->z);
+        zs[static_cast<size_t>(k)] = fnd_points[points[k] - 1].z;
+        xs[static_cast<size_t>(k)] = fnd_points[points[k] - 1].x;
     }
-    if (first) {
-        last->next = first;
-        first->previous = last;
-    }
-    polygon->ring = first;
+    set_polygon_ring(polygon, zs.data(), xs.data(), n, "polygon pointers");
 }
 
 void plate_point_load_shares(int32_t plate, int32_t triangle, double x, double z,

@@ -226,27 +226,7 @@ void pedestal_corners(int32_t i, int32_t* n_out, double* zs, double* xs, int32_t
 polygon_record* make_polygon(const double* xs, const double* zs, int32_t n)
 {
     polygon_record* polygon = new_polygon("polygon pointers");
-    polygon_vertex* first = nullptr;
-    polygon_vertex* last = nullptr;
-    for (int32_t k = 0; k < n; ++k) {
-        polygon_vertex* v = new_polygon_vertex(xs[k], zs[k], "polygon pointers");
-        if (!first) {
-            first = v;
-            polygon->min_x = polygon->max_x = v->x;
-            polygon->min_z = polygon->max_z = v->z;
-        } else {
-            last->next = v;
-            v->previous = last;
-            polygon->min_x = std::fmin(polygon->min_x, v->x), polygon->max_x = std::fmax(polygon->max_x, v->x);
-            polygon->min_z = std::fmin(polygon->min_z, v->z), polygon->max_z = std::fmax(polygon->max_z, v->z);
-        }
-        last = v;
-    }
-    if (first) {
-        last->next = first;
-        first->previous = last;
-    }
-    polygon->ring = first;
+    set_polygon_ring(polygon, xs, zs, n, "polygon pointers");
     return polygon;
 }
 

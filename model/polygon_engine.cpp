@@ -21,6 +21,31 @@ polygon_vertex* new_polygon_vertex(double x, double z, const char* what)
     return vertex;
 }
 
+void set_polygon_ring(polygon_record* polygon, const double* xs, const double* zs, int32_t n, const char* what)
+{
+    polygon_vertex* first = nullptr;
+    polygon_vertex* last = nullptr;
+    for (int32_t k = 0; k < n; ++k) {
+        polygon_vertex* v = new_polygon_vertex(xs[k], zs[k], what);
+        if (!first) {
+            first = v;
+            polygon->min_x = polygon->max_x = v->x;
+            polygon->min_z = polygon->max_z = v->z;
+        } else {
+            last->next = v;
+            v->previous = last;
+            polygon->min_x = std::fmin(polygon->min_x, v->x), polygon->max_x = std::fmax(polygon->max_x, v->x);
+            polygon->min_z = std::fmin(polygon->min_z, v->z), polygon->max_z = std::fmax(polygon->max_z, v->z);
+        }
+        last = v;
+    }
+    if (first) {
+        last->next = first;
+        first->previous = last;
+    }
+    polygon->ring = first;
+}
+
 int32_t polygon_vertex_count(const polygon_record* polygon)
 {
     if (!polygon || !polygon->ring)

@@ -27,6 +27,10 @@ polygon_record* new_polygon(const char* what);
 // A new vertex with all links empty; the out-of-memory exit names `what` on failure.
 polygon_vertex* new_polygon_vertex(double x, double z, const char* what);
 
+// Puts a closed ring through the n points (x, z) into `polygon`, whose ring is empty, with its
+// bounds around them; the out-of-memory exit names `what` on failure.
+void set_polygon_ring(polygon_record* polygon, const double* xs, const double* zs, int32_t n, const char* what);
+
 // Number of vertices of the ring.
 int32_t polygon_vertex_count(const polygon_record* polygon);
 

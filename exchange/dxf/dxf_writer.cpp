@@ -170,6 +170,13 @@ void write_dxf_real(std::FILE* file, int32_t code, double value)
     std::fprintf(file, "%s%s", dxf_real_text(value).c_str(), line_end);
 }
 
+void write_dxf_point(std::FILE* file, int32_t code, double x, double y, double z)
+{
+    write_dxf_real(file, code, x);
+    write_dxf_real(file, code + 10, y);
+    write_dxf_real(file, code + 20, z);
+}
+
 void write_dxf_int(std::FILE* file, int32_t code, int32_t value)
 {
     write_code(file, code);
@@ -181,12 +188,8 @@ void write_dxf_line(std::FILE* file, const char* layer, double x1, double y1, do
 {
     write_dxf_string(file, 0, "LINE");
     write_dxf_string(file, 8, layer);
-    write_dxf_real(file, 10, x1);
-    write_dxf_real(file, 20, y1);
-    write_dxf_real(file, 30, z1);
-    write_dxf_real(file, 11, x2);
-    write_dxf_real(file, 21, y2);
-    write_dxf_real(file, 31, z2);
+    write_dxf_point(file, 10, x1, y1, z1);
+    write_dxf_point(file, 11, x2, y2, z2);
 }
 
 void write_dxf_text(std::FILE* file, const char* layer, double x, double y, double z, double rotation,
@@ -194,12 +197,8 @@ void write_dxf_text(std::FILE* file, const char* layer, double x, double y, doub
 {
     write_dxf_string(file, 0, "TEXT");
     write_dxf_string(file, 8, layer);
-    write_dxf_real(file, 10, x);
-    write_dxf_real(file, 20, y);
-    write_dxf_real(file, 30, z);
-    write_dxf_real(file, 11, x);
-    write_dxf_real(file, 21, y);
-    write_dxf_real(file, 31, z);
+    write_dxf_point(file, 10, x, y, z);
+    write_dxf_point(file, 11, x, y, z);
     write_dxf_string(file, 1, text);
     write_dxf_real(file, 50, rotation);
     write_dxf_real(file, 40, height);
@@ -215,18 +214,14 @@ void write_dxf_circle(std::FILE* file, const char* layer, double cx, double cy, 
     if (fill)
         write_dxf_int(file, 5, handle + 110);
     write_dxf_string(file, 8, layer);
-    write_dxf_real(file, 10, cx);
-    write_dxf_real(file, 20, cy);
-    write_dxf_real(file, 30, cz);
+    write_dxf_point(file, 10, cx, cy, cz);
     write_dxf_real(file, 39, thickness);
     write_dxf_real(file, 40, radius);
     if (!fill)
         return;
     write_dxf_string(file, 0, "HATCH");
     write_dxf_string(file, 8, layer);
-    write_dxf_real(file, 10, 0);
-    write_dxf_real(file, 20, 0);
-    write_dxf_real(file, 30, 0);
+    write_dxf_point(file, 10, 0, 0, 0);
     write_dxf_string(file, 2, "SOLID");
     for (const auto [code, value] : {std::pair{70, 1}, {71, 1}, {91, 1}, {92, 1}, {93, 1}, {72, 2}})
         write_dxf_int(file, code, value);
@@ -276,9 +271,7 @@ int32_t write_dxf_block_from_file(std::FILE* file, const char* layer, const char
     write_layer(file, layer);
     write_dxf_string(file, 2, block);
     write_dxf_int(file, 70, 0);
-    write_dxf_real(file, 10, 0);
-    write_dxf_real(file, 20, 0);
-    write_dxf_real(file, 30, 0);
+    write_dxf_point(file, 10, 0, 0, 0);
     write_dxf_string(file, 3, block);
 
     const std::string path = std::string(data_folder) + (source ? source : "");

@@ -10,6 +10,8 @@
 // One pair: a code and its value.
 void write_dxf_string(std::FILE* file, int32_t code, const char* value);
 void write_dxf_real(std::FILE* file, int32_t code, double value);
+// x, y and z under `code` and the codes ten and twenty above it.
+void write_dxf_point(std::FILE* file, int32_t code, double x, double y, double z);
 void write_dxf_int(std::FILE* file, int32_t code, int32_t value);
 
 // A real as "%g" writes it in the C locale: at most six significant digits, no trailing zeros,
