@@ -41,15 +41,6 @@ void line_written_back()
     write_back(cur_FNDline_loads, cur_FNDline_load_count, fnd_line_loads, fnd_line_load_count, cur_line_load_category);
 }
 
-// Runs a commit on the working list and writes it back when it was accepted.
-template <typename Commit>
-void commit_and_write_back(Commit commit, void (*written_back)())
-{
-    commit();
-    if (error_id == 0)
-        written_back();
-}
-
 // Row of the whole area-load table behind working row r; -1 when none is.
 int32_t area_table_row(int32_t r)
 {
@@ -104,34 +95,26 @@ const sheet_column area_columns[] = {
     {"Label", 3, no_unit, "Area Load Label",
      [](int32_t r, char* out, int32_t* name) { label_cell_text(cur_FNDarea_loads[r].label, label_width, out, name); },
      [](int32_t r, const char* t, int32_t*) {
-         commit_and_write_back(
-             [&] {
-                 // Labels are unique among the area loads of every category.
-                 char padded[label_size];
-                 if (accept_label(t, area_table_row(r), fnd_area_load_count, area_label, label_width, padded))
-                     std::memcpy(cur_FNDarea_loads[r].label, padded, label_size);
-             },
-             area_written_back);
+         // Labels are unique among the area loads of every category.
+         char padded[label_size];
+         if (accept_label(t, area_table_row(r), fnd_area_load_count, area_label, label_width, padded))
+             std::memcpy(cur_FNDarea_loads[r].label, padded, label_size);
      }},
     {"Magnitude[%s]", 1, label_slot_area_loads, "Magnitude",
      [](int32_t r, char* out, int32_t*) { magnitude_text(cur_FNDarea_loads[r].magnitude, out); },
-     [](int32_t r, const char* t, int32_t*) {
-         commit_and_write_back([&] { cur_FNDarea_loads[r].magnitude = typed_real(t); }, area_written_back);
-     }},
+     [](int32_t r, const char* t, int32_t*) { cur_FNDarea_loads[r].magnitude = typed_real(t); }},
 };
 
 const sheet_column point_columns[] = {
     {"Label", 3, no_unit, "Point load is applied to",
      [](int32_t r, char* out, int32_t* name) { fnd_point_number_text(cur_FNDpoint_loads[r].point, out, name); },
-     [](int32_t r, const char* t, int32_t*) {
-         commit_and_write_back([&] { store_fnd_point_number(&cur_FNDpoint_loads[r].point, t); }, point_written_back);
-     }},
+     [](int32_t r, const char* t, int32_t*) { store_fnd_point_number(&cur_FNDpoint_loads[r].point, t); }},
     {"Direction", 4, no_unit, "Direction for the Concentrated Load or Moment",
      [](int32_t r, char* out, int32_t* name) {
          direction_text(cur_FNDpoint_loads[r].direction, out);
          *name = 1;
      },
-     [](int32_t r, const char* t, int32_t*) { commit_and_write_back([&] { store_direction(r, t); }, point_written_back); },
+     [](int32_t r, const char* t, int32_t*) { store_direction(r, t); },
      [](int32_t r, cell_choices* out) {
          for (int32_t k = 0; k < 6; ++k) {
              out->items.emplace_back(direction_texts[k]);
@@ -141,34 +124,23 @@ const sheet_column point_columns[] = {
      }},
     {"Magnitude[%s,%s]", 1, label_slot_forces, "Load or Moment Magnitude",
      [](int32_t r, char* out, int32_t*) { magnitude_text(cur_FNDpoint_loads[r].magnitude, out); },
-     [](int32_t r, const char* t, int32_t*) {
-         commit_and_write_back([&] { cur_FNDpoint_loads[r].magnitude = typed_real(t); }, point_written_back);
-     },
+     [](int32_t r, const char* t, int32_t*) { cur_FNDpoint_loads[r].magnitude = typed_real(t); },
      nullptr, label_slot_moments},
 };
 
 const sheet_column line_columns[] = {
     {"Start Point", 3, no_unit, "Start point for the line load",
      [](int32_t r, char* out, int32_t* name) { fnd_point_number_text(cur_FNDline_loads[r].start_point, out, name); },
-     [](int32_t r, const char* t, int32_t*) {
-         commit_and_write_back([&] { store_fnd_point_number(&cur_FNDline_loads[r].start_point, t); },
-                               line_written_back);
-     }},
+     [](int32_t r, const char* t, int32_t*) { store_fnd_point_number(&cur_FNDline_loads[r].start_point, t); }},
     {"End Point", 3, no_unit, "End point for the line load",
      [](int32_t r, char* out, int32_t* name) { fnd_point_number_text(cur_FNDline_loads[r].end_point, out, name); },
-     [](int32_t r, const char* t, int32_t*) {
-         commit_and_write_back([&] { store_fnd_point_number(&cur_FNDline_loads[r].end_point, t); }, line_written_back);
-     }},
+     [](int32_t r, const char* t, int32_t*) { store_fnd_point_number(&cur_FNDline_loads[r].end_point, t); }},
     {"Start Magnitude[%s]", 1, label_slot_linear_forces, "Start magnitude",
      [](int32_t r, char* out, int32_t*) { magnitude_text(cur_FNDline_loads[r].start_magnitude, out); },
-     [](int32_t r, const char* t, int32_t*) {
-         commit_and_write_back([&] { cur_FNDline_loads[r].start_magnitude = typed_real(t); }, line_written_back);
-     }},
+     [](int32_t r, const char* t, int32_t*) { cur_FNDline_loads[r].start_magnitude = typed_real(t); }},
     {"End Magnitude[%s]", 1, label_slot_linear_forces, "End magnitude",
      [](int32_t r, char* out, int32_t*) { magnitude_text(cur_FNDline_loads[r].end_magnitude, out); },
-     [](int32_t r, const char* t, int32_t*) {
-         commit_and_write_back([&] { cur_FNDline_loads[r].end_magnitude = typed_real(t); }, line_written_back);
-     }},
+     [](int32_t r, const char* t, int32_t*) { cur_FNDline_loads[r].end_magnitude = typed_real(t); }},
 };
 
 void count_text(int32_t count, char* out)
@@ -198,9 +170,11 @@ const sheet_column category_columns[] = {
 };
 
 const sheet_definition load_sheets[] = {
-    define_sheet(30003, "Area Loads", "FND_SLAB_GRID_POPUP_MENU", 905, 0, area_columns, area_rows),
-    define_sheet(30004, "Point Loads and Moments", "FND_LOADGRID_POPUP_MENU", 850, 0, point_columns, point_rows),
-    define_sheet(30005, "Line Loads ", "FND_LOADGRID_POPUP_MENU", 850, 0, line_columns, line_rows),
+    // Every accepted commit goes back into the whole load table.
+    define_sheet(30003, "Area Loads", "FND_SLAB_GRID_POPUP_MENU", 905, 0, area_columns, area_rows, area_written_back),
+    define_sheet(30004, "Point Loads and Moments", "FND_LOADGRID_POPUP_MENU", 850, 0, point_columns, point_rows,
+                 point_written_back),
+    define_sheet(30005, "Line Loads ", "FND_LOADGRID_POPUP_MENU", 850, 0, line_columns, line_rows, line_written_back),
     define_sheet(30014, "Load Categories", "FNDLOADCATGRID_POPUP_MENU", 906, 0, category_columns, category_rows),
 };
 

@@ -463,6 +463,8 @@ int32_t store_cell_value(const grid_def* def, int32_t row, int32_t column, int32
         s->columns[column].commit(row, typed, &repaint);
         // Only an accepted value changes the model.
         if (error_id == 0) {
+            if (s->accepted)
+                s->accepted();
             model_saved = 0;
             *result = repaint;
         }

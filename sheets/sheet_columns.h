@@ -49,13 +49,15 @@ struct sheet_definition {
     const sheet_column* columns;
     int32_t column_count;
     int32_t (*row_count)();
+    void (*accepted)() = nullptr;  // runs after every accepted commit of the sheet
 };
 
 template <int32_t N>
 constexpr sheet_definition define_sheet(int32_t id, const char* title, const char* popup, int32_t toolbar,
-                                        int32_t qualifier, const sheet_column (&columns)[N], int32_t (*rows)())
+                                        int32_t qualifier, const sheet_column (&columns)[N], int32_t (*rows)(),
+                                        void (*accepted)() = nullptr)
 {
-    return {id, title, popup, toolbar, qualifier, columns, N, rows};
+    return {id, title, popup, toolbar, qualifier, columns, N, rows, accepted};
 }
 
 // The sheet families; each returns null for a table id that is not its own.
