@@ -1,0 +1,3 @@
+#include "reports/detail_request.h"
+
+detail_request* current_detail = nullptr;

@@ -1,0 +1,10 @@
+// The detail report of the pile cap named by the current detail request.
+#pragma once
+
+#include "platform/windows.h"
+
+#include <cstdint>
+
+// Draws the report between left and right from top; stores the y below it in *height and returns
+// it. A pile cap that cannot be resolved draws nothing and leaves *height unchanged.
+int32_t pile_cap_detail_report(HDC dc, int32_t* height, int32_t left, int32_t top, int32_t right);
