@@ -35,7 +35,8 @@ bool on_path(const char* program)
     return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-pid_t start_program_on_display(const std::string& program, const std::string& display, const std::string& home)
+pid_t start_program_on_display(const std::string& program, const std::string& display, const std::string& home,
+                               const std::string& model)
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -49,7 +50,10 @@ pid_t start_program_on_display(const std::string& program, const std::string& di
         unsetenv("XDG_CONFIG_HOME");
         unsetenv("XDG_DATA_HOME");
         unsetenv("GRUNDO_HEADLESS");
-        execl(program.c_str(), "grundo", static_cast<char*>(nullptr));
+        if (model.empty())
+            execl(program.c_str(), "grundo", static_cast<char*>(nullptr));
+        else
+            execl(program.c_str(), "grundo", model.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;

@@ -19,8 +19,9 @@ bool on_path(const char* program);
 void stop_process(pid_t& pid);
 
 // Starts the program on `display` with a home, settings and registry of its own under `home`
-// (its output goes nowhere); the child's pid.
-pid_t start_program_on_display(const std::string& program, const std::string& display, const std::string& home);
+// (its output goes nowhere), opening `model` when one is named; the child's pid.
+pid_t start_program_on_display(const std::string& program, const std::string& display, const std::string& home,
+                               const std::string& model = "");
 
 class x11_display_test : public testing::Test {
 protected:
