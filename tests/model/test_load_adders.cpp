@@ -248,6 +248,9 @@ TEST_F(MemberSections, SectionCountsFollowTheChoiceAndTheShownSections)
         {3, 12, 5, 8, 200, 48, 197},
         // More than 100 shown asks for over 200: the choice stays at 200.
         {2, 0, 120, 8, 200, 0, 120},
+        // A damaged file's 500 is taken as 200, so the stations stay within the 210 of every
+        // per-member design array.
+        {3, 0, 500, 8, 200, 0, 200},
     };
     for (const auto& c : cases) {
         product_variant = c.variant;
@@ -261,6 +264,7 @@ TEST_F(MemberSections, SectionCountsFollowTheChoiceAndTheShownSections)
         EXPECT_EQ(internal_section_count, c.internal_count);
         EXPECT_EQ(internal_sections, c.k);
         EXPECT_EQ(member_stations, c.width);
+        EXPECT_LE(shown, 200);
     }
 }
 
