@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "analysis/fnd_soil_pressure.h"
 #include "core/error_state.h"
 #include "core/warning_log.h"
 #include "design/design_all_footings.h"
@@ -223,9 +224,14 @@ static void write_beam_result(results_out& out, int32_t j)
     for (int32_t i = 0; i < n; ++i)
         for (const std::vector<double>& term : beam.terms)
             write_f64(out, term[static_cast<size_t>(i) * (d + 1)]);
+    // The governing soil-pressure points of the solution; the values read with the file when the
+    // solution has not searched them.
+    const auto& governing = fnd_max_soil_prs_points.beams;
+    const std::vector<int32_t>& source =
+        j >= 0 && static_cast<size_t>(j) < governing.size() ? governing[static_cast<size_t>(j)] : beam.per_combination;
     std::vector<int32_t> values(static_cast<size_t>(fnd_LC_count), 0);
-    for (size_t k = 0; k < values.size() && k < beam.per_combination.size(); ++k)
-        values[k] = beam.per_combination[k];
+    for (size_t k = 0; k < values.size() && k < source.size(); ++k)
+        values[k] = source[k];
     write_i32_array(out, values.data(), fnd_LC_count);
     write_line_end(out);
     write_text(out, "[.END_BEAM_RESULT]\n\n");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/fnd_soil_pressure.h"
 #include "analysis/frame_solution_state.h"
 #include "core/error_state.h"
 #include "core/warning_log.h"
@@ -658,6 +659,8 @@ void commit(staged_results& staged)
     if (staged.footings_present)
         commit_footings(staged);
     fnd_results_available = 1;
+    // The file keeps no governing soil-pressure points; they follow from the pressures read.
+    cal_max_soil_prs_point_offset();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
 #include "design/punching_records.h"
+#include "analysis/fnd_soil_pressure.h"
 #include "design/slab_stability.h"
 #include "model/fnd_element_results.h"
 #include "model/fnd_tables.h"
@@ -373,6 +374,32 @@ void footing_soil_pressure_row(int32_t row, result_cell* cells)
         set_cell_text(cells[5], letter);
     }
     cells[5].label_flag = 1;
+}
+
+// Slab and beam soil pressures: the item's governing point of the combination, its pressure
+// cells and its label.
+void governing_soil_pressure_row(int32_t table_id, int32_t row, result_cell* cells)
+{
+    int32_t c = 0, item = 0;
+    if (!lookup_row(table_id, row, &c, &item))
+        return;
+    const bool slabs = table_id == 30143;
+    if (c < 0 || c >= static_cast<int32_t>(fnd_results.combinations.size()) || item < 0 ||
+        item >= (slabs ? fnd_slab_count : fnd_beam_count))
+        return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", c + 1);
+    set_cell_text(cells[0], text);
+    cell_label(cells[1], slabs ? fnd_slabs[item].label : fnd_beams[item].label, label_size - 1);
+    const auto& entries = slabs ? fnd_max_soil_prs_points.slabs : fnd_max_soil_prs_points.beams;
+    if (static_cast<size_t>(item) >= entries.size() || static_cast<size_t>(c) >= entries[item].size())
+        return;
+    const int32_t point = entries[static_cast<size_t>(item)][static_cast<size_t>(c)];
+    const auto& stresses = fnd_results.combinations[static_cast<size_t>(c)].node_stresses;
+    if (point < 0 || point >= fnd_point_count || point >= static_cast<int32_t>(stresses.size()))
+        return;
+    fnd_soil_pressure_cells(stresses[static_cast<size_t>(point)], cells + 2);
+    cell_label(cells[5], fnd_points[point].label, label_size - 1);
 }
 
 const char* location_text(int32_t code)
@@ -969,6 +996,7 @@ int32_t fnd_element_cell_texts(int32_t table_id, int32_t row, result_cell* cells
     case 30104: beam_section_row(row, cells); return 1;
     case 30105: beam_design_row(row, cells); return 1;
     case 30106: case 30107: beam_reinforcement_row(table_id, row, cells); return 1;
+    case 30143: case 30144: governing_soil_pressure_row(table_id, row, cells); return 1;
     case 30145: footing_soil_pressure_row(row, cells); return 1;
     case 30120: case 30121: case 30123: pedestal_row(table_id, row, cells); return 1;
     case 30141: case 30142: slab_stability_row(table_id, row, cells); return 1;

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/program/fnd_state.h"
+#include "analysis/fnd_soil_pressure.h"
+#include "analysis/plate_element_forces.h"
 #include "analysis/frame_solution_state.h"
 #include "app/frame_pending.h"
 #include "app/main_frame.h"
@@ -802,4 +804,32 @@ TEST_F(fnd_results_file_test, SlabStabilitySurvivesSaveAndOpen)
     EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
     EXPECT_TRUE(fnd_slab_stability.empty());
     fnd_slab_count = 0;
+}
+
+// The beam's governing soil-pressure point of each combination is written as the solution found
+// it, and on Open the governing points follow again from the pressures read: the beam runs over
+// points 1 to 3 along z, of which point 3 (index 2) bears the most, 4.0 of an allowable 8.
+TEST_F(fnd_results_file_test, GoverningSoilPressurePointsAreWrittenAndFoundAgainOnOpen)
+{
+    for (int32_t p = 0; p < 3; ++p) {
+        fnd_points[p].z = 10.0 * p;
+        fnd_points[p].x = 0.0;
+    }
+    fnd_beams[0].start_point = 1;
+    fnd_beams[0].end_point = 3;
+    fnd_combination_results& lc = fnd_results_for_combination(0);
+    for (int32_t p = 0; p < 3; ++p) {
+        lc.node_stresses[p].values[fnd_ns_soil_pressure] = 2.0 + p;
+        lc.node_stresses[p].values[fnd_ns_allowable] = 8.0;
+    }
+    cal_max_soil_prs_point_offset();
+    ASSERT_EQ(fnd_max_soil_prs_points.beams, (std::vector<std::vector<int32_t>>{{2, 0}}));
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    EXPECT_NE(read_file(results_file()).find("[.BEAM_RESULT: 0]"), std::string::npos);
+
+    fnd_max_soil_prs_points = {};
+    ASSERT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_read);
+    EXPECT_EQ(fnd_results.beams.at(0).per_combination, (std::vector<int32_t>{2, 0}));
+    EXPECT_EQ(fnd_max_soil_prs_points.beams, (std::vector<std::vector<int32_t>>{{2, 0}}));
+    fnd_max_soil_prs_points = {};
 }

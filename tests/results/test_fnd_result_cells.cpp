@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/fnd_boundary_records.h"
+#include "analysis/fnd_soil_pressure.h"
 #include "analysis/frame_solution_state.h"
 #include "design/bar_size_table.h"
 #include "design/conc_design_records.h"
@@ -282,6 +283,30 @@ TEST_F(fnd_cells_test, pedestal_rows_show_locations_missing_values_and_the_devel
     EXPECT_STREQ(cells[8].text, "NA");
     fnd_pedestal_count = 0;
     fnd_pedestal_results.clear();
+}
+
+// Slabs and beams show the pressure at their governing point of each combination and name it:
+// point P2 holds 1.1 of an allowable 4 (ratio .275), point P1 holds 1.0 (.25).
+TEST_F(fnd_cells_test, slab_and_beam_soil_pressures_show_their_governing_point)
+{
+    add_combination(true, true);
+    fnd_slab_count = 1;
+    std::snprintf(fnd_slabs[0].label, sizeof fnd_slabs[0].label, "SLAB1");
+    fnd_beam_count = 1;
+    std::snprintf(fnd_beams[0].label, sizeof fnd_beams[0].label, "B1");
+    fnd_max_soil_prs_points.slabs = {{1}};
+    fnd_max_soil_prs_points.beams = {{0}};
+    rows_of(30143);
+    rows_of(30144);
+    const std::vector<std::string> slab = {"1", "SLAB1", ".275", "1.1", "4", "P2"};
+    const std::vector<std::string> beam = {"1", "B1", ".25", "1", "4", "P1"};
+    EXPECT_EQ(texts(30143, 0), slab);
+    EXPECT_EQ(texts(30144, 0), beam);
+    // Governing points not yet found (results read before the search ran) leave "No Val".
+    fnd_max_soil_prs_points.slabs.clear();
+    EXPECT_EQ(texts(30143, 0)[5], "No Val");
+    fnd_max_soil_prs_points.beams.clear();
+    fnd_slab_count = fnd_beam_count = 0;
 }
 
 TEST_F(fnd_cells_test, slab_safety_ratios_are_na_when_both_terms_vanish)
