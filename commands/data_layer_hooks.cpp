@@ -12,8 +12,10 @@
 #include "files/model_clearing.h"
 #include "platform/commctrl.h"
 #include "platform/windows.h"
+#include "results/design_cut_list.h"
 #include "results/solution_flags.h"
 #include "settings/settings_fonts.h"
+#include "view/item_selection_marks.h"
 #include "view/plan_view_flags.h"
 #include "view/view_notices.h"
 #include "view/view_record.h"
@@ -44,4 +46,8 @@ void install_data_layer_hooks()
     current_plan_view = read_plan_view_flags;
     set_clear_results_gate(confirm_clear_results);
     install_view_notices();
+    design_cut_deleted_hook = [](int32_t n) {
+        mark_in_model_views(views_remove_design_cut_flag, n);
+        return 1;
+    };
 }

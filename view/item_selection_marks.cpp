@@ -1,9 +1,12 @@
 #include "view/item_selection_marks.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/frame_windows.h"
 #include "model/fnd_tables.h"
+#include "results/design_cut_list.h"
+#include "view/view_state.h"
 #include "view/view_record.h"
 
 namespace {
@@ -84,6 +87,27 @@ BOOL CALLBACK insert_beam_select_slot_cb(HWND window, LPARAM row)
     uint8_t* flags = view->member_selection;
     std::memmove(flags + row + 1, flags + row, static_cast<size_t>(fnd_beam_count - 1 - row));
     flags[row] = item_selected;
+    return TRUE;
+}
+
+BOOL CALLBACK views_flag_design_cut(HWND window, LPARAM index)
+{
+    view_record* view = model_view_of(window);
+    if (view && view->designcut_select && index >= 0 && index < design_cut_flag_capacity)
+        view->designcut_select[index] = 1;
+    return TRUE;
+}
+
+BOOL CALLBACK views_remove_design_cut_flag(HWND window, LPARAM index)
+{
+    view_record* view = model_view_of(window);
+    if (!view || !view->designcut_select || index < 0)
+        return TRUE;
+    uint8_t* flags = view->designcut_select;
+    const int32_t count = std::min(static_cast<int32_t>(free_design_cuts.size()), design_cut_flag_capacity - 1);
+    for (int32_t i = static_cast<int32_t>(index); i < count; ++i)
+        flags[i] = flags[i + 1];
+    flags[count] = 1;
     return TRUE;
 }
 

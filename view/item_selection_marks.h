@@ -22,5 +22,11 @@ BOOL CALLBACK mark_design_strip_selected_cb(HWND window, LPARAM row);
 // holding `fnd_beam_count` beams after the insertion; the new beam's flag is selected.
 BOOL CALLBACK insert_beam_select_slot_cb(HWND window, LPARAM row);
 
+// Free design cuts: the new cut at `index` shown in the view (flag 1); after the cut at `index`
+// was deleted, the flags of the cuts behind it move down one place and the slot at the new
+// count is set to 1, ready for the next cut. Flags beyond the view's array are left alone.
+BOOL CALLBACK views_flag_design_cut(HWND window, LPARAM index);
+BOOL CALLBACK views_remove_design_cut_flag(HWND window, LPARAM index);
+
 // Runs `callback` over the children of the MDI client with `row`, keeping the current view.
 void mark_in_model_views(WNDENUMPROC callback, int32_t row);
