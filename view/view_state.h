@@ -12,8 +12,8 @@ constexpr int32_t picture_side = 2500;
 constexpr int32_t picture_margin = 50;
 constexpr int32_t axes_window_size = 80;
 
-// Free design cuts a view keeps selection flags for.
-constexpr int32_t design_cut_flag_capacity = 1000;
+// Free design cuts a view keeps flags for: the most the free-cut list holds.
+constexpr int32_t design_cut_flag_capacity = 2001;
 
 // Floor given to the next new view (floor program).
 extern int32_t new_view_floor;
