@@ -127,6 +127,14 @@ double pedestal_lambda(int32_t material)
     return mat_conc_data[material].weight_density * density_unit_factor <= light_density ? 0.75 : 1.0;
 }
 
+double pedestal_shear_strain(double V, double M, double N, double dv, double As)
+{
+    const double numerator = (dv > 0.0 ? std::fabs(M) / dv : 0.0) + std::fabs(V) - 0.5 * N;
+    if (numerator <= 0.0)
+        return 0.0;
+    return As > 0.0 ? std::min(numerator / (2.0 * 29000.0 * As), 0.003) : 0.003;
+}
+
 double dowel_compression_length(int32_t code, double fy, double fc, double db, double lambda, double other)
 {
     const double root = std::sqrt(std::max(1000.0 * fc, 0.0));
@@ -264,6 +272,34 @@ void design_pedestals()
             design_ties(work.get(), {max_x.Vx, max_x.Pv, max_z.Vz, max_z.Pv, D, W, H, rule.rebar_value_c * dim, fc, fy, lambda,
                                      rule.rebar_ints[6]},
                         r.envelope);
+            // CSA: the longitudinal strains for shear, from the tension half of the bars.
+            if (code == 6 || code == 14) {
+                const double cover = std::min(rule.rebar_value_c * dim, std::min(D, W) / 4);
+                const double inset = pedestal_bar_diameter(rule.rebar_ints[6]) + cover + pedestal_bar_diameter(rule.rebar_ints[5]) / 2;
+                const double dv_D = pedestal_shear_depth(D - inset, D), dv_W = pedestal_shear_depth(W - inset, W);
+                const double As = r.envelope.steel_area * dim * dim / 2;
+                double strain_x = 0.0, strain_z = 0.0;
+                for (int32_t k = 0; k < fnd_LC_count && k < footing_combination_capacity; ++k) {
+                    if (!fnd_LC_data[k].solve || fnd_LC_data[k].service == 1)
+                        continue;
+                    double factors[fnd_load_category_count] = {};
+                    fnd_combination_factors(k, factors);
+                    const point_shears at = loads_at_point(ped.point, factors);
+                    const double Vx = at.Vx * force, Vz = at.Vz * force;
+                    double P, MX, MZ, qsw;
+                    pedestal_footprint_loads(k, i, xs, zs, n, &P, &MX, &MZ, &qsw, 2);
+                    const double top_z = pedestal_shear_strain(Vz, c * MX + s * MZ, P, dv_W, As);
+                    const double top_x = pedestal_shear_strain(Vx, -s * MX + c * MZ, P, dv_D, As);
+                    pedestal_footprint_loads(k, i, xs, zs, n, &P, &MX, &MZ, &qsw, 3);
+                    const double base_p = factors[0] * weight + P;
+                    const double base_x = pedestal_shear_strain(Vx, -s * MX + c * MZ, base_p, dv_D, As);
+                    const double base_z = pedestal_shear_strain(Vz, c * MX + s * MZ, base_p, dv_W, As);
+                    strain_x = std::max({strain_x, top_x, base_x});
+                    strain_z = std::max({strain_z, top_z, base_z});
+                }
+                r.envelope.strain_x = strain_x;
+                r.envelope.strain_z = strain_z;
+            }
         }
     }
 }
@@ -355,6 +391,43 @@ void pile_cap_design_check()
                                  pedestal_lambda(m), rule.rebar_ints[6]},
                     cap.pedestal);
         cap.pedestal_shear_comb = work->pedestal_shear_direction == pedestal_shear_z_governs ? comb_z : comb_x;
+        // CSA: the longitudinal strains for shear, from the tension half of the bars; at the top
+        // without and at the base with the shears' lever over the pedestal height.
+        if (code == 6 || code == 14) {
+            const double cover = std::min(rule.rebar_value_c * dim, std::min(bx, bz) / 4);
+            const double inset = pedestal_bar_diameter(rule.rebar_ints[6]) + cover + pedestal_bar_diameter(rule.rebar_ints[5]) / 2;
+            const double dv_x = pedestal_shear_depth(bx - inset, bx), dv_z = pedestal_shear_depth(bz - inset, bz);
+            const double As = cap.pedestal.steel_area * dim * dim / 2;
+            double strain_x = 0.0, strain_z = 0.0;
+            for (int32_t c = 0; c < fnd_LC_count && c < footing_combination_capacity; ++c) {
+                if (!fnd_LC_data[c].solve || fnd_LC_data[c].service == 1)
+                    continue;
+                double factors[fnd_load_category_count] = {};
+                fnd_combination_factors(c, factors);
+                const point_shears at = loads_at_point(s.point, factors);
+                double Mx = 0.0, Mz = 0.0;
+                for (int32_t l = 0; l < fnd_point_load_count; ++l) {
+                    const fnd_point_load& load = fnd_point_loads[l];
+                    if (load.point != s.point || load.category < 0 || load.category >= fnd_load_category_count)
+                        continue;
+                    if (load.direction == 'x')
+                        Mx += factors[load.category] * load.magnitude;
+                    else if (load.direction == 'z')
+                        Mz += factors[load.category] * load.magnitude;
+                }
+                const double dMx = hp * at.Vz * force / moment, dMz = -hp * at.Vx * force / moment;
+                const double Vx = at.Vx * force, Vz = at.Vz * force, N = at.Pv * force;
+                const double N_base = N + factors[0] * Wp;
+                for (int32_t end = 0; end < 2; ++end) {
+                    const double mx = Mx + (end ? dMx : 0.0), mz = Mz + (end ? dMz : 0.0);
+                    const double m1 = (ax[0] * mx + ax[2] * mz) * moment, m2 = (az[0] * mx + az[2] * mz) * moment;
+                    strain_z = std::max(strain_z, pedestal_shear_strain(Vz, m1, end ? N_base : N, dv_z, As));
+                    strain_x = std::max(strain_x, pedestal_shear_strain(Vx, m2, end ? N_base : N, dv_x, As));
+                }
+            }
+            cap.pedestal.strain_x = strain_x;
+            cap.pedestal.strain_z = strain_z;
+        }
     }
     free_footing_work_lists();
 }

@@ -1,6 +1,9 @@
 #include "design/retaining_wall_design.h"
 
 #include "core/warning_log.h"
+#include "design/retaining_wall_footing.h"
+#include "design/retaining_wall_loads.h"
+#include "design/retaining_wall_stem.h"
 #include "model/fnd_definitions.h"
 #include "settings/global_params.h"
 
@@ -43,6 +46,14 @@ void retaining_wall_design()
         add_warning_message("Currently selected concrete design code is not supported for retaining wall design.");
         return;
     }
-    // The stem pass and the stability and footing pass are not built yet: the records stay as
-    // initialised.
+    // A wall whose earth pressures have no value is refused once, here, and skipped by both passes.
+    std::vector<char> usable(static_cast<size_t>(walls), 0);
+    for (int32_t w = 0; w < walls; ++w) {
+        const fnd_retaining_wall& placed = fnd_retainingwall_values[w];
+        retwall_earth e;
+        usable[static_cast<size_t>(w)] = placed.definition >= 0 && placed.definition < fnd_retainwall_def_count &&
+                                         retwall_earth_pressures(w, e, 0);
+    }
+    retwall_stem_analysis_and_design(usable);
+    retwall_stability_and_footing_design(usable);
 }

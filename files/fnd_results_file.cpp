@@ -318,8 +318,43 @@ static void write_slab_stability(results_out& out)
     write_text(out, "[END_SLAB_STABILITY_RESULTS]\n\n");
 }
 
-// Pile cap, pile and retaining wall results are not written by this program yet; their sections
-// say so with a count of 0.
+// The walls of a retaining-wall design (one record per placed wall and its combination records),
+// then the stem stations of every combination marked for solution; without a design, none.
+static void write_retaining_walls(results_out& out)
+{
+    const int32_t walls = fnd_retaining_wall_count;
+    const bool designed = walls > 0 && static_cast<int32_t>(fnd_retwall_results.size()) == walls &&
+                          static_cast<int32_t>(retwall_LC_forces.size()) >= fnd_LC_count;
+    int32_t marked = 0;
+    for (int32_t c = 0; c < fnd_LC_count; ++c)
+        marked += fnd_LC_data[c].solve != 0;
+    write_textf(out, "[RETAINWALL_RESULTS] <%d>\n", designed ? walls : 0);
+    const std::array<double, retwall_lc_value_count> none{};
+    for (int32_t w = 0; designed && w < walls && out.ok; ++w) {
+        const retwall_results& r = fnd_retwall_results[static_cast<size_t>(w)];
+        write_retainwall_results_record(out, r);
+        write_textf(out, "[.RETAINWALL_LC_RESULTS] <%d>\n", marked);
+        for (int32_t c = 0; c < fnd_LC_count; ++c)
+            if (fnd_LC_data[c].solve) {
+                const bool held = c < static_cast<int32_t>(r.lc.size()) && r.lc[static_cast<size_t>(c)];
+                write_retainwall_lc_results_record(out, c, held ? *r.lc[static_cast<size_t>(c)] : none);
+            }
+        write_text(out, "[.END_RETAINWALL_LC_RESULTS]\n\n");
+    }
+    write_textf(out, "[.RETAINWALL_LC_FORCES] <%d>\n", designed ? marked : 0);
+    for (int32_t c = 0; designed && c < fnd_LC_count && out.ok; ++c) {
+        if (!fnd_LC_data[c].solve)
+            continue;
+        const std::vector<retwall_station_forces>& forces = retwall_LC_forces[static_cast<size_t>(c)];
+        for (size_t k = 0; k < static_cast<size_t>(walls) * retwall_stations; ++k)
+            write_retainwall_force_record(out, k < forces.size() ? forces[k] : retwall_station_forces{});
+    }
+    write_text(out, "[.END_RETAINWALL_LC_FORCES]\n\n");
+    write_text(out, "[END_RETAINWALL_RESULTS]\n\n");
+}
+
+// Pile cap and pile results are not written by this program yet; their sections say so with a
+// count of 0.
 static void write_design_sections(results_out& out)
 {
     write_design_strips_and_cuts(out);
@@ -327,8 +362,7 @@ static void write_design_sections(results_out& out)
     for (const char* name : {"PILECAP_RESULTS", "PILE_RESULTS"})
         write_textf(out, "[%s] <0>\n[END_%s]\n\n", name, name);
     write_slab_stability(out);
-    write_text(out, "[RETAINWALL_RESULTS] <0>\n[.RETAINWALL_LC_FORCES] <0>\n[.END_RETAINWALL_LC_FORCES]\n\n");
-    write_text(out, "[END_RETAINWALL_RESULTS]\n\n");
+    write_retaining_walls(out);
 }
 
 static void write_results_body(results_out& out, const char* key, int64_t model_size)

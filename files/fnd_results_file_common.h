@@ -17,5 +17,5 @@ enum section_id {
     sec_version, sec_key, sec_read_size, sec_label_lengths, sec_nreact, sec_num_sections,
     sec_num_sections_display, sec_num_sections_between, sec_plates, sec_boundaries,
     sec_solution, sec_beams, sec_pedestals, sec_error_log_old, sec_error_log, sec_design_strips,
-    sec_design_cuts, sec_footings, sec_pilecaps, sec_piles, sec_slab_stability,
+    sec_design_cuts, sec_footings, sec_pilecaps, sec_piles, sec_slab_stability, sec_retainwall,
 };

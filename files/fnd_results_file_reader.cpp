@@ -64,6 +64,9 @@ struct staged_results {
     std::vector<design_cut> free_cuts;
     int32_t slab_stability_present;
     std::vector<slab_stability_results> slab_stability;
+    int32_t retwall_present;
+    std::vector<retwall_results> retwall;
+    std::vector<std::vector<retwall_station_forces>> retwall_forces;
 };
 
 // The whole file in memory with the offset of the last occurrence of each tag, -1 when absent.
@@ -567,8 +570,62 @@ int32_t read_slab_stability(const results_image& image, staged_results& staged)
     return in.pos == in.end;
 }
 
+// One record per placed wall with the records of the combinations marked for solution, then the
+// stem stations of those combinations. Counts and rows that are not the model's refuse the file.
+int32_t read_retaining_walls(const results_image& image, staged_results& staged)
+{
+    results_in in;
+    int32_t walls = 0;
+    const int32_t opened = open_counted_section(image, sec_retainwall, "[RETAINWALL_RESULTS]", in, &walls);
+    if (opened != 1)
+        return opened < 0;
+    if (walls != 0 && walls != fnd_retaining_wall_count)
+        return 0;
+    int32_t marked = 0;
+    for (int32_t c = 0; c < fnd_LC_count; ++c)
+        marked += fnd_LC_data[c].solve != 0;
+    staged.retwall.clear();
+    staged.retwall.resize(static_cast<size_t>(walls));
+    for (retwall_results& r : staged.retwall) {
+        r.lc.resize(static_cast<size_t>(std::max(fnd_LC_count, 0)));
+        int32_t n = 0;
+        if (!read_retainwall_results_record(in, &r) || !read_count_line(in, "[.RETAINWALL_LC_RESULTS]", &n) || n != marked)
+            return 0;
+        for (int32_t k = 0; k < n; ++k) {
+            int32_t j = -1;
+            auto values = std::make_unique<std::array<double, retwall_lc_value_count>>();
+            if (!read_retainwall_lc_results_record(in, &j, values.get()) || j < 0 || j >= fnd_LC_count ||
+                !fnd_LC_data[j].solve || r.lc[static_cast<size_t>(j)])
+                return 0;
+            r.lc[static_cast<size_t>(j)] = std::move(values);
+        }
+        if (!read_expect(in, "[.END_RETAINWALL_LC_RESULTS]\n\n"))
+            return 0;
+    }
+    int32_t combinations = 0;
+    if (!read_count_line(in, "[.RETAINWALL_LC_FORCES]", &combinations) || combinations != (walls > 0 ? marked : 0))
+        return 0;
+    staged.retwall_forces.assign(static_cast<size_t>(std::max(fnd_LC_count, 0)),
+                                 std::vector<retwall_station_forces>(static_cast<size_t>(walls) * retwall_stations + 5));
+    for (int32_t c = 0; walls > 0 && c < fnd_LC_count; ++c) {
+        if (!fnd_LC_data[c].solve)
+            continue;
+        for (size_t k = 0; k < static_cast<size_t>(walls) * retwall_stations; ++k)
+            if (!read_retainwall_force_record(in, &staged.retwall_forces[static_cast<size_t>(c)][k]))
+                return 0;
+    }
+    if (!read_expect(in, "[.END_RETAINWALL_LC_FORCES]\n\n"))
+        return 0;
+    staged.retwall_present = walls > 0;
+    return in.pos == in.end;
+}
+
 void commit_slab_results(staged_results& staged)
 {
+    if (staged.retwall_present) {
+        fnd_retwall_results = std::move(staged.retwall);
+        retwall_LC_forces = std::move(staged.retwall_forces);
+    }
     if (staged.strips_present)
         for (size_t i = 0; i < staged.strips.size(); ++i) {
             staged_results::strip& s = staged.strips[i];
@@ -694,12 +751,13 @@ int32_t read_fnd_results_file(const char* model_path, const char* key)
     if (image.at[results_tag_count - 1] < 0 || !sections_consistent(staged.store))
         return fnd_results_refused;
     for (int32_t id : {sec_plates, sec_boundaries, sec_solution, sec_beams, sec_error_log, sec_design_strips,
-                       sec_design_cuts, sec_footings, sec_slab_stability})
+                       sec_design_cuts, sec_footings, sec_slab_stability, sec_retainwall})
         if (section_damaged(image, id))
             return fnd_results_refused;
     if (!read_plates(image, staged) || !read_boundaries(image, staged) || !read_solution_results(image, staged) ||
         !read_beam_results(image, staged) || !read_error_log(image, staged) || !read_design_strips(image, staged) ||
-        !read_free_design_cuts(image, staged) || !read_footings(image, staged) || !read_slab_stability(image, staged))
+        !read_free_design_cuts(image, staged) || !read_footings(image, staged) || !read_slab_stability(image, staged) ||
+        !read_retaining_walls(image, staged))
         return fnd_results_refused;
     commit(staged);
     return fnd_results_read;

@@ -728,3 +728,131 @@ int32_t read_pilecap_results_record_3(results_in& in, footing_solution* r)
 {
     return read_in_place(in, r, ped_shear_fields);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Retaining walls.
+
+struct retwall_io {
+    retwall_results* r;
+};
+
+static void fields(field_io& io, retwall_io& w)
+{
+    retwall_results& r = *w.r;
+    double reserved = 0.0;  // three places the file keeps for values this program does not hold
+    auto f64s = [&](std::initializer_list<double*> values) {
+        for (double* v : values)
+            io.f64(*v);
+    };
+    f64s({&r.K_heel, &r.K_toe, &r.K_heel_saturated, &r.ext_spacing, &r.int_spacing, &r.hor_spacing, &r.top_spacing,
+          &r.bot_spacing, &r.long_spacing, &r.dowel_spacing, &r.heel_flexure_uc});
+    io.i32(r.heel_flexure_comb);
+    io.f64(r.toe_flexure_uc);
+    io.i32(r.toe_flexure_comb);
+    f64s({&r.heel_shear_uc, &r.toe_shear_uc, &r.interior_uc});
+    io.i32(r.interior_comb);
+    io.f64(r.exterior_uc);
+    io.i32(r.exterior_comb);
+    f64s({&r.interior_location, &r.exterior_location, &r.stem_shear, &r.stem_shear_uc});
+    io.i32(r.stem_shear_comb);
+    f64s({&reserved, &r.dowel_area, &r.shear_friction, &r.stem_shear_location, &r.dowel_uc});
+    for (retwall_stem_section* s : {&r.interior, &r.exterior})
+        f64s({&s->Mn, &s->Mu, &s->phi, &s->Pu, &s->Pn});
+    f64s({&r.heel_Mn, &r.heel_phi, &r.toe_Mn, &r.toe_phi, &r.stem_Vc, &r.toe_Vc, &r.heel_Vc, &r.bearing_uc});
+    io.i32(r.bearing_comb);
+    f64s({&r.allowable_bearing, &r.overturning_uc});
+    io.i32(r.overturning_comb);
+    f64s({&r.overturning_moment, &r.sliding_uc});
+    io.i32(r.sliding_comb);
+    f64s({&r.sliding_force, &r.hor_steel, &r.hor_ratio, &r.hor_steel_min, &r.hor_ratio_min, &r.int_vert_steel,
+          &r.int_vert_ratio, &r.ext_vert_steel, &r.ext_vert_ratio, &r.vert_steel_min, &r.vert_ratio_min,
+          &r.in_plane_moment, &r.in_plane_shear, &r.vertical_axis_moment});
+    io.i32s(r.envelope_combs);
+    f64s({&r.bottom_flexure_min, &r.top_flexure_min, &r.long_ts_min, &r.trans_ts_min, &r.toe_steel_required,
+          &r.toe_steel_provided, &r.toe_shear, &r.toe_moment});
+    io.i32(r.toe_shear_comb);
+    reserved = 0.0;
+    f64s({&reserved, &r.heel_steel_required, &r.heel_steel_provided, &r.heel_shear, &r.heel_moment});
+    io.i32(r.heel_shear_comb);
+    reserved = 0.0;
+    io.f64(reserved);
+    io.i32(r.flags);
+}
+
+int64_t write_retainwall_results_record(results_out& out, const retwall_results& r)
+{
+    return write_record(out, retwall_io{const_cast<retwall_results*>(&r)});
+}
+
+int32_t read_retainwall_results_record(results_in& in, retwall_results* r)
+{
+    if (!r)
+        return 0;
+    retwall_io io{r};
+    return read_record(in, &io);
+}
+
+// The combination's row, then its values in the file's order: the first four, the seventh to
+// the last, then the fifth and sixth.
+struct retwall_lc_io {
+    int32_t j;
+    std::array<double, retwall_lc_value_count> v;
+};
+
+static void fields(field_io& io, retwall_lc_io& r)
+{
+    io.i32(r.j);
+    for (int32_t k = 0; k < 4; ++k)
+        io.f64(r.v[static_cast<size_t>(k)]);
+    for (int32_t k = 6; k < retwall_lc_value_count; ++k)
+        io.f64(r.v[static_cast<size_t>(k)]);
+    io.f64(r.v[4]);
+    io.f64(r.v[5]);
+}
+
+int64_t write_retainwall_lc_results_record(results_out& out, int32_t j, const std::array<double, retwall_lc_value_count>& v)
+{
+    return write_record(out, retwall_lc_io{j, v});
+}
+
+int32_t read_retainwall_lc_results_record(results_in& in, int32_t* j, std::array<double, retwall_lc_value_count>* v)
+{
+    if (!j || !v)
+        return 0;
+    retwall_lc_io r{};
+    if (!read_record(in, &r))
+        return 0;
+    *j = r.j;
+    *v = r.v;
+    return 1;
+}
+
+struct retwall_force_io {
+    retwall_station_forces f;
+};
+
+static void fields(field_io& io, retwall_force_io& r)
+{
+    int32_t first = static_cast<int32_t>(r.f.values[0]);
+    io.i32(first);
+    r.f.values[0] = first;
+    io.f64(r.f.values[1]);
+    io.f64(r.f.values[2]);
+    io.f64(r.f.values[3]);
+}
+
+int64_t write_retainwall_force_record(results_out& out, const retwall_station_forces& f)
+{
+    return write_record(out, retwall_force_io{f});
+}
+
+int32_t read_retainwall_force_record(results_in& in, retwall_station_forces* f)
+{
+    if (!f)
+        return 0;
+    retwall_force_io r{};
+    if (!read_record(in, &r))
+        return 0;
+    *f = r.f;
+    return 1;
+}

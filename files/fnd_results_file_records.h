@@ -11,6 +11,7 @@
 #include "model/fnd_tables.h"
 #include "results/design_cut.h"
 #include "design/slab_stability.h"
+#include "design/retaining_wall_design.h"
 
 // An open results file being written. Every write is checked; after the first failure `ok`
 // stays 0 and further writes do nothing.
@@ -103,3 +104,12 @@ int32_t read_footings_results_record_2(results_in& in, combination_load* record)
 int32_t read_pilecap_results_record(results_in& in, footing_solution* r);
 int32_t read_pilecap_results_record_2(results_in& in, footing_solution* r);
 int32_t read_pilecap_results_record_3(results_in& in, footing_solution* r);
+
+// Retaining walls: the result record of a wall, the record of one combination (its row j and
+// the 31 values) and one stem station (an integer 0 and axial force, shear and moment).
+int64_t write_retainwall_results_record(results_out& out, const retwall_results& r);
+int32_t read_retainwall_results_record(results_in& in, retwall_results* r);
+int64_t write_retainwall_lc_results_record(results_out& out, int32_t j, const std::array<double, retwall_lc_value_count>& v);
+int32_t read_retainwall_lc_results_record(results_in& in, int32_t* j, std::array<double, retwall_lc_value_count>* v);
+int64_t write_retainwall_force_record(results_out& out, const retwall_station_forces& f);
+int32_t read_retainwall_force_record(results_in& in, retwall_station_forces* f);

@@ -176,6 +176,52 @@ TEST_F(pedestal_step, area_load_and_horizontal_force_moments)
     EXPECT_DOUBLE_EQ(MZ, 0.0);
 }
 
+TEST(pedestal_shear_strain, by_hand)
+{
+    // (|M| / dv + |V| - 0.5 N) / (2 x 29000 As), within 0 ... 0.003.
+    struct row {
+        double V, M, N, dv, As, expected;
+    } rows[] = {
+        {20.0, 480.0, 10.0, 15.0, 2.0, (32.0 + 20.0 - 5.0) / 116000.0},
+        {-20.0, -480.0, 10.0, 15.0, 2.0, (32.0 + 20.0 - 5.0) / 116000.0},  // magnitudes
+        {20.0, 0.0, 100.0, 15.0, 2.0, 0.0},                                // compression closes it
+        {200.0, 4800.0, 0.0, 15.0, 0.5, 0.003},                            // the upper limit
+        {20.0, 0.0, 0.0, 15.0, 0.0, 0.003},                                // no steel
+        {20.0, 0.0, -40.0, 15.0, 1.0, 40.0 / 58000.0},                     // tension opens it
+    };
+    for (const row& r : rows)
+        EXPECT_NEAR(pedestal_shear_strain(r.V, r.M, r.N, r.dv, r.As), r.expected, 1e-15) << r.V << " " << r.N;
+    EXPECT_DOUBLE_EQ(pedestal_shear_depth(15.625, 18.0), 0.9 * 15.625);
+    EXPECT_DOUBLE_EQ(pedestal_shear_depth(12.0, 18.0), 0.72 * 18.0);
+}
+
+// Under CSA A23.3-04 a pedestal keeps the longitudinal strains of its shear: 20 k along global
+// X at the top of a 24 in pedestal gives 480 kip-in about e2 at the base, where the axial load
+// is 5 k plus the pedestal's weight; d = 18 - (0.375 + 1.5 + 0.5) for #3 ties and #8 bars.
+TEST_F(pedestal_step, csa_longitudinal_strains_for_shear)
+{
+    global_params.fnd_concrete_code = 14;
+    set_concrete_code_factors();
+    const int32_t at = point(200, 200, "P1");
+    pedestal(at, "CRECT18X18", 24);
+    point_load(at, 0, 'Y', 5.0);
+    point_load(at, 0, 'X', 20.0);
+    combination(0, {{0, 1.0}});
+    solved(0);
+    pedestal_punching_check();
+    ASSERT_EQ(fnd_pedestal_results.size(), 1u);
+    const pedestal_design_envelope& e = fnd_pedestal_results[0].envelope;
+    ASSERT_GT(e.steel_area, 0.0);
+    const double As = e.steel_area / 2, weight = 18.0 * 18.0 * 24.0 * 0.15 / 1728.0, dv = 0.9 * 15.625;
+    EXPECT_NEAR(e.strain_x, (480.0 / dv + 20.0 - 0.5 * (5.0 + weight)) / (2 * 29000 * As), 1e-12);
+    EXPECT_DOUBLE_EQ(e.strain_z, 0.0);
+    // ACI codes keep none.
+    global_params.fnd_concrete_code = 16;
+    set_concrete_code_factors();
+    pedestal_punching_check();
+    EXPECT_DOUBLE_EQ(fnd_pedestal_results[0].envelope.strain_x, 0.0);
+}
+
 TEST_F(pedestal_step, pedestals_without_a_check_are_reported)
 {
     const int32_t on_beam = point(100, 100, "B1");

@@ -300,4 +300,33 @@ TEST_F(pile_cap_pedestals, only_caps_with_a_pedestal_are_designed)
     EXPECT_EQ(r.pedestal_shear_comb, 1);
 }
 
+// Under CSA A23.3-04 the cap's pedestal keeps the longitudinal strain of its shear: 30 k along
+// global X over the 24 in pedestal gives 720 kip-in at its base, with 100 k plus the pedestal's
+// weight; at its top the axial load alone closes the strain.
+TEST_F(pile_cap_pedestals, csa_longitudinal_strains_for_shear)
+{
+    global_params.fnd_concrete_code = 14;
+    set_concrete_code_factors();
+    define_four_pile_cap();
+    rule().rebar_ints[5] = 5;
+    rule().rebar_ints[6] = 0;
+    rule().rebar_value_c = 1.5;
+    fnd_pilecap_defs[0].design_rule = 0;
+    const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
+    const int32_t b = point(400, 100, "C2");
+    support(b, first_cap);
+    point_load(b, 0, 'Y', 100.0);
+    point_load(b, 0, 'X', 30.0);
+    combination(0, {{0, 1.0}});
+    solved(0);
+    reaction(0, b, {30, 100, 0, 0, 0, 0});
+    pile_cap_design();
+    ASSERT_EQ(pile_cap_results.size(), 1u);
+    const pedestal_design_envelope& e = pile_cap_results[0].pedestal;
+    ASSERT_GT(e.steel_area, 0.0);
+    const double As = e.steel_area / 2, weight = 18.0 * 18.0 * 24.0 * 0.15 / 1728.0, dv = 0.9 * 15.625;
+    EXPECT_NEAR(e.strain_x, (720.0 / dv + 30.0 - 0.5 * (100.0 + weight)) / (2 * 29000 * As), 1e-12);
+    EXPECT_DOUBLE_EQ(e.strain_z, 0.0);
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "files/fnd_results_file_store.h"
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
+#include "design/retaining_wall_design.h"
 #include "design/slab_stability.h"
 #include "results/design_cut_list.h"
 #include "results/strip_design_cuts.h"
@@ -832,4 +833,105 @@ TEST_F(fnd_results_file_test, GoverningSoilPressurePointsAreWrittenAndFoundAgain
     EXPECT_EQ(fnd_results.beams.at(0).per_combination, (std::vector<int32_t>{2, 0}));
     EXPECT_EQ(fnd_max_soil_prs_points.beams, (std::vector<std::vector<int32_t>>{{2, 0}}));
     fnd_max_soil_prs_points = {};
+}
+
+// Every field of a retaining wall's record, the records of the combinations marked for solution
+// and the 21 stem stations of each come back as written, in the file's layout; a section whose
+// counts or rows are not the model's is refused and leaves the walls' results as they were.
+TEST_F(fnd_results_file_test, RetainingWallResultsSurviveSaveAndOpen)
+{
+#define WALL_DOUBLES(X)                                                                                               \
+    X(K_heel) X(K_toe) X(K_heel_saturated) X(ext_spacing) X(int_spacing) X(hor_spacing) X(top_spacing) X(bot_spacing) \
+    X(long_spacing) X(dowel_spacing) X(heel_flexure_uc) X(toe_flexure_uc) X(heel_shear_uc) X(toe_shear_uc)            \
+    X(interior_uc) X(exterior_uc) X(interior_location) X(exterior_location) X(stem_shear) X(stem_shear_uc)            \
+    X(dowel_area) X(shear_friction) X(stem_shear_location) X(dowel_uc) X(interior.Mn) X(interior.Mu) X(interior.phi)  \
+    X(interior.Pu) X(interior.Pn) X(exterior.Mn) X(exterior.Mu) X(exterior.phi) X(exterior.Pu) X(exterior.Pn)         \
+    X(heel_Mn) X(heel_phi) X(toe_Mn) X(toe_phi) X(stem_Vc) X(toe_Vc) X(heel_Vc) X(bearing_uc) X(allowable_bearing)    \
+    X(overturning_uc) X(overturning_moment) X(sliding_uc) X(sliding_force) X(hor_steel) X(hor_ratio)                  \
+    X(hor_steel_min) X(hor_ratio_min) X(int_vert_steel) X(int_vert_ratio) X(ext_vert_steel) X(ext_vert_ratio)         \
+    X(vert_steel_min) X(vert_ratio_min) X(in_plane_moment) X(in_plane_shear) X(vertical_axis_moment)                  \
+    X(bottom_flexure_min) X(top_flexure_min) X(long_ts_min) X(trans_ts_min) X(toe_steel_required)                     \
+    X(toe_steel_provided) X(toe_shear) X(toe_moment) X(heel_steel_required) X(heel_steel_provided) X(heel_shear)      \
+    X(heel_moment)
+#define WALL_INTS(X)                                                                                                   \
+    X(heel_flexure_comb) X(toe_flexure_comb) X(interior_comb) X(exterior_comb) X(stem_shear_comb) X(bearing_comb)     \
+    X(overturning_comb) X(sliding_comb) X(envelope_combs[0]) X(envelope_combs[1]) X(envelope_combs[2])                \
+    X(toe_shear_comb) X(heel_shear_comb) X(flags)
+    fnd_retaining_wall_count = 2;
+    fnd_retwall_results.clear();
+    fnd_retwall_results.resize(2);
+    double v = 0.5;
+    int32_t n = 1;
+    for (retwall_results& r : fnd_retwall_results) {
+#define SET_DOUBLE(f) r.f = v++;
+#define SET_INT(f) r.f = n++;
+        WALL_DOUBLES(SET_DOUBLE)
+        WALL_INTS(SET_INT)
+        r.lc.resize(2);
+        r.lc[0] = std::make_unique<std::array<double, retwall_lc_value_count>>();
+        for (double& x : *r.lc[0])
+            x = v++;
+    }
+    retwall_LC_forces.assign(2, std::vector<retwall_station_forces>(2 * retwall_stations + 5));
+    for (size_t k = 0; k < 2 * retwall_stations; ++k)
+        retwall_LC_forces[0][k] = {{0.0, v++, v++, v++}};
+    const double probe = fnd_retwall_results[1].heel_moment;
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    const std::string bytes = read_file(results_file());
+    // A wall's record holds 75 reals and 14 integers between its markers; a combination's, its
+    // row and 31 reals.
+    const std::string head = "[RETAINWALL_RESULTS] <2>\n";
+    const size_t section = bytes.find(head);
+    ASSERT_NE(section, std::string::npos);
+    const size_t lc_tag = section + head.size() + 12 + 75 * 8 + 14 * 4 + 11;
+    EXPECT_EQ(bytes.substr(lc_tag, 29), "[.RETAINWALL_LC_RESULTS] <1>\n");
+    EXPECT_EQ(bytes.substr(lc_tag + 29 + 12 + 4 + 31 * 8 + 11, 30), "[.END_RETAINWALL_LC_RESULTS]\n\n");
+    EXPECT_NE(bytes.find("[.RETAINWALL_LC_FORCES] <1>\n"), std::string::npos);
+
+    const std::vector<std::array<double, retwall_lc_value_count>> lc_before = {*fnd_retwall_results[0].lc[0],
+                                                                               *fnd_retwall_results[1].lc[0]};
+    std::vector<retwall_results> before(2);
+    for (size_t i = 0; i < 2; ++i) {
+#define COPY_FIELD(f) before[i].f = fnd_retwall_results[i].f;
+        WALL_DOUBLES(COPY_FIELD)
+        WALL_INTS(COPY_FIELD)
+    }
+    const std::vector<std::vector<retwall_station_forces>> forces_before = retwall_LC_forces;
+    fnd_retwall_results.clear();
+    retwall_LC_forces.clear();
+    ASSERT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_read);
+    ASSERT_EQ(fnd_retwall_results.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const retwall_results& r = fnd_retwall_results[i];
+#define SAME_FIELD(f) EXPECT_EQ(r.f, before[i].f) << #f << " " << i;
+        WALL_DOUBLES(SAME_FIELD)
+        WALL_INTS(SAME_FIELD)
+        ASSERT_TRUE(r.lc[0]);
+        EXPECT_EQ(*r.lc[0], lc_before[i]) << i;
+        EXPECT_FALSE(r.lc[1]);  // not marked for solution
+    }
+    ASSERT_EQ(retwall_LC_forces.size(), 2u);
+    for (size_t k = 0; k < 2 * retwall_stations; ++k)
+        for (int32_t q = 0; q < 4; ++q)
+            EXPECT_EQ(retwall_LC_forces[0][k].values[q], forces_before[0][k].values[q]) << k;
+#undef SAME_FIELD
+#undef COPY_FIELD
+#undef SET_INT
+#undef SET_DOUBLE
+#undef WALL_INTS
+#undef WALL_DOUBLES
+
+    // One wall fewer in the model, or a combination record too many: refused, nothing changed.
+    fnd_retaining_wall_count = 1;
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
+    fnd_retaining_wall_count = 2;
+    std::string damaged = bytes;
+    damaged.replace(lc_tag, 29, "[.RETAINWALL_LC_RESULTS] <2>\n");
+    write_file(results_file(), damaged);
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
+    ASSERT_EQ(fnd_retwall_results.size(), 2u);
+    EXPECT_EQ(fnd_retwall_results[1].heel_moment, probe);
+    fnd_retwall_results.clear();
+    retwall_LC_forces.clear();
+    fnd_retaining_wall_count = 0;
 }
