@@ -211,15 +211,15 @@ TEST_F(grid_window_test, FixedSheetsPaintAsTheirPictures)
         void (*fill)();
         void (*act)(grid_window_test&);
     } pictures[] = {
-        {"footings_marked", 30010, [] { add_footings(6); },
+        {"footings_marked", 697, [] { add_footings(6); },
          [](grid_window_test& t) {
              t.press(VK_DOWN);
              t.press(VK_RIGHT);
              t.press(VK_DOWN, PLAT_SHIFT);
              t.press(VK_RIGHT, PLAT_SHIFT);
-             def(30010).lines_first = 4;
-             def(30010).lines_last = 5;
-             fnd_footing_defs[2].options_b[0] = 1;
+             def(697).lines_first = 4;
+             def(697).lines_last = 5;
+             fnd_footing_defs[2].option_a = 1;
          }},
         {"points_scrolled", 30000, [] { add_points(30); },
          [](grid_window_test& t) {

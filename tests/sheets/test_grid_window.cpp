@@ -11,7 +11,7 @@ namespace {
 using grid_test::add_footings;
 using grid_test::add_points;
 
-constexpr int32_t footings = 30010;
+constexpr int32_t footings = 697;
 constexpr int32_t points = 30000;
 
 int32_t window_height(HWND window)
