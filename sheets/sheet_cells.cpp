@@ -19,6 +19,7 @@
 #include "results/design_cut_list.h"
 #include "results/solution_flags.h"
 #include "settings/grid_col_widths.h"
+#include "sheets/grid_tabs.h"
 #include "sheets/grid_window.h"
 #include "sheets/sheet_columns.h"
 #include "units/unit_labels.h"
@@ -81,12 +82,6 @@ column_layout choice_column(const char* header, int32_t width, int32_t* (*intege
     column_layout c{header, width, col_kind_list, cell_field::choice};
     c.integer = integer;
     c.choices = choices;
-    return c;
-}
-column_layout check_column(const char* header, int32_t width, int32_t* (*integer)(int32_t))
-{
-    column_layout c{header, width, col_kind_check, cell_field::check};
-    c.integer = integer;
     return c;
 }
 
@@ -336,6 +331,10 @@ void input_grid_def(int32_t table_id, grid_def* def)
         std::snprintf(def->sheet_title, sizeof def->sheet_title, "Spreadsheet %d", table_id);
         def->col_count = 0;
     }
+    // A tabbed sheet keeps room for its tab strip above the headers.
+    def->tab_group = input_tab_strip(table_id);
+    if (def->tab_group > 0)
+        def->header_top += grid_tab_margin;
     grid_unit_headers(table_id, def);
     std::snprintf(def->sheet_caption, sizeof def->sheet_caption, "%s", def->sheet_title);
     def->col_left[0] = def->row_number_width;
@@ -374,6 +373,7 @@ void build_input_grid_defs()
     for (int32_t i = 0; i < count; ++i)
         if (grid_def* def = grid_definition_of(ids[i]))
             input_grid_def(ids[i], def);
+    build_grid_tab_defs();
 }
 
 void input_cell_texts(const grid_def* def, int32_t row, int32_t column, int32_t, char* text, COLORREF* colour,

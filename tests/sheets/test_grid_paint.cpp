@@ -239,8 +239,7 @@ TEST_F(grid_window_test, FixedSheetsPaintAsTheirPictures)
         def(p.table).win_h = 260;
         HWND grid = open(p.table);
         p.act(*this);
-        InvalidateRect(grid, nullptr, TRUE);
-        UpdateWindow(grid);
+        RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         const std::string expected = std::string(TEST_FIXTURES) + "/sheets/" + p.name + ".png";
         const std::string painted = std::string(TEST_BINARY_DIR) + "/sheet_" + p.name + ".png";
         ASSERT_TRUE(plat_snapshot(grid, update ? expected.c_str() : painted.c_str()));
