@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "sheets/grid_tabs.h"
 #include "sheets/sheet_cells.h"
 
 namespace {
@@ -60,4 +61,5 @@ bool is_per_floor_sheet(int32_t table_id)
 void clear_grid_definitions()
 {
     definitions.clear();
+    clear_grid_tab_defs();
 }

@@ -270,6 +270,8 @@ HWND start_new_entry(HWND window)
 
 void set_check_cell(HWND window, grid_def& def, int32_t value)
 {
+    if (!sheet_edit_allowed(def.table_id))
+        return;
     save_undo_state();
     model_saved = 0;
     const int32_t row = absolute_row(def);

@@ -16,6 +16,7 @@
 #include "sheets/cell_edit.h"
 #include "sheets/grid_navigation.h"
 #include "sheets/grid_paint.h"
+#include "sheets/grid_tabs.h"
 #include "sheets/sheet_cells.h"
 #include "sheets/sheet_rows.h"
 #include "sheets/spreadsheet_open.h"
@@ -153,6 +154,8 @@ LRESULT on_create(HWND window, LPARAM lparam)
     def.col_left[0] = def.row_number_width;
     for (int32_t k = 1; k <= def.col_count; ++k)
         def.col_left[k] = def.col_left[k - 1] + def.col_width[k - 1];
+    if (def.tab_group > 0)
+        grid_tab_control(window, def.table_id, def.tab_group);
     create_grid_header(window, def);
     corner_buttons(window, def);
     const int32_t rows = grid_row_count(def);
@@ -372,6 +375,11 @@ LRESULT on_draw_item(HWND, grid_def& def, LPARAM lparam)
 LRESULT on_notify(HWND window, grid_def& def, LPARAM lparam)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+    if (header && header->idFrom == static_cast<UINT_PTR>(grid_tab_control_id)) {
+        if (header->code == static_cast<UINT>(TCN_SELCHANGE))
+            switch_sheet_tab(window, def, static_cast<int32_t>(SendMessage(header->hwndFrom, TCM_GETCURSEL, 0, 0)));
+        return 0;
+    }
     if (!header || header->idFrom != static_cast<UINT_PTR>(grid_header_id))
         return 0;
     const auto& notification = *reinterpret_cast<const NMHEADER*>(lparam);

@@ -480,7 +480,7 @@ int32_t rows_held(int32_t table_id, int32_t row_count)
     case 30004: return std::max(cur_FNDpoint_load_count, fnd_point_load_count);
     case 30005: return std::max(cur_FNDline_load_count, fnd_line_load_count);
     case 30009: return fnd_point_support_count;
-    case 30010: case 30013: case 30015: return fnd_footing_def_count;
+    case 697: case 30010: case 30013: case 30015: return fnd_footing_def_count;
     case 30011: return mat_conc_count;
     case 30012: return fnd_pedestal_count;
     case 30016: return fnd_pile_def_count;
@@ -506,7 +506,7 @@ int32_t sheet_insert_capacity(int32_t table_id)
     case 30004: return fnd_point_load_capacity;
     case 30005: return fnd_line_load_capacity;
     case 30009: return 1000;
-    case 30010: case 30013: case 30015: return 500;
+    case 697: case 30010: case 30013: case 30015: return 500;
     case 30011: return 500;
     case 30012: return 1000;
     case 30016: return 500;
@@ -538,7 +538,7 @@ void addline(int32_t copy_previous, grid_def* sheet, int32_t row, int32_t row_co
     case 30019: case 30030: case 30031: case 30032: case 30033: case 30034:
         mark_model_changed();
         break;
-    case 30010: case 30013: case 30015:
+    case 697: case 30010: case 30013: case 30015:
         close_report_windows();
         break;
     default:
@@ -563,7 +563,7 @@ void addline(int32_t copy_previous, grid_def* sheet, int32_t row, int32_t row_co
                              });
         break;
     case 30009: insert_support(i, copy); break;
-    case 30010: case 30013: case 30015: insert_footing(i); break;
+    case 697: case 30010: case 30013: case 30015: insert_footing(i); break;
     case 30011: insert_concrete_material(i, copy); break;
     case 30012: insert_pedestal(i, copy); break;
     case 30016: insert_pile(i); break;

@@ -19,6 +19,7 @@
 #include "results/design_cut_list.h"
 #include "results/solution_flags.h"
 #include "settings/grid_col_widths.h"
+#include "sheets/grid_tabs.h"
 #include "sheets/grid_window.h"
 #include "sheets/sheet_columns.h"
 #include "units/unit_labels.h"
@@ -83,12 +84,6 @@ column_layout choice_column(const char* header, int32_t width, int32_t* (*intege
     c.choices = choices;
     return c;
 }
-column_layout check_column(const char* header, int32_t width, int32_t* (*integer)(int32_t))
-{
-    column_layout c{header, width, col_kind_check, cell_field::check};
-    c.integer = integer;
-    return c;
-}
 
 const char* const pile_shapes[] = {"Round", "Square", nullptr};
 
@@ -103,17 +98,6 @@ const column_layout soil_region_columns[] = {
     label_column("Label", 80, [](int32_t r) { return fnd_soil_regions[r].label; }),
     number_column("Subgrade Modulus", 110, [](int32_t r) { return &fnd_soil_regions[r].subgrade_modulus; }),
     number_column("Allowable Bearing", 110, [](int32_t r) { return &fnd_soil_regions[r].allowable_bearing; }),
-};
-const column_layout footing_columns[] = {
-    label_column("Label", 90, [](int32_t r) { return fnd_footing_defs[r].label; }),
-    number_column("Max Length", 80, [](int32_t r) { return &fnd_footing_defs[r].max_length; }),
-    number_column("Min Length", 80, [](int32_t r) { return &fnd_footing_defs[r].min_length; }),
-    number_column("Max Width", 80, [](int32_t r) { return &fnd_footing_defs[r].max_width; }),
-    number_column("Min Width", 80, [](int32_t r) { return &fnd_footing_defs[r].min_width; }),
-    number_column("Max Thick", 70, [](int32_t r) { return &fnd_footing_defs[r].max_thickness; }),
-    number_column("Min Thick", 70, [](int32_t r) { return &fnd_footing_defs[r].min_thickness; }),
-    number_column("Bearing Allowable", 110, [](int32_t r) { return &fnd_footing_defs[r].allowable_bearing; }),
-    check_column("Force Square", 80, [](int32_t r) { return &fnd_footing_defs[r].options_b[0]; }),
 };
 const column_layout material_columns[] = {
     label_column("Label", 80, [](int32_t r) { return mat_conc_data[r].label; }),
@@ -162,10 +146,7 @@ const sheet_layout sheets[] = {
     sheet(30006, "Design Cuts", cut_columns),
     sheet(30007, "Design Strips", strip_columns),
     sheet(30008, "Soil Regions", soil_region_columns),
-    sheet(30010, "Footing Definitions - Options", footing_columns),
     sheet(30011, "Materials (Concrete)", material_columns),
-    sheet(30013, "Footing Definitions - Pedestal", footing_columns),
-    sheet(30015, "Footing Definitions - Geometry", footing_columns),
     sheet(30016, "Pile Definitions", pile_columns),
     sheet(30017, "Pile Cap Definitions - General", pile_cap_columns),
     sheet(30018, "Pile Cap Definitions - Pedestal", pile_cap_columns),
@@ -350,6 +331,10 @@ void input_grid_def(int32_t table_id, grid_def* def)
         std::snprintf(def->sheet_title, sizeof def->sheet_title, "Spreadsheet %d", table_id);
         def->col_count = 0;
     }
+    // A tabbed sheet keeps room for its tab strip above the headers.
+    def->tab_group = input_tab_strip(table_id);
+    if (def->tab_group > 0)
+        def->header_top += grid_tab_margin;
     grid_unit_headers(table_id, def);
     std::snprintf(def->sheet_caption, sizeof def->sheet_caption, "%s", def->sheet_title);
     def->col_left[0] = def->row_number_width;
@@ -388,6 +373,7 @@ void build_input_grid_defs()
     for (int32_t i = 0; i < count; ++i)
         if (grid_def* def = grid_definition_of(ids[i]))
             input_grid_def(ids[i], def);
+    build_grid_tab_defs();
 }
 
 void input_cell_texts(const grid_def* def, int32_t row, int32_t column, int32_t, char* text, COLORREF* colour,
@@ -441,18 +427,22 @@ void input_cell_texts_simple(const grid_def* def, int32_t row, int32_t column, c
     input_cell_texts(def, row, column, 0, text, &colour, &flag);
 }
 
+bool sheet_edit_allowed(int32_t table_id)
+{
+    switch (table_id) {
+    case 685: case 686: case 687: case 30006: case 30007:
+        return true;  // these close their reports or redesign in place instead
+    }
+    return clear_results_for_edit(0) != 0;
+}
+
 int32_t store_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t* result, const char* text)
 {
     *result = 0;
     if (!def)
         return 1;
-    switch (def->table_id) {
-    case 685: case 686: case 687: case 30006: case 30007:
-        break;  // these close their reports or redesign in place instead
-    default:
-        if (!clear_results_for_edit(0))
-            return 0;
-    }
+    if (!sheet_edit_allowed(def->table_id))
+        return 0;
     error_id = 0;
     char typed[grid_title_size];
     std::snprintf(typed, sizeof typed, "%s", text ? text : "");
@@ -497,8 +487,24 @@ void fill_cell_choices(HWND combo, int32_t table_id, int32_t column, int32_t scr
         SendMessage(combo, CB_SETCURSEL, choice_index(*c, *c->integer(row)), 0);
 }
 
+// The check-box column of a sheet definition, or null.
+static const sheet_column* defined_check(const grid_def* def, int32_t row, int32_t column)
+{
+    const sheet_definition* s = def ? find_sheet_definition(def->table_id) : nullptr;
+    if (!s || column < 0 || column >= s->column_count || s->columns[column].kind != col_kind_check || row < 0 ||
+        row >= s->row_count())
+        return nullptr;
+    return &s->columns[column];
+}
+
 int32_t check_cell_value(const grid_def* def, int32_t row, int32_t column)
 {
+    if (const sheet_column* c = defined_check(def, row, column)) {
+        char text[cell_text_size] = "";
+        int32_t ignored = 0;
+        c->text(row, text, &ignored);
+        return typed_whole(text) ? 1 : 0;
+    }
     const column_layout* c = column_of(def, column);
     if (!c || c->field != cell_field::check || row < 0 || row >= sheet_row_count(def))
         return 0;
@@ -507,6 +513,12 @@ int32_t check_cell_value(const grid_def* def, int32_t row, int32_t column)
 
 void set_check_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t value)
 {
+    if (const sheet_column* c = defined_check(def, row, column)) {
+        int32_t repaint = 0;
+        c->commit(row, value ? "1" : "0", &repaint);
+        model_saved = 0;
+        return;
+    }
     const column_layout* c = column_of(def, column);
     if (!c || c->field != cell_field::check || row < 0 || row >= sheet_row_count(def))
         return;

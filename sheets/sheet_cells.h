@@ -24,6 +24,10 @@ void input_cell_texts(const grid_def* def, int32_t row, int32_t column, int32_t 
 // The text of a cell with the default qualifier.
 void input_cell_texts_simple(const grid_def* def, int32_t row, int32_t column, char* text);
 
+// Whether an edit of the table may go ahead: the user is asked before results are cleared, except
+// on the sheets that close their reports or redesign in place instead.
+bool sheet_edit_allowed(int32_t table_id);
+
 // Checks and stores a typed cell. result 1: the row's display changed; 2: the whole sheet. A
 // refusal leaves the model and its saved flag as they were, sets error_id and result 0. Returns 0
 // when the user declined to clear the results (nothing changed), else 1.

@@ -17,7 +17,7 @@
 
 const sheet_definition* find_sheet_definition(int32_t table_id)
 {
-    for (auto family : {fnd_geometry_sheet, fnd_load_sheet, fnd_support_sheet})
+    for (auto family : {fnd_geometry_sheet, fnd_load_sheet, fnd_support_sheet, fnd_footing_sheet})
         if (const sheet_definition* found = family(table_id))
             return found;
     return nullptr;
@@ -52,6 +52,16 @@ void blank_number_cell_text(double v, double blank_value, char* out)
         out[0] = '\0';
     else
         number_cell_text(v, out);
+}
+
+bool sign_allowed(double v, sign_rule rule, const char* t)
+{
+    if ((rule == sign_rule::positive && !(v > 0.0)) || (rule == sign_rule::not_negative && !(v >= 0.0))) {
+        set_error_entry_text(t);
+        error_id = error_not_positive;
+        return false;
+    }
+    return true;
 }
 
 double typed_real(const char* t)

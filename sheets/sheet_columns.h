@@ -15,6 +15,7 @@ constexpr int32_t error_not_positive = 1014;
 constexpr int32_t error_point_has_support = 1018;
 constexpr int32_t error_bad_direction = 1042;
 constexpr int32_t error_bad_shape = 1084;
+constexpr int32_t error_max_below_min = 2196;
 
 constexpr int32_t cell_text_size = 200;
 constexpr int32_t no_unit = -1;
@@ -29,7 +30,8 @@ struct sheet_column {
     int32_t kind;              // column kind code
     int32_t unit_slot;         // units_labels slot of the column's quantity, or no_unit
     const char* help;          // status-line sentence; null for none
-    // Writes the cell text of the record; sets *is_name for labels and names.
+    // Writes the cell text of the record; sets *is_name for labels and names. A check-box column
+    // (kind 6) writes "1" or "0" and stores from "1" or "0".
     void (*text)(int32_t row, char* out, int32_t* is_name);
     // Checks and stores t; sets error_id on refusal (record unchanged) and *repaint (0, 1, 2).
     void (*commit)(int32_t row, const char* t, int32_t* repaint);
@@ -64,6 +66,7 @@ constexpr sheet_definition define_sheet(int32_t id, const char* title, const cha
 const sheet_definition* fnd_geometry_sheet(int32_t table_id);
 const sheet_definition* fnd_load_sheet(int32_t table_id);
 const sheet_definition* fnd_support_sheet(int32_t table_id);
+const sheet_definition* fnd_footing_sheet(int32_t table_id);
 
 // The definition of a table id among all families, or null.
 const sheet_definition* find_sheet_definition(int32_t table_id);
@@ -73,6 +76,11 @@ void label_cell_text(const char* label, int32_t width, char* out, int32_t* is_na
 void number_cell_text(double v, char* out);
 void exact_number_cell_text(double v, char* out);
 void blank_number_cell_text(double v, double blank_value, char* out);
+
+// Number cells that must be positive or not negative refuse a value outside with 1014, the typed
+// text as the entry in question.
+enum class sign_rule { any, not_negative, positive };
+bool sign_allowed(double v, sign_rule rule, const char* t);
 
 // The text read as the C library reads numbers: text that is no number reads as 0.
 double typed_real(const char* t);

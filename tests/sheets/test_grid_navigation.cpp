@@ -10,7 +10,7 @@ namespace {
 using grid_test::add_footings;
 using grid_test::add_points;
 
-constexpr int32_t footings = 30010;  // nine enterable columns, the last a check column
+constexpr int32_t footings = 697;    // ten enterable columns, the last a check column
 constexpr int32_t points = 30000;    // three enterable columns
 
 struct key_case {
@@ -66,10 +66,10 @@ TEST_P(grid_keys, MoveTheCurrentCell)
 INSTANTIATE_TEST_SUITE_P(
     Keys, grid_keys,
     ::testing::Values(
-        key_case{"LeftAtFirstColumnOfFirstRowWrapsInTheRow", footings, 4, 0, 0, VK_LEFT, 0, 0, 8, 4},
-        key_case{"LeftAtFirstColumnGoesToThePreviousRow", footings, 4, 2, 0, VK_LEFT, 0, 1, 8, 4},
-        key_case{"RightAtTheEndOfTheLastRowWrapsInTheRow", footings, 4, 3, 8, VK_RIGHT, 0, 3, 0, 4},
-        key_case{"RightAtTheEndGoesToTheNextRow", footings, 4, 1, 8, VK_RIGHT, 0, 2, 0, 4},
+        key_case{"LeftAtFirstColumnOfFirstRowWrapsInTheRow", footings, 4, 0, 0, VK_LEFT, 0, 0, 9, 4},
+        key_case{"LeftAtFirstColumnGoesToThePreviousRow", footings, 4, 2, 0, VK_LEFT, 0, 1, 9, 4},
+        key_case{"RightAtTheEndOfTheLastRowWrapsInTheRow", footings, 4, 3, 9, VK_RIGHT, 0, 3, 0, 4},
+        key_case{"RightAtTheEndGoesToTheNextRow", footings, 4, 1, 9, VK_RIGHT, 0, 2, 0, 4},
         key_case{"TabIsNextCell", points, 5, 1, 2, VK_TAB, 0, 2, 0, 5},
         key_case{"ShiftTabIsPreviousCell", points, 5, 1, 0, VK_TAB, PLAT_SHIFT, 0, 2, 5},
         key_case{"DownOnTheLastRowDoesNothing", footings, 4, 3, 2, VK_DOWN, 0, 3, 2, 4},
@@ -123,7 +123,7 @@ TEST_F(grid_window_test, MarkingBlocksLinesAndColumns)
         {"Shift+Right widens the block",
          [](grid_window_test& t, HWND) { t.press(VK_RIGHT, PLAT_SHIFT), t.press(VK_RIGHT, PLAT_SHIFT); }, 6, 1, 6, 3,
          -1, -1},
-        {"Ctrl+A marks everything", [](grid_window_test& t, HWND) { t.press('A', PLAT_CONTROL); }, 0, 0, 7, 8, -1, -1},
+        {"Ctrl+A marks everything", [](grid_window_test& t, HWND) { t.press('A', PLAT_CONTROL); }, 0, 0, 7, 9, -1, -1},
         {"a row-number click marks one line",
          [](grid_window_test&, HWND g) {
              plat_click(g, 20, def(footings).rows_top + 3 * grid_row_height + 9);
@@ -173,14 +173,15 @@ TEST_F(grid_window_test, HeaderClickMarksOnlyColumnsOfPositiveKind)
         plat_click(header, (r.left + r.right) / 2, 5);
         plat_run_pending();
     };
-    click_item(1);  // Max Length: a text column, kind 0
+    d.col_kind[1] = 0;  // Max Length shown as a text column
+    click_item(1);
     EXPECT_EQ(d.block_row0, -1);
-    click_item(8);  // Force Square: check column
+    click_item(9);  // Force Square: check column
     EXPECT_EQ(d.block_row0, 0);
     EXPECT_EQ(d.block_row1, 4);
-    EXPECT_EQ(d.block_col0, 8);
-    EXPECT_EQ(d.block_col1, 8);
-    EXPECT_EQ(d.cur_col, 8);
+    EXPECT_EQ(d.block_col0, 9);
+    EXPECT_EQ(d.block_col1, 9);
+    EXPECT_EQ(d.cur_col, 9);
 }
 
 // Typing replaces the cell's text: the editor gets a blank and the character; Esc brings the
@@ -197,19 +198,19 @@ TEST_F(grid_window_test, TypingStartsANewEntryAndChecksToggle)
     EXPECT_EQ(editor_text(grid), "10");
     EXPECT_EQ(fnd_footing_defs[0].max_length, 10.0);
 
-    const POINT check = cell_point(footings, 1, 8);
+    const POINT check = cell_point(footings, 1, 9);
     plat_click(grid, check.x, check.y);
     plat_run_pending();
-    EXPECT_EQ(fnd_footing_defs[1].options_b[0], 1);
+    EXPECT_EQ(fnd_footing_defs[1].option_a, 1);
     plat_type_text(" ");
     plat_run_pending();
-    EXPECT_EQ(fnd_footing_defs[1].options_b[0], 0);
+    EXPECT_EQ(fnd_footing_defs[1].option_a, 0);
     plat_type_text("y");
     plat_run_pending();
-    EXPECT_EQ(fnd_footing_defs[1].options_b[0], 1);
+    EXPECT_EQ(fnd_footing_defs[1].option_a, 1);
     plat_type_text("n");
     plat_run_pending();
-    EXPECT_EQ(fnd_footing_defs[1].options_b[0], 0);
+    EXPECT_EQ(fnd_footing_defs[1].option_a, 0);
 }
 
 // The editor of a kind-5 cell is 12 pixels narrower, with the cell button flush right; a list

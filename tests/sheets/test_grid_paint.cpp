@@ -211,15 +211,15 @@ TEST_F(grid_window_test, FixedSheetsPaintAsTheirPictures)
         void (*fill)();
         void (*act)(grid_window_test&);
     } pictures[] = {
-        {"footings_marked", 30010, [] { add_footings(6); },
+        {"footings_marked", 697, [] { add_footings(6); },
          [](grid_window_test& t) {
              t.press(VK_DOWN);
              t.press(VK_RIGHT);
              t.press(VK_DOWN, PLAT_SHIFT);
              t.press(VK_RIGHT, PLAT_SHIFT);
-             def(30010).lines_first = 4;
-             def(30010).lines_last = 5;
-             fnd_footing_defs[2].options_b[0] = 1;
+             def(697).lines_first = 4;
+             def(697).lines_last = 5;
+             fnd_footing_defs[2].option_a = 1;
          }},
         {"points_scrolled", 30000, [] { add_points(30); },
          [](grid_window_test& t) {
@@ -239,8 +239,7 @@ TEST_F(grid_window_test, FixedSheetsPaintAsTheirPictures)
         def(p.table).win_h = 260;
         HWND grid = open(p.table);
         p.act(*this);
-        InvalidateRect(grid, nullptr, TRUE);
-        UpdateWindow(grid);
+        RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         const std::string expected = std::string(TEST_FIXTURES) + "/sheets/" + p.name + ".png";
         const std::string painted = std::string(TEST_BINARY_DIR) + "/sheet_" + p.name + ".png";
         ASSERT_TRUE(plat_snapshot(grid, update ? expected.c_str() : painted.c_str()));

@@ -11,7 +11,7 @@ namespace {
 using grid_test::add_footings;
 using grid_test::add_points;
 
-constexpr int32_t footings = 30010;
+constexpr int32_t footings = 697;
 constexpr int32_t points = 30000;
 
 int32_t window_height(HWND window)
@@ -31,8 +31,8 @@ int32_t nonclient_height(HWND window)
 
 } // namespace
 
-// The window shrinks on creation to its rows plus two (never below six rows) and is never made
-// taller; a sheet whose rows fit has no scroll bar.
+// The window shrinks on creation to its tab strip and rows plus two (never below six rows) and is
+// never made taller; a sheet whose rows fit has no scroll bar.
 TEST_F(grid_window_test, CreationShrinksToRowsPlusTwoAtLeastSix)
 {
     struct case_row {
@@ -46,7 +46,8 @@ TEST_F(grid_window_test, CreationShrinksToRowsPlusTwoAtLeastSix)
         def(footings).win_h = 600;
         HWND grid = open(footings);
         ASSERT_NE(grid, nullptr);
-        const int32_t expected = c.shown_rows * grid_row_height + grid_header_height + nonclient_height(grid);
+        const int32_t expected =
+            def(footings).header_top + c.shown_rows * grid_row_height + grid_header_height + nonclient_height(grid);
         EXPECT_EQ(window_height(grid), expected);
         EXPECT_EQ(def(footings).has_vscroll, 0);
         EXPECT_EQ(GetDlgItem(grid, grid_scrollbar_id), nullptr);
