@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/new_model.h"
 #include "app/save_check.h"
+#include "commands/units_dialog.h"
 #include "core/progress.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_row_deletes.h"
@@ -44,4 +45,5 @@ void install_data_layer_hooks()
     current_plan_view = read_plan_view_flags;
     set_clear_results_gate(confirm_clear_results);
     install_view_notices();
+    install_unit_change_hooks();
 }

@@ -5,13 +5,17 @@
 #include "app/save_check.h"
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
+#include "model/load_lists.h"
 #include "model/undo_snapshots.h"
 #include "settings/product_setup.h"
+#include "sheets/result_tables.h"
+#include "sheets/results_browser.h"
 #include "units/model_unit_conversion.h"
 #include "units/unit_choices.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
 #include "units/units_default_file.h"
+#include "view/grid_refresh.h"
 
 int32_t units_data_converted = 0;
 
@@ -89,6 +93,7 @@ void on_ok(HWND dialog)
     units_selection.consistent_units = 0;
     units_data_converted = convert ? 1 : 0;
     convert_model_units(units_data_converted);
+    load_current_blc_loads(0);
     display_fractions = 0;
     if (IsDlgButtonChecked(dialog, units_save_default_id) == BST_CHECKED)
         write_units_defaults();  // a file that cannot be written is skipped silently
@@ -129,6 +134,33 @@ void on_command(HWND dialog, int id)
     }
 }
 
+// "Plate Element Forces Browser", the foundation program's plate forces browser and
+// "Envelope Plate Element Forces Browser".
+constexpr int32_t plate_force_browsers[] = {806, 30114, 892};
+
+void reopen_plate_force_browsers()
+{
+    if (!mdi_client_window)
+        return;
+    for (int32_t table : plate_force_browsers) {
+        result_grid_def* def = browser_table_for_id(table);
+        if (!def)
+            continue;
+        char title[300] = "";
+        browser_window_title(table, *def, title, sizeof title);
+        HWND window = FindWindowEx(mdi_client_window, nullptr, "Browser Window", title);
+        if (!window)
+            continue;
+        SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+        open_results_browser(table, -1, -1, -1, -1);
+    }
+}
+
+void refresh_after_unit_change()
+{
+    refresh_all_grids(1);
+}
+
 INT_PTR on_color(UINT message, HDC dc)
 {
     SetTextColor(dc, RGB(0, 0, 0));
@@ -141,6 +173,11 @@ INT_PTR on_color(UINT message, HDC dc)
 }
 
 }  // namespace
+
+void install_unit_change_hooks()
+{
+    set_unit_change_window_hooks({reopen_plate_force_browsers, refresh_after_unit_change});
+}
 
 void fill_unit_choice_lists(HWND dialog)
 {

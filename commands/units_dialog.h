@@ -28,6 +28,10 @@ const char* units_dialog_template();
 // The frame's Units command: the dialog, modal over the MDI client window.
 void run_units_command();
 
+// What a units change asks of the windows: the open plate force browsers are rebuilt when
+// lengths change, and every open spreadsheet is refreshed at the end.
+void install_unit_change_hooks();
+
 // The dialog's parts, also used by the procedure.
 void fill_unit_choice_lists(HWND dialog);
 void show_unit_pictures(HWND dialog);

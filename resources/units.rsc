@@ -1,12 +1,14 @@
 // The units dialogs of the foundation program, the 3D frame and floor programs and the 2D frame
 // program. Every kind has a group box with its picture and its list; the foundation template has
-// no temperature list and the 2D template no area-load list.
+// no temperature list and the 2D template no area-load list. OK comes first in the tab order,
+// so that the dialog opens with the focus on it and no list reports a change.
 
 DIALOG FND_UNITS_DIALOG 0 0 400 262
 STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 CAPTION "Units Selection"
 FONT 8 "MS Sans Serif"
 BEGIN
+    DEFPUSHBUTTON "&Ok", IDOK, 100, 240, 60, 14, WS_GROUP | WS_TABSTOP
     GROUPBOX "Lengths", -1, 6, 4, 126, 40
     CONTROL "", 3130, "STATIC", SS_BITMAP, 10, 14, 24, 24
     COMBOBOX 3100, 38, 18, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
@@ -47,7 +49,6 @@ BEGIN
     AUTOCHECKBOX "Save these units settings as the default settings?", 3054, 136, 192, 220, 10, WS_TABSTOP
     PUSHBUTTON "Standard Imperial", 3160, 136, 208, 80, 14
     PUSHBUTTON "Standard Metric", 3161, 222, 208, 80, 14
-    DEFPUSHBUTTON "&Ok", IDOK, 100, 240, 60, 14, WS_GROUP
     PUSHBUTTON "&Cancel", IDCANCEL, 170, 240, 60, 14
     PUSHBUTTON "&Help", 3052, 240, 240, 60, 14
 END
@@ -57,6 +58,7 @@ STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 CAPTION "Units Selection"
 FONT 8 "MS Sans Serif"
 BEGIN
+    DEFPUSHBUTTON "&Ok", IDOK, 100, 240, 60, 14, WS_GROUP | WS_TABSTOP
     GROUPBOX "Lengths", -1, 6, 4, 126, 40
     CONTROL "", 3130, "STATIC", SS_BITMAP, 10, 14, 24, 24
     COMBOBOX 3100, 38, 18, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
@@ -100,7 +102,6 @@ BEGIN
     AUTOCHECKBOX "Save these units settings as the default settings?", 3054, 136, 192, 220, 10, WS_TABSTOP
     PUSHBUTTON "Standard Imperial", 3160, 136, 208, 80, 14
     PUSHBUTTON "Standard Metric", 3161, 222, 208, 80, 14
-    DEFPUSHBUTTON "&Ok", IDOK, 100, 240, 60, 14, WS_GROUP
     PUSHBUTTON "&Cancel", IDCANCEL, 170, 240, 60, 14
     PUSHBUTTON "&Help", 3052, 240, 240, 60, 14
 END
@@ -110,6 +111,7 @@ STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 CAPTION "Units Selection"
 FONT 8 "MS Sans Serif"
 BEGIN
+    DEFPUSHBUTTON "&Ok", IDOK, 100, 240, 60, 14, WS_GROUP | WS_TABSTOP
     GROUPBOX "Lengths", -1, 6, 4, 126, 40
     CONTROL "", 3130, "STATIC", SS_BITMAP, 10, 14, 24, 24
     COMBOBOX 3100, 38, 18, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
@@ -150,7 +152,6 @@ BEGIN
     AUTOCHECKBOX "Save these units settings as the default settings?", 3054, 136, 192, 220, 10, WS_TABSTOP
     PUSHBUTTON "Standard Imperial", 3160, 136, 208, 80, 14
     PUSHBUTTON "Standard Metric", 3161, 222, 208, 80, 14
-    DEFPUSHBUTTON "&Ok", IDOK, 100, 240, 60, 14, WS_GROUP
     PUSHBUTTON "&Cancel", IDCANCEL, 170, 240, 60, 14
     PUSHBUTTON "&Help", 3052, 240, 240, 60, 14
 END

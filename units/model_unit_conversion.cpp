@@ -1,7 +1,14 @@
 #include "units/model_unit_conversion.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "analysis/dynamic_results.h"
+#include "design/conc_member_geometry.h"
 #include "model/frame_tables.h"
+#include "model/load_lists.h"
+#include "sections/design_lists/design_lists.h"
 #include "units/fnd_dimension_conversion.h"
 #include "units/fnd_force_conversion.h"
 #include "units/fnd_length_conversion.h"
@@ -16,6 +23,28 @@
 namespace {
 
 unit_change_window_hooks window_hooks{};
+
+constexpr int32_t concrete_material_type = 5;
+
+// Concrete design lists whose names are in another dimension unit than the current one get
+// every parametric name re-expressed in the current unit, and remember it.
+void rename_design_list_shapes()
+{
+    for (int32_t i = 0; i < design_list_count && i < design_list_slots; ++i) {
+        design_list* list = rdsn_list_data[i].get();
+        if (!list || list->material_type != concrete_material_type || list->name_unit == units_selection.dimensions)
+            continue;
+        const int32_t from = list->name_unit;
+        list->name_unit = units_selection.dimensions;
+        for (std::vector<std::string>* names : {&list->available, &list->optimum, &list->working})
+            for (std::string& name : *names) {
+                char text[40] = "";
+                std::strncpy(text, name.c_str(), 32);
+                convert_conc_shape_name(text, from);
+                name = text;
+            }
+    }
+}
 
 // The stored data, kind by kind in kind order; each block only when its kind changed. Kinds
 // whose tables are not converted here yet (moments, area loads, deflections, stresses and the
@@ -57,10 +86,16 @@ void convert_model_units(int32_t convert_data)
     model_saved = 0;
     if (unit_kind_changed(unit_kind_lengths) && window_hooks.reopen_plate_force_browsers)
         window_hooks.reopen_plate_force_browsers();
+    if (unit_kind_changed(unit_kind_dimensions))
+        rename_design_list_shapes();
     convert_rebar_layout_units();
     rewrite_unit_choice_texts();
-    if (convert_data == 1)
+    if (convert_data == 1) {
         convert_stored_data();
+        // The working lists of the current case or category are copies: they take the
+        // converted loads.
+        load_current_blc_loads(0);
+    }
     if (window_hooks.refresh_after_change)
         window_hooks.refresh_after_change();
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "design/conc_design_records.h"
+#include "model/load_lists.h"
+#include "sections/design_lists/design_lists.h"
 #include "tests/units/rich_fnd_model.h"
 #include "units/unit_choice_texts.h"
 #include "units/unit_labels.h"
@@ -143,6 +145,27 @@ TEST_F(UnitChangeSteps, ParametricConcreteNamesFollowTheDimensionUnit)
     EXPECT_EQ(std::string(fnd_pedestals[0].shape).substr(0, 13), "CRND45.72009 ");
 }
 
+TEST_F(UnitChangeSteps, ConcreteDesignListsTakeTheNewDimensionUnit)
+{
+    const std::string name = std::string("CRECT24X12") + std::string(22, ' ');
+    for (int32_t i = 0; i < 2; ++i) {
+        rdsn_list_data[i] = std::make_unique<design_list>();
+        rdsn_list_data[i]->material_type = i == 0 ? 5 : 1;  // concrete, hot-rolled
+        rdsn_list_data[i]->available = {name};
+        rdsn_list_data[i]->optimum = {name};
+    }
+    design_list_count = 2;
+    change_units({{unit_kind_dimensions, 1}}, 0);  // the list names follow even without data
+    EXPECT_EQ(rdsn_list_data[0]->name_unit, 1);
+    EXPECT_EQ(rdsn_list_data[0]->available[0].substr(0, 23), "CRECT60.96012X30.48006 ");
+    EXPECT_EQ(rdsn_list_data[0]->optimum[0].size(), 32u);
+    EXPECT_EQ(rdsn_list_data[1]->available[0], name);
+    EXPECT_EQ(rdsn_list_data[1]->name_unit, 0);
+    rdsn_list_data[0].reset();
+    rdsn_list_data[1].reset();
+    design_list_count = 0;
+}
+
 TEST_F(UnitChangeSteps, TemperaturesAndThermalCoefficients)
 {
     joint_record joints[1] = {};
@@ -213,12 +236,16 @@ TEST_F(UnitChangeSteps, OnlyTheChangedSpringKindMoves)
 
 TEST_F(UnitChangeSteps, KipsToKilonewtons)
 {
+    load_current_blc_loads(0);
+    ASSERT_EQ(cur_FNDpoint_load_count, 2);
+    ASSERT_EQ(cur_FNDpoint_loads[0].direction, 'Y');
     const double kn = 1.0 / 0.2248099;
     // Combinations 1 and 3 have results: they own packed entries 1 and 2; entry 3 is nobody's.
     expect_cases(
         {
             {"point load Y", [] () -> double& { return fnd_point_loads[0].magnitude; }, kn},
             {"point moment y", [] () -> double& { return fnd_point_loads[1].magnitude; }, 0},
+            {"working copy of point load Y", [] () -> double& { return cur_FNDpoint_loads[0].magnitude; }, kn},
             {"footing def passive", [] () -> double& { return fnd_footing_defs[0].passive; }, kn},
             {"pile capacity", [] () -> double& { return fnd_pile_defs[0].shear_capacity; }, kn},
             {"reaction X", [] () -> double& { return fnd_results.combinations[0].reactions[0].values[0]; }, kn},
@@ -291,6 +318,50 @@ TEST_F(UnitChangeSteps, KipsPerFootToKipsPerInch)
         [] { change_units({{unit_kind_linear_forces, 1}}); });
     blc_load_counts[blc_direct_dist_loads][1] = 0;
     all_direct_dist_loads = saved;
+}
+
+// Design chains are walked by pointer and bounded by their count: a chain shorter than its count
+// stops at its end, a longer one stops at the count.
+TEST_F(UnitChangeSteps, GradeBeamChainsStopAtTheirEndOrTheirCount)
+{
+    fnd_bm_term* saved = fnd_bm_terms;
+    fnd_bm_term terms[1] = {};
+    cur_tenstl_term spans[2] = {};
+    shrstl_term shear[2] = {};
+    spans[0].next = &spans[1];
+    shear[0].next = &shear[1];
+    for (int32_t i = 0; i < 2; ++i) {
+        spans[i].span_start = 1.0 + i;
+        spans[i].top_left_end = 2.0 + i;
+        shear[i].vn[3] = 3.0 + i;
+    }
+    conc_result_row tension{0, 1, &spans[0]}, shear_row{0, 1, &shear[0]};
+    terms[0].tenstl = &tension;
+    terms[0].shrstl = &shear_row;
+    fnd_bm_terms = terms;
+    fnd_results.beams[0].tensile_steel_count = 3;  // more than the chain holds
+    fnd_results.beams[0].shear_steel_count = 1;    // fewer
+    change_units({{unit_kind_lengths, 1}, {unit_kind_forces, 2}});
+    EXPECT_DOUBLE_EQ(spans[0].span_start, 12.0);
+    EXPECT_DOUBLE_EQ(spans[1].top_left_end, 36.0);
+    EXPECT_DOUBLE_EQ(shear[0].vn[3], 3.0 / 0.2248099);
+    EXPECT_EQ(shear[1].vn[3], 4.0);
+    fnd_bm_terms = saved;
+}
+
+TEST_F(UnitChangeSteps, ATableWhoseCountAndPointerDisagreeIsNotRead)
+{
+    pile_def* saved_piles = fnd_pile_defs;
+    footing_solution* saved_footing = fnd_footing_solutions[0];
+    fnd_pile_defs = nullptr;             // a count of 1 and no table
+    fnd_footing_solutions[0] = nullptr;  // a count of 1 and an empty entry
+    change_units({{1, 2}, {2, 2}, {3, 2}, {4, 7}, {5, 3}, {6, 2}, {7, 1}, {8, 2}, {9, 4}});
+    fnd_pile_defs = saved_piles;
+    fnd_footing_solutions[0] = saved_footing;
+    fnd_pilecap_def_count = 0;  // a table with rows and a count of 0
+    const double thickness = fnd_pilecap_defs[0].thickness;
+    change_units({{unit_kind_dimensions, 0}});
+    EXPECT_EQ(fnd_pilecap_defs[0].thickness, thickness);
 }
 
 int32_t browser_reopens = 0;
