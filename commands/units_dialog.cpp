@@ -3,6 +3,7 @@
 #include "app/drawing_resources.h"
 #include "app/help_launcher.h"
 #include "app/save_check.h"
+#include "app/unit_settings_snapshot.h"
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
 #include "model/load_lists.h"
@@ -173,6 +174,13 @@ INT_PTR on_color(UINT message, HDC dc)
 }
 
 }  // namespace
+
+void start_new_model_units()
+{
+    snapshot_unit_settings();
+    read_units_defaults();
+    convert_model_units(1);
+}
 
 void install_unit_change_hooks()
 {

@@ -28,6 +28,10 @@ const char* units_dialog_template();
 // The frame's Units command: the dialog, modal over the MDI client window.
 void run_units_command();
 
+// File New: the units of the default file become current, converting what the reset model
+// holds (global parameters, tool values, the rebar layout database) into them.
+void start_new_model_units();
+
 // What a units change asks of the windows: the open plate force browsers are rebuilt when
 // lengths change, and every open spreadsheet is refreshed at the end.
 void install_unit_change_hooks();

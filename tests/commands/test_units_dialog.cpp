@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "app/drawing_resources.h"
 #include "core/frame_windows.h"
 #include "files/fnd_results_file.h"
 #include "model/fnd_tables.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
+#include "settings/global_params.h"
+#include "settings/product_setup.h"
 #include "settings/settings_values.h"
+#include "tests/support/scratch_folder.h"
+#include "units/units_default_file.h"
 #include "tests/support/program/fnd_state.h"
 #include "units/unit_factors.h"
 #include "units/unit_labels.h"
@@ -127,6 +133,28 @@ TEST_F(units_dialog, cancel_changes_nothing)
     });
     run_units_command();
     EXPECT_EQ(units_selection.forces, 0);
+}
+
+TEST_F(units_dialog, saved_defaults_are_the_units_of_the_next_new_model)
+{
+    scratch_folder folder;
+    char saved_folder[sizeof data_folder];
+    std::memcpy(saved_folder, data_folder, sizeof saved_folder);
+    std::snprintf(data_folder, sizeof data_folder, "%s/", folder.path().c_str());
+    plat_when_dialog("FND_UNITS_DIALOG", [&](HWND dialog) {
+        choose(dialog, unit_kind_dimensions, 2);  // millimetres
+        CheckDlgButton(dialog, units_save_default_id, BST_CHECKED);
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    run_units_command();
+    // Back to inches in memory; New takes the saved millimetres and converts what it holds.
+    unit_choice_of(units_selection, unit_kind_dimensions) = 0;
+    refresh_unit_labels();
+    global_params.fnd_mesh_size = 10.0;
+    start_new_model_units();
+    EXPECT_EQ(units_selection.dimensions, 2);
+    EXPECT_NEAR(global_params.fnd_mesh_size, 10.0 / 0.03937, 1e-9);
+    std::memcpy(data_folder, saved_folder, sizeof saved_folder);
 }
 
 }  // namespace
