@@ -10,6 +10,7 @@
 #include "platform/common_dialogs.h"
 #include "commands/global_params_sheet.h"
 #include "commands/preferences_sheet.h"
+#include "commands/units_dialog.h"
 #include "view/view_windows.h"
 
 #include <cstdio>
@@ -234,6 +235,10 @@ LRESULT frame_command(HWND frame, WPARAM wparam, LPARAM lparam)
         return 0;
     if (id == preferences_command) {
         open_preferences_sheet(frame);
+        return 0;
+    }
+    if (id == units_command_id) {
+        run_units_command();
         return 0;
     }
     if (id == global_parameters_command) {

@@ -14,6 +14,7 @@
 #include "app/splash.h"
 #include "commands/fnd_model_open.h"
 #include "commands/model_file_open.h"
+#include "commands/units_dialog.h"
 #include "model/frame_tables.h"
 #include "sheets/grid_strip_fields.h"
 #include "platform/common_dialogs.h"
@@ -94,6 +95,7 @@ void new_model(HWND frame)
     clear_dynamic_results(0);
     close_all_windows();
     clear_model();
+    start_new_model_units();
     release_model_file_lock();
     if (std::snprintf(model_path, sizeof model_path, "%s%s", model_folder, untitled_name) >= (int)sizeof model_path)
         std::snprintf(model_path, sizeof model_path, "%s", untitled_name);

@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/new_model.h"
 #include "app/save_check.h"
+#include "commands/units_dialog.h"
 #include "core/progress.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_row_deletes.h"
@@ -50,4 +51,5 @@ void install_data_layer_hooks()
         mark_in_model_views(views_remove_design_cut_flag, n);
         return 1;
     };
+    install_unit_change_hooks();
 }
