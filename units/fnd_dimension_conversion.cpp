@@ -224,6 +224,8 @@ void convert_fnd_dimensions()
     for (pedestal_result& p : fnd_pedestal_results) {
         dim(p.block.b1);
         dim(p.block.b2);
+        dim(p.design_values[1]);  // development length required
+        dim(p.design_values[2]);  // and provided
         convert_pedestal_envelope(p.envelope);
     }
 }

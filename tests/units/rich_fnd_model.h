@@ -278,6 +278,7 @@ inline void fill_results(value_source& s)
     ped.block.d = s.next();
     ped.block.b1 = s.next();
     ped.Jc1 = s.next();
+    s.fill(ped.design_values);
     ped.Vu = s.next();
     ped.envelope.tie_spacing = s.next();
     pile_code_checks.resize(1);

@@ -115,6 +115,8 @@ TEST_F(UnitChangeSteps, InchesToMillimetresUseTheTableFactor)
             {"steel of a failed design", [] () -> double& { return footing().as_req_x[3]; }, 0},
             {"steel at the same index", [] () -> double& { return footing().as_req_z[3]; }, a},
             {"pedestal Jc", [] () -> double& { return fnd_pedestal_results[0].Jc1; }, d4},
+            {"pedestal development length", [] () -> double& { return fnd_pedestal_results[0].design_values[2]; }, d},
+            {"pedestal work value", [] () -> double& { return fnd_pedestal_results[0].design_values[0]; }, 0},
             {"cap inertia", [] () -> double& { return pile_cap_results[0].ped_Jc[1]; }, d4},
             {"cap steel", [] () -> double& { return pile_cap_results[0].min_steel[5]; }, a},
             {"40th pile of a cap", [] () -> double& { return pile_cap_results[0].piles[39].block.d; }, d},
