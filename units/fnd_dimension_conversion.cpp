@@ -85,6 +85,27 @@ void convert_definitions()
     }
 }
 
+// The dimensions of the definitions and settings that the frame programs' stretch of this step
+// shares with the foundation program: retaining-wall definition sizes, bar spacings and covers,
+// the footing covers of both program families and the concrete design settings.
+void convert_shared_dimensions()
+{
+    for (int32_t i = 0; fnd_retainwall_defs && i < fnd_retainwall_def_count; ++i) {
+        retaining_wall_def& d = fnd_retainwall_defs[i];
+        for (double* v : {&d.wall_thick, &d.foot_thick, &d.key_width, &d.key_depth, &d.key_offset,
+                          &d.max_int_spacing, &d.min_int_spacing, &d.max_ext_spacing, &d.min_ext_spacing,
+                          &d.wall_bar_increment, &d.ext_cover, &d.int_cover, &d.hor_spacing, &d.max_top_spacing,
+                          &d.min_top_spacing, &d.max_bot_spacing, &d.min_bot_spacing, &d.top_cover, &d.bot_cover,
+                          &d.long_spacing, &d.foot_bar_increment})
+            dim(*v);
+    }
+    global_params_record& g = global_params;
+    for (double* v : {&g.fnd_pedestal_cover, &g.fnd_footing_bottom_cover, &g.fnd_footing_top_cover,
+                      &g.pedestal_cover, &g.footing_bottom_cover, &g.footing_top_cover, &g.region_spacing_increment,
+                      &g.concrete_shear_dimension, &g.wall_mesh_size})
+        dim(*v);
+}
+
 void convert_pedestal_envelope(pedestal_design_envelope& e)
 {
     area(e.steel_area);
@@ -164,6 +185,7 @@ void convert_retaining_walls()
 
 void convert_fnd_dimensions()
 {
+    convert_shared_dimensions();
     convert_cuts_and_strips();
     for (pedestal_result& p : fnd_pedestal_results) {
         dim(p.block.d);
@@ -202,6 +224,8 @@ void convert_fnd_dimensions()
     for (pedestal_result& p : fnd_pedestal_results) {
         dim(p.block.b1);
         dim(p.block.b2);
+        dim(p.design_values[1]);  // development length required
+        dim(p.design_values[2]);  // and provided
         convert_pedestal_envelope(p.envelope);
     }
 }

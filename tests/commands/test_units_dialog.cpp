@@ -9,6 +9,7 @@
 
 #include "app/drawing_resources.h"
 #include "core/frame_windows.h"
+#include "core/product_variant.h"
 #include "files/fnd_results_file.h"
 #include "model/fnd_tables.h"
 #include "platform/testing.h"
@@ -110,6 +111,24 @@ TEST_F(units_dialog, standard_metric_keeps_fahrenheit_in_the_foundation_program)
     EXPECT_EQ(units_selection.weight_densities, 7);
     EXPECT_EQ(units_selection.temperatures, 0);
     EXPECT_NEAR(fnd_points[0].z, 10.0 * 12.0 / 39.37, 1e-12);
+}
+
+TEST_F(units_dialog, the_2d_template_has_no_area_load_list_and_reads_it_as_ksf)
+{
+    product_variant_guard frame_2d(1);
+    unit_choice_of(units_selection, unit_kind_area_loads) = 2;
+    bool has_area_list = true, has_temperature_list = false;
+    plat_when_dialog("UNITS_DIALOG_2D", [&](HWND dialog) {
+        has_area_list = GetDlgItem(dialog, units_first_list_id + unit_kind_area_loads - 1) != nullptr;
+        has_temperature_list = GetDlgItem(dialog, units_first_list_id + unit_kind_temperatures - 1) != nullptr;
+        SendMessage(dialog, WM_COMMAND, units_metric_id, 0);
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    run_units_command();
+    EXPECT_FALSE(has_area_list);
+    EXPECT_TRUE(has_temperature_list);
+    EXPECT_EQ(units_selection.area_loads, 0);
+    EXPECT_EQ(units_selection.temperatures, 1);
 }
 
 TEST_F(units_dialog, unchecking_convert_keeps_the_numbers_and_relabels_them)

@@ -139,7 +139,8 @@ inline void fill_tables(value_source& s)
     retaining_wall_def& w = fnd_retainwall_defs[0];
     init_retaining_wall(&w);
     for (double* v : {&w.wall_height, &w.soil_height, &w.water_height, &w.toe_length, &w.heel_length, &w.toe_depth,
-                      &w.gamma_heel, &w.gamma_toe, &w.gamma_sat_heel})
+                      &w.gamma_heel, &w.gamma_toe, &w.gamma_sat_heel, &w.wall_thick, &w.foot_bar_increment,
+                      &w.ext_cover})
         *v = s.next();
     fnd_retaining_wall_count = 1;
     init_fnd_retaining_wall(&fnd_retainingwall_values[0]);
@@ -165,7 +166,8 @@ inline void fill_tables(value_source& s)
 
     global_params_record& g = global_params;
     for (double* v : {&g.fnd_mesh_size, &g.fnd_region_spacing_increment, &g.subgrade_modulus, &g.fnd_footing_fc,
-                      &g.fnd_footing_fy, &g.fnd_footing_ec, &g.fnd_footing_concrete_weight})
+                      &g.fnd_footing_fy, &g.fnd_footing_ec, &g.fnd_footing_concrete_weight, &g.fnd_footing_top_cover,
+                      &g.pedestal_cover})
         *v = s.next();
     fnd_slab_tool.thickness = s.next();
     fnd_soil_region_tool.subgrade_modulus = s.next();
@@ -276,6 +278,7 @@ inline void fill_results(value_source& s)
     ped.block.d = s.next();
     ped.block.b1 = s.next();
     ped.Jc1 = s.next();
+    s.fill(ped.design_values);
     ped.Vu = s.next();
     ped.envelope.tie_spacing = s.next();
     pile_code_checks.resize(1);
