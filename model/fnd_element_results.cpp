@@ -1,7 +1,6 @@
 #include "model/fnd_element_results.h"
 
 std::vector<pile_cap_check> fnd_pile_cap_results;
-std::vector<retaining_wall_check> fnd_retaining_wall_results;
 
 namespace {
 
@@ -13,5 +12,4 @@ const bool cleared_at_start = (clear_fnd_element_results(), true);
 void clear_fnd_element_results()
 {
     fnd_pile_cap_results.clear();
-    fnd_retaining_wall_results.clear();
 }

@@ -89,26 +89,7 @@ struct pile_cap_check {
     int32_t group_combination[4];
 };
 
-// The design of one placed retaining wall. Capacity pairs are the nominal value and its
-// strength-reduction factor; spacings are in section-dimension units.
-struct retaining_wall_check {
-    value_and_combination heel_flexure, toe_flexure, heel_shear, toe_shear;  // unity values
-    value_and_combination wall_interior, wall_exterior, wall_shear;
-    double deflection_ratio;
-    double mn_interior[2], mn_exterior[2], mn_heel[2], mn_toe[2];
-    double vn_wall, vn_heel, vn_toe;
-    double spacing_interior, spacing_exterior, spacing_horizontal;
-    double spacing_footing_top, spacing_footing_bottom, spacing_footing_long, spacing_dowel;
-    value_and_combination bearing;  // unity value
-    double allowable_bearing;
-    value_and_combination overturning;  // unity value
-    double overturning_moment;
-    value_and_combination sliding;      // unity value
-    double sliding_force;
-};
-
 extern std::vector<pile_cap_check> fnd_pile_cap_results;    // by placed pile cap row
-extern std::vector<retaining_wall_check> fnd_retaining_wall_results;  // by placed wall row
 
-// Every pile cap and retaining wall result back to none.
+// Every pile cap result back to none.
 void clear_fnd_element_results();

@@ -16,6 +16,7 @@
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
 #include "design/punching_records.h"
+#include "design/retaining_wall_design.h"
 #include "analysis/fnd_soil_pressure.h"
 #include "design/slab_stability.h"
 #include "model/fnd_element_results.h"
@@ -767,6 +768,50 @@ void stability_group(result_cell* cells, const value_and_combination& v, double 
     cell_number(cells[2], value);
 }
 
+// What the wall tables show of a wall's design record. Capacity pairs are the nominal value and
+// its strength-reduction factor; spacings are in section-dimension units.
+struct retaining_wall_check {
+    value_and_combination heel_flexure, toe_flexure, heel_shear, toe_shear;  // unity values
+    value_and_combination wall_interior, wall_exterior, wall_shear;
+    double mn_interior[2], mn_exterior[2], mn_heel[2], mn_toe[2];
+    double vn_wall, vn_heel, vn_toe;
+    double spacing_interior, spacing_exterior, spacing_horizontal;
+    double spacing_footing_top, spacing_footing_bottom, spacing_footing_long, spacing_dowel;
+    value_and_combination bearing;  // unity value
+    double allowable_bearing;
+    value_and_combination overturning;  // unity value
+    double overturning_moment;
+    value_and_combination sliding;      // unity value
+    double sliding_force;
+};
+
+retaining_wall_check wall_check_of(const retwall_results& r)
+{
+    retaining_wall_check w{};
+    w.heel_flexure = {r.heel_flexure_uc, r.heel_flexure_comb};
+    w.toe_flexure = {r.toe_flexure_uc, r.toe_flexure_comb};
+    w.heel_shear = {r.heel_shear_uc, r.heel_shear_comb};
+    w.toe_shear = {r.toe_shear_uc, r.toe_shear_comb};
+    w.wall_interior = {r.interior_uc, r.interior_comb};
+    w.wall_exterior = {r.exterior_uc, r.exterior_comb};
+    w.wall_shear = {r.stem_shear_uc, r.stem_shear_comb};
+    w.mn_interior[0] = r.interior.Mn, w.mn_interior[1] = r.interior.phi;
+    w.mn_exterior[0] = r.exterior.Mn, w.mn_exterior[1] = r.exterior.phi;
+    w.mn_heel[0] = r.heel_Mn, w.mn_heel[1] = r.heel_phi;
+    w.mn_toe[0] = r.toe_Mn, w.mn_toe[1] = r.toe_phi;
+    w.vn_wall = r.stem_Vc, w.vn_heel = r.heel_Vc, w.vn_toe = r.toe_Vc;
+    w.spacing_interior = r.int_spacing, w.spacing_exterior = r.ext_spacing, w.spacing_horizontal = r.hor_spacing;
+    w.spacing_footing_top = r.top_spacing, w.spacing_footing_bottom = r.bot_spacing;
+    w.spacing_footing_long = r.long_spacing, w.spacing_dowel = r.dowel_spacing;
+    w.bearing = {r.bearing_uc, r.bearing_comb};
+    w.allowable_bearing = r.allowable_bearing;
+    w.overturning = {r.overturning_uc, r.overturning_comb};
+    w.overturning_moment = r.overturning_moment;
+    w.sliding = {r.sliding_uc, r.sliding_comb};
+    w.sliding_force = r.sliding_force;
+    return w;
+}
+
 void wall_steel(const retaining_wall_def& d, const retaining_wall_check& w, result_cell* cells)
 {
     const bool single_layer = d.wall_bar_layers == 1;
@@ -814,10 +859,10 @@ void wall_steel(const retaining_wall_def& d, const retaining_wall_check& w, resu
 void retaining_wall_row(int32_t table_id, int32_t row, result_cell* cells)
 {
     if (row < 0 || row >= fnd_retaining_wall_count || !fnd_retainingwall_values ||
-        row >= static_cast<int32_t>(fnd_retaining_wall_results.size()))
+        row >= static_cast<int32_t>(fnd_retwall_results.size()))
         return;
     const fnd_retaining_wall& wall = fnd_retainingwall_values[row];
-    const retaining_wall_check& w = fnd_retaining_wall_results[static_cast<size_t>(row)];
+    const retaining_wall_check w = wall_check_of(fnd_retwall_results[static_cast<size_t>(row)]);
     cell_label(cells[0], wall.label, label_size - 1);
     const retaining_wall_def* d = fnd_retainwall_defs && wall.definition >= 0 && wall.definition < fnd_retainwall_def_count
                                       ? &fnd_retainwall_defs[wall.definition]
@@ -834,7 +879,6 @@ void retaining_wall_row(int32_t table_id, int32_t row, result_cell* cells)
         unity_then_combination(cells + 1, w.wall_interior);
         unity_then_combination(cells + 3, w.wall_exterior);
         unity_then_combination(cells + 5, w.wall_shear);
-        cell_number(cells[7], w.deflection_ratio);  // the spare cell
         break;
     case 30163:
         cell_number(cells[1], w.mn_interior[0] * w.mn_interior[1]);

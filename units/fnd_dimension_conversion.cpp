@@ -175,10 +175,6 @@ void convert_retaining_walls()
                           &r.heel_steel_provided})
             area(*v);
     }
-    for (retaining_wall_check& w : fnd_retaining_wall_results)
-        for (double* v : {&w.spacing_interior, &w.spacing_exterior, &w.spacing_horizontal, &w.spacing_footing_top,
-                          &w.spacing_footing_bottom, &w.spacing_footing_long, &w.spacing_dowel})
-            dim(*v);
 }
 
 }  // namespace

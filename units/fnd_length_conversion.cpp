@@ -95,10 +95,6 @@ void convert_retaining_walls()
         length(r.stem_shear_location);
         per_length(r.overturning_moment);
     }
-    for (retaining_wall_check& w : fnd_retaining_wall_results) {
-        for (double* v : {&w.mn_interior[0], &w.mn_exterior[0], &w.mn_heel[0], &w.mn_toe[0], &w.overturning_moment})
-            per_length(*v);
-    }
 }
 
 void convert_combination_results()

@@ -38,9 +38,6 @@ void convert_retaining_walls()
     for (retwall_results& r : fnd_retwall_results)
         for (double* v : {&r.toe_shear, &r.heel_shear, &r.stem_shear, &r.stem_Vc, &r.toe_Vc, &r.heel_Vc, &r.sliding_force})
             linear(*v);
-    for (retaining_wall_check& w : fnd_retaining_wall_results)
-        for (double* v : {&w.vn_wall, &w.vn_heel, &w.vn_toe, &w.sliding_force})
-            linear(*v);
 }
 
 }  // namespace

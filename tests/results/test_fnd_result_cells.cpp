@@ -14,6 +14,7 @@
 #include "model/design_rules.h"
 #include "model/fnd_definitions.h"
 #include "design/punching_records.h"
+#include "design/retaining_wall_design.h"
 #include "design/slab_stability.h"
 #include "model/fnd_element_results.h"
 #include "model/result_records.h"
@@ -407,16 +408,17 @@ TEST_F(fnd_cells_test, retaining_wall_rows_show_their_bars_dowels_and_stability)
         std::snprintf(fnd_retainingwall_values[k].label, sizeof fnd_retainingwall_values[k].label, "RW%d", k + 1);
         fnd_retainingwall_values[k].definition = k;
     }
-    retaining_wall_check w{};
-    w.spacing_interior = 12.0;
-    w.spacing_exterior = 10.0;
-    w.spacing_dowel = 12.0;
-    w.bearing = {0.8, 1};
-    w.allowable_bearing = 5.0;
-    w.overturning = {0.5, -1};  // no governing combination
-    w.sliding = {0.6, 2};
-    w.sliding_force = 3.5;
-    fnd_retaining_wall_results = {w, w};
+    fnd_retwall_results.resize(2);
+    for (retwall_results& w : fnd_retwall_results) {
+        w.int_spacing = 12.0;
+        w.ext_spacing = 10.0;
+        w.dowel_spacing = 12.0;
+        w.bearing_uc = 0.8, w.bearing_comb = 1;
+        w.allowable_bearing = 5.0;
+        w.overturning_uc = 0.5, w.overturning_comb = -1;  // no governing combination
+        w.sliding_uc = 0.6, w.sliding_comb = 2;
+        w.sliding_force = 3.5;
+    }
     struct case_ { int32_t table; int32_t row; int32_t column; const char* text; };
     const case_ cases[] = {
         {30165, 0, 0, "RW1"}, {30165, 0, 1, "#5@12in"}, {30165, 0, 2, "#7@10in"},
@@ -432,7 +434,7 @@ TEST_F(fnd_cells_test, retaining_wall_rows_show_their_bars_dowels_and_stability)
             << c.table << " row " << c.row << " column " << c.column;
     }
     fnd_retaining_wall_count = fnd_retainwall_def_count = 0;
-    clear_fnd_element_results();
+    fnd_retwall_results.clear();
 }
 
 TEST_F(fnd_cells_test, beam_design_rows_place_each_check_along_the_beam)

@@ -294,9 +294,6 @@ inline void fill_results(value_source& s)
     for (std::vector<retwall_station_forces>& stations : retwall_LC_forces)
         for (retwall_station_forces& st : stations)
             s.fill(st.values);
-    fnd_retaining_wall_results.resize(1);
-    fnd_retaining_wall_results[0].spacing_dowel = s.next();
-    fnd_retaining_wall_results[0].vn_wall = s.next();
 
     fnd_slab_stability.resize(1);
     for (std::vector<double>* v : {&fnd_slab_stability[0].Va_xx, &fnd_slab_stability[0].Vr_zz})
@@ -425,7 +422,6 @@ inline snapshot take_snapshot()
         s.add(&r, sizeof r);
     for (const auto& stations : retwall_LC_forces)
         s.add_vector(stations);
-    s.add_vector(fnd_retaining_wall_results);
     for (const slab_stability_results& r : fnd_slab_stability)
         for (const std::vector<double>* v : {&r.Va_xx, &r.Va_zz, &r.Vr_xx, &r.Vr_zz})
             s.add_vector(*v);

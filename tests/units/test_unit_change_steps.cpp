@@ -318,7 +318,6 @@ TEST_F(UnitChangeSteps, KipsPerFootToKipsPerInch)
             {"wall station shear", [] () -> double& { return retwall_LC_forces[2][0].values[2]; }, per_in},
             {"wall station moment", [] () -> double& { return retwall_LC_forces[2][0].values[3]; }, 0},
             {"wall sliding force", [] () -> double& { return fnd_retwall_results[0].sliding_force; }, per_in},
-            {"sheet wall Vn", [] () -> double& { return fnd_retaining_wall_results[0].vn_wall; }, per_in},
         },
         [] { change_units({{unit_kind_linear_forces, 1}}); });
     blc_load_counts[blc_direct_dist_loads][1] = 0;
