@@ -258,3 +258,26 @@ TEST_F(retaining_wall_footing, wall_loads_split_between_resisting_and_overturnin
 }
 
 }  // namespace
+
+namespace {
+
+// #8 bottom bars held at 4 in put 2.36 in2/ft on d = 8.5 in: the net tensile strain stays below
+// 0.004, which ACI 318-11 reports and ACI 318-99 does not check.
+TEST_F(retaining_wall_footing, low_tensile_strain_by_code)
+{
+    def().bot_bar = 5;
+    def().max_bot_spacing = def().min_bot_spacing = 4.0;
+    combinations();
+    retaining_wall_design();
+    EXPECT_EQ(warnings(), std::vector<std::string>{
+                              "RW1: The tensile strain in steel of footing bottom bar is less than 0.004(ACI 318 10.3.5)"});
+    EXPECT_DOUBLE_EQ(fnd_retwall_results[0].toe_phi, 0.9);
+    clear_all_warning_logs();
+    global_params.fnd_concrete_code = 1;
+    set_concrete_code_factors();
+    retaining_wall_design();
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_DOUBLE_EQ(fnd_retwall_results[0].toe_phi, 0.9);
+}
+
+}  // namespace
