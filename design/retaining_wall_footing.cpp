@@ -260,14 +260,20 @@ void design_wall(int32_t w)
             for (const auto& res : e.resultants)
                 overturn += res[0] * res[1];
             overturn *= HL;
-            const double down = Fy / d.L * 12 * (T + t / 2);
-            (down >= 0.0 ? resisting : overturn) += std::fabs(down);
-            double Fy0, Fx0, Fz0, Mx0, Mz0, My0;
-            retwall_applied_loads(c, w, &Fy0, &Fx0, &Fz0, &Mx0, &Mz0, &My0, 0);
-            const double across = -dot_xz(axes_toe, Fx0, Fz0) / d.L * 12 * (d.Hw + d.tf);
-            (across >= 0.0 ? resisting : overturn) += std::fabs(across);
-            const double turning = -dot_xz(axes_along, Mx0, Mz0) / d.L * 12;
-            (turning > 0.0 ? resisting : overturn) += std::fabs(turning);
+            // The loads on the wall, category by category: what turns the wall back onto its heel
+            // resists, the rest overturns.
+            for (int32_t k = 0; k < fnd_load_category_count; ++k) {
+                if (f[k] == 0.0)
+                    continue;
+                double Fy0, Fx0, Fz0, Mx0, Mz0, My0;
+                retwall_applied_loads(c, w, &Fy0, &Fx0, &Fz0, &Mx0, &Mz0, &My0, 0, k);
+                const double down = Fy0 / d.L * 12 * (T + t / 2);
+                (down >= 0.0 ? resisting : overturn) += std::fabs(down);
+                const double across = -dot_xz(axes_toe, Fx0, Fz0) / d.L * 12 * (d.Hw + d.tf);
+                (across >= 0.0 ? resisting : overturn) += std::fabs(across);
+                const double turning = -dot_xz(axes_along, Mx0, Mz0) / d.L * 12;
+                (turning > 0.0 ? resisting : overturn) += std::fabs(turning);
+            }
             if (lc)
                 (*lc)[0] = overturn / (moment * 12) * lf, (*lc)[1] = resisting / (moment * 12) * lf;
             const double sf = overturn > 0.0 ? resisting / overturn : 0.0;

@@ -198,7 +198,7 @@ bool retwall_earth_pressures(int32_t wall, retwall_earth& out, int32_t mode)
 }
 
 void retwall_applied_loads(int32_t combination, int32_t wall, double* Fy, double* Fx, double* Fz, double* Mx,
-                           double* Mz, double* My, int32_t mode)
+                           double* Mz, double* My, int32_t mode, int32_t category)
 {
     double F[3] = {0.0, 0.0, 0.0}, M[3] = {0.0, 0.0, 0.0};  // global X, Y, Z
     *Fy = *Fx = *Fz = *Mx = *Mz = *My = 0.0;
@@ -220,6 +220,10 @@ void retwall_applied_loads(int32_t combination, int32_t wall, double* Fy, double
     const double wall_length = std::hypot(bx - ax, bz - az);
     double factors[fnd_load_category_count] = {};
     fnd_combination_factors(combination, factors);
+    if (category >= 0)
+        for (int32_t k = 0; k < fnd_load_category_count; ++k)
+            if (k != category)
+                factors[k] = 0.0;
     for (int32_t k = 0; k < fnd_point_load_count; ++k) {
         const fnd_point_load& l = fnd_point_loads[k];
         if (l.category < 0 || l.category >= fnd_load_category_count || factors[l.category] == 0.0 || l.point < 1 ||

@@ -34,5 +34,6 @@ int32_t walls_at_point(int32_t point);
 // moments (kip-in) in global axes. Point loads at a shared point are shared among its walls;
 // line loads along the wall add their overlapping part to Fy. Mode 1 adds the moment of
 // horizontal point loads at the stem top about the footing top, mode 2 about the footing base.
+// With `category` 0 or more only that load category's loads are summed.
 void retwall_applied_loads(int32_t combination, int32_t wall, double* Fy, double* Fx, double* Fz, double* Mx,
-                           double* Mz, double* My, int32_t mode);
+                           double* Mz, double* My, int32_t mode, int32_t category = -1);

@@ -195,7 +195,7 @@ struct stem_context {
             const double e = M / P;
             demand = std::hypot(P, M), capacity = std::fabs(s.phi * s.Pn) * std::sqrt(1.0 + e * e);
         } else {
-            demand = P, capacity = s.phi * limit;
+            demand = std::fabs(P), capacity = std::fabs(s.phi * limit);
         }
         s.uc = capacity > 0.0 ? demand / capacity : (demand > 0.0 ? 1e10 : 0.0);
         if (std::fabs(P) > 1e-8 && M != 0.0)

@@ -353,14 +353,24 @@ static void write_retaining_walls(results_out& out)
     write_text(out, "[END_RETAINWALL_RESULTS]\n\n");
 }
 
-// Pile cap and pile results are not written by this program yet; their sections say so with a
-// count of 0.
+// One check per placed pile when the pile checks ran for the model's piles; otherwise none.
+static void write_piles(results_out& out)
+{
+    const size_t piles = pile_support_rows().size();
+    const bool checked = piles > 0 && pile_code_checks.size() == piles;
+    write_textf(out, "[PILE_RESULTS] <%d>\n", checked ? static_cast<int32_t>(piles) : 0);
+    for (size_t k = 0; checked && k < piles && out.ok; ++k)
+        write_pile_results_record(out, pile_code_checks[k]);
+    write_text(out, "[END_PILE_RESULTS]\n\n");
+}
+
+// Pile cap results are not written by this program yet; their section says so with a count of 0.
 static void write_design_sections(results_out& out)
 {
     write_design_strips_and_cuts(out);
     write_footings(out);
-    for (const char* name : {"PILECAP_RESULTS", "PILE_RESULTS"})
-        write_textf(out, "[%s] <0>\n[END_%s]\n\n", name, name);
+    write_text(out, "[PILECAP_RESULTS] <0>\n[END_PILECAP_RESULTS]\n\n");
+    write_piles(out);
     write_slab_stability(out);
     write_retaining_walls(out);
 }

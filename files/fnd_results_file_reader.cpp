@@ -64,6 +64,8 @@ struct staged_results {
     std::vector<design_cut> free_cuts;
     int32_t slab_stability_present;
     std::vector<slab_stability_results> slab_stability;
+    int32_t piles_present;
+    std::vector<pile_check_record> piles;
     int32_t retwall_present;
     std::vector<retwall_results> retwall;
     std::vector<std::vector<retwall_station_forces>> retwall_forces;
@@ -570,6 +572,24 @@ int32_t read_slab_stability(const results_image& image, staged_results& staged)
     return in.pos == in.end;
 }
 
+// One check per placed pile, or none.
+int32_t read_piles(const results_image& image, staged_results& staged)
+{
+    results_in in;
+    int32_t count = 0;
+    const int32_t opened = open_counted_section(image, sec_piles, "[PILE_RESULTS]", in, &count);
+    if (opened != 1)
+        return opened < 0;
+    if (count != 0 && count != static_cast<int32_t>(pile_support_rows().size()))
+        return 0;
+    staged.piles.assign(static_cast<size_t>(count), pile_check_record{});
+    for (pile_check_record& r : staged.piles)
+        if (!read_pile_code_checks_record(in, &r))
+            return 0;
+    staged.piles_present = count > 0;
+    return in.pos == in.end;
+}
+
 // One record per placed wall with the records of the combinations marked for solution, then the
 // stem stations of those combinations. Counts and rows that are not the model's refuse the file.
 int32_t read_retaining_walls(const results_image& image, staged_results& staged)
@@ -622,6 +642,8 @@ int32_t read_retaining_walls(const results_image& image, staged_results& staged)
 
 void commit_slab_results(staged_results& staged)
 {
+    if (staged.piles_present)
+        pile_code_checks = std::move(staged.piles);
     if (staged.retwall_present) {
         fnd_retwall_results = std::move(staged.retwall);
         retwall_LC_forces = std::move(staged.retwall_forces);
@@ -751,13 +773,13 @@ int32_t read_fnd_results_file(const char* model_path, const char* key)
     if (image.at[results_tag_count - 1] < 0 || !sections_consistent(staged.store))
         return fnd_results_refused;
     for (int32_t id : {sec_plates, sec_boundaries, sec_solution, sec_beams, sec_error_log, sec_design_strips,
-                       sec_design_cuts, sec_footings, sec_slab_stability, sec_retainwall})
+                       sec_design_cuts, sec_footings, sec_piles, sec_slab_stability, sec_retainwall})
         if (section_damaged(image, id))
             return fnd_results_refused;
     if (!read_plates(image, staged) || !read_boundaries(image, staged) || !read_solution_results(image, staged) ||
         !read_beam_results(image, staged) || !read_error_log(image, staged) || !read_design_strips(image, staged) ||
         !read_free_design_cuts(image, staged) || !read_footings(image, staged) || !read_slab_stability(image, staged) ||
-        !read_retaining_walls(image, staged))
+        !read_piles(image, staged) || !read_retaining_walls(image, staged))
         return fnd_results_refused;
     commit(staged);
     return fnd_results_read;

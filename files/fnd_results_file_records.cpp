@@ -856,3 +856,54 @@ int32_t read_retainwall_force_record(results_in& in, retwall_station_forces* f)
     *f = r.f;
     return 1;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Pile checks. The file's places that this program does not use travel as 0 (integers -1 where
+// the file's initial value is -1); the strip rule of the pile's depth rides in a real.
+
+static void fields(field_io& io, pile_check_record& r)
+{
+    int32_t unused = 0;
+    io.i32(r.point);
+    io.i32(r.pile_def);
+    io.i32(unused);
+    io.f64(r.max_shear);
+    io.f64(r.max_compression);
+    io.f64(r.max_tension);
+    io.i32(r.shear_comb);
+    io.i32(r.compression_comb);
+    io.i32(r.tension_comb);
+    io.f64(r.shear_capacity);
+    io.f64(r.compression_capacity);
+    io.f64(r.tension_capacity);
+    unused = -1;
+    io.i32(unused);
+    io.f64(r.punching_load);
+    double zero[2] = {0.0, 0.0};
+    io.f64s(zero);
+    punching_block& b = r.block;
+    io.i32(b.slab);
+    io.i32(b.perimeter_kind);
+    io.i32(b.governing);
+    io.f64(b.b1);
+    io.f64(b.b2);
+    io.f64(b.Ac);
+    io.f64(b.d);
+    double rule = b.rule;
+    io.f64(rule);
+    b.rule = static_cast<int32_t>(rule);
+    io.f64(r.punching_capacity);
+    io.f64(b.angle1);
+    io.f64(b.angle2);
+    io.f64(b.e_x);
+    double pairs[4][2] = {{b.e_z, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}};
+    for (double(&pair)[2] : pairs)
+        io.f64_array(pair, 2);
+    b.e_z = pairs[0][0];
+    double tail[2] = {0.0, 0.0};
+    io.f64s(tail);
+    io.i32(b.flags);
+}
+
+int64_t write_pile_results_record(results_out& out, const pile_check_record& r) { return write_record(out, r); }
+int32_t read_pile_code_checks_record(results_in& in, pile_check_record* r) { return r ? read_record(in, r) : 0; }

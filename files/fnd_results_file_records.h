@@ -11,6 +11,7 @@
 #include "model/fnd_tables.h"
 #include "results/design_cut.h"
 #include "design/slab_stability.h"
+#include "design/punching_records.h"
 #include "design/retaining_wall_design.h"
 
 // An open results file being written. Every write is checked; after the first failure `ok`
@@ -113,3 +114,7 @@ int64_t write_retainwall_lc_results_record(results_out& out, int32_t j, const st
 int32_t read_retainwall_lc_results_record(results_in& in, int32_t* j, std::array<double, retwall_lc_value_count>* v);
 int64_t write_retainwall_force_record(results_out& out, const retwall_station_forces& f);
 int32_t read_retainwall_force_record(results_in& in, retwall_station_forces* f);
+
+// One pile's punching and capacity check.
+int64_t write_pile_results_record(results_out& out, const pile_check_record& r);
+int32_t read_pile_code_checks_record(results_in& in, pile_check_record* r);

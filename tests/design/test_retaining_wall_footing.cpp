@@ -208,3 +208,76 @@ TEST_F(retaining_wall_footing, large_cover_is_a_quarter_of_the_thickness)
 }
 
 }  // namespace
+
+namespace {
+
+// A soil region under the footing gives the allowable pressure in place of the global one; the
+// smallest over the four corners governs.
+TEST_F(retaining_wall_footing, allowable_from_the_soil_region_under_the_corners)
+{
+    fnd_soil_region& region = fnd_soil_regions[fnd_soil_region_count++];
+    init_soil_region(&region);
+    const int32_t corners[4] = {point(-50, -100), point(150, -100), point(150, 100), point(-50, 100)};
+    std::memcpy(region.points, corners, sizeof corners);
+    region.point_count = 4;
+    region.allowable_bearing = 0.015;
+    combinations();
+    retaining_wall_design();
+    EXPECT_DOUBLE_EQ(fnd_retwall_results[0].allowable_bearing, 0.015);
+    // A region above the global value under two corners only: the global value governs.
+    region.allowable_bearing = 0.03;
+    fnd_points[corners[0] - 1].x = fnd_points[corners[1] - 1].x = 0.0;  // the region ends at the wall's line
+    retaining_wall_design();
+    EXPECT_DOUBLE_EQ(fnd_retwall_results[0].allowable_bearing, 0.02);
+}
+
+}  // namespace
+
+namespace {
+
+// Loads on the wall count category by category: 20 k down (category 1) resists about the toe at
+// the stem's centre, 5 k up (category 2) overturns there, and 3 k towards the toe at the top of
+// the wall (category 2) overturns over the wall's height plus the footing's; per foot of a
+// 100 in wall.
+TEST_F(retaining_wall_footing, wall_loads_split_between_resisting_and_overturning)
+{
+    combination(1, {{0, 1.0}, {9, 1.0}, {1, 1.0}, {2, 1.0}}).sf = 1.5;
+    combination(0, {{0, 1.2}, {9, 1.6}});
+    solved(0);
+    solved(1);
+    const int32_t mid = point(50, 0);
+    point_load(mid, 1, 'Y', 20.0);
+    point_load(mid, 2, 'Y', -5.0);
+    point_load(mid, 2, 'X', -3.0);  // the toe lies towards global -X
+    retaining_wall_design();
+    const double resisting = stem * (T + t / 2) + footing * B / 2 + heel * (T + t + Lh / 2) + 20.0 / 100 * 12 * (T + t / 2);
+    const double overturning = thrust_moment() + 5.0 / 100 * 12 * (T + t / 2) + 3.0 / 100 * 12 * (Hw + tf);
+    EXPECT_NEAR(lc(0)[1] * 12, resisting, 1e-9);
+    EXPECT_NEAR(lc(0)[0] * 12, overturning, 1e-9);
+    EXPECT_NEAR(lc(0)[20], 0.15, 1e-12);  // net vertical load per inch of wall
+}
+
+}  // namespace
+
+namespace {
+
+// #8 bottom bars held at 4 in put 2.36 in2/ft on d = 8.5 in: the net tensile strain stays below
+// 0.004, which ACI 318-11 reports and ACI 318-99 does not check.
+TEST_F(retaining_wall_footing, low_tensile_strain_by_code)
+{
+    def().bot_bar = 5;
+    def().max_bot_spacing = def().min_bot_spacing = 4.0;
+    combinations();
+    retaining_wall_design();
+    EXPECT_EQ(warnings(), std::vector<std::string>{
+                              "RW1: The tensile strain in steel of footing bottom bar is less than 0.004(ACI 318 10.3.5)"});
+    EXPECT_DOUBLE_EQ(fnd_retwall_results[0].toe_phi, 0.9);
+    clear_all_warning_logs();
+    global_params.fnd_concrete_code = 1;
+    set_concrete_code_factors();
+    retaining_wall_design();
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_DOUBLE_EQ(fnd_retwall_results[0].toe_phi, 0.9);
+}
+
+}  // namespace

@@ -365,4 +365,23 @@ TEST_F(retaining_wall_stem_pass, point_loads_on_the_wall)
     EXPECT_EQ(r.envelope_combs[1], 2);
 }
 
+TEST_F(retaining_wall_stem_pass, uplift_is_carried_by_the_bars)
+{
+    // 500 k pulling the top of a 100 in wall up, no moment: 0.9 As fy must reach 500 k. The
+    // bars at 18 in give 8.3 in2 (449 k), so the design closes them up.
+    combination(1, {{0, 1.0}, {9, 1.0}});
+    combination(0, {{2, 1.0}});
+    solved(0);
+    solved(1);
+    point_load(point(50, 0), 2, 'Y', -500.0);
+    retaining_wall_design();
+    const retwall_results& r = fnd_retwall_results[0];
+    EXPECT_NEAR(station(1, 0)[1], -5.0, 1e-12);
+    const double As = r.int_vert_steel + r.ext_vert_steel;
+    EXPECT_GE(0.9 * As * 60.0, 500.0);
+    EXPECT_LT(r.ext_spacing, 18.0);
+    EXPECT_NEAR(r.exterior_uc, 500.0 / (0.9 * As * 60.0), 1e-9);
+    EXPECT_NEAR(r.interior_uc, r.exterior_uc, 1e-12);
+}
+
 }  // namespace

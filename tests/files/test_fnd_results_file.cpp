@@ -24,6 +24,7 @@
 #include "files/fnd_results_file_store.h"
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
+#include "design/punching_records.h"
 #include "design/retaining_wall_design.h"
 #include "design/slab_stability.h"
 #include "results/design_cut_list.h"
@@ -934,4 +935,66 @@ TEST_F(fnd_results_file_test, RetainingWallResultsSurviveSaveAndOpen)
     fnd_retwall_results.clear();
     retwall_LC_forces.clear();
     fnd_retaining_wall_count = 0;
+}
+
+// The check of every placed pile comes back field by field; a file with a pile count that is not
+// the model's is refused.
+TEST_F(fnd_results_file_test, PileChecksSurviveSaveAndOpen)
+{
+    const int32_t saved_footings = fnd_footing_def_count, saved_piles = fnd_pile_def_count;
+    fnd_footing_def_count = 0;
+    fnd_pile_def_count = 1;
+    fnd_point_support_count = 2;
+    for (int32_t k = 0; k < 2; ++k) {
+        init_point_support(&fnd_point_supports[k]);
+        fnd_point_supports[k].point = k + 1;
+        fnd_point_supports[k].definition = 0;
+    }
+    pile_code_checks.assign(2, pile_check_record{});
+    double v = 0.25;
+    int32_t n = 2;
+    for (pile_check_record& r : pile_code_checks) {
+#define PILE_DOUBLES(X)                                                                                                \
+    X(max_shear) X(max_compression) X(max_tension) X(shear_capacity) X(compression_capacity) X(tension_capacity)      \
+    X(punching_load) X(punching_capacity) X(block.b1) X(block.b2) X(block.Ac) X(block.d) X(block.angle1)              \
+    X(block.angle2) X(block.e_x) X(block.e_z)
+#define PILE_INTS(X)                                                                                                   \
+    X(point) X(pile_def) X(shear_comb) X(compression_comb) X(tension_comb) X(block.rule) X(block.slab)                \
+    X(block.perimeter_kind) X(block.governing) X(block.flags)
+#define SET_DOUBLE(f) r.f = v++;
+#define SET_INT(f) r.f = n++;
+        PILE_DOUBLES(SET_DOUBLE)
+        PILE_INTS(SET_INT)
+    }
+    const std::vector<pile_check_record> before = pile_code_checks;
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    const std::string bytes = read_file(results_file());
+    // 348 bytes of values between the markers of each record.
+    const std::string head = "[PILE_RESULTS] <2>\n";
+    const size_t section = bytes.find(head);
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_EQ(bytes.substr(section + head.size() + 2 * (12 + 348 + 11), 20), "[END_PILE_RESULTS]\n\n");
+
+    pile_code_checks.clear();
+    ASSERT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_read);
+    ASSERT_EQ(pile_code_checks.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const pile_check_record& r = pile_code_checks[i];
+#define SAME_FIELD(f) EXPECT_EQ(r.f, before[i].f) << #f << " " << i;
+        PILE_DOUBLES(SAME_FIELD)
+        PILE_INTS(SAME_FIELD)
+    }
+#undef SAME_FIELD
+#undef SET_INT
+#undef SET_DOUBLE
+#undef PILE_INTS
+#undef PILE_DOUBLES
+
+    fnd_point_support_count = 1;
+    pile_code_checks.clear();
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
+    EXPECT_TRUE(pile_code_checks.empty());
+    fnd_point_support_count = 0;
+    fnd_footing_def_count = saved_footings;
+    fnd_pile_def_count = saved_piles;
 }
