@@ -2,6 +2,7 @@
 // support symbols drawn at a fixed pixel, node circles and the drawing grid through a painted plan.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,22 @@ TEST_F(JointDrawing, PrintingDoublesTheSymbols)
     picture_canvas node(200, 200);
     draw_node_symbols(node.dc, 2, cx, cy);
     EXPECT_EQ(node.runs(cy, 0, 200), (std::vector<std::pair<int, int>>{{cx - 4, cx + 6}}));
+
+    // The number still starts 6 pixels right of the point: its first pixel (in a colour of its
+    // own here) lies just past x + 6, clear of the doubled circle.
+    view->display_options.joint_labels = 1;
+    clr_node_text = RGB(255, 0, 0);
+    const auto [px, py] = pixel(0, 0);
+    picture_canvas page(picture_side, picture_side);
+    draw_joints(page.dc, view, 2);
+    int first = picture_side;
+    for (int y = py - 10; y < py + 20; ++y)
+        for (int x = px; x < px + 30; ++x)
+            if (const COLORREF c = GetPixel(page.dc, x, y); GetRValue(c) > GetGValue(c) + 60)
+                first = std::min(first, x);  // red or its antialiased edge
+    EXPECT_GE(first, px + 6);
+    EXPECT_LE(first, px + 8);
+    set_view_colours(0);
 }
 
 // A selected point is a filled circle with its number 6 pixels to the right; an unselected one a

@@ -112,6 +112,17 @@ TEST_F(ResultsChoice, AFrameEnvelopeShowsNoSingleCombination)
     envelope_solution_done = 1;
     EXPECT_EQ(results_shown_for_view(), 0);
     EXPECT_EQ(program_results_allowed(), 0);
+    // Every page's results group is disabled and its list stays empty.
+    with_sheet([&](HWND sheet) {
+        for (int index : {0, 3, 7}) {
+            PropSheet_SetCurSel(sheet, nullptr, index);
+            HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, page_results_group))) << index;
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, page_results_list))) << index;
+            EXPECT_EQ(SendMessage(GetDlgItem(page, page_results_list), CB_GETCOUNT, 0, 0), 0) << index;
+        }
+        SendMessage(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    });
 }
 
 // The toolbar's load list by load mode; a choice outside the list is reset to 0.
