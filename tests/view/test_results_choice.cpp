@@ -12,6 +12,7 @@
 #include "files/fnd_results_file.h"
 #include "model/fnd_definitions.h"
 #include "model/frame_tables.h"
+#include "model/load_case_use.h"
 #include "platform/commctrl.h"
 #include "platform/property_sheet.h"
 #include "tests/view/picture_canvas.h"
@@ -150,11 +151,26 @@ TEST_F(ResultsChoice, TheToolbarListsCombinationsCategoriesOrTheirAbsence)
     EXPECT_EQ(categories[0], "DL-Dead Load");
     EXPECT_EQ(SendMessage(toolbar_list(), CB_GETCURSEL, 0, 0), 1);
 
+    // Basic load cases up to the last used one (ten past the last case with loads).
+    {
+        product_variant_guard frame(2);
+        std::memset(blc_description[0], ' ', label_size - 1);
+        std::memcpy(blc_description[0], "Dead", 4);
+        record->results_list_mode = 1;
+        record->shown_load_case = 40;
+        fill_lc_combo(record);
+        const auto cases = list_texts(toolbar_list());
+        ASSERT_EQ(static_cast<int32_t>(cases.size()), last_used_blc_row() + 1);
+        EXPECT_EQ(cases[0].substr(0, 10), "BLC 1:Dead");
+        EXPECT_EQ(record->shown_load_case, 0);
+    }
+
     // While the toolbar lists solved combinations for results it is left alone.
+    const size_t listed = list_texts(toolbar_list()).size();
     record->display_options.load_page_state = 2;
     record->results_list_mode = 2;
     fill_lc_combo(record);
-    EXPECT_EQ(list_texts(toolbar_list()).size(), 65u);
+    EXPECT_EQ(list_texts(toolbar_list()).size(), listed);
 }
 
 // A page lists the solved combinations, its results group follows the solution, and leaving it
