@@ -68,10 +68,14 @@ bool combination_solved(int32_t row)
         return fnd_LC_data[row].solved != 0;
     return LC_data[row].solved != 0;
 }
-const char* combination_label(int32_t row)
+// The label of row i and the most characters it may hold (the field may lack a terminator).
+const char* combination_label(int32_t row, int* width)
 {
-    if (product_variant == variant_fnd)
+    if (product_variant == variant_fnd) {
+        *width = static_cast<int>(sizeof fnd_LC_data[row].label) - 1;
         return fnd_LC_data[row].label;
+    }
+    *width = static_cast<int>(sizeof LC_data[row].label) - 1;
     return LC_data[row].label;
 }
 
@@ -177,13 +181,16 @@ void fill_lc_combo(view_record* view)
         if (product_variant == variant_floor) {
             count = kz_LC_data ? kz_LC_count : 0;
             for (int32_t row = 0; row < count; ++row) {
-                std::snprintf(text, sizeof text, "LC %-d:%s", row + 1, kz_LC_data[row].label);
+                std::snprintf(text, sizeof text, "LC %-d:%.*s", row + 1,
+                              static_cast<int>(sizeof kz_LC_data[row].label) - 1, kz_LC_data[row].label);
                 add_text(list, text);
             }
         } else {
             count = combination_count();
             for (int32_t row = 0; row < count; ++row) {
-                std::snprintf(text, sizeof text, "LC %-d:%s", row + 1, combination_label(row));
+                int width = 0;
+                const char* label = combination_label(row, &width);
+                std::snprintf(text, sizeof text, "LC %-d:%.*s", row + 1, width, label);
                 add_text(list, text);
             }
         }
@@ -229,7 +236,9 @@ void fill_results_combo(HWND page, int32_t fill, int32_t list_id, int32_t reset)
         if (!combination_solved(row))
             continue;
         if (fill) {
-            std::snprintf(text, sizeof text, "%-d: %s", row + 1, combination_label(row));
+            int width = 0;
+            const char* label = combination_label(row, &width);
+            std::snprintf(text, sizeof text, "%-d: %.*s", row + 1, width, label);
             add_text(list, text);
         }
         if (row == current_view->results_combination)
