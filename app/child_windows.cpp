@@ -18,8 +18,6 @@ browser_reopen_list browser_reopen_lists[3] = {};
 
 namespace {
 
-constexpr UINT refresh_message = 32773;
-
 bool class_is(HWND window, const char* name)
 {
     char class_name[64] = "";

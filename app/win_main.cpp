@@ -30,6 +30,7 @@
 #include "sheets/result_tables.h"
 #include "view/model_view_window.h"
 #include "view/view_classes.h"
+#include "view/view_colours.h"
 
 #include <cmath>
 #include <cstdio>
@@ -250,6 +251,7 @@ int win_main(HINSTANCE instance, HINSTANCE, LPSTR command_line, int)
     warn_small_screen();
     std::snprintf(model_path, sizeof model_path, "%s", untitled_name);
     create_drawing_objects();
+    set_view_colours(0);
     set_angle_factors();
     load_settings(0);
     if (product_context.network_client && network_update_check()) {
@@ -264,9 +266,6 @@ int win_main(HINSTANCE instance, HINSTANCE, LPSTR command_line, int)
     init_toolbar_buttons();
     take_default_printer();
     register_view_classes(0);
-    register_grid_window_class();
-    register_model_view_classes(0);
-    register_browser_window_class();
     if (!create_frame(instance)) {
         release_mutex(mutex);
         return 0;

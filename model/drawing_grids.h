@@ -17,3 +17,8 @@ extern int32_t pg_v_count;
 extern char pg_v_label[grid_line_capacity][label_size];
 extern double pg_v_location[grid_line_capacity];
 extern double pg_v_increment[grid_line_capacity];
+
+// Frame programs: the plane the project grid lies in (1 X fixed, 2 Y fixed, 3 Z fixed) and its
+// constant coordinate there. The plan programs keep the grid in the plan at height 0.
+extern int32_t project_grid_plane;
+extern double project_grid_elevation;

@@ -4,6 +4,7 @@ ICON GRUNDOICON "images/grundo_icon.svg"
 ICON KAZMIRAICON "images/kazmira_icon.svg"
 ICON TELLARICON "images/tellar_icon.svg"
 CURSOR HANDCURSOR "images/hand_cursor.svg" HOTSPOT 15 16
+CURSOR GRIDCURSOR "images/grid_cursor.svg" HOTSPOT 16 16
 
 // The start-up picture, read raw by the splash window.
 BITMAP ENTRY "images/entry.svg"

@@ -34,6 +34,7 @@ struct grid_def {
     int32_t host_kind;  // 0 MDI grid window, 1 grid inside a dialog
     int32_t win_x, win_y, win_w, win_h;  // relative to the MDI client; unset until a window closed
     int32_t tab_group;  // -1 none
+    int32_t variable_columns;  // non-zero: the column set follows the settings (codes, units)
     int32_t col_count;
     int32_t col_left[grid_max_columns + 1];
     int32_t col_width[grid_max_columns];

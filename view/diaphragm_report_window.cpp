@@ -11,13 +11,13 @@ namespace {
 
 constexpr const char* class_name = "Diaphragm Report";
 
+} // namespace
+
 // The report pages are not drawn yet: the window is an empty child titled with its diaphragm.
 LRESULT CALLBACK diaphragm_report_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     return DefMDIChildProc(window, message, wparam, lparam);
 }
-
-} // namespace
 
 void register_diaphragm_report_class()
 {

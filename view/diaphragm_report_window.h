@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+LRESULT CALLBACK diaphragm_report_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
 // Registers the class once; later calls do nothing.
 void register_diaphragm_report_class();
 // A new report window for the diaphragm row at the default position and size; null on failure.

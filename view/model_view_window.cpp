@@ -273,22 +273,6 @@ void on_refresh(HWND window)
     layout_legends(window, -1);
 }
 
-bool register_one(const char* name, WNDPROC proc, UINT style)
-{
-    WNDCLASS c = {};
-    c.style = style;
-    c.lpfnWndProc = proc;
-    c.hInstance = GetModuleHandle(nullptr);
-    c.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    c.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    c.lpszClassName = name;
-    return RegisterClass(&c) != 0;
-}
-
-const char* const legend_classes[] = {"Member Legend", "Plate Legend", "Wall Panel Legend", "Solid Legend",
-                                      "Footing Legend", "Pile Legend", "Wall Legend", "Clip Legend",
-                                      "Area Deck Legend", "Diaphragm Type Legend", "Plot Info Legend"};
-
 }  // namespace
 
 void wheel_zoom(view_record& v, int32_t mx, int32_t my, int32_t w, int32_t h, int32_t delta)
@@ -306,27 +290,6 @@ void wheel_zoom(view_record& v, int32_t mx, int32_t my, int32_t w, int32_t h, in
     const double sx = dx * dx > 1e-7 ? (v.draw_right - v.draw_left) / dx : 1.0;
     const double sy = dy * dy > 1e-7 ? (v.draw_bottom - v.draw_top) / dy : 1.0;
     v.scale *= sx < sy ? sx : sy;
-}
-
-int32_t register_model_view_classes(int32_t again)
-{
-    // The foundation plan outlines read what the current view shows and selects.
-    current_plan_view = read_plan_view_flags;
-    HINSTANCE instance = GetModuleHandle(nullptr);
-    if (again) {
-        for (const char* name : {"Model View", "View Client", "View Axes", "View Edit Tools"})
-            UnregisterClass(name, instance);
-        for (const char* name : legend_classes)
-            UnregisterClass(name, instance);
-    }
-    if (!register_one("Model View", model_view_proc, 0) ||
-        !register_one("View Client", view_client_proc, CS_DBLCLKS) || !register_one("View Axes", view_axes_proc, 0) ||
-        !register_one("View Edit Tools", edit_tools_proc, 0))
-        return 0;
-    for (const char* name : legend_classes)
-        if (!register_one(name, legend_proc, 0))
-            return 0;
-    return 1;
 }
 
 LRESULT CALLBACK model_view_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)

@@ -20,10 +20,6 @@ extern int32_t context_menu_suppressed;
 // The contour cut of the view that has the focus (read by the contour cut window).
 extern void* current_contour_cut;
 
-// Registers "Model View", "View Client", "View Axes" and the legend classes; again = 1
-// unregisters them first. Returns 0 when a registration fails.
-int32_t register_model_view_classes(int32_t again);
-
 LRESULT CALLBACK model_view_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // The wheel's zoom about the cursor (mx, my) of a client w x h: delta > 0 zooms in by 1/0.9.

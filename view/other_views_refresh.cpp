@@ -1,13 +1,20 @@
 #include "view/other_views_refresh.h"
 
-#include "app/main_frame.h"
+#include "core/frame_windows.h"
+#include "view/view_record.h"
 
-void refresh_other_views()
+BOOL CALLBACK refresh_if_not_active(HWND window, LPARAM)
 {
-    if (!mdi_client_window)
-        return;
-    HWND active = (HWND)SendMessage(mdi_client_window, WM_MDIGETACTIVE, 0, 0);
-    for (HWND child = GetWindow(mdi_client_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (child != active)
-            SendMessage(child, refresh_view_message, 0, 0);
+    HWND active = reinterpret_cast<HWND>(SendMessage(mdi_client_window, WM_MDIGETACTIVE, 0, 0));
+    if (window != active)
+        SendMessage(window, refresh_view_message, 0, 0);
+    return TRUE;
+}
+
+int32_t refresh_other_views()
+{
+    view_record* const view = current_view;
+    const BOOL result = mdi_client_window ? EnumChildWindows(mdi_client_window, refresh_if_not_active, 0) : TRUE;
+    current_view = view;
+    return result;
 }

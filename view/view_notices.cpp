@@ -165,7 +165,7 @@ const floor_plan* floor_at(int32_t floor)
 void install_view_notices()
 {
     set_view_notices({row_added, beam_inserted, row_deleted, row_removed, floor_point_inserted, floor_removed,
-                      refresh_all_grids});
+                      [](int32_t mode) { refresh_all_grids(mode); }});
 }
 
 BOOL CALLBACK shift_view_point_flags(HWND window, LPARAM position)

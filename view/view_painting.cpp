@@ -13,8 +13,11 @@
 #include "platform/gdi.h"
 #include "platform/input.h"
 #include "platform/resources.h"
-#include "view/drawing_grid_points.h"
 #include "view/drawing_primitives.h"
+#include "view/joint_drawing.h"
+#include "view/project_grid_lines.h"
+#include "view/results_choice.h"
+#include "view/view_colours.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
 #include "view/view_state.h"
@@ -24,23 +27,10 @@ namespace {
 constexpr int32_t variant_floor = 0;
 constexpr int32_t variant_fnd = 3;
 
-constexpr COLORREF point_colour = 0x0000C8;
 constexpr COLORREF beam_colour = 0xC80000;
 constexpr COLORREF unselected_colour = 0xA0A0A0;
 
 bool selected(const uint8_t* flags, int32_t i) { return !flags || (flags[i] & 3) == item_selected; }
-
-// Picture pixel of a model point; false when perspective cannot show it.
-bool pixel_of(const double p[3], int32_t* x, int32_t* y)
-{
-    double px = 0.0, py = 0.0, depth = 0.0;
-    view_picture_pixel(*current_view, p[0], p[1], p[2], &px, &py, &depth);
-    if (!view_depth_visible(*current_view, depth))
-        return false;
-    *x = static_cast<int32_t>(px);
-    *y = static_cast<int32_t>(py);
-    return true;
-}
 
 void draw_segment(HDC dc, const double a[3], const double b[3], COLORREF colour, int32_t width)
 {
@@ -54,30 +44,6 @@ void draw_segment(HDC dc, const double a[3], const double b[3], COLORREF colour,
     clip_view_segment(x1, y1, x2, y2, &ends[0], &ends[1], &ends[2], &ends[3], &hidden);
     if (!hidden)
         draw_view_line(dc, ends[0], ends[1], ends[2], ends[3], colour, width);
-}
-
-void draw_point_mark(HDC dc, const double p[3], COLORREF colour)
-{
-    int32_t x = 0, y = 0;
-    if (pixel_of(p, &x, &y))
-        draw_circle_marker(dc, x, y, report_to_printer ? std::max(3, static_cast<int32_t>(3 * print_line_scale)) : 3,
-                           colour, 1, 0);
-}
-
-void draw_grid_points(HDC dc)
-{
-    const view_record& v = *current_view;
-    const int32_t n = drawing_grid_point_count(v);
-    if (n <= 0)
-        return;
-    std::vector<double> points(3 * static_cast<size_t>(n));
-    drawing_grid_points(v, points.data());
-    const COLORREF colour = v.display_options.black_background == 1 && !report_to_printer ? 0xC0C0C0 : 0x808080;
-    for (int32_t k = 0; k < n; ++k) {
-        int32_t x = 0, y = 0;
-        if (pixel_of(&points[3 * static_cast<size_t>(k)], &x, &y))
-            draw_circle_marker(dc, x, y, 1, colour, 1, 0);
-    }
 }
 
 void fnd_point_position(int32_t i, double p[3])
@@ -99,109 +65,7 @@ void draw_wireframe(HDC dc, void* graphics)
     draw_member_layer(dc, -1);
 }
 
-// Model point of the project grid at horizontal-line location h and vertical-line location v: the
-// plan programs put h on Z and v on X; the frame programs follow their vertical axis.
-void project_grid_point(double h, double v, double p[3])
-{
-    const int32_t vertical = product_variant == variant_floor || product_variant == variant_fnd
-                                 ? 2
-                                 : global_params.vertical_axis;
-    if (vertical == 1)
-        p[0] = 0.0, p[1] = h, p[2] = v;
-    else if (vertical == 3)
-        p[0] = h, p[1] = v, p[2] = 0.0;
-    else
-        p[0] = v, p[1] = 0.0, p[2] = h;
-}
-
-void project_grid_line(HDC dc, const double a[3], const double b[3], int32_t extension, COLORREF colour,
-                       int32_t width)
-{
-    double x1, y1, x2, y2, depth;
-    view_picture_pixel(*current_view, a[0], a[1], a[2], &x1, &y1, &depth);
-    view_picture_pixel(*current_view, b[0], b[1], b[2], &x2, &y2, &depth);
-    // Extended past both ends to reach the bubbles.
-    const double dx = x2 - x1, dy = y2 - y1, n = std::sqrt(dx * dx + dy * dy);
-    if (n > 0.0) {
-        x1 -= extension * dx / n, y1 -= extension * dy / n;
-        x2 += extension * dx / n, y2 += extension * dy / n;
-    }
-    int32_t ends[4], hidden = 0;
-    clip_view_segment(x1, y1, x2, y2, &ends[0], &ends[1], &ends[2], &ends[3], &hidden);
-    if (!hidden)
-        draw_view_line(dc, ends[0], ends[1], ends[2], ends[3], colour, width);
-}
-
-// Each line of the project grid runs across the lines of the other direction.
-void draw_project_grid_lines(HDC dc)
-{
-    const view_record& v = *current_view;
-    const int32_t shown = v.display_options.project_grid;
-    if (!(shown & 1) || pg_h_count <= 0 || pg_v_count <= 0)
-        return;
-    const auto [v_low, v_high] = std::minmax_element(pg_v_location, pg_v_location + pg_v_count);
-    const auto [h_low, h_high] = std::minmax_element(pg_h_location, pg_h_location + pg_h_count);
-    const int32_t width = shown & 2 ? -1 : 1;
-    const int32_t extension = v.display_options.bubble_size;
-    double a[3], b[3];
-    for (int32_t i = 0; i < pg_h_count; ++i) {
-        project_grid_point(pg_h_location[i], *v_low, a);
-        project_grid_point(pg_h_location[i], *v_high, b);
-        project_grid_line(dc, a, b, extension, v.grid_line_color, width);
-    }
-    for (int32_t j = 0; j < pg_v_count; ++j) {
-        project_grid_point(*h_low, pg_v_location[j], a);
-        project_grid_point(*h_high, pg_v_location[j], b);
-        project_grid_line(dc, a, b, extension, v.grid_line_color, width);
-    }
-}
-
 }  // namespace
-
-int32_t results_shown_for_view()
-{
-    return product_variant == variant_fnd && fnd_results_available ? 1 : 0;
-}
-
-namespace {
-
-void draw_points(HDC dc, int32_t point)
-{
-    const view_record& v = *current_view;
-    if (!v.display_options.show_joints)
-        return;
-    double p[3];
-    if (product_variant == variant_fnd) {
-        for (int32_t i = point < 0 ? 0 : point; i < fnd_point_count && (point < 0 || i == point); ++i) {
-            // Mesh points show only when asked for.
-            if (fnd_points[i].point_kind == 4 && !v.display_options.show_generated_points)
-                continue;
-            if (v.joint_selection && (v.joint_selection[i] & item_hidden))
-                continue;
-            fnd_point_position(i, p);
-            draw_point_mark(dc, p, selected(v.joint_selection, i) ? point_colour : unselected_colour);
-        }
-        return;
-    }
-    for (int32_t i = point < 0 ? 0 : point; joint_data && i < joint_count && (point < 0 || i == point); ++i) {
-        if (v.joint_selection && (v.joint_selection[i] & item_hidden))
-            continue;
-        p[0] = joint_data[i].x, p[1] = joint_data[i].y, p[2] = joint_data[i].z;
-        draw_point_mark(dc, p, selected(v.joint_selection, i) ? point_colour : unselected_colour);
-    }
-}
-
-}  // namespace
-
-void draw_joints(HDC dc, void*, int32_t point)
-{
-    if (!current_view)
-        return;
-    if (point == -2 || (point == -1 && current_view->grid_shown))
-        draw_grid_points(dc);
-    if (point != -2)
-        draw_points(dc, point);
-}
 
 void draw_member_layer(HDC dc, int32_t member)
 {
@@ -262,6 +126,8 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
         RECT area = {left, top, right + 1, bottom + 1};
         FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(black ? BLACK_BRUSH : WHITE_BRUSH)));
     }
+    // Every layer takes its colours from the set that fits the background; paper is always white.
+    set_view_colours(black ? 1 : 0);
 
     draw_project_grid_lines(dc);
 
@@ -270,10 +136,10 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     if (rendered) {
         // Until the depth-ordered foundation model (and its deflected form) is drawn, its items
         // are drawn as lines where they stand.
-        if (v.grid_shown && !deflected_shape_due(v))
+        if (!deflected_shape_due(v))
             draw_joints(dc, graphics, -2);
         draw_member_layer(dc, -1);
-        draw_points(dc, -1);
+        draw_joints(dc, graphics, -1);
     } else {
         draw_wireframe(dc, graphics);
     }

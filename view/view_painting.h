@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/win_types.h"
+#include "view/joint_drawing.h"
 
 // Paints current_view into `dc` over (left, top)-(right, bottom); `graphics` is the translucent
 // fill object bound to dc, or null. On a printer (report_to_printer) the page keeps its white
@@ -15,10 +16,5 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
 // The foundation program shows only the X and Z axes and the X-Z square.
 void draw_global_axes(HDC dc, int32_t x, int32_t y, int32_t size);
 
-// The points of the view (-1), or one point (its 0-based row), or the drawing grid points (-2);
-// with the drawing grid shown, -1 draws its points too.
-void draw_joints(HDC dc, void* graphics, int32_t point);
 // The members (foundation beams) as lines; -1 all, else one row.
 void draw_member_layer(HDC dc, int32_t member);
-// Non-zero when the view's choices can show results now.
-int32_t results_shown_for_view();

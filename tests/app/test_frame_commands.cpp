@@ -74,7 +74,6 @@ protected:
         screen_width = 1280;
         screen_height = 1024;
         ASSERT_NE(register_view_classes(0), 0);
-        ASSERT_NE(register_model_view_classes(0), 0);  // New opens a model view
         WNDCLASS child = {};
         child.lpfnWndProc = recording_child_proc;
         child.lpszClassName = "Recording Child";

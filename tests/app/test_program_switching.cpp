@@ -174,6 +174,8 @@ protected:
         WNDCLASS child = {};
         child.lpfnWndProc = plain_child_proc;
         child.lpszClassName = "Model View";
+        // The views here are plain windows that count their redraws.
+        UnregisterClass("Model View", GetModuleHandle(nullptr));
         RegisterClass(&child);
         reset_switch_state();
         product_setup(0);

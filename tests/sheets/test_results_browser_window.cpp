@@ -241,7 +241,7 @@ TEST_F(results_browser_window_test, an_open_browser_receives_new_titles_and_show
     EXPECT_EQ(header_item(browser, 4), "Soil Pressure[ksf]");
     units_selection.area_loads = 5;
     refresh_unit_labels();
-    refresh_all_grids(0);
+    refresh_all_grids(1);  // a change of units rebuilds the definitions
     EXPECT_EQ(header_item(browser, 4), "Soil Pressure[kPa]");
     // Moving to column 3 puts its description and unit into the status bar.
     for (int k = 0; k < 3; ++k)

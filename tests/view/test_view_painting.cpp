@@ -18,6 +18,7 @@
 #include "tests/support/program/fnd_state.h"
 #include "tests/view/picture_canvas.h"
 #include "view/drawing_primitives.h"
+#include "view/view_colours.h"
 #include "view/view_painting.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
@@ -81,7 +82,7 @@ TEST_F(ViewPainting, TheBeamAndPointsLieWhereTheProjectionPutsThem)
     pixel(20, 10, &px, &py); // the point without a beam
     pixel(10, 5, &qx, &qy);  // empty plan
     EXPECT_EQ(GetPixel(c.dc, bx, by), 0xC80000u);
-    EXPECT_EQ(GetPixel(c.dc, px, py), 0x0000C8u);
+    EXPECT_EQ(GetPixel(c.dc, px, py), clr_node_fill);  // inside its node circle
     EXPECT_EQ(GetPixel(c.dc, qx, qy), white);
     // The painted area is restored afterwards.
     EXPECT_EQ(view->draw_right, 400);
@@ -137,7 +138,68 @@ TEST_F(ViewPainting, ProjectGridLinesCrossThePlan)
     };
     EXPECT_EQ(beyond(12), 0x00C000u);
     EXPECT_EQ(beyond(20), white);
+    // A horizontal line does not run on before the first vertical line.
+    EXPECT_EQ(beyond(-length - 8), white);
     pg_h_count = pg_v_count = 0;
+}
+
+// The overhang is a number of pixels: at twice the zoom the lines still run 16 pixels past the
+// last crossing line (horizontal lines) or start 16 pixels before the first (vertical lines).
+// Without vertical lines nothing is drawn.
+TEST_F(ViewPainting, ProjectGridOverhangIsPixelsAtEveryZoom)
+{
+    pg_h_count = 2;
+    pg_h_location[0] = 0.0;
+    pg_h_location[1] = 10.0;
+    pg_v_count = 2;
+    pg_v_location[0] = 0.0;
+    pg_v_location[1] = 20.0;
+    view->display_options.project_grid = 1;
+    view->display_options.bubble_size = 16;
+    view->grid_line_color = 0x00C000;
+    for (double zoom : {1.0, 2.0}) {
+        view->scale *= zoom;
+        picture_canvas c(picture_side, picture_side);
+        paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+        int ex, ey, fx, fy, ox, oy;
+        pixel(20, 10, &ex, &ey);  // the horizontal line Z = 10 at the last vertical line
+        pixel(0, 10, &ox, &oy);   // and at the first
+        pixel(20, 0, &fx, &fy);   // the vertical line X = 20 at the first horizontal line
+        const double length = std::hypot(ex - ox, ey - oy);
+        const double ux = (ex - ox) / length, uy = (ey - oy) / length;
+        EXPECT_EQ(GetPixel(c.dc, ex + static_cast<int>(std::lround(14 * ux)), ey + static_cast<int>(std::lround(14 * uy))),
+                  0x00C000u) << zoom;
+        EXPECT_EQ(GetPixel(c.dc, ex + static_cast<int>(std::lround(19 * ux)), ey + static_cast<int>(std::lround(19 * uy))),
+                  white) << zoom;
+        // The vertical line runs on before Z = 0, away from Z = 10.
+        const double vlength = std::hypot(fx - ex, fy - ey);
+        const double vx = (fx - ex) / vlength, vy = (fy - ey) / vlength;
+        EXPECT_EQ(GetPixel(c.dc, fx + static_cast<int>(std::lround(14 * vx)), fy + static_cast<int>(std::lround(14 * vy))),
+                  0x00C000u) << zoom;
+        EXPECT_EQ(GetPixel(c.dc, fx + static_cast<int>(std::lround(19 * vx)), fy + static_cast<int>(std::lround(19 * vy))),
+                  white) << zoom;
+    }
+    pg_v_count = 0;
+    picture_canvas empty(picture_side, picture_side);
+    paint_model_view(empty.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+    int mx, my;
+    pixel(5, 10, &mx, &my);
+    EXPECT_EQ(GetPixel(empty.dc, mx, my), white);
+    pg_h_count = 0;
+}
+
+// Every paint loads the colour set of its background; paper always takes the white set.
+TEST_F(ViewPainting, EachPaintLoadsTheColoursOfItsBackground)
+{
+    picture_canvas c(picture_side, picture_side);
+    view->display_options.black_background = 1;
+    paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+    EXPECT_EQ(legend_palette[0], RGB(0, 255, 255));
+    EXPECT_EQ(legend_palette[11], RGB(255, 255, 255));
+    report_to_printer = 1;
+    paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+    EXPECT_EQ(legend_palette[0], RGB(0, 0, 255));
+    EXPECT_EQ(legend_palette[11], RGB(255, 192, 203));
 }
 
 // On paper the page keeps what it has (no background fill, white whatever the screen shows), and
@@ -196,6 +258,28 @@ TEST_F(ViewPainting, APrintedViewIsAPdfPage)
     EXPECT_NE(text.find('X'), std::string::npos) << text;
     EXPECT_NE(text.find('Z'), std::string::npos) << text;
     EXPECT_EQ(text.find('Y'), std::string::npos) << text;  // the foundation triad has no Y axis
+}
+
+}  // namespace
+
+namespace {
+
+// The black set leaves the vibration bands as the white set loaded them; a set other than 0 or 1
+// changes nothing.
+TEST(ViewColours, OnlyTheWhiteSetLoadsTheVibrationBands)
+{
+    set_view_colours(0);
+    vibration_accel_colours[1] = RGB(1, 2, 3);
+    set_view_colours(1);
+    EXPECT_EQ(vibration_accel_colours[1], RGB(1, 2, 3));
+    EXPECT_EQ(clr_member, RGB(255, 255, 255));
+    EXPECT_EQ(ratio_band_colours[0], RGB(255, 255, 255));
+    set_view_colours(2);
+    EXPECT_EQ(clr_member, RGB(255, 255, 255));
+    set_view_colours(0);
+    EXPECT_EQ(vibration_accel_colours[1], RGB(255, 0, 0));
+    EXPECT_EQ(clr_member, RGB(0, 0, 0));
+    EXPECT_EQ(ratio_band_colours[0], RGB(0, 0, 0));
 }
 
 }  // namespace

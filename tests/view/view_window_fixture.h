@@ -9,6 +9,7 @@
 #include "resources/program_resources.h"
 #include "tests/support/program/fnd_state.h"
 #include "view/model_view_window.h"
+#include "view/view_classes.h"
 #include "view/view_helpers.h"
 #include "view/view_record.h"
 
@@ -30,7 +31,7 @@ protected:
         fnd_state_test::SetUp();
         register_program_resources();
         plat_set_screen_size(1280, 1024);
-        ASSERT_NE(register_model_view_classes(0), 0);
+        ASSERT_NE(register_view_classes(0), 0);
         WNDCLASS frame_class = {};
         frame_class.lpfnWndProc = view_test_frame_proc;
         frame_class.lpszClassName = "View Test Frame";

@@ -1,0 +1,23 @@
+#include "app/load_category_names.h"
+
+namespace {
+
+// The descriptions known so far; the others are empty until the settings tables bring them.
+const char* const names[65] = {
+    "Dead Load", "Live Load", "Earthquake Load", "Wind Load", "Snow Load", "Roof Live Load",
+    "Live Load Special (public assembly, garage, storage, etc.)",
+    "Long Term Load (Creep, Shrinkage, Settlement, Thermal)", "Snow Load Nonshedding", "", "",
+    "Rain Load", "", "", "", "Other Load 1", "Other Load 2", "Other Load 3", "Other Load 4", "Other Load 5",
+    "Other Load 6", "Other Load 7", "Other Load 8", "Other Load 9", "Other Load 10", "Earthquake Load X",
+    "Earthquake Load Y", "Earthquake Load Z", "", "", "", "", "", "", "", "", "", "Partial X Wind Load 1", "",
+    "", "", "Earthquake Load X Plus Z Eccentricity", "", "", "", "", "", "", "", "", "", "", "", "", "",
+    "Notional Load X", "Notional Load Y", "Notional Load Z", "Notional Load", "Wind Load Roof +X",
+    "Wind Load Roof +Y", "Wind Load Roof +Z", "Wind Load Roof -X", "Wind Load Roof -Y", "Wind Load Roof -Z",
+};
+
+} // namespace
+
+const char* load_category_name(int category)
+{
+    return category >= 0 && category < 65 ? names[category] : "";
+}
