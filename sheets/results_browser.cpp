@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "analysis/fnd_boundary_records.h"
 #include "analysis/frame_solution_state.h"
+#include "connections/seismic_checks.h"
+#include "app/main_frame.h"
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
 #include "design/design_all_footings.h"
@@ -14,21 +17,33 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
+#include "model/wall_tables.h"
+#include "settings/global_params.h"
 #include "platform/commctrl.h"
 #include "results/design_cut_list.h"
 #include "results/solution_flags.h"
 #include "settings/cell_fonts.h"
 #include "settings/settings_values.h"
+#include "sheets/browser_commands.h"
+#include "sheets/browser_controls.h"
 #include "sheets/browser_descriptions.h"
 #include "sheets/browser_rows.h"
 #include "sheets/grid_window.h"
 #include "sheets/label_lookup.h"
+#include "sheets/cell_edit.h"
+#include "sheets/spreadsheet_open.h"
 #include "sheets/result_cells.h"
 #include "units/unit_labels.h"
+#include "view/view_windows.h"
+
+int32_t mixed_overstrength_solution = 0;
+int32_t floor_3d_mode = 0;
 
 namespace {
 
-constexpr int32_t tab_strip_id = 300;
+constexpr int32_t tab_strip_id = browser_tab_strip_id;
+constexpr int32_t copy_button = 132;
+constexpr int32_t block_button = 5015;
 constexpr COLORREF warning_colour = RGB(128, 0, 0);
 
 // Shared drag state of the browsers (one window is dragged at a time).
@@ -63,11 +78,42 @@ bool in(int32_t id, int32_t first, int32_t last)
     return id >= first && id <= last;
 }
 
+bool in_list(int32_t id, std::initializer_list<int32_t> ids)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The refusal of a frame table whose members, plates, solids or wall panels are missing, or null.
+const char* missing_frame_items(int32_t table)
+{
+    if ((in(table, 712, 716) || table == 760 || table == 770 || table == 780 || table == 790 || in(table, 801, 804) ||
+         table == 810 || in(table, 883, 890) || in(table, 894, 899) || in(table, 911, 915)) &&
+        member_count < 1)
+        return "No active members are defined, can't open Member Results browser!";
+    if ((in(table, 805, 807) || in(table, 891, 893)) && plate_count < 1)
+        return "No active plates are defined, can't open Plate Results browser!";
+    return nullptr;
+}
+
+const char* missing_solids_and_panels(int32_t table)
+{
+    if (in_list(table, {798, 799, 878, 879}) && solid_count < 1)
+        return "No active solids are defined, can't open Solid Results browser!";
+    if ((in(table, 750, 759) || table == 918 || in_list(table, {761, 763, 764, 766, 768, 12098, 12100})) &&
+        wall_panel_count < 1)
+        return "No active Wall Panels are defined, can't open WallPanel Results browser!";
+    return nullptr;
+}
+
 // The refusal of a foundation table whose items or combinations are missing, or null.
 const char* missing_items(int32_t table)
 {
+    if (const char* refusal = missing_frame_items(table))
+        return refusal;
     if ((table == 30114 || table == 30115) && fnd_plate_count < 1)
         return "No slabs are drawn, can't open Plate Results browser!";
+    if (const char* refusal = missing_solids_and_panels(table))
+        return refusal;
     if ((table == 30102 || table == 30108) && fnd_strip_count < 1 && free_design_cuts.empty())
         return "No design strips/cuts are drawn, can't open the Strips/Cuts Browser!";
     if (in(table, 30104, 30107) && fnd_beam_count < 1)
@@ -80,11 +126,97 @@ const char* missing_items(int32_t table)
         return "No pile caps are drawn, can't open the Browser!";
     if (in(table, 30161, 30166) && fnd_retaining_wall_count < 1)
         return "No retaining walls are drawn, can't open the Browser!";
+    if (in_list(table, {878, 879, 880, 882, 885, 891, 892, 893}) && envelope_lacks_ordinary_combinations())
+        return "Found only overstrength LCs in the solution, can't open the Browser!";
     if (product_variant == 3 && (table == 30103 || in(table, 30143, 30145)) && !service_combination_solved())
         return "No service combination solved, can't open Soil Pressure browser!";
     if (product_variant == 3 && (table == 30141 || table == 30142) && (fnd_slab_count < 1 || !service_combination_solved()))
         return "No slabs or no service combination solved, can't open Safety Factors browser!";
     return nullptr;
+}
+
+// The hot-rolled steel code check table of the current steel code; a code not listed keeps it.
+int32_t steel_code_table(int32_t table)
+{
+    if (!(in(table, 712, 716) || in(table, 801, 803) || in(table, 887, 889) || in(table, 895, 899)))
+        return table;
+    const bool envelope = envelope_solution_done != 0;
+    switch (global_params.steel_code) {
+    case 9: return envelope ? 887 : 801;
+    case 2: case 3: case 303: case 304: case 403: case 404: return envelope ? 888 : 802;
+    case 7: case 71: return envelope ? 889 : 803;
+    case 5: return envelope ? 895 : 712;
+    case 8: return envelope ? 896 : 713;
+    case 81: case 300: return envelope ? 897 : 714;
+    case 301: return envelope ? 898 : 715;
+    case 302: return envelope ? 899 : 716;
+    default: return table;
+    }
+}
+
+// Masonry wall panel tables follow the code: allowable stress codes the first of each pair,
+// strength codes the second.
+int32_t masonry_code_table(int32_t table)
+{
+    const int32_t code = global_params.masonry_code;
+    if (code < 1 || code > 9)
+        return table;
+    const bool strength = code == 2 || code == 5 || code == 7 || code == 9;
+    static const int32_t pairs[][2] = {{750, 753}, {751, 754}, {752, 755}, {761, 764}, {763, 766}};
+    for (const auto& pair : pairs)
+        if (table == pair[0] || table == pair[1])
+            return pair[strength ? 1 : 0];
+    return table;
+}
+
+// The envelope table of a per-combination table and back, as the solution is.
+int32_t envelope_table(int32_t table)
+{
+    static const int32_t pairs[][2] = {{710, 880}, {720, 881}, {916, 917}, {730, 882}, {760, 883}, {770, 884},
+                                       {780, 885}, {790, 886}, {912, 911}, {801, 887}, {802, 888}, {803, 889},
+                                       {712, 895}, {713, 896}, {714, 897}, {715, 898}, {716, 899}, {804, 890},
+                                       {810, 894}, {805, 891}, {806, 892}, {807, 893}, {799, 879}, {798, 878}};
+    const bool envelope = envelope_solution_done != 0;
+    for (const auto& pair : pairs) {
+        if (envelope && table == pair[0])
+            return pair[1];
+        if (!envelope && table == pair[1])
+            return pair[0];
+    }
+    return table;
+}
+
+// A combination counts for the presentation when it takes part in the solution shown.
+bool combination_counts(int32_t k)
+{
+    return LC_data[k].solve != 0;
+}
+
+bool some_overstrength_combination()
+{
+    for (int32_t k = 0; LC_data && k < LC_count; ++k)
+        if (combination_counts(k) && combination_has_om_factor(k))
+            return true;
+    return false;
+}
+
+// The joint reactions choose their tab: with only overstrength or only ordinary combinations
+// the table of that kind, with both the table of the current tab.
+int32_t overstrength_table(int32_t table)
+{
+    const bool three_d = product_variant == 2 || floor_3d_mode;
+    if (!three_d || mixed_overstrength_solution)
+        return table;
+    const bool overstrength = some_overstrength_combination();
+    if (overstrength && (table == 720 || table == 881)) {
+        set_group_current_tab(498, 1);
+        return table == 720 ? 916 : 917;
+    }
+    if (!overstrength && (table == 916 || table == 917)) {
+        set_group_current_tab(498, 0);
+        return table == 916 ? 720 : 881;
+    }
+    return table;
 }
 
 bool needs_strength_combination(int32_t table)
@@ -248,7 +380,13 @@ void move_to(HWND window, result_grid_def& def, int32_t row, int32_t column, boo
         }
         g.block_row1 = row;
         g.block_col1 = column;
+        set_frame_button_state(copy_button, true);
+        set_frame_button_state(block_button, true);
     } else {
+        if (g.block_row0 >= 0) {
+            set_frame_button_state(copy_button, false);
+            set_frame_button_state(block_button, false);
+        }
         clear_block(g);
         shift_block = 0;
     }
@@ -263,11 +401,94 @@ void move_to(HWND window, result_grid_def& def, int32_t row, int32_t column, boo
     show_current(window, def);
 }
 
+bool selectable(const grid_def& g, int32_t column)
+{
+    return column >= 0 && column < g.col_count && g.col_kind[column] >= 0;
+}
+
+// The next (step 1) or previous (step -1) selectable column from `column`, or -1 past the end.
+int32_t next_selectable(const grid_def& g, int32_t column, int32_t step)
+{
+    for (int32_t c = column + step; c >= 0 && c < g.col_count; c += step)
+        if (selectable(g, c))
+            return c;
+    return -1;
+}
+
+int32_t first_selectable(const grid_def& g)
+{
+    return std::max(0, next_selectable(g, -1, 1));
+}
+
+int32_t last_selectable(const grid_def& g)
+{
+    return std::max(0, next_selectable(g, g.col_count, -1));
+}
+
+void set_block_buttons(bool block)
+{
+    set_frame_button_state(block_button, block);
+    set_frame_button_state(copy_button, block);
+}
+
+// The previous selectable column, or the last of the previous row (the row stays on row 0).
+void move_previous_column(HWND window, result_grid_def& def, bool shift)
+{
+    grid_def& g = def.grid;
+    const int32_t row = g.first_row + g.cur_row;
+    const int32_t previous = next_selectable(g, g.cur_col, -1);
+    if (previous >= 0)
+        move_to(window, def, row, previous, shift);
+    else if (row > 0)
+        move_to(window, def, row - 1, last_selectable(g), shift);
+}
+
+// The next selectable column, or the first of the next row (the row stays on the last row).
+void move_next_column(HWND window, result_grid_def& def, bool shift)
+{
+    grid_def& g = def.grid;
+    const int32_t row = g.first_row + g.cur_row;
+    const int32_t next = next_selectable(g, g.cur_col, 1);
+    if (next >= 0)
+        move_to(window, def, row, next, shift);
+    else if (row < def.row_count - 1)
+        move_to(window, def, row + 1, first_selectable(g), shift);
+}
+
+// The browser's own keyboard shortcuts: the command of a Ctrl key or function key, or 0.
+int32_t shortcut_command(WPARAM key)
+{
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    if (control) {
+        switch (key) {
+        case 'A': return 5009;
+        case 'L': return 5014;
+        case 'S': return 5050;
+        case 'U': return 5051;
+        default: return 0;
+        }
+    }
+    switch (key) {
+    case VK_F1: return 5020;
+    case VK_F5: return 5024;
+    case VK_F9: return 5004;
+    default: return 0;
+    }
+}
+
 LRESULT key_down(HWND window, result_grid_def& def, WPARAM key)
 {
     grid_def& g = def.grid;
+    if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) < 0 && key >= 'A' && key <= 'Z') {
+        open_spreadsheet_by_key(static_cast<int32_t>(key));
+        return 0;
+    }
     if (def.row_count < 1)
         return 0;
+    if (const int32_t command = shortcut_command(key)) {
+        SendMessage(window, WM_COMMAND, static_cast<WPARAM>(command), 0);
+        return 0;
+    }
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     const int32_t row = g.first_row + g.cur_row;
     const int32_t last = def.row_count - 1;
@@ -275,22 +496,15 @@ LRESULT key_down(HWND window, result_grid_def& def, WPARAM key)
     switch (key) {
     case VK_UP: if (row > 0) move_to(window, def, row - 1, g.cur_col, shift); break;
     case VK_DOWN: if (row < last) move_to(window, def, row + 1, g.cur_col, shift); break;
-    case VK_LEFT:
-        if (g.cur_col > 0)
-            move_to(window, def, row, g.cur_col - 1, shift);
-        else if (row > 0)
-            move_to(window, def, row - 1, g.col_count - 1, shift);
-        break;
+    case VK_LEFT: move_previous_column(window, def, shift); break;
     case VK_TAB:
-    case VK_RIGHT:
-        if (key == VK_TAB && GetKeyState(VK_SHIFT) < 0)
-            return key_down(window, def, VK_LEFT);
-        if (g.cur_col < g.col_count - 1)
-            move_to(window, def, row, g.cur_col + 1, shift);
-        else if (row < last)
-            move_to(window, def, row + 1, 0, shift);
+        if (shift)
+            move_previous_column(window, def, false);
+        else
+            move_next_column(window, def, false);
         break;
-    case VK_RETURN: move_to(window, def, std::min(row + 1, last), 0, shift); break;
+    case VK_RIGHT: move_next_column(window, def, shift); break;
+    case VK_RETURN: move_to(window, def, std::min(row + 1, last), first_selectable(g), shift); break;
     case VK_PRIOR: {
         const int32_t top = std::max(0, g.first_row - (visible - 1));
         const int32_t cur = top == 0 && g.first_row - (visible - 1) < 0 ? 0 : top + g.cur_row;
@@ -310,8 +524,11 @@ LRESULT key_down(HWND window, result_grid_def& def, WPARAM key)
         move_to(window, def, top + g.cur_row, g.cur_col, shift);
         break;
     }
-    case VK_HOME: g.first_row = 0; move_to(window, def, 0, 0, shift); break;
-    case VK_END: g.first_row = std::max(0, def.row_count - visible); move_to(window, def, last, 0, shift); break;
+    case VK_HOME: g.first_row = 0; move_to(window, def, 0, first_selectable(g), shift); break;
+    case VK_END:
+        g.first_row = std::max(0, def.row_count - visible);
+        move_to(window, def, last, first_selectable(g), shift);
+        break;
     default: return DefMDIChildProc(window, WM_KEYDOWN, key, 0);
     }
     return 0;
@@ -343,11 +560,12 @@ LRESULT left_button_down(HWND window, result_grid_def& def, LPARAM lparam)
     if (GET_X_LPARAM(lparam) < g.row_number_width) {
         g.lines_first = g.lines_last = row;
         line_drag = 1;
+        set_line_buttons(true);
         SetCapture(window);
         InvalidateRect(window, nullptr, FALSE);
         return 0;
     }
-    if (column < 0)
+    if (column < 0 || !selectable(g, column))
         return 0;
     clear_block(g);
     shift_block = 0;
@@ -359,25 +577,88 @@ LRESULT left_button_down(HWND window, result_grid_def& def, LPARAM lparam)
     return 0;
 }
 
-LRESULT mouse_move(HWND window, result_grid_def& def, LPARAM lparam)
+// One step of a drag: extends the marked lines or the block to the cell under the mouse; above or
+// below the rows it first scrolls one row (a page when far outside). True when it scrolled.
+bool drag_step(HWND window, result_grid_def& def, int32_t x, int32_t y)
 {
     grid_def& g = def.grid;
-    int32_t row = 0, column = 0;
-    if (!cell_drag && !line_drag)
-        return 0;
-    if (!hit(def, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), &row, &column))
-        return 0;
+    if (def.row_count < 1)
+        return false;
+    int32_t row = -3, column = -3;
+    grid_cell_at_point(window, g, x, y, &row, &column);
+    const int32_t visible = std::max(1, g.visible_rows);
+    const int32_t last_top = std::max(0, def.row_count - visible);
+    bool scrolled = false;
+    if (row == -2 && g.first_row > 0) {
+        g.first_row = std::max(0, g.first_row - (visible - 1));
+        scrolled = true;
+    } else if (row == -1 && g.first_row > 0) {
+        --g.first_row;
+        scrolled = true;
+    } else if (row == visible + 1 && g.first_row < last_top) {
+        g.first_row = std::min(last_top, g.first_row + visible - 1);
+        scrolled = true;
+    } else if (row == visible && g.first_row < last_top) {
+        ++g.first_row;
+        scrolled = true;
+    }
+    if (row < 0)
+        row = 0;
+    else if (row >= visible)
+        row = visible - 1;
+    const int32_t hovered = std::clamp(g.first_row + row, 0, def.row_count - 1);
     if (line_drag) {
         line_drag = 2;
-        g.lines_last = row;
-    } else if (column >= 0) {
-        cell_drag = 2;
-        g.block_row0 = g.drag_row;
-        g.block_col0 = g.drag_col;
-        g.block_row1 = row;
-        g.block_col1 = column;
+        g.lines_last = hovered;
+    } else if (cell_drag) {
+        if (column == -2 || column == -1)
+            column = first_selectable(g);
+        else if (column >= g.col_count)
+            column = last_selectable(g);
+        if (selectable(g, column) && g.drag_row >= 0) {
+            if (cell_drag == 1 && (hovered != g.drag_row || column != g.drag_col)) {
+                cell_drag = 2;
+                set_block_buttons(true);
+            }
+            if (cell_drag == 2) {
+                g.block_row0 = g.drag_row;
+                g.block_col0 = g.drag_col;
+                g.block_row1 = hovered;
+                g.block_col1 = column;
+            }
+        }
     }
+    g.cur_row = std::clamp(g.cur_row, 0, visible - 1);
     InvalidateRect(window, nullptr, FALSE);
+    if (scrolled) {
+        update_scroll(window, def);
+        UpdateWindow(window);
+        Sleep(100);
+    }
+    return scrolled;
+}
+
+bool mouse_message_waiting()
+{
+    MSG msg{};
+    return PeekMessage(&msg, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE) ||
+           PeekMessage(&msg, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE);
+}
+
+LRESULT mouse_move(HWND window, result_grid_def& def, WPARAM wparam, LPARAM lparam)
+{
+    if (!cell_drag && !line_drag)
+        return 0;
+    if (!(wparam & MK_LBUTTON)) {
+        cell_drag = line_drag = 0;
+        if (GetCapture() == window)
+            ReleaseCapture();
+        return 0;
+    }
+    // Outside the rows the window keeps scrolling, one step per 100 ms, until the mouse moves
+    // again or the button comes up.
+    while (drag_step(window, def, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)) && !mouse_message_waiting()) {
+    }
     return 0;
 }
 
@@ -389,11 +670,31 @@ LRESULT left_button_up(HWND window, result_grid_def& def)
         const int32_t r0 = g.block_row0, c0 = g.block_col0;
         move_to(window, def, row, column, false);
         g.block_row0 = r0, g.block_col0 = c0, g.block_row1 = row, g.block_col1 = column;
+        set_block_buttons(true);
     }
     if (line_drag && g.lines_first > g.lines_last)
         std::swap(g.lines_first, g.lines_last);
     cell_drag = line_drag = 0;
-    ReleaseCapture();
+    if (GetCapture() == window)
+        ReleaseCapture();
+    return 0;
+}
+
+// A header click on a column of positive kind selects the whole column.
+LRESULT header_click(HWND window, result_grid_def& def, int32_t item)
+{
+    grid_def& g = def.grid;
+    const int32_t column = g.first_col + item - 1;  // item 0 stands over the row numbers
+    if (column < 0 || column >= g.col_count || g.col_kind[column] <= 0 || def.row_count < 1)
+        return 0;
+    shift_block = 0;
+    g.first_row = g.cur_row = 0;
+    g.cur_col = column;
+    g.block_row0 = 0;
+    g.block_row1 = def.row_count - 1;
+    g.block_col0 = g.block_col1 = column;
+    set_frame_button_state(copy_button, true);
+    show_current(window, def);
     return 0;
 }
 
@@ -474,8 +775,20 @@ void paint(HWND window, result_grid_def& def)
     EndPaint(window, &ps);
 }
 
+// Tables 720, 881, 916 and 917 show their tabs only when the solution mixes overstrength and
+// ordinary combinations; the other tabbed tables always.
+int32_t tab_strip_height_of(const result_grid_def& def)
+{
+    const int32_t id = def.grid.table_id;
+    if (id == 720 || id == 881 || id == 916 || id == 917)
+        return mixed_overstrength_solution ? browser_tab_strip_height : 0;
+    return def.grid.tab_group > 0 && browser_tab_table(def.grid.tab_group, 0) ? def.grid_top : 0;
+}
+
 void on_create(HWND window, LPARAM lparam)
 {
+    const char* icon = product_variant == 0 ? "KAZMIRAICON" : product_variant == 3 ? "GRUNDOICON" : "TELLARICON";
+    SetClassLongPtr(window, GCLP_HICON, reinterpret_cast<LONG_PTR>(LoadIcon(GetModuleHandle(nullptr), icon)));
     const CREATESTRUCT* create = reinterpret_cast<const CREATESTRUCT*>(lparam);
     result_grid_def* def = create && create->lpszName ? browser_table_for_title(create->lpszName) : nullptr;
     if (!def) {
@@ -486,12 +799,14 @@ void on_create(HWND window, LPARAM lparam)
     grid_def& g = def->grid;
     cell_drag = line_drag = shift_block = 0;
     reset_view(*def);
-    def->tab_strip_height = 0;
+    def->tab_strip_height = tab_strip_height_of(*def);
     g.rows_top = def->tab_strip_height + header_height();
     set_edges(g);
     browser_rows_build(g.table_id, g.floor_index);
     browser_lut_build(g.table_id, g.floor_index);
     create_header(window, *def);
+    create_browser_corner_buttons(window, *def);
+    create_browser_tab_strip(window, *def);
     const RECT client = client_of(window);
     g.visible_rows = std::max(0, (static_cast<int32_t>(client.bottom) - g.rows_top) / row_height());
     update_scroll(window, *def);
@@ -521,6 +836,16 @@ void on_destroy(HWND window, result_grid_def& def)
     def.grid.win_y = at.y;
     def.grid.win_w = outer.right - outer.left;
     def.grid.win_h = outer.bottom - outer.top;
+    if (def.grid.tab_group > 0) {
+        browser_group_place& place = browser_group_record(def.grid.tab_group);
+        place.left = def.grid.win_x;
+        place.top = def.grid.win_y;
+    }
+    destroy_browser_tool_tip(window);
+    if (browser_waiting_window == window) {
+        browser_waiting_window = nullptr;
+        browser_waiting_nudged = 0;
+    }
     browser_lut_free(def);
 }
 
@@ -560,11 +885,150 @@ void refresh(HWND window, result_grid_def& def)
 {
     cell_drag = line_drag = shift_block = 0;
     normalise(def);
+    rebuild_results_toolbar(def.grid.toolbar_kind);
+    set_block_buttons(def.grid.block_row0 >= 0);
     set_line_buttons(def.grid.lines_first >= 0);
+    if (HWND bar = GetDlgItem(window, grid_scrollbar_id))
+        DestroyWindow(bar);
     show_current(window, def);
 }
 
+void on_mdi_activate(HWND window, result_grid_def& def, WPARAM losing, LPARAM gaining)
+{
+    if (reinterpret_cast<HWND>(losing) == window) {
+        cell_drag = line_drag = 0;
+        if (status_bar) {
+            SendMessage(status_bar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+            SendMessage(status_bar, SB_SETTEXT, 1, reinterpret_cast<LPARAM>(""));
+        }
+        if (!gaining)
+            rebuild_results_toolbar(840);
+    }
+    if (reinterpret_cast<HWND>(gaining) == window &&
+        (browser_switch_table == 0 || browser_switch_table == def.grid.table_id))
+        refresh(window, def);
+}
+
+// The window left by a presentation switch goes at the next message of another browser; the
+// waiting window itself nudges the active browser once so that this happens soon.
+bool settle_waiting_window(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result)
+{
+    HWND waiting = browser_waiting_window;
+    if (!waiting)
+        return false;
+    if (waiting != window) {
+        browser_waiting_window = nullptr;
+        browser_waiting_nudged = 0;
+        if (IsWindow(waiting)) {
+            EnableWindow(waiting, FALSE);
+            ShowWindow(waiting, SW_HIDE);
+            SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(waiting), 0);
+        }
+        return false;
+    }
+    if (!browser_waiting_nudged) {
+        browser_waiting_nudged = 1;
+        HWND active = mdi_client_window
+                          ? reinterpret_cast<HWND>(SendMessage(mdi_client_window, WM_MDIGETACTIVE, 0, 0))
+                          : nullptr;
+        if (active && active != window)
+            SendMessage(active, WM_RBUTTONDOWN, 0, 0);
+    }
+    *result = IsWindow(window) ? DefMDIChildProc(window, message, wparam, lparam) : 0;
+    return true;
+}
+
+LRESULT on_notify(HWND window, result_grid_def& def, WPARAM wparam, LPARAM lparam)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lparam);
+    if (!header)
+        return 0;
+    if (header->code == TTN_GETDISPINFO) {
+        browser_tool_tip_text(header);
+        return 0;
+    }
+    if (header->idFrom == static_cast<UINT_PTR>(tab_strip_id) && header->code == TCN_SELCHANGE) {
+        const int32_t tab = static_cast<int32_t>(SendMessage(header->hwndFrom, TCM_GETCURSEL, 0, 0));
+        if (switch_browser_presentation(window, def, tab)) {
+            browser_waiting_window = window;
+            browser_waiting_nudged = 0;
+        }
+        return 0;
+    }
+    if (header->idFrom == static_cast<UINT_PTR>(grid_header_id) && header->code == HDN_ITEMCLICK)
+        return header_click(window, def, reinterpret_cast<NMHEADER*>(lparam)->iItem);
+    return DefMDIChildProc(window, WM_NOTIFY, wparam, lparam);
+}
+
+// The column buttons, the cell check control and the selector; every other command belongs to
+// the browser's command set.
+LRESULT on_command(HWND window, result_grid_def& def, WPARAM wparam, LPARAM lparam)
+{
+    const int32_t id = LOWORD(wparam);
+    switch (id) {
+    case grid_previous_button_id:
+        SetFocus(window);
+        if (def.row_count > 0)
+            move_previous_column(window, def, false);
+        return 0;
+    case grid_next_button_id:
+        SetFocus(window);
+        if (def.row_count > 0)
+            move_next_column(window, def, false);
+        return 0;
+    case grid_editor_id:
+        return 0;
+    case grid_floor_chooser_id:
+        if (HIWORD(wparam) == CBN_SELCHANGE)
+            browser_selector_changed(window, def, reinterpret_cast<HWND>(lparam));
+        return 0;
+    default:
+        return browser_command(window, def, id);
+    }
+}
+
+LRESULT on_context_menu(HWND window, result_grid_def& def, LPARAM lparam)
+{
+    if (is_active_grid(window))
+        show_browser_popup_menu(window, def, lparam);
+    return 0;
+}
+
+LRESULT control_colour(WPARAM wparam)
+{
+    HDC dc = reinterpret_cast<HDC>(wparam);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(192, 192, 192));
+    return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
+}
+
 } // namespace
+
+
+int32_t envelope_lacks_ordinary_combinations()
+{
+    if (!envelope_solution_done || LC_count < 1 || !LC_data)
+        return 1;
+    for (int32_t k = 0; k < LC_count; ++k)
+        if (combination_counts(k) && !combination_has_om_factor(k))
+            return 0;
+    return 1;
+}
+
+int32_t solution_mixes_overstrength()
+{
+    if (product_variant != 2)
+        return 0;
+    bool overstrength = false, ordinary = false;
+    for (int32_t k = 0; LC_data && k < LC_count; ++k) {
+        if (!combination_counts(k))
+            continue;
+        (combination_has_om_factor(k) ? overstrength : ordinary) = true;
+        if (overstrength && ordinary)
+            return 1;
+    }
+    return 0;
+}
 
 int32_t tab_strip_width(HWND window)
 {
@@ -637,9 +1101,26 @@ void open_results_browser(int32_t command, int32_t x, int32_t y, int32_t width, 
     }
     int32_t table = command;
     sheet_for_command(command, &table);
+    if (command == 498)
+        mixed_overstrength_solution = solution_mixes_overstrength();
+    if (table == command && browser_tab_table(command, 0) && !browser_table_for_id(command))
+        table = browser_tab_table(command, group_current_tab(command));
+    const bool frame = product_variant == 1 || product_variant == 2;
+    if (frame && command != 12061) {
+        const bool dynamic = table == 808 || table == 809;
+        if ((!frame_solution_done && !dynamic) || (!dynamic_results_present && dynamic))
+            return;
+    }
+    table = masonry_code_table(steel_code_table(table));
     if (const char* refusal = missing_items(table)) {
         refuse(refusal);
         return;
+    }
+    if (frame) {
+        table = overstrength_table(envelope_table(table));
+        if (table == 810 || table == 894)
+            if (result_grid_def* code_table = browser_table_for_id(table))
+                set_browser_column_titles(table, *code_table);
     }
     result_grid_def* def = browser_table_for_id(table);
     if (!def) {
@@ -689,6 +1170,9 @@ LRESULT CALLBACK browser_window_proc(HWND window, UINT message, WPARAM wparam, L
         on_create(window, lparam);
         return 0;
     }
+    LRESULT settled = 0;
+    if (settle_waiting_window(window, message, wparam, lparam, &settled))
+        return settled;
     const int32_t id = static_cast<int32_t>(GetWindowLongPtr(window, GWLP_USERDATA));
     if (!id)
         return DefMDIChildProc(window, message, wparam, lparam);
@@ -701,13 +1185,13 @@ LRESULT CALLBACK browser_window_proc(HWND window, UINT message, WPARAM wparam, L
     switch (message) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
+        if (!results_gate(id))
+            return 0;
+        break;
     case WM_MDIACTIVATE:
         if (!results_gate(id))
             return 0;
-        if (message == WM_MDIACTIVATE && reinterpret_cast<HWND>(lparam) == window)
-            refresh(window, *def);
-        if (message == WM_MDIACTIVATE && reinterpret_cast<HWND>(wparam) == window)
-            cell_drag = line_drag = 0;
+        on_mdi_activate(window, *def, wparam, lparam);
         break;
     case WM_PAINT:
         if (!results_gate(id)) {
@@ -727,12 +1211,28 @@ LRESULT CALLBACK browser_window_proc(HWND window, UINT message, WPARAM wparam, L
     case WM_SIZE:
         on_size(window, *def);
         break;
+    case WM_NOTIFY:
+        return on_notify(window, *def, wparam, lparam);
+    case WM_COMMAND:
+        return on_command(window, *def, wparam, lparam);
+    case WM_CONTEXTMENU:
+        return on_context_menu(window, *def, lparam);
+    case WM_INITMENUPOPUP:
+        if (is_active_grid(window))
+            grey_line_commands(reinterpret_cast<HMENU>(wparam), *def);
+        return 0;
+    case WM_MENUSELECT:
+        show_menu_item_help(LOWORD(wparam), HIWORD(wparam));
+        return 0;
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+        return control_colour(wparam);
     case WM_KEYDOWN:
         return key_down(window, *def, wparam);
     case WM_LBUTTONDOWN:
         return left_button_down(window, *def, lparam);
     case WM_MOUSEMOVE:
-        return mouse_move(window, *def, lparam);
+        return mouse_move(window, *def, wparam, lparam);
     case WM_LBUTTONUP:
         return left_button_up(window, *def);
     case WM_MOUSEWHEEL:

@@ -18,6 +18,16 @@ void open_results_browser(int32_t command, int32_t x, int32_t y, int32_t width, 
 LRESULT CALLBACK browser_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 bool register_browser_window_class();
 
+// 1 while the floor program runs its lateral (3D) solution.
+extern int32_t floor_3d_mode;
+// Cached solution_mixes_overstrength, renewed whenever the joint reactions are asked for.
+extern int32_t mixed_overstrength_solution;
+// 1 when there is no envelope solution or no combination, or every combination of the solution
+// is an overstrength combination; else 0.
+int32_t envelope_lacks_ordinary_combinations();
+// 3D program only: 1 when the solution has both overstrength and ordinary combinations.
+int32_t solution_mixes_overstrength();
+
 // The width a window's tab strip (control 300) needs: its items' widths plus 20.
 int32_t tab_strip_width(HWND window);
 // The title under which a table's browser opens now: presentation suffix, no trailing blanks.
