@@ -6,10 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/help_launcher.h"
+#include "app/main_frame.h"
 #include "core/frame_windows.h"
 #include "floor/floor_plans.h"
 #include "platform/clipboard.h"
 #include "platform/memory.h"
+#include "settings/grid_col_widths.h"
+#include "settings/product_setup.h"
 #include "settings/settings_values.h"
 #include "sheets/result_cells.h"
 #include "sheets/browser_controls.h"
@@ -139,6 +143,25 @@ void copy_to_clipboard(HWND window, result_grid_def& def)
     CloseClipboard();
 }
 
+// Back to the factory widths: the saved width row of the table is reset, the widths are read
+// from it again, and the frame replaces this window by a new one of the table.
+void reset_column_widths(HWND window, result_grid_def& def)
+{
+    grid_def& g = def.grid;
+    set_grid_width_defaults(g.table_id);
+    const grid_width_entry* saved = nullptr;
+    for (const grid_width_entry& entry : grid_col_widths)
+        if (entry.table_id == g.table_id)
+            saved = &entry;
+    for (int32_t c = 0; c < g.col_count; ++c) {
+        const int32_t w = saved && c < grid_width_columns ? saved->widths[c] : grid_default_col_width;
+        g.col_width[c] = w <= 0 ? grid_default_col_width : std::min(w, grid_max_saved_width);
+        g.col_left[c + 1] = g.col_left[c] + g.col_width[c];
+    }
+    if (main_window)
+        SendMessage(main_window, open_result_message, reinterpret_cast<WPARAM>(window), g.table_id);
+}
+
 } // namespace
 
 LRESULT browser_command(HWND window, result_grid_def& def, int32_t command)
@@ -172,6 +195,12 @@ LRESULT browser_command(HWND window, result_grid_def& def, int32_t command)
             InvalidateRect(window, nullptr, FALSE);
         g.lines_first = g.lines_last = -1;
         set_line_buttons(false);
+        return 0;
+    case 5053:
+        reset_column_widths(window, def);
+        return 0;
+    case 5020:
+        show_help_topic(window, help_file_path, help_context_command, g.table_id);
         return 0;
     case 206:
         if (main_window)

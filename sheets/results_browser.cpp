@@ -558,6 +558,14 @@ LRESULT left_button_down(HWND window, result_grid_def& def, LPARAM lparam)
     if (!hit(def, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), &row, &column))
         return 0;
     if (GET_X_LPARAM(lparam) < g.row_number_width) {
+        if (g.lines_first >= 0)
+            InvalidateRect(window, nullptr, FALSE);
+        // The partly shown row under the last full one scrolls into view.
+        if (row >= g.first_row + g.visible_rows && g.visible_rows > 0) {
+            g.first_row = row - g.visible_rows + 1;
+            g.cur_row = std::max(0, g.cur_row - 1);
+            update_scroll(window, def);
+        }
         g.lines_first = g.lines_last = row;
         line_drag = 1;
         set_line_buttons(true);
@@ -865,6 +873,8 @@ void on_size(HWND window, result_grid_def& def)
     const int32_t visible = (static_cast<int32_t>(client.bottom) - g.rows_top) / row_height();
     if (visible < 1)
         return;
+    if (g.block_row0 >= 0)
+        set_block_buttons(false);
     clear_block(g);
     if (g.cur_row >= visible) {
         g.first_row += g.cur_row - visible + 1;

@@ -38,6 +38,20 @@ std::string caption(HWND window)
     return text;
 }
 
+int32_t reopen_requests = 0;
+
+// A frame that replaces a browser by a new one of its table when asked, as the program's does.
+LRESULT CALLBACK reopening_frame(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == open_result_message) {
+        ++reopen_requests;
+        DestroyWindow(reinterpret_cast<HWND>(wparam));
+        open_results_browser(static_cast<int32_t>(lparam), -1, -1, -1, -1);
+        return 0;
+    }
+    return DefFrameProc(window, mdi_client_window, message, wparam, lparam);
+}
+
 POINT centre_of(const RECT& r)
 {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -492,6 +506,14 @@ TEST_F(results_browser_window_test, a_drag_below_the_rows_scrolls_one_row_per_10
     EXPECT_EQ(g.first_row, 0);
     plat_mouse_up(browser, x, g.rows_top - 3 * grid_row_height);
     plat_run_pending();
+    // Marking the partly shown row under the last full one scrolls it into view.
+    RECT client{};
+    GetClientRect(browser, &client);
+    ASSERT_GT((client.bottom - g.rows_top) % grid_row_height, 2);
+    plat_click(browser, 10, g.rows_top + visible * grid_row_height + 2);
+    plat_run_pending();
+    EXPECT_EQ(g.lines_first, visible);
+    EXPECT_EQ(g.first_row, 1);
 }
 
 TEST_F(results_browser_window_test, the_popup_menu_switches_the_presentation_and_reopens_the_browser)
@@ -635,4 +657,24 @@ TEST_F(results_browser_window_test, copy_puts_the_block_or_the_current_cell_on_t
     EXPECT_EQ(plat_message_box_log().back().text, "Include Column Headers?");
     EXPECT_EQ(clipboard(), "1\tP1\r\n1\tP2");
     ask_about_headers = saved;
+}
+
+TEST_F(results_browser_window_test, resetting_the_column_widths_reopens_the_table_at_its_factory_widths)
+{
+    solve(2, 1);
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    grid_def& g = table(30110).grid;
+    const int32_t factory = result_table_layout_of(30110)->columns[1].factory_width;
+    g.col_width[1] = factory + 200;
+    SetWindowLongPtr(main_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(reopening_frame));
+    reopen_requests = 0;
+    SendMessage(browser, WM_COMMAND, 5053, 0);
+    plat_run_pending();
+    EXPECT_EQ(reopen_requests, 1);
+    EXPECT_EQ(g.col_width[1], factory);
+    EXPECT_EQ(g.col_left[2], g.col_left[1] + factory);
+    EXPECT_FALSE(IsWindow(browser));
+    EXPECT_EQ(caption(active()), "Point Reactions (By Combination)");
+    EXPECT_EQ(browser_count(), 1);
 }
