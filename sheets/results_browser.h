@@ -1,5 +1,6 @@
 // The results browser: an MDI child "Browser Window" that shows one result table as a read-only
-// spreadsheet, and the opener that every result command goes through.
+// spreadsheet (results_browser.cpp), and the opener that every result command goes through
+// (browser_open.cpp).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,12 @@ extern int32_t mixed_overstrength_solution;
 int32_t envelope_lacks_ordinary_combinations();
 // 3D program only: 1 when the solution has both overstrength and ordinary combinations.
 int32_t solution_mixes_overstrength();
+
+// The results gate of the running program: its results exist, or the table is its warning log.
+bool browser_results_available(int32_t table_id);
+// Column edges from the row-number width and the widths; the width a browser needs for them.
+void set_browser_column_edges(grid_def& g);
+int32_t browser_table_width(const grid_def& g);
 
 // The width a window's tab strip (control 300) needs: its items' widths plus 20.
 int32_t tab_strip_width(HWND window);
