@@ -678,3 +678,17 @@ TEST_F(results_browser_window_test, resetting_the_column_widths_reopens_the_tabl
     EXPECT_EQ(caption(active()), "Point Reactions (By Combination)");
     EXPECT_EQ(browser_count(), 1);
 }
+
+TEST_F(results_browser_window_test, a_table_without_rows_opens_four_rows_high_and_ignores_keys)
+{
+    HWND log = open_result(12062);   // no warnings
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(table(12062).row_count, 0);
+    RECT client{};
+    GetClientRect(log, &client);
+    EXPECT_EQ(client.bottom, 4 * grid_row_height + grid_header_height - 2);
+    press(VK_DOWN);
+    press('A', PLAT_CONTROL);
+    EXPECT_EQ(current(12062), 0);
+    EXPECT_EQ(table(12062).grid.block_row0, -1);
+}
