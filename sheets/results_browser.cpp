@@ -704,7 +704,8 @@ void on_mdi_activate(HWND window, result_grid_def& def, WPARAM losing, LPARAM ga
 bool settle_waiting_window(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result)
 {
     HWND waiting = browser_waiting_window;
-    if (!waiting)
+    // Its own destruction runs as usual: the place is saved and the tool tip goes with it.
+    if (!waiting || (waiting == window && message == WM_DESTROY))
         return false;
     if (waiting != window) {
         browser_waiting_window = nullptr;
