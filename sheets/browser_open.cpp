@@ -234,6 +234,16 @@ int32_t browser_table_width(const grid_def& g)
     return g.col_left[g.col_count] + grid_scrollbar_width + 10;
 }
 
+int32_t browser_code_table(int32_t table)
+{
+    return masonry_code_table(steel_code_table(table));
+}
+
+int32_t browser_solution_table(int32_t table)
+{
+    return overstrength_table(envelope_table(table));
+}
+
 int32_t envelope_lacks_ordinary_combinations()
 {
     if (!envelope_solution_done || LC_count < 1 || !LC_data)
@@ -311,13 +321,13 @@ void open_results_browser(int32_t command, int32_t x, int32_t y, int32_t width, 
         if ((!frame_solution_done && !dynamic) || (!dynamic_results_present && dynamic))
             return;
     }
-    table = masonry_code_table(steel_code_table(table));
+    table = browser_code_table(table);
     if (const char* refusal = missing_items(table)) {
         refuse(refusal);
         return;
     }
     if (frame) {
-        table = overstrength_table(envelope_table(table));
+        table = browser_solution_table(table);
         if (table == 810 || table == 894)
             if (result_grid_def* code_table = browser_table_for_id(table))
                 set_browser_column_titles(table, *code_table);

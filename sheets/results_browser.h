@@ -21,6 +21,13 @@ bool register_browser_window_class();
 
 // 1 while the floor program runs its lateral (3D) solution.
 extern int32_t floor_3d_mode;
+// The code-check table of the steel or masonry code in force for a table of that family; any
+// other table is returned as it is.
+int32_t browser_code_table(int32_t table_id);
+// Frame programs: the envelope or per-combination table that fits the solution, and for the joint
+// reactions the ordinary or overstrength table (setting the group's tab) when the solution has
+// only one kind of combination.
+int32_t browser_solution_table(int32_t table_id);
 // Cached solution_mixes_overstrength, renewed whenever the joint reactions are asked for.
 extern int32_t mixed_overstrength_solution;
 // 1 when there is no envelope solution or no combination, or every combination of the solution

@@ -584,29 +584,46 @@ TEST_F(results_browser_window_test, shortcuts_select_the_table_and_mark_lines_an
     show_toolbars = 0;
 }
 
-TEST_F(results_browser_window_test, the_frame_opener_follows_the_envelope_and_the_steel_code_before_refusing)
+TEST_F(results_browser_window_test, frame_tables_follow_the_codes_and_the_solution_and_missing_items_are_refused)
 {
     product_variant_guard frame{2};
-    frame_solution_done = 1;
-    member_count = 1;
-    plate_count = 0;
-    struct case_ { int32_t command; int32_t envelope; int32_t steel_code; const char* message; };
-    const case_ cases[] = {
-        {760, 1, 9, "Bad Browser ID : 883"},
-        {883, 0, 9, "Bad Browser ID : 760"},
-        {801, 0, 5, "Bad Browser ID : 712"},
-        {801, 1, 5, "Bad Browser ID : 895"},
-        {801, 0, 72, "Bad Browser ID : 801"},
-        {805, 0, 9, "No active plates are defined, can't open Plate Results browser!"},
-        {880, 1, 9, "Found only overstrength LCs in the solution, can't open the Browser!"},
+    const int32_t saved_steel = global_params.steel_code, saved_masonry = global_params.masonry_code;
+    struct code_case { int32_t table; int32_t steel_code; int32_t masonry_code; int32_t envelope; int32_t chosen; };
+    const code_case cases[] = {
+        {801, 5, 0, 0, 712},   {801, 5, 0, 1, 895},  {712, 303, 0, 0, 802}, {801, 72, 0, 0, 801},
+        {716, 305, 0, 0, 716}, {750, 9, 2, 0, 753},  {753, 9, 1, 0, 750},   {761, 9, 0, 0, 761},
     };
-    for (const case_& c : cases) {
-        envelope_solution_done = c.envelope;
+    for (const code_case& c : cases) {
         global_params.steel_code = c.steel_code;
+        global_params.masonry_code = c.masonry_code;
+        envelope_solution_done = c.envelope;
+        EXPECT_EQ(browser_code_table(c.table), c.chosen) << c.table << " " << c.steel_code;
+    }
+    global_params.steel_code = saved_steel;
+    global_params.masonry_code = saved_masonry;
+    // Envelope and per-combination tables swap with the solution.
+    struct solution_case { int32_t table; int32_t envelope; int32_t chosen; };
+    for (const solution_case& c : {solution_case{760, 1, 883}, solution_case{883, 0, 760}, solution_case{805, 1, 891},
+                                   solution_case{730, 0, 730}, solution_case{912, 1, 911}}) {
+        envelope_solution_done = c.envelope;
+        EXPECT_EQ(browser_solution_table(c.table), c.chosen) << c.table;
+    }
+
+    frame_solution_done = 1;
+    member_count = 0;
+    plate_count = 0;
+    struct refusal { int32_t command; int32_t envelope; const char* message; };
+    const refusal refusals[] = {
+        {760, 0, "No active members are defined, can't open Member Results browser!"},
+        {805, 0, "No active plates are defined, can't open Plate Results browser!"},
+        {880, 1, "Found only overstrength LCs in the solution, can't open the Browser!"},
+    };
+    for (const refusal& r : refusals) {
+        envelope_solution_done = r.envelope;
         plat_answer_message_box(IDOK);
-        open_result(c.command);
+        open_result(r.command);
         ASSERT_FALSE(plat_message_box_log().empty());
-        EXPECT_EQ(plat_message_box_log().back().text, c.message) << c.command;
+        EXPECT_EQ(plat_message_box_log().back().text, r.message) << r.command;
     }
     // Without static results a static table is not asked for at all.
     frame_solution_done = 0;
@@ -614,7 +631,6 @@ TEST_F(results_browser_window_test, the_frame_opener_follows_the_envelope_and_th
     open_result(760);
     EXPECT_EQ(plat_message_box_log().size(), shown);
     envelope_solution_done = 0;
-    member_count = 0;
 }
 
 TEST_F(results_browser_window_test, copy_puts_the_block_or_the_current_cell_on_the_clipboard_as_text)
