@@ -708,3 +708,45 @@ TEST_F(results_browser_window_test, a_table_without_rows_opens_four_rows_high_an
     EXPECT_EQ(current(12062), 0);
     EXPECT_EQ(table(12062).grid.block_row0, -1);
 }
+
+TEST_F(results_browser_window_test, joint_reactions_show_overstrength_only_for_a_solution_of_overstrength_combinations)
+{
+    product_variant_guard three_d{2};
+    load_combination_record* saved_combinations = LC_data;
+    const int32_t saved_count = LC_count;
+    std::vector<load_combination_record> combinations(2);
+    LC_data = combinations.data();
+    LC_count = 2;
+    auto solve_with = [&](bool first_overstrength, bool second_overstrength) {
+        for (load_combination_record& lc : combinations)
+            lc = load_combination_record{};
+        combinations[0].solve = combinations[1].solve = 1;
+        std::snprintf(combinations[0].entry_labels[0], label_size, "%s", first_overstrength ? "OmE" : "DL");
+        std::snprintf(combinations[1].entry_labels[1], label_size, "%s", second_overstrength ? "OmE" : "LL");
+        mixed_overstrength_solution = solution_mixes_overstrength();
+    };
+    envelope_solution_done = 0;
+    solve_with(false, false);
+    EXPECT_EQ(browser_solution_table(916), 720);
+    EXPECT_EQ(group_current_tab(498), 0);
+    solve_with(true, true);
+    EXPECT_EQ(browser_solution_table(720), 916);
+    EXPECT_EQ(group_current_tab(498), 1);
+    // A mixed solution keeps the table of the tab.
+    solve_with(true, false);
+    EXPECT_EQ(mixed_overstrength_solution, 1);
+    EXPECT_EQ(browser_solution_table(720), 720);
+    EXPECT_EQ(browser_solution_table(916), 916);
+    // The envelope tables need one ordinary combination.
+    EXPECT_EQ(envelope_lacks_ordinary_combinations(), 1);   // no envelope solution
+    envelope_solution_done = 1;
+    EXPECT_EQ(envelope_lacks_ordinary_combinations(), 0);
+    solve_with(true, true);
+    EXPECT_EQ(envelope_lacks_ordinary_combinations(), 1);
+    EXPECT_EQ(browser_solution_table(881), 917);
+    envelope_solution_done = 0;
+    mixed_overstrength_solution = 0;
+    set_group_current_tab(498, 0);
+    LC_data = saved_combinations;
+    LC_count = saved_count;
+}
