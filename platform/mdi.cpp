@@ -383,14 +383,15 @@ BOOL arrange_icons(mdi_client& state)
 }
 
 // CW_USEDEFAULT places a new child one cascade step further than the last (starting over when
-// it would leave the client) and sizes it to three quarters of the client.
+// it would leave the client) and sizes it to three quarters of the client. The width and the
+// height take their defaults each on its own, as MDICREATESTRUCT's cx and cy do.
 void default_placement(const mdi_client& state, int& x, int& y, int& width, int& height)
 {
     RECT area = client_area(state);
-    if (width == CW_USEDEFAULT) {
+    if (width == CW_USEDEFAULT)
         width = area.right * 3 / 4;
+    if (height == CW_USEDEFAULT)
         height = area.bottom * 3 / 4;
-    }
     if (x == CW_USEDEFAULT) {
         int step = cascade_step();
         int room = std::min(area.right - width, area.bottom - height);

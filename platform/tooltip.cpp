@@ -3,12 +3,14 @@
 // initial delay the tip asks for its text (TTN_GETDISPINFO to the tool's window, or the text
 // given with the tool) and shows it as a small popup below the cursor, its window text being
 // the tip. It goes when the mouse leaves the tool, a button is pressed, or after the
-// automatic-pop delay.
+// automatic-pop delay. A tool added with TTF_SUBCLASS needs no relaying: the tip subclasses the
+// tool's window (the control itself with TTF_IDISHWND) and relays its mouse messages itself.
 #include "platform/internal/common_controls_internal.h"
 #include "platform/resources.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -245,7 +247,70 @@ void on_timer(HWND tooltip, tooltip_record& tip, UINT_PTR id)
     }
 }
 
-LRESULT add_tool(tooltip_record& tip, const TOOLINFO* info)
+// TTF_SUBCLASS: the tool's window (the control itself with TTF_IDISHWND) hands its mouse
+// messages to the tip before its own procedure sees them.
+struct subclassed_window {
+    HWND tooltip;
+    WNDPROC original;
+};
+
+std::map<HWND, subclassed_window>& subclassed_windows()
+{
+    static std::map<HWND, subclassed_window> windows;
+    return windows;
+}
+
+LRESULT CALLBACK relaying_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    auto& windows = subclassed_windows();
+    auto found = windows.find(window);
+    if (found == windows.end())
+        return DefWindowProc(window, message, wparam, lparam);
+    const subclassed_window entry = found->second;
+    switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        if (IsWindow(entry.tooltip)) {
+            MSG msg = {};
+            msg.hwnd = window;
+            msg.message = message;
+            msg.wParam = wparam;
+            msg.lParam = lparam;
+            SendMessage(entry.tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+        }
+        break;
+    case WM_NCDESTROY:
+        SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(entry.original));
+        windows.erase(window);
+        break;
+    default:
+        break;
+    }
+    return CallWindowProc(entry.original, window, message, wparam, lparam);
+}
+
+void subclass_tool_window(HWND tooltip, const tool_record& tool)
+{
+    HWND target = (tool.flags & TTF_IDISHWND) ? reinterpret_cast<HWND>(tool.id) : tool.window;
+    if (!IsWindow(target))
+        return;
+    auto& windows = subclassed_windows();
+    auto found = windows.find(target);
+    if (found != windows.end()) {
+        found->second.tooltip = tooltip;
+        return;
+    }
+    auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtr(target, GWLP_WNDPROC));
+    windows[target] = {tooltip, original};
+    SetWindowLongPtr(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(relaying_proc));
+}
+
+LRESULT add_tool(HWND tooltip, tooltip_record& tip, const TOOLINFO* info)
 {
     if (!info || find_tool(tip, info))
         return FALSE;
@@ -258,6 +323,8 @@ LRESULT add_tool(tooltip_record& tip, const TOOLINFO* info)
     tool.lparam = info->lParam;
     take_text(tool, info->lpszText);
     tip.tools.push_back(tool);
+    if (tool.flags & TTF_SUBCLASS)
+        subclass_tool_window(tooltip, tool);
     return TRUE;
 }
 
@@ -337,7 +404,7 @@ LRESULT tool_message(HWND tooltip, tooltip_record& tip, UINT message, WPARAM wpa
 {
     auto* info = reinterpret_cast<TOOLINFO*>(lparam);
     switch (message) {
-    case TTM_ADDTOOL: return add_tool(tip, info);
+    case TTM_ADDTOOL: return add_tool(tooltip, tip, info);
     case TTM_DELTOOL: return delete_tool(tooltip, tip, info);
     case TTM_NEWTOOLRECT:
         if (tool_record* tool = find_tool(tip, info))

@@ -20,6 +20,7 @@ grundo_compile_resources(${CMAKE_BINARY_DIR}/program_resources.cpp register_prog
   ${CMAKE_SOURCE_DIR}/resources/errors.rsc
   ${CMAKE_SOURCE_DIR}/resources/bitmaps.rsc
   ${CMAKE_SOURCE_DIR}/resources/menus.rsc
+  ${CMAKE_SOURCE_DIR}/resources/browser_menus.rsc
   ${CMAKE_SOURCE_DIR}/resources/progress.rsc
   ${CMAKE_SOURCE_DIR}/resources/solution.rsc
   ${CMAKE_SOURCE_DIR}/resources/toolbars.rsc

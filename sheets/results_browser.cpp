@@ -2,112 +2,36 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
-#include "analysis/fnd_boundary_records.h"
-#include "analysis/frame_solution_state.h"
+#include "app/main_frame.h"
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
-#include "design/design_all_footings.h"
-#include "files/fnd_results_file.h"
-#include "model/fnd_definitions.h"
-#include "model/fnd_tables.h"
-#include "model/frame_tables.h"
 #include "platform/commctrl.h"
-#include "results/design_cut_list.h"
 #include "results/solution_flags.h"
 #include "settings/cell_fonts.h"
 #include "settings/settings_values.h"
+#include "sheets/browser_commands.h"
+#include "sheets/browser_controls.h"
 #include "sheets/browser_descriptions.h"
 #include "sheets/browser_rows.h"
+#include "sheets/cell_edit.h"
 #include "sheets/grid_window.h"
-#include "sheets/label_lookup.h"
 #include "sheets/result_cells.h"
-#include "units/unit_labels.h"
+#include "sheets/spreadsheet_open.h"
+#include "view/view_windows.h"
 
 namespace {
 
-constexpr int32_t tab_strip_id = 300;
+constexpr int32_t tab_strip_id = browser_tab_strip_id;
+constexpr int32_t copy_button = 132;
+constexpr int32_t block_button = 5015;
 constexpr COLORREF warning_colour = RGB(128, 0, 0);
 
 // Shared drag state of the browsers (one window is dragged at a time).
 int32_t cell_drag = 0;   // 0 none, 1 button down on a cell, 2 block drag started
 int32_t line_drag = 0;   // 0 none, 1 button down on a row number, 2 dragging
 int32_t shift_block = 0; // a block anchored by Shift is being extended
-
-bool results_gate(int32_t command)
-{
-    switch (product_variant) {
-    case 0: return floor_solution_state != 0 || command == 12061;
-    case 3: return fnd_results_available || command == 12062;
-    default: return frame_solution_done || dynamic_results_present || command == 12061;
-    }
-}
-
-void refuse(const char* text)
-{
-    MessageBox(mdi_client_window, text, "Error", MB_OK | MB_ICONERROR);
-}
-
-bool service_combination_solved()
-{
-    for (int32_t k = 0; k < fnd_LC_count; ++k)
-        if (fnd_LC_data[k].service && fnd_LC_data[k].solved)
-            return true;
-    return false;
-}
-
-bool in(int32_t id, int32_t first, int32_t last)
-{
-    return id >= first && id <= last;
-}
-
-// The refusal of a foundation table whose items or combinations are missing, or null.
-const char* missing_items(int32_t table)
-{
-    if ((table == 30114 || table == 30115) && fnd_plate_count < 1)
-        return "No slabs are drawn, can't open Plate Results browser!";
-    if ((table == 30102 || table == 30108) && fnd_strip_count < 1 && free_design_cuts.empty())
-        return "No design strips/cuts are drawn, can't open the Strips/Cuts Browser!";
-    if (in(table, 30104, 30107) && fnd_beam_count < 1)
-        return "No beams are drawn, can't open the Browser!";
-    if ((table == 30120 || table == 30121 || table == 30123) && fnd_pedestal_count < 1)
-        return "No pedestals are drawn, can't open the Browser!";
-    if ((table == 30126 || table == 30127 || table == 30129) && fnd_placed_pile_count < 1)
-        return "No piles are drawn, can't open the Browser!";
-    if (in(table, 30131, 30135) && fnd_placed_pilecap_count < 1)
-        return "No pile caps are drawn, can't open the Browser!";
-    if (in(table, 30161, 30166) && fnd_retaining_wall_count < 1)
-        return "No retaining walls are drawn, can't open the Browser!";
-    if (product_variant == 3 && (table == 30103 || in(table, 30143, 30145)) && !service_combination_solved())
-        return "No service combination solved, can't open Soil Pressure browser!";
-    if (product_variant == 3 && (table == 30141 || table == 30142) && (fnd_slab_count < 1 || !service_combination_solved()))
-        return "No slabs or no service combination solved, can't open Safety Factors browser!";
-    return nullptr;
-}
-
-bool needs_strength_combination(int32_t table)
-{
-    return in(table, 30105, 30107) || table == 30120 || table == 30121 || table == 30123;
-}
-
-HWND browser_named(const char* name)
-{
-    if (!mdi_client_window)
-        return nullptr;
-    char caption[grid_title_size];
-    for (HWND child = GetWindow(mdi_client_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        char class_name[32] = {};
-        GetClassName(child, class_name, sizeof class_name);
-        if (std::strcmp(class_name, "Browser Window") != 0)
-            continue;
-        GetWindowText(child, caption, sizeof caption);
-        if (std::strcmp(caption, name) == 0)
-            return child;
-    }
-    return nullptr;
-}
 
 result_grid_def* table_of(HWND window)
 {
@@ -130,18 +54,6 @@ RECT client_of(HWND window)
     RECT r{};
     GetClientRect(window, &r);
     return r;
-}
-
-void set_edges(grid_def& g)
-{
-    g.col_left[0] = g.row_number_width;
-    for (int32_t c = 0; c < g.col_count; ++c)
-        g.col_left[c + 1] = g.col_left[c] + g.col_width[c];
-}
-
-int32_t table_width(const grid_def& g)
-{
-    return g.col_left[g.col_count] + grid_scrollbar_width + 10;
 }
 
 void create_header(HWND window, result_grid_def& def)
@@ -248,7 +160,13 @@ void move_to(HWND window, result_grid_def& def, int32_t row, int32_t column, boo
         }
         g.block_row1 = row;
         g.block_col1 = column;
+        set_frame_button_state(copy_button, true);
+        set_frame_button_state(block_button, true);
     } else {
+        if (g.block_row0 >= 0) {
+            set_frame_button_state(copy_button, false);
+            set_frame_button_state(block_button, false);
+        }
         clear_block(g);
         shift_block = 0;
     }
@@ -263,11 +181,94 @@ void move_to(HWND window, result_grid_def& def, int32_t row, int32_t column, boo
     show_current(window, def);
 }
 
+bool selectable(const grid_def& g, int32_t column)
+{
+    return column >= 0 && column < g.col_count && g.col_kind[column] >= 0;
+}
+
+// The next (step 1) or previous (step -1) selectable column from `column`, or -1 past the end.
+int32_t next_selectable(const grid_def& g, int32_t column, int32_t step)
+{
+    for (int32_t c = column + step; c >= 0 && c < g.col_count; c += step)
+        if (selectable(g, c))
+            return c;
+    return -1;
+}
+
+int32_t first_selectable(const grid_def& g)
+{
+    return std::max(0, next_selectable(g, -1, 1));
+}
+
+int32_t last_selectable(const grid_def& g)
+{
+    return std::max(0, next_selectable(g, g.col_count, -1));
+}
+
+void set_block_buttons(bool block)
+{
+    set_frame_button_state(block_button, block);
+    set_frame_button_state(copy_button, block);
+}
+
+// The previous selectable column, or the last of the previous row (the row stays on row 0).
+void move_previous_column(HWND window, result_grid_def& def, bool shift)
+{
+    grid_def& g = def.grid;
+    const int32_t row = g.first_row + g.cur_row;
+    const int32_t previous = next_selectable(g, g.cur_col, -1);
+    if (previous >= 0)
+        move_to(window, def, row, previous, shift);
+    else if (row > 0)
+        move_to(window, def, row - 1, last_selectable(g), shift);
+}
+
+// The next selectable column, or the first of the next row (the row stays on the last row).
+void move_next_column(HWND window, result_grid_def& def, bool shift)
+{
+    grid_def& g = def.grid;
+    const int32_t row = g.first_row + g.cur_row;
+    const int32_t next = next_selectable(g, g.cur_col, 1);
+    if (next >= 0)
+        move_to(window, def, row, next, shift);
+    else if (row < def.row_count - 1)
+        move_to(window, def, row + 1, first_selectable(g), shift);
+}
+
+// The browser's own keyboard shortcuts: the command of a Ctrl key or function key, or 0.
+int32_t shortcut_command(WPARAM key)
+{
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    if (control) {
+        switch (key) {
+        case 'A': return 5009;
+        case 'L': return 5014;
+        case 'S': return 5050;
+        case 'U': return 5051;
+        default: return 0;
+        }
+    }
+    switch (key) {
+    case VK_F1: return 5020;
+    case VK_F5: return 5024;
+    case VK_F9: return 5004;
+    default: return 0;
+    }
+}
+
 LRESULT key_down(HWND window, result_grid_def& def, WPARAM key)
 {
     grid_def& g = def.grid;
+    if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) < 0 && key >= 'A' && key <= 'Z') {
+        open_spreadsheet_by_key(static_cast<int32_t>(key));
+        return 0;
+    }
     if (def.row_count < 1)
         return 0;
+    if (const int32_t command = shortcut_command(key)) {
+        SendMessage(window, WM_COMMAND, static_cast<WPARAM>(command), 0);
+        return 0;
+    }
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     const int32_t row = g.first_row + g.cur_row;
     const int32_t last = def.row_count - 1;
@@ -275,22 +276,15 @@ LRESULT key_down(HWND window, result_grid_def& def, WPARAM key)
     switch (key) {
     case VK_UP: if (row > 0) move_to(window, def, row - 1, g.cur_col, shift); break;
     case VK_DOWN: if (row < last) move_to(window, def, row + 1, g.cur_col, shift); break;
-    case VK_LEFT:
-        if (g.cur_col > 0)
-            move_to(window, def, row, g.cur_col - 1, shift);
-        else if (row > 0)
-            move_to(window, def, row - 1, g.col_count - 1, shift);
-        break;
+    case VK_LEFT: move_previous_column(window, def, shift); break;
     case VK_TAB:
-    case VK_RIGHT:
-        if (key == VK_TAB && GetKeyState(VK_SHIFT) < 0)
-            return key_down(window, def, VK_LEFT);
-        if (g.cur_col < g.col_count - 1)
-            move_to(window, def, row, g.cur_col + 1, shift);
-        else if (row < last)
-            move_to(window, def, row + 1, 0, shift);
+        if (shift)
+            move_previous_column(window, def, false);
+        else
+            move_next_column(window, def, false);
         break;
-    case VK_RETURN: move_to(window, def, std::min(row + 1, last), 0, shift); break;
+    case VK_RIGHT: move_next_column(window, def, shift); break;
+    case VK_RETURN: move_to(window, def, std::min(row + 1, last), first_selectable(g), shift); break;
     case VK_PRIOR: {
         const int32_t top = std::max(0, g.first_row - (visible - 1));
         const int32_t cur = top == 0 && g.first_row - (visible - 1) < 0 ? 0 : top + g.cur_row;
@@ -310,8 +304,11 @@ LRESULT key_down(HWND window, result_grid_def& def, WPARAM key)
         move_to(window, def, top + g.cur_row, g.cur_col, shift);
         break;
     }
-    case VK_HOME: g.first_row = 0; move_to(window, def, 0, 0, shift); break;
-    case VK_END: g.first_row = std::max(0, def.row_count - visible); move_to(window, def, last, 0, shift); break;
+    case VK_HOME: g.first_row = 0; move_to(window, def, 0, first_selectable(g), shift); break;
+    case VK_END:
+        g.first_row = std::max(0, def.row_count - visible);
+        move_to(window, def, last, first_selectable(g), shift);
+        break;
     default: return DefMDIChildProc(window, WM_KEYDOWN, key, 0);
     }
     return 0;
@@ -341,13 +338,22 @@ LRESULT left_button_down(HWND window, result_grid_def& def, LPARAM lparam)
     if (!hit(def, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), &row, &column))
         return 0;
     if (GET_X_LPARAM(lparam) < g.row_number_width) {
+        if (g.lines_first >= 0)
+            InvalidateRect(window, nullptr, FALSE);
+        // The partly shown row under the last full one scrolls into view.
+        if (row >= g.first_row + g.visible_rows && g.visible_rows > 0) {
+            g.first_row = row - g.visible_rows + 1;
+            g.cur_row = std::max(0, g.cur_row - 1);
+            update_scroll(window, def);
+        }
         g.lines_first = g.lines_last = row;
         line_drag = 1;
+        set_line_buttons(true);
         SetCapture(window);
         InvalidateRect(window, nullptr, FALSE);
         return 0;
     }
-    if (column < 0)
+    if (column < 0 || !selectable(g, column))
         return 0;
     clear_block(g);
     shift_block = 0;
@@ -359,25 +365,88 @@ LRESULT left_button_down(HWND window, result_grid_def& def, LPARAM lparam)
     return 0;
 }
 
-LRESULT mouse_move(HWND window, result_grid_def& def, LPARAM lparam)
+// One step of a drag: extends the marked lines or the block to the cell under the mouse; above or
+// below the rows it first scrolls one row (a page when far outside). True when it scrolled.
+bool drag_step(HWND window, result_grid_def& def, int32_t x, int32_t y)
 {
     grid_def& g = def.grid;
-    int32_t row = 0, column = 0;
-    if (!cell_drag && !line_drag)
-        return 0;
-    if (!hit(def, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), &row, &column))
-        return 0;
+    if (def.row_count < 1)
+        return false;
+    int32_t row = -3, column = -3;
+    grid_cell_at_point(window, g, x, y, &row, &column);
+    const int32_t visible = std::max(1, g.visible_rows);
+    const int32_t last_top = std::max(0, def.row_count - visible);
+    bool scrolled = false;
+    if (row == -2 && g.first_row > 0) {
+        g.first_row = std::max(0, g.first_row - (visible - 1));
+        scrolled = true;
+    } else if (row == -1 && g.first_row > 0) {
+        --g.first_row;
+        scrolled = true;
+    } else if (row == visible + 1 && g.first_row < last_top) {
+        g.first_row = std::min(last_top, g.first_row + visible - 1);
+        scrolled = true;
+    } else if (row == visible && g.first_row < last_top) {
+        ++g.first_row;
+        scrolled = true;
+    }
+    if (row < 0)
+        row = 0;
+    else if (row >= visible)
+        row = visible - 1;
+    const int32_t hovered = std::clamp(g.first_row + row, 0, def.row_count - 1);
     if (line_drag) {
         line_drag = 2;
-        g.lines_last = row;
-    } else if (column >= 0) {
-        cell_drag = 2;
-        g.block_row0 = g.drag_row;
-        g.block_col0 = g.drag_col;
-        g.block_row1 = row;
-        g.block_col1 = column;
+        g.lines_last = hovered;
+    } else if (cell_drag) {
+        if (column == -2 || column == -1)
+            column = first_selectable(g);
+        else if (column >= g.col_count)
+            column = last_selectable(g);
+        if (selectable(g, column) && g.drag_row >= 0) {
+            if (cell_drag == 1 && (hovered != g.drag_row || column != g.drag_col)) {
+                cell_drag = 2;
+                set_block_buttons(true);
+            }
+            if (cell_drag == 2) {
+                g.block_row0 = g.drag_row;
+                g.block_col0 = g.drag_col;
+                g.block_row1 = hovered;
+                g.block_col1 = column;
+            }
+        }
     }
+    g.cur_row = std::clamp(g.cur_row, 0, visible - 1);
     InvalidateRect(window, nullptr, FALSE);
+    if (scrolled) {
+        update_scroll(window, def);
+        UpdateWindow(window);
+        Sleep(100);
+    }
+    return scrolled;
+}
+
+bool mouse_message_waiting()
+{
+    MSG msg{};
+    return PeekMessage(&msg, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE) ||
+           PeekMessage(&msg, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE);
+}
+
+LRESULT mouse_move(HWND window, result_grid_def& def, WPARAM wparam, LPARAM lparam)
+{
+    if (!cell_drag && !line_drag)
+        return 0;
+    if (!(wparam & MK_LBUTTON)) {
+        cell_drag = line_drag = 0;
+        if (GetCapture() == window)
+            ReleaseCapture();
+        return 0;
+    }
+    // Outside the rows the window keeps scrolling, one step per 100 ms, until the mouse moves
+    // again or the button comes up.
+    while (drag_step(window, def, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)) && !mouse_message_waiting()) {
+    }
     return 0;
 }
 
@@ -389,11 +458,31 @@ LRESULT left_button_up(HWND window, result_grid_def& def)
         const int32_t r0 = g.block_row0, c0 = g.block_col0;
         move_to(window, def, row, column, false);
         g.block_row0 = r0, g.block_col0 = c0, g.block_row1 = row, g.block_col1 = column;
+        set_block_buttons(true);
     }
     if (line_drag && g.lines_first > g.lines_last)
         std::swap(g.lines_first, g.lines_last);
     cell_drag = line_drag = 0;
-    ReleaseCapture();
+    if (GetCapture() == window)
+        ReleaseCapture();
+    return 0;
+}
+
+// A header click on a column of positive kind selects the whole column.
+LRESULT header_click(HWND window, result_grid_def& def, int32_t item)
+{
+    grid_def& g = def.grid;
+    const int32_t column = g.first_col + item - 1;  // item 0 stands over the row numbers
+    if (column < 0 || column >= g.col_count || g.col_kind[column] <= 0 || def.row_count < 1)
+        return 0;
+    shift_block = 0;
+    g.first_row = g.cur_row = 0;
+    g.cur_col = column;
+    g.block_row0 = 0;
+    g.block_row1 = def.row_count - 1;
+    g.block_col0 = g.block_col1 = column;
+    set_frame_button_state(copy_button, true);
+    show_current(window, def);
     return 0;
 }
 
@@ -474,8 +563,20 @@ void paint(HWND window, result_grid_def& def)
     EndPaint(window, &ps);
 }
 
+// Tables 720, 881, 916 and 917 show their tabs only when the solution mixes overstrength and
+// ordinary combinations; the other tabbed tables always.
+int32_t tab_strip_height_of(const result_grid_def& def)
+{
+    const int32_t id = def.grid.table_id;
+    if (id == 720 || id == 881 || id == 916 || id == 917)
+        return mixed_overstrength_solution ? browser_tab_strip_height : 0;
+    return def.grid.tab_group > 0 && browser_tab_table(def.grid.tab_group, 0) ? def.grid_top : 0;
+}
+
 void on_create(HWND window, LPARAM lparam)
 {
+    const char* icon = product_variant == 0 ? "KAZMIRAICON" : product_variant == 3 ? "GRUNDOICON" : "TELLARICON";
+    SetClassLongPtr(window, GCLP_HICON, reinterpret_cast<LONG_PTR>(LoadIcon(GetModuleHandle(nullptr), icon)));
     const CREATESTRUCT* create = reinterpret_cast<const CREATESTRUCT*>(lparam);
     result_grid_def* def = create && create->lpszName ? browser_table_for_title(create->lpszName) : nullptr;
     if (!def) {
@@ -486,12 +587,14 @@ void on_create(HWND window, LPARAM lparam)
     grid_def& g = def->grid;
     cell_drag = line_drag = shift_block = 0;
     reset_view(*def);
-    def->tab_strip_height = 0;
+    def->tab_strip_height = tab_strip_height_of(*def);
     g.rows_top = def->tab_strip_height + header_height();
-    set_edges(g);
+    set_browser_column_edges(g);
     browser_rows_build(g.table_id, g.floor_index);
     browser_lut_build(g.table_id, g.floor_index);
     create_header(window, *def);
+    create_browser_corner_buttons(window, *def);
+    create_browser_tab_strip(window, *def);
     const RECT client = client_of(window);
     g.visible_rows = std::max(0, (static_cast<int32_t>(client.bottom) - g.rows_top) / row_height());
     update_scroll(window, *def);
@@ -521,6 +624,16 @@ void on_destroy(HWND window, result_grid_def& def)
     def.grid.win_y = at.y;
     def.grid.win_w = outer.right - outer.left;
     def.grid.win_h = outer.bottom - outer.top;
+    if (def.grid.tab_group > 0) {
+        browser_group_place& place = browser_group_record(def.grid.tab_group);
+        place.left = def.grid.win_x;
+        place.top = def.grid.win_y;
+    }
+    destroy_browser_tool_tip(window);
+    if (browser_waiting_window == window) {
+        browser_waiting_window = nullptr;
+        browser_waiting_nudged = 0;
+    }
     browser_lut_free(def);
 }
 
@@ -529,7 +642,7 @@ void on_size(HWND window, result_grid_def& def)
     grid_def& g = def.grid;
     RECT outer{};
     GetWindowRect(window, &outer);
-    const int32_t minimum = std::max(tab_strip_width(window), table_width(g));
+    const int32_t minimum = std::max(tab_strip_width(window), browser_table_width(g));
     if (outer.right - outer.left < minimum) {
         POINT at{outer.left, outer.top};
         ScreenToClient(mdi_client_window, &at);
@@ -540,6 +653,8 @@ void on_size(HWND window, result_grid_def& def)
     const int32_t visible = (static_cast<int32_t>(client.bottom) - g.rows_top) / row_height();
     if (visible < 1)
         return;
+    if (g.block_row0 >= 0)
+        set_block_buttons(false);
     clear_block(g);
     if (g.cur_row >= visible) {
         g.first_row += g.cur_row - visible + 1;
@@ -560,11 +675,126 @@ void refresh(HWND window, result_grid_def& def)
 {
     cell_drag = line_drag = shift_block = 0;
     normalise(def);
+    rebuild_results_toolbar(def.grid.toolbar_kind);
+    set_block_buttons(def.grid.block_row0 >= 0);
     set_line_buttons(def.grid.lines_first >= 0);
+    if (HWND bar = GetDlgItem(window, grid_scrollbar_id))
+        DestroyWindow(bar);
     show_current(window, def);
 }
 
+void on_mdi_activate(HWND window, result_grid_def& def, WPARAM losing, LPARAM gaining)
+{
+    if (reinterpret_cast<HWND>(losing) == window) {
+        cell_drag = line_drag = 0;
+        if (status_bar) {
+            SendMessage(status_bar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+            SendMessage(status_bar, SB_SETTEXT, 1, reinterpret_cast<LPARAM>(""));
+        }
+        if (!gaining)
+            rebuild_results_toolbar(840);
+    }
+    if (reinterpret_cast<HWND>(gaining) == window &&
+        (browser_switch_table == 0 || browser_switch_table == def.grid.table_id))
+        refresh(window, def);
+}
+
+// The window left by a presentation switch goes at the next message of another browser; the
+// waiting window itself nudges the active browser once so that this happens soon.
+bool settle_waiting_window(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result)
+{
+    HWND waiting = browser_waiting_window;
+    // Its own destruction runs as usual: the place is saved and the tool tip goes with it.
+    if (!waiting || (waiting == window && message == WM_DESTROY))
+        return false;
+    if (waiting != window) {
+        browser_waiting_window = nullptr;
+        browser_waiting_nudged = 0;
+        if (IsWindow(waiting)) {
+            EnableWindow(waiting, FALSE);
+            ShowWindow(waiting, SW_HIDE);
+            SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(waiting), 0);
+        }
+        return false;
+    }
+    if (!browser_waiting_nudged) {
+        browser_waiting_nudged = 1;
+        HWND active = mdi_client_window
+                          ? reinterpret_cast<HWND>(SendMessage(mdi_client_window, WM_MDIGETACTIVE, 0, 0))
+                          : nullptr;
+        if (active && active != window)
+            SendMessage(active, WM_RBUTTONDOWN, 0, 0);
+    }
+    *result = IsWindow(window) ? DefMDIChildProc(window, message, wparam, lparam) : 0;
+    return true;
+}
+
+LRESULT on_notify(HWND window, result_grid_def& def, WPARAM wparam, LPARAM lparam)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lparam);
+    if (!header)
+        return 0;
+    if (header->code == TTN_GETDISPINFO) {
+        browser_tool_tip_text(header);
+        return 0;
+    }
+    if (header->idFrom == static_cast<UINT_PTR>(tab_strip_id) && header->code == TCN_SELCHANGE) {
+        const int32_t tab = static_cast<int32_t>(SendMessage(header->hwndFrom, TCM_GETCURSEL, 0, 0));
+        if (switch_browser_presentation(window, def, tab)) {
+            browser_waiting_window = window;
+            browser_waiting_nudged = 0;
+        }
+        return 0;
+    }
+    if (header->idFrom == static_cast<UINT_PTR>(grid_header_id) && header->code == HDN_ITEMCLICK)
+        return header_click(window, def, reinterpret_cast<NMHEADER*>(lparam)->iItem);
+    return DefMDIChildProc(window, WM_NOTIFY, wparam, lparam);
+}
+
+// The column buttons, the cell check control and the selector; every other command belongs to
+// the browser's command set.
+LRESULT on_command(HWND window, result_grid_def& def, WPARAM wparam, LPARAM lparam)
+{
+    const int32_t id = LOWORD(wparam);
+    switch (id) {
+    case grid_previous_button_id:
+        SetFocus(window);
+        if (def.row_count > 0)
+            move_previous_column(window, def, false);
+        return 0;
+    case grid_next_button_id:
+        SetFocus(window);
+        if (def.row_count > 0)
+            move_next_column(window, def, false);
+        return 0;
+    case grid_editor_id:
+        return 0;
+    case grid_floor_chooser_id:
+        if (HIWORD(wparam) == CBN_SELCHANGE)
+            browser_selector_changed(window, def, reinterpret_cast<HWND>(lparam));
+        return 0;
+    default:
+        return browser_command(window, def, id);
+    }
+}
+
+LRESULT on_context_menu(HWND window, result_grid_def& def, LPARAM lparam)
+{
+    if (is_active_grid(window))
+        show_browser_popup_menu(window, def, lparam);
+    return 0;
+}
+
+LRESULT control_colour(WPARAM wparam)
+{
+    HDC dc = reinterpret_cast<HDC>(wparam);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(192, 192, 192));
+    return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
+}
+
 } // namespace
+
 
 int32_t tab_strip_width(HWND window)
 {
@@ -595,93 +825,6 @@ void refresh_browser_header_texts(HWND window, result_grid_def& def)
     }
 }
 
-void browser_window_title(int32_t table, const result_grid_def& def, char* title, int32_t size)
-{
-    const char* t = def.grid.sheet_title;
-    const char* format = "%s";
-    if (product_variant != 0 && !envelope_solution_done) {
-        format = results_listed_by_item ? "%s (By Item)" : "%s (By Combination)";
-        if (table == 30102 || in(table, 30105, 30108))
-            format = "%s (Envelope)";
-        if (table == 30120 || table == 30121 || table == 30123 || table == 30126 || table == 30127 ||
-            table == 30129 || in(table, 30131, 30135) || table == 791 || table == 12062 || in(table, 30161, 30166))
-            format = "%s";
-    }
-    char unit_title[grid_title_size];
-    if (table == 30114 && !envelope_solution_done) {
-        std::snprintf(unit_title, sizeof unit_title,
-                      results_listed_by_item ? "%s (per %s) (By Item)" : "%s (per %s) (By Combination)", t,
-                      units_labels[label_slot_lengths]);
-        t = unit_title;
-        format = "%s";
-    }
-    if ((table >= 900 && table <= 904) || table == 30147)
-        format = "%s";
-    std::snprintf(title, static_cast<size_t>(size), format, t);
-    // Trailing blanks off, down to the second character: a leading blank stays.
-    for (size_t n = std::strlen(title); n > 1 && title[n - 1] == ' '; --n)
-        title[n - 1] = '\0';
-}
-
-void open_results_browser(int32_t command, int32_t x, int32_t y, int32_t width, int32_t height)
-{
-    if (command == 0 || !results_gate(command))
-        return;
-    if (command == 512) {
-        if (product_variant == 3 && fnd_footing_solution_count < 1) {
-            refuse("No footings are drawn, can't open the Footing Results Browser!");
-            return;
-        }
-        if (product_variant != 3 && frame_footing_solution_count < 1)
-            return;
-    }
-    int32_t table = command;
-    sheet_for_command(command, &table);
-    if (const char* refusal = missing_items(table)) {
-        refuse(refusal);
-        return;
-    }
-    result_grid_def* def = browser_table_for_id(table);
-    if (!def) {
-        char text[64];
-        std::snprintf(text, sizeof text, "Bad Browser ID : %d", table);
-        refuse(text);
-        return;
-    }
-    if (product_variant == 3 && needs_strength_combination(table) && !strength_combination_solved()) {
-        refuse("There should be at least one Strength Combination to open this spreadsheet!");
-        return;
-    }
-    grid_def& g = def->grid;
-    set_edges(g);
-    browser_window_title(table, *def, def->window_name, grid_title_size);
-    if (!mdi_client_window)
-        return;
-    HWND window = browser_named(def->window_name);
-    if (window) {
-        ShowWindow(window, SW_RESTORE);
-        SendMessage(mdi_client_window, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
-    } else if (x == -1) {
-        if (g.win_x < 0 && g.win_x != grid_unset_position)
-            g.win_x = 0;
-        if (g.win_y < 0 && g.win_y != grid_unset_position)
-            g.win_y = 0;
-        window = CreateMDIWindow("Browser Window", def->window_name, 0, g.win_x, g.win_y, g.win_w, g.win_h,
-                                 mdi_client_window, GetModuleHandle(nullptr), 0);
-        const int32_t wanted = std::max(table_width(g), tab_strip_width(window));
-        RECT outer{};
-        if (window && GetWindowRect(window, &outer) && wanted < outer.right - outer.left) {
-            POINT at{outer.left, outer.top};
-            ScreenToClient(mdi_client_window, &at);
-            MoveWindow(window, at.x, at.y, wanted, outer.bottom - outer.top, TRUE);
-        }
-    } else {
-        window = CreateMDIWindow("Browser Window", def->window_name, 0, x, y, width, height, mdi_client_window,
-                                 GetModuleHandle(nullptr), 0);
-    }
-    if (window)
-        SetFocus(window);
-}
 
 LRESULT CALLBACK browser_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
@@ -689,6 +832,9 @@ LRESULT CALLBACK browser_window_proc(HWND window, UINT message, WPARAM wparam, L
         on_create(window, lparam);
         return 0;
     }
+    LRESULT settled = 0;
+    if (settle_waiting_window(window, message, wparam, lparam, &settled))
+        return settled;
     const int32_t id = static_cast<int32_t>(GetWindowLongPtr(window, GWLP_USERDATA));
     if (!id)
         return DefMDIChildProc(window, message, wparam, lparam);
@@ -701,16 +847,16 @@ LRESULT CALLBACK browser_window_proc(HWND window, UINT message, WPARAM wparam, L
     switch (message) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case WM_MDIACTIVATE:
-        if (!results_gate(id))
+        if (!browser_results_available(id))
             return 0;
-        if (message == WM_MDIACTIVATE && reinterpret_cast<HWND>(lparam) == window)
-            refresh(window, *def);
-        if (message == WM_MDIACTIVATE && reinterpret_cast<HWND>(wparam) == window)
-            cell_drag = line_drag = 0;
+        break;
+    case WM_MDIACTIVATE:
+        if (!browser_results_available(id))
+            return 0;
+        on_mdi_activate(window, *def, wparam, lparam);
         break;
     case WM_PAINT:
-        if (!results_gate(id)) {
+        if (!browser_results_available(id)) {
             PAINTSTRUCT ps;
             BeginPaint(window, &ps);
             EndPaint(window, &ps);
@@ -727,12 +873,28 @@ LRESULT CALLBACK browser_window_proc(HWND window, UINT message, WPARAM wparam, L
     case WM_SIZE:
         on_size(window, *def);
         break;
+    case WM_NOTIFY:
+        return on_notify(window, *def, wparam, lparam);
+    case WM_COMMAND:
+        return on_command(window, *def, wparam, lparam);
+    case WM_CONTEXTMENU:
+        return on_context_menu(window, *def, lparam);
+    case WM_INITMENUPOPUP:
+        if (is_active_grid(window))
+            grey_line_commands(reinterpret_cast<HMENU>(wparam), *def);
+        return 0;
+    case WM_MENUSELECT:
+        show_menu_item_help(LOWORD(wparam), HIWORD(wparam));
+        return 0;
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+        return control_colour(wparam);
     case WM_KEYDOWN:
         return key_down(window, *def, wparam);
     case WM_LBUTTONDOWN:
         return left_button_down(window, *def, lparam);
     case WM_MOUSEMOVE:
-        return mouse_move(window, *def, lparam);
+        return mouse_move(window, *def, wparam, lparam);
     case WM_LBUTTONUP:
         return left_button_up(window, *def);
     case WM_MOUSEWHEEL:

@@ -153,6 +153,15 @@ TEST_F(Mdi, ClientClassAndCreation)
     EXPECT_EQ(placed.top, 46);
     EXPECT_EQ(placed.right - placed.left, 450);
     EXPECT_EQ(placed.bottom - placed.top, 300);
+    // A given width with a default height (and the other way round): each takes its own default.
+    HWND d = CreateMDIWindow("Model View", "Delta", 0, 10, 20, 250, CW_USEDEFAULT, mdi_client, nullptr, 0);
+    placed = window_rect_in_client(d);
+    EXPECT_EQ(placed.right - placed.left, 250);
+    EXPECT_EQ(placed.bottom - placed.top, 300);
+    HWND e = CreateMDIWindow("Model View", "Epsilon", 0, 10, 20, CW_USEDEFAULT, 120, mdi_client, nullptr, 0);
+    placed = window_rect_in_client(e);
+    EXPECT_EQ(placed.right - placed.left, 450);
+    EXPECT_EQ(placed.bottom - placed.top, 120);
 }
 
 // WM_MDIACTIVATE goes to the losing child, then to the gaining one, both with wParam = losing

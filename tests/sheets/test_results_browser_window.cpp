@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/frame_solution_state.h"
 #include "app/main_frame.h"
+#include "model/frame_tables.h"
+#include "settings/global_params.h"
+#include "sheets/browser_controls.h"
+#include "sheets/label_lookup.h"
+#include "platform/clipboard.h"
 #include "platform/commctrl.h"
+#include "platform/memory.h"
 #include "platform/testing_answers.h"
 #include "sheets/results_browser.h"
 #include "tests/results/browser_results_fixture.h"
@@ -29,6 +36,25 @@ std::string caption(HWND window)
     char text[200] = {};
     GetWindowText(window, text, sizeof text);
     return text;
+}
+
+int32_t reopen_requests = 0;
+
+// A frame that replaces a browser by a new one of its table when asked, as the program's does.
+LRESULT CALLBACK reopening_frame(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == open_result_message) {
+        ++reopen_requests;
+        DestroyWindow(reinterpret_cast<HWND>(wparam));
+        open_results_browser(static_cast<int32_t>(lparam), -1, -1, -1, -1);
+        return 0;
+    }
+    return DefFrameProc(window, mdi_client_window, message, wparam, lparam);
+}
+
+POINT centre_of(const RECT& r)
+{
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 std::string header_item(HWND browser, int32_t item)
@@ -59,10 +85,14 @@ protected:
         fnd_results_available = 0;
         results_listed_by_item = 0;
         envelope_solution_done = 0;
+        clear_browser_groups();
+        set_group_current_tab(30146, 0);
     }
     void TearDown() override
     {
         grid_window_test::TearDown();
+        clear_browser_groups();
+        set_group_current_tab(30146, 0);
         clear_result_tables();
         clear_fnd_results_store();
         clear_warning_log(error_log_strings.foundation);
@@ -294,4 +324,429 @@ TEST_F(results_browser_window_test, mouse_marks_lines_selects_blocks_and_the_whe
     plat_wheel(browser, column_x(0), row_y(0), 120);
     plat_run_pending();
     EXPECT_EQ(current(30110), 2);
+}
+
+TEST_F(results_browser_window_test, a_tab_switch_opens_the_other_table_in_place_and_the_old_window_goes_later)
+{
+    solve(3, 1);
+    table(30103).grid.win_x = 40;
+    table(30103).grid.win_y = 30;
+    HWND soil = open_result(30146);   // the group's current tab: soil pressures
+    ASSERT_NE(soil, nullptr);
+    EXPECT_EQ(caption(soil), "Soil Pressures (By Combination)");
+    HWND strip = GetDlgItem(soil, browser_tab_strip_id);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(SendMessage(strip, TCM_GETITEMCOUNT, 0, 0), 4);
+    EXPECT_EQ(SendMessage(strip, TCM_GETCURSEL, 0, 0), 0);
+    char text[64] = {};
+    TCITEM item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessage(strip, TCM_GETITEM, 2, reinterpret_cast<LPARAM>(&item));
+    EXPECT_STREQ(text, "Footing Soil Pressures");
+    // The rows start below the tab strip and the header.
+    EXPECT_EQ(table(30103).grid.rows_top, browser_tab_strip_height + grid_header_height);
+    // A new browser is as wide as its table or its tabs, whichever is wider, and narrowing it
+    // snaps it back.
+    const grid_def& g = table(30103).grid;
+    const int32_t wide = std::max(g.col_left[g.col_count] + grid_scrollbar_width + 10, tab_strip_width(soil));
+    EXPECT_GT(tab_strip_width(soil), 20);
+    auto width_of = [](HWND window) {
+        RECT outer{};
+        GetWindowRect(window, &outer);
+        return static_cast<int32_t>(outer.right - outer.left);
+    };
+    EXPECT_EQ(width_of(soil), wide);
+    SetWindowPos(soil, nullptr, 0, 0, wide - 50, 300, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(width_of(soil), wide);
+    SetWindowPos(soil, nullptr, 0, 0, wide + 50, 300, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(width_of(soil), wide + 50);
+    // Clicking the current tab changes nothing.
+    RECT r{};
+    SendMessage(strip, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+    plat_click(strip, centre_of(r).x, centre_of(r).y);
+    plat_run_pending();
+    EXPECT_EQ(active(), soil);
+    EXPECT_EQ(browser_count(), 1);
+    // The second tab opens the slab soil pressures where the first window stood; the first
+    // window goes at the next message of the new one.
+    SendMessage(strip, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+    plat_click(strip, centre_of(r).x, centre_of(r).y);
+    plat_run_pending();
+    HWND slabs = active();
+    ASSERT_NE(slabs, soil);
+    EXPECT_EQ(caption(slabs), "Slab Soil Pressures (By Combination)");
+    EXPECT_FALSE(IsWindow(soil));
+    EXPECT_EQ(browser_count(), 1);
+    RECT outer{};
+    GetWindowRect(slabs, &outer);
+    POINT at{outer.left, outer.top};
+    ScreenToClient(mdi_client_window, &at);
+    EXPECT_EQ(at.x, 40);
+    EXPECT_EQ(at.y, 30);
+    EXPECT_EQ(group_current_tab(30146), 1);
+    EXPECT_EQ(open_result(30146), slabs);   // the group command opens the current tab
+    // Back to the first tab, one message at a time: the old window waits until another browser
+    // handles a message.
+    HWND slab_strip = GetDlgItem(slabs, browser_tab_strip_id);
+    SendMessage(slab_strip, TCM_SETCURSEL, 0, 0);
+    NMHDR change{slab_strip, static_cast<UINT_PTR>(browser_tab_strip_id), static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessage(slabs, WM_NOTIFY, browser_tab_strip_id, reinterpret_cast<LPARAM>(&change));
+    HWND again = active();
+    EXPECT_EQ(browser_waiting_window, slabs);
+    EXPECT_TRUE(IsWindow(slabs));
+    EXPECT_EQ(caption(again), "Soil Pressures (By Combination)");   // a message of the new browser
+    EXPECT_FALSE(IsWindow(slabs));
+    EXPECT_EQ(browser_waiting_window, nullptr);
+    EXPECT_EQ(group_current_tab(30146), 0);
+}
+
+TEST_F(results_browser_window_test, corner_buttons_move_between_selectable_columns_and_name_themselves)
+{
+    solve(2, 1);
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    grid_def& g = table(30110).grid;
+    HWND previous = GetDlgItem(browser, grid_previous_button_id);
+    HWND next = GetDlgItem(browser, grid_next_button_id);
+    ASSERT_NE(previous, nullptr);
+    ASSERT_NE(next, nullptr);
+    RECT r{};
+    GetWindowRect(next, &r);
+    POINT at{r.left, r.top};
+    ScreenToClient(browser, &at);
+    EXPECT_EQ(at.x, 2 * ((50 - 32) / 3) + 16);
+    EXPECT_EQ(at.y, (grid_row_height - 16) / 2);
+    // A column of negative kind is never current.
+    g.col_kind[1] = -1;
+    plat_click(next, 8, 8);
+    plat_run_pending();
+    EXPECT_EQ(g.cur_col, 2);
+    plat_click(previous, 8, 8);
+    plat_run_pending();
+    EXPECT_EQ(g.cur_col, 0);
+    // Before the first column: the last column of the previous row; row 0 stays.
+    plat_click(previous, 8, 8);
+    plat_run_pending();
+    EXPECT_EQ(g.cur_col, 0);
+    press(VK_DOWN);
+    press(VK_LEFT);
+    EXPECT_EQ(current(30110), 0);
+    EXPECT_EQ(g.cur_col, g.col_count - 1);
+    // Tool tips take the string named by the control's id.
+    NMTTDISPINFO request{};
+    request.hdr.hwndFrom = nullptr;
+    request.hdr.idFrom = reinterpret_cast<UINT_PTR>(next);
+    request.hdr.code = TTN_GETDISPINFO;
+    SendMessage(browser, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&request));
+    ASSERT_TRUE(IS_INTRESOURCE(request.lpszText));
+    char tip[64] = {};
+    LoadString(request.hinst, static_cast<UINT>(reinterpret_cast<UINT_PTR>(request.lpszText)), tip, sizeof tip);
+    EXPECT_STREQ(tip, "Next Column");
+}
+
+TEST_F(results_browser_window_test, a_header_click_selects_a_whole_column_of_positive_kind)
+{
+    solve(4, 1);   // 5 rows
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    grid_def& g = table(30110).grid;
+    press(VK_DOWN);
+    HWND header = GetDlgItem(browser, grid_header_id);
+    auto click_column = [&](int32_t column) {
+        RECT r{};
+        SendMessage(header, HDM_GETITEMRECT, static_cast<WPARAM>(column + 1), reinterpret_cast<LPARAM>(&r));
+        plat_click(header, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        plat_run_pending();
+    };
+    g.col_kind[1] = 0;
+    click_column(1);
+    EXPECT_EQ(g.block_row0, -1);
+    EXPECT_EQ(current(30110), 1);
+    click_column(2);
+    EXPECT_EQ(g.block_row0, 0);
+    EXPECT_EQ(g.block_row1, 4);
+    EXPECT_EQ(g.block_col0, 2);
+    EXPECT_EQ(g.block_col1, 2);
+    EXPECT_EQ(current(30110), 0);
+    EXPECT_EQ(g.cur_col, 2);
+}
+
+TEST_F(results_browser_window_test, a_drag_below_the_rows_scrolls_one_row_per_100_ms_to_the_end)
+{
+    solve(19, 1);   // 20 rows
+    table(30110).grid.win_w = 700;
+    table(30110).grid.win_h = 200;
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    const grid_def& g = table(30110).grid;
+    const int32_t visible = g.visible_rows;
+    ASSERT_GT(visible, 2);
+    ASSERT_LT(visible, 20);
+    const int32_t x = (g.col_left[1] + g.col_left[2]) / 2;
+    plat_mouse_down(browser, x, g.rows_top + grid_row_height / 2);
+    plat_run_pending();
+    const DWORD before = GetTickCount();
+    // Just below the last visible row: one row per step until the last full window shows.
+    plat_mouse_move(browser, x, g.rows_top + visible * grid_row_height + grid_row_height / 2 + 1);
+    plat_run_pending();
+    EXPECT_EQ(g.first_row, 20 - visible);
+    EXPECT_EQ(GetTickCount() - before, static_cast<DWORD>(100 * (20 - visible)));
+    EXPECT_EQ(g.block_row0, 0);
+    EXPECT_EQ(g.block_row1, 19);
+    EXPECT_EQ(g.block_col1, 1);
+    plat_mouse_up(browser, x, g.rows_top + visible * grid_row_height + grid_row_height / 2 + 1);
+    plat_run_pending();
+    EXPECT_EQ(current(30110), 19);
+    // Far above the rows a page per step, back to the top.
+    plat_mouse_down(browser, x, g.rows_top + grid_row_height / 2);
+    plat_mouse_move(browser, x, g.rows_top - 3 * grid_row_height);
+    plat_run_pending();
+    EXPECT_EQ(g.first_row, 0);
+    plat_mouse_up(browser, x, g.rows_top - 3 * grid_row_height);
+    plat_run_pending();
+    // Marking the partly shown row under the last full one scrolls it into view.
+    RECT client{};
+    GetClientRect(browser, &client);
+    ASSERT_GT((client.bottom - g.rows_top) % grid_row_height, 2);
+    plat_click(browser, 10, g.rows_top + visible * grid_row_height + 2);
+    plat_run_pending();
+    EXPECT_EQ(g.lines_first, visible);
+    EXPECT_EQ(g.first_row, 1);
+}
+
+TEST_F(results_browser_window_test, the_popup_menu_switches_the_presentation_and_reopens_the_browser)
+{
+    solve(2, 2);
+    status_bar = CreateWindowEx(0, STATUSCLASSNAME, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, main_window,
+                                nullptr, nullptr, nullptr);
+    HWND log = open_result(12062);
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    // Only the active browser shows its menu.
+    SendMessage(log, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(log), MAKELPARAM(100, 100));
+    EXPECT_TRUE(plat_popup_menu_log().empty());
+    // The highlighted item's help goes to the status bar.
+    char text[100] = {};
+    SendMessage(browser, WM_MENUSELECT, MAKEWPARAM(5009, 0), 0);
+    SendMessage(status_bar, SB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "Select the whole table");
+    // A dismissed menu clears the status line and runs nothing.
+    plat_answer_popup_menu(0U);
+    SendMessage(browser, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(browser), MAKELPARAM(100, 100));
+    ASSERT_EQ(plat_popup_menu_log().size(), 1u);
+    SendMessage(status_bar, SB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "");
+    EXPECT_TRUE(IsWindow(browser));
+    plat_answer_popup_menu(227);
+    SendMessage(browser, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(browser), MAKELPARAM(100, 100));
+    plat_run_pending();
+    // Every browser is reopened under its new title, this one in front.
+    EXPECT_EQ(results_listed_by_item, 1);
+    EXPECT_FALSE(IsWindow(browser));
+    EXPECT_EQ(caption(active()), "Point Reactions (By Item)");
+    EXPECT_EQ(browser_count(), 2);
+    // Asking for the presentation in force changes nothing.
+    HWND reopened = active();
+    plat_answer_popup_menu(227);
+    SendMessage(reopened, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(reopened), MAKELPARAM(100, 100));
+    plat_run_pending();
+    EXPECT_TRUE(IsWindow(reopened));
+    DestroyWindow(status_bar);
+    status_bar = nullptr;
+}
+
+TEST_F(results_browser_window_test, shortcuts_select_the_table_and_mark_lines_and_activation_rebuilds_the_toolbar)
+{
+    solve(3, 1);   // 4 rows
+    show_toolbars = 1;
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    grid_def& g = table(30110).grid;
+    press('A', PLAT_CONTROL);
+    EXPECT_EQ(g.block_row0, 0);
+    EXPECT_EQ(g.block_row1, 3);
+    EXPECT_EQ(g.block_col1, g.col_count - 1);
+    SendMessage(browser, WM_COMMAND, 5021, 0);
+    EXPECT_EQ(g.lines_first, 0);
+    EXPECT_EQ(g.lines_last, 3);
+    press('L', PLAT_CONTROL);
+    EXPECT_EQ(g.lines_first, -1);
+    // The refresh of an activated browser builds the results toolbar of its table kind; closing
+    // the last browser leaves the empty one.
+    ASSERT_NE(view_toolbar, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(view_toolbar), g.toolbar_kind);
+    SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(browser), 0);
+    plat_run_pending();
+    ASSERT_NE(view_toolbar, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(view_toolbar), 840);
+    show_toolbars = 0;
+}
+
+TEST_F(results_browser_window_test, frame_tables_follow_the_codes_and_the_solution_and_missing_items_are_refused)
+{
+    product_variant_guard frame{2};
+    const int32_t saved_steel = global_params.steel_code, saved_masonry = global_params.masonry_code;
+    struct code_case { int32_t table; int32_t steel_code; int32_t masonry_code; int32_t envelope; int32_t chosen; };
+    const code_case cases[] = {
+        {801, 5, 0, 0, 712},   {801, 5, 0, 1, 895},  {712, 303, 0, 0, 802}, {801, 72, 0, 0, 801},
+        {716, 305, 0, 0, 716}, {750, 9, 2, 0, 753},  {753, 9, 1, 0, 750},   {761, 9, 0, 0, 761},
+    };
+    for (const code_case& c : cases) {
+        global_params.steel_code = c.steel_code;
+        global_params.masonry_code = c.masonry_code;
+        envelope_solution_done = c.envelope;
+        EXPECT_EQ(browser_code_table(c.table), c.chosen) << c.table << " " << c.steel_code;
+    }
+    global_params.steel_code = saved_steel;
+    global_params.masonry_code = saved_masonry;
+    // Envelope and per-combination tables swap with the solution.
+    struct solution_case { int32_t table; int32_t envelope; int32_t chosen; };
+    for (const solution_case& c : {solution_case{760, 1, 883}, solution_case{883, 0, 760}, solution_case{805, 1, 891},
+                                   solution_case{730, 0, 730}, solution_case{912, 1, 911}}) {
+        envelope_solution_done = c.envelope;
+        EXPECT_EQ(browser_solution_table(c.table), c.chosen) << c.table;
+    }
+
+    frame_solution_done = 1;
+    member_count = 0;
+    plate_count = 0;
+    struct refusal { int32_t command; int32_t envelope; const char* message; };
+    const refusal refusals[] = {
+        {760, 0, "No active members are defined, can't open Member Results browser!"},
+        {805, 0, "No active plates are defined, can't open Plate Results browser!"},
+        {880, 1, "Found only overstrength LCs in the solution, can't open the Browser!"},
+    };
+    for (const refusal& r : refusals) {
+        envelope_solution_done = r.envelope;
+        plat_answer_message_box(IDOK);
+        open_result(r.command);
+        ASSERT_FALSE(plat_message_box_log().empty());
+        EXPECT_EQ(plat_message_box_log().back().text, r.message) << r.command;
+    }
+    // Without static results a static table is not asked for at all.
+    frame_solution_done = 0;
+    const size_t shown = plat_message_box_log().size();
+    open_result(760);
+    EXPECT_EQ(plat_message_box_log().size(), shown);
+    envelope_solution_done = 0;
+}
+
+TEST_F(results_browser_window_test, copy_puts_the_block_or_the_current_cell_on_the_clipboard_as_text)
+{
+    solve(2, 1);   // rows P1, P2 and the total
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    const grid_def& g = table(30110).grid;
+    auto clipboard = [browser]() {
+        std::string text;
+        if (!OpenClipboard(browser))
+            return text;
+        if (HANDLE data = GetClipboardData(CF_TEXT)) {
+            text = static_cast<const char*>(GlobalLock(data));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+        return text;
+    };
+    const int32_t saved = ask_about_headers;
+    // The current cell alone, without headers.
+    ask_about_headers = 0;
+    press(VK_DOWN);
+    press(VK_RIGHT);
+    SendMessage(browser, WM_COMMAND, 132, 0);
+    EXPECT_EQ(clipboard(), "P2");
+    // A 2 x 2 block: TAB between cells, CR LF between lines and none after the last.
+    press(VK_HOME);
+    press(VK_DOWN, PLAT_SHIFT);
+    press(VK_RIGHT, PLAT_SHIFT);
+    SendMessage(browser, WM_COMMAND, 132, 0);
+    EXPECT_EQ(clipboard(), "1\tP1\r\n1\tP2");
+    // Always with headers, or as the user answers.
+    ask_about_headers = 1;
+    SendMessage(browser, WM_COMMAND, 132, 0);
+    EXPECT_EQ(clipboard(), std::string(g.header_text[0]) + "\t" + g.header_text[1] + "\r\n1\tP1\r\n1\tP2");
+    ask_about_headers = -1;
+    plat_answer_message_box(IDNO);
+    SendMessage(browser, WM_COMMAND, 132, 0);
+    EXPECT_EQ(plat_message_box_log().back().text, "Include Column Headers?");
+    EXPECT_EQ(clipboard(), "1\tP1\r\n1\tP2");
+    ask_about_headers = saved;
+}
+
+TEST_F(results_browser_window_test, resetting_the_column_widths_reopens_the_table_at_its_factory_widths)
+{
+    solve(2, 1);
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    grid_def& g = table(30110).grid;
+    const int32_t factory = result_table_layout_of(30110)->columns[1].factory_width;
+    g.col_width[1] = factory + 200;
+    SetWindowLongPtr(main_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(reopening_frame));
+    reopen_requests = 0;
+    SendMessage(browser, WM_COMMAND, 5053, 0);
+    plat_run_pending();
+    EXPECT_EQ(reopen_requests, 1);
+    EXPECT_EQ(g.col_width[1], factory);
+    EXPECT_EQ(g.col_left[2], g.col_left[1] + factory);
+    EXPECT_FALSE(IsWindow(browser));
+    EXPECT_EQ(caption(active()), "Point Reactions (By Combination)");
+    EXPECT_EQ(browser_count(), 1);
+}
+
+TEST_F(results_browser_window_test, a_table_without_rows_opens_four_rows_high_and_ignores_keys)
+{
+    HWND log = open_result(12062);   // no warnings
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(table(12062).row_count, 0);
+    RECT client{};
+    GetClientRect(log, &client);
+    EXPECT_EQ(client.bottom, 4 * grid_row_height + grid_header_height - 2);
+    press(VK_DOWN);
+    press('A', PLAT_CONTROL);
+    EXPECT_EQ(current(12062), 0);
+    EXPECT_EQ(table(12062).grid.block_row0, -1);
+}
+
+TEST_F(results_browser_window_test, joint_reactions_show_overstrength_only_for_a_solution_of_overstrength_combinations)
+{
+    product_variant_guard three_d{2};
+    load_combination_record* saved_combinations = LC_data;
+    const int32_t saved_count = LC_count;
+    std::vector<load_combination_record> combinations(2);
+    LC_data = combinations.data();
+    LC_count = 2;
+    auto solve_with = [&](bool first_overstrength, bool second_overstrength) {
+        for (load_combination_record& lc : combinations)
+            lc = load_combination_record{};
+        combinations[0].solve = combinations[1].solve = 1;
+        std::snprintf(combinations[0].entry_labels[0], label_size, "%s", first_overstrength ? "OmE" : "DL");
+        std::snprintf(combinations[1].entry_labels[1], label_size, "%s", second_overstrength ? "OmE" : "LL");
+        mixed_overstrength_solution = solution_mixes_overstrength();
+    };
+    envelope_solution_done = 0;
+    solve_with(false, false);
+    EXPECT_EQ(browser_solution_table(916), 720);
+    EXPECT_EQ(group_current_tab(498), 0);
+    solve_with(true, true);
+    EXPECT_EQ(browser_solution_table(720), 916);
+    EXPECT_EQ(group_current_tab(498), 1);
+    // A mixed solution keeps the table of the tab.
+    solve_with(true, false);
+    EXPECT_EQ(mixed_overstrength_solution, 1);
+    EXPECT_EQ(browser_solution_table(720), 720);
+    EXPECT_EQ(browser_solution_table(916), 916);
+    // The envelope tables need one ordinary combination.
+    EXPECT_EQ(envelope_lacks_ordinary_combinations(), 1);   // no envelope solution
+    envelope_solution_done = 1;
+    EXPECT_EQ(envelope_lacks_ordinary_combinations(), 0);
+    solve_with(true, true);
+    EXPECT_EQ(envelope_lacks_ordinary_combinations(), 1);
+    EXPECT_EQ(browser_solution_table(881), 917);
+    envelope_solution_done = 0;
+    mixed_overstrength_solution = 0;
+    set_group_current_tab(498, 0);
+    LC_data = saved_combinations;
+    LC_count = saved_count;
 }
