@@ -10,6 +10,7 @@
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
 #include "platform/windows.h"
+#include "view/fnd_drawing_tool.h"
 #include "view/model_view_window.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
@@ -286,6 +287,8 @@ void left_down(HWND window, view_record& v, int32_t x, int32_t y)
         middle_down(window, v, x, y);
         return;
     }
+    if (fnd_tool_click(window, v, x, y))
+        return;
     // A plain click picks the item under the cursor and toggles its selection.
     int32_t number = -1, kind = 0, redraw = 0;
     view_item_at(&number, &kind, &redraw, x, y);
