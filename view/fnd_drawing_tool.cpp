@@ -284,6 +284,14 @@ int32_t fnd_tool_click(HWND client, view_record& v, int32_t x, int32_t y)
     return 1;
 }
 
+int32_t fnd_tool_end_gesture(view_record& view)
+{
+    const int32_t pending = view.draw_from_set || view.poly_draw_count > 0;
+    view.draw_from_set = 0;
+    view.poly_draw_count = 0;
+    return pending;
+}
+
 int32_t finish_fnd_polygon(int32_t kind, int32_t vertex_count, const double* x, const double* z)
 {
     if ((kind != polygon_kind_slab && kind != polygon_kind_soil_region) || vertex_count < 3)

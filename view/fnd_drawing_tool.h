@@ -27,6 +27,10 @@ void reset_view_draw_modes(view_record& view);
 // selection.
 int32_t fnd_tool_click(HWND client, view_record& view, int32_t x, int32_t y);
 
+// Escape or the right button: ends the beam chain or drops the polygon being clicked, leaving the
+// tool armed for the next one. 1 when there was one to end.
+int32_t fnd_tool_end_gesture(view_record& view);
+
 // The finished polygon of the view: takes one undo snapshot and adds a slab (kind 4) or a soil
 // region (kind 5) on the drawn vertices, finding or adding a point at each. 1 when the item was
 // added; otherwise the model (and the undo ring) is as before.

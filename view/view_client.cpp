@@ -340,7 +340,8 @@ void on_key(HWND window, view_record& v, WPARAM key)
     if (key == VK_ESCAPE) {
         // No button comes up after a key: nothing to keep the popup menu from.
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
-        cancel_navigation(v);
+        if (!cancel_navigation(v))
+            fnd_tool_end_gesture(v);
     }
 }
 
@@ -477,7 +478,7 @@ LRESULT CALLBACK view_client_proc(HWND window, UINT message, WPARAM wparam, LPAR
             SendMessage(main_window, WM_COMMAND, 5617, 0);
         return 0;
     case WM_RBUTTONDOWN:
-        if (cancel_navigation(v))
+        if (cancel_navigation(v) || fnd_tool_end_gesture(v))
             context_menu_suppressed = 1;
         break;
     }

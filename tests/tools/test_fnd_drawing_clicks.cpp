@@ -47,4 +47,34 @@ TEST_F(DrawingClicks, ABeamOverAnExistingBeamIsRefusedAndTheChainGoesOn)
     EXPECT_EQ(fnd_point_count, 4);
 }
 
+// The right button ends a beam chain (without the plan popup) and Escape drops a polygon being
+// clicked; the tool stays armed.
+TEST_F(DrawingClicks, RightButtonEndsTheBeamChainAndEscapeDropsThePolygon)
+{
+    open_plan();
+    arm(4303);
+    click_plan(0, 0);
+    double px, py;
+    world_to_client(10, 0, 10, &px, &py);
+    plat_click(client_of(view), static_cast<int>(px), static_cast<int>(py), VK_RBUTTON);
+    plat_run_pending();
+    click_plan(20, 40);
+    click_plan(0, 40);
+    ASSERT_EQ(fnd_beam_count, 1);
+    EXPECT_EQ(fnd_beams[0].start_point, 3);
+    EXPECT_EQ(fnd_beams[0].end_point, 4);
+
+    arm(4301);
+    click_plan(0, 0);
+    click_plan(20, 0);
+    click_plan(20, 40);
+    SendMessage(client_of(view), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(v->poly_draw_count, 0);
+    for (const auto& [x, z] : {std::pair{0.0, 40.0}, {20.0, 40.0}, {20.0, 0.0}, {0.0, 40.0}})
+        click_plan(x, z);
+    ASSERT_EQ(fnd_slab_count, 1);
+    EXPECT_EQ(fnd_slabs[0].point_count, 3);
+    EXPECT_EQ(fnd_slabs[0].points[0], 4);
+}
+
 }  // namespace
