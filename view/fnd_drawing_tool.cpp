@@ -79,12 +79,40 @@ struct edit_guard {
     }
 };
 
+// What has been clicked so far, drawn over the picture on screen until its next repaint: a mark at
+// the newest place and the edge to it from the one before (none for the first).
+void show_clicked(HWND client, double x, double z, const double* from_x, const double* from_z)
+{
+    HDC dc = GetDC(client);
+    if (!dc)
+        return;
+    HPEN pen = CreatePen(PS_SOLID, 2, RGB(255, 0, 0));
+    HGDIOBJ old_pen = SelectObject(dc, pen);
+    double px, py;
+    world_to_client(x, 0.0, z, &px, &py);
+    const int32_t ix = static_cast<int32_t>(std::lround(px)), iy = static_cast<int32_t>(std::lround(py));
+    MoveToEx(dc, ix - 3, iy, nullptr);
+    LineTo(dc, ix + 4, iy);
+    MoveToEx(dc, ix, iy - 3, nullptr);
+    LineTo(dc, ix, iy + 4);
+    if (from_x && from_z) {
+        double fx, fy;
+        world_to_client(*from_x, 0.0, *from_z, &fx, &fy);
+        MoveToEx(dc, static_cast<int32_t>(std::lround(fx)), static_cast<int32_t>(std::lround(fy)), nullptr);
+        LineTo(dc, ix, iy);
+    }
+    SelectObject(dc, old_pen);
+    DeleteObject(pen);
+    ReleaseDC(client, dc);
+}
+
 void beam_click(HWND client, view_record& v, double x, double z)
 {
     if (!v.draw_from_set || (v.draw_from_x == x && v.draw_from_z == z)) {
         v.draw_from_set = 1;
         v.draw_from_x = x;
         v.draw_from_z = z;
+        show_clicked(client, x, z, nullptr, nullptr);
         return;
     }
     const edit_guard guard;
@@ -95,9 +123,11 @@ void beam_click(HWND client, view_record& v, double x, double z)
     } else {
         model_saved = 0;
         redraw_view(client);
+        UpdateWindow(client);  // the mark of the chain's new end goes over the new picture
     }
     v.draw_from_x = x;
     v.draw_from_z = z;
+    show_clicked(client, x, z, nullptr, nullptr);
 }
 
 void polygon_click(HWND client, view_record& v, int32_t px, int32_t py, double x, double z)
@@ -117,7 +147,9 @@ void polygon_click(HWND client, view_record& v, int32_t px, int32_t py, double x
         return;
     drawn_polygon_x[v.poly_draw_count] = x;
     drawn_polygon_z[v.poly_draw_count] = z;
-    ++v.poly_draw_count;
+    const int32_t last = v.poly_draw_count++;
+    show_clicked(client, x, z, last > 0 ? &drawn_polygon_x[last - 1] : nullptr,
+                 last > 0 ? &drawn_polygon_z[last - 1] : nullptr);
 }
 
 bool beam_hit(int32_t i, int32_t x, int32_t y)

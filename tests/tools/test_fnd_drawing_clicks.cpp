@@ -1,5 +1,7 @@
 // Clicks of the drawing modes that add nothing leave the model as it was: no item, and no point
 // made for it.
+#include <cmath>
+
 #include "model/fnd_tables.h"
 #include "tests/tools/fnd_tool_fixture.h"
 
@@ -75,6 +77,25 @@ TEST_F(DrawingClicks, RightButtonEndsTheBeamChainAndEscapeDropsThePolygon)
     ASSERT_EQ(fnd_slab_count, 1);
     EXPECT_EQ(fnd_slabs[0].point_count, 3);
     EXPECT_EQ(fnd_slabs[0].points[0], 4);
+}
+
+// The clicked corners of a polygon being drawn show on screen, joined by their edges.
+TEST_F(DrawingClicks, ThePolygonBeingDrawnShowsItsEdges)
+{
+    open_plan();
+    arm(4302);
+    HWND client = client_of(view);
+    UpdateWindow(client);
+    double mx, my;
+    world_to_client(10, 0, 40, &mx, &my);
+    HDC dc = GetDC(client);
+    const COLORREF before = GetPixel(dc, static_cast<int>(std::lround(mx)), static_cast<int>(std::lround(my)));
+    click_plan(0, 40);
+    click_plan(20, 40);
+    const COLORREF after = GetPixel(dc, static_cast<int>(std::lround(mx)), static_cast<int>(std::lround(my)));
+    ReleaseDC(client, dc);
+    EXPECT_NE(before, RGB(255, 0, 0));
+    EXPECT_EQ(after, RGB(255, 0, 0));
 }
 
 }  // namespace
