@@ -98,4 +98,23 @@ TEST_F(DrawingClicks, ThePolygonBeingDrawnShowsItsEdges)
     EXPECT_EQ(after, RGB(255, 0, 0));
 }
 
+// A beam chain does not outlive its view's activation: back in the view, the next click starts a
+// new chain.
+TEST_F(DrawingClicks, LeavingTheViewEndsTheBeamChain)
+{
+    open_plan();
+    arm(4303);
+    click_plan(0, 0);
+    HWND other = open_view(60, 60);
+    ASSERT_EQ(active_mdi_child(), other);
+    SendMessage(mdi_client_window, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(view), 0);
+    plat_run_pending();
+    ASSERT_EQ(current_view, v);
+    click_plan(20, 0);
+    EXPECT_EQ(fnd_beam_count, 0);
+    click_plan(20, 40);
+    ASSERT_EQ(fnd_beam_count, 1);
+    EXPECT_EQ(fnd_beams[0].start_point, 2);
+}
+
 }  // namespace
