@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/design_rules.h"
 #include "model/fnd_tables.h"
 #include "settings/rebar_layouts.h"
 #include "settings/settings_values.h"
@@ -272,6 +273,35 @@ TEST_F(BeamTool, ModifyBeamCopiesEachPropertyUnderItsUseFlag)
         EXPECT_EQ(fnd_beams[0].material, c.material);
     }
     db_bm_flex_layouts = kept;
+}
+
+// The design rule list is "Default" and the model's rules; position n gives rule n - 1.
+TEST_F(BeamTool, ModifyGivesTheChosenDesignRule)
+{
+    for (int32_t i = 0; i < 2; ++i) {
+        init_design_rule_groups(&redesign_data[i]);
+        set_padded_text(redesign_data[i].label, i ? "Heavy" : "Standard", 32);
+    }
+    member_design_rule_count = 2;
+    add_three_beams();
+    open_plan();
+    HWND dialog = command(30112);
+    ASSERT_NE(dialog, nullptr);
+    HWND list = GetDlgItem(dialog, 30303);
+    ASSERT_EQ(SendMessage(list, CB_GETCOUNT, 0, 0), 3);
+    char text[64] = {};
+    SendMessage(list, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(trimmed(text), "Default");
+    SendMessage(list, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(trimmed(text), "Heavy");
+    EXPECT_EQ(SendMessage(list, CB_GETCURSEL, 0, 0), beam_template.design_rule + 1);
+    check(dialog, 17038, true);
+    choose(dialog, 30303, 2);
+    CheckRadioButton(dialog, 4191, 4192, 4191);
+    apply(dialog);
+    EXPECT_EQ(beam_template.design_rule, 1);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(fnd_beams[i].design_rule, 1) << i;
 }
 
 }  // namespace
