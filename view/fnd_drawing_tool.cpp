@@ -273,8 +273,10 @@ bool fnd_tool_command(HWND model_view, int32_t id)
     case 4303: case 30112: tool = &beam_tool; break;
     default: return false;
     }
+    if (product_variant != variant_foundation)
+        return false;  // the other programs' commands of these numbers are theirs
     view_record* view = view_of_window(model_view);
-    if (!view || product_variant != variant_foundation)
+    if (!view)
         return true;
     if (!confirm_clear_results(0))
         return true;

@@ -16,7 +16,7 @@ constexpr int32_t click_modify_soil_regions = 171;
 
 // Opens a tool for command `id` of the model view (4301 slabs, 4302 soil regions, 4303 beams on
 // their remembered tab; 30111 slabs, 30112 beams, 30113 soil regions on the Modify tab). True when
-// the command is one of these (whether or not a tool opened).
+// the foundation program's command is one of these (whether or not a tool opened).
 bool fnd_tool_command(HWND model_view, int32_t id);
 
 // Clears the view's drawing modes, releases the tool buttons and shows the arrow cursor.
