@@ -22,6 +22,7 @@
 #include "settings/settings_file.h"
 #include "settings/startup_loaders.h"
 #include "sparse_solver/solver_storage.h"
+#include "tools/fnd_tool_state.h"
 #include "view/grid_refresh.h"
 #include "walls/wood_schedules.h"
 
@@ -43,6 +44,7 @@ void delete_fnd_recovery_file()
 void reset_foundation_model()
 {
     reset_fnd_load_tool();
+    reset_fnd_tool_state();
     init_fnd_layout_block();
     {
         product_variant_guard foundation(variant_foundation);

@@ -11,6 +11,7 @@
 #include "platform/commctrl.h"
 #include "platform/windows.h"
 #include "sheets/spreadsheet_open.h"
+#include "view/fnd_drawing_tool.h"
 #include "view/plan_view_flags.h"
 #include "view/view_client.h"
 #include "view/view_commands.h"
@@ -68,6 +69,7 @@ void end_view_tools_on_leave(view_record& view)
     view.edit_tool = 0;
     view.edit_box_state = 0;
     view.pick_point_mode = 0;
+    fnd_tool_end_gesture(view);
 }
 
 void on_create(HWND window)

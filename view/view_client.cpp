@@ -10,6 +10,7 @@
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
 #include "platform/windows.h"
+#include "view/fnd_drawing_tool.h"
 #include "view/model_view_window.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
@@ -286,6 +287,8 @@ void left_down(HWND window, view_record& v, int32_t x, int32_t y)
         middle_down(window, v, x, y);
         return;
     }
+    if (fnd_tool_click(window, v, x, y))
+        return;
     // A plain click picks the item under the cursor and toggles its selection.
     int32_t number = -1, kind = 0, redraw = 0;
     view_item_at(&number, &kind, &redraw, x, y);
@@ -337,7 +340,8 @@ void on_key(HWND window, view_record& v, WPARAM key)
     if (key == VK_ESCAPE) {
         // No button comes up after a key: nothing to keep the popup menu from.
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
-        cancel_navigation(v);
+        if (!cancel_navigation(v))
+            fnd_tool_end_gesture(v);
     }
 }
 
@@ -474,7 +478,7 @@ LRESULT CALLBACK view_client_proc(HWND window, UINT message, WPARAM wparam, LPAR
             SendMessage(main_window, WM_COMMAND, 5617, 0);
         return 0;
     case WM_RBUTTONDOWN:
-        if (cancel_navigation(v))
+        if (cancel_navigation(v) || fnd_tool_end_gesture(v))
             context_menu_suppressed = 1;
         break;
     }

@@ -14,6 +14,7 @@
 #include "platform/commctrl.h"
 #include "platform/windows.h"
 #include "settings/product_setup.h"
+#include "view/fnd_drawing_tool.h"
 #include "view/model_view_window.h"
 #include "view/plot_options.h"
 #include "view/plot_options_sheet.h"
@@ -217,6 +218,8 @@ bool model_view_command(HWND window, int32_t id)
             show_edit_tools(window, *view);
         break;
     default:
+        if (fnd_tool_command(window, id))
+            return true;
         if ((id >= 5700 && id <= 5712) || (id >= 5721 && id <= 5730) || (id >= 5733 && id <= 5743) || id == 5033 ||
             id == 5054) {
             if (view_select_bar)

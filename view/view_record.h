@@ -184,6 +184,18 @@ struct view_record {
     int32_t click_mode;       // the tool applied by a click
     int32_t click_flag;       // companion of the click mode
 
+    // Modes the foundation drawing tools put the view in (view/fnd_drawing_tool.h).
+    int32_t click_box;            // the click tool also takes a dragged box
+    int32_t beam_draw_on;         // clicks draw beams point to point
+    int32_t slab_draw_on;
+    int32_t soil_region_draw_on;
+    int32_t area_draw_on;
+    int32_t polygon_draw_on;      // clicks collect a polygon, finished on its first vertex
+    int32_t polygon_kind;         // what a finished polygon becomes: 4 slab, 5 soil region
+    char point_prefix[20];        // label prefix of the points the drawing makes (19 characters)
+    int32_t draw_from_set;        // a beam drawing has its first end at (draw_from_x, draw_from_z)
+    double draw_from_x, draw_from_z;
+
     int32_t load_display_mode;  // 1 one basic load case, 2 one combination, 3 one category
     int32_t shown_load_case;
     int32_t shown_combination;
