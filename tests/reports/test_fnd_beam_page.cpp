@@ -246,8 +246,10 @@ class fnd_beam_printing_test : public fnd_beam_page_test {
 protected:
     scratch_folder folder_;
 
-    // Prints the page; `fail_first_break` makes the first page end fail. Returns the texts drawn.
-    std::vector<std::string> print(bool fail_first_break, int32_t* pages)
+    // Prints the page, the end of page `fail_at` failing (0: none), as the detail window's print
+    // command does: AbortDoc after a stop, else the last page and the end of the document.
+    // Returns the texts drawn; *footers counts the page footers.
+    std::vector<std::string> print(int32_t fail_at, int32_t* footers)
     {
         plat_set_printer_folder(folder_.path().c_str());
         HDC dc = CreateDC(nullptr, PLAT_PRINTER_NAME, nullptr, nullptr);
@@ -264,44 +266,54 @@ protected:
         SetViewportExtEx(dc, 650, 650, nullptr);
         print_cancelled = print_error = 0;
         report_to_printer = 1;
-        if (fail_first_break)
-            plat_fail_print_step(plat_print_step::end_page);
-        int32_t page = 1;
+        if (fail_at > 0)
+            plat_fail_print_step(plat_print_step::end_page, ERROR_GEN_FAILURE, fail_at - 1);
         height_ = -1;
         detail_report_page(dc, &height_, 0, 0, 650);
-        (void)page;
         report_to_printer = 0;
-        if (print_cancelled || print_error)
+        if (print_cancelled || print_error) {
             AbortDoc(dc);
-        else {
+        } else {
             EndPage(dc);
             EndDoc(dc);
         }
         DeleteDC(dc);
-        *pages = 0;
+        *footers = 0;
         for (const plat_text_run& r : record->texts)
-            *pages += r.text.rfind("Page ", 0) == 0;
+            *footers += r.text.rfind("Page ", 0) == 0;
         print_cancelled = print_error = 0;
         return record->text_list();
     }
+
+    int32_t documents() const
+    {
+        int32_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            count += entry.path().extension() == ".pdf";
+        return count;
+    }
 };
 
-TEST_F(fnd_beam_printing_test, AFailedPageEndStopsThePageAndTheDocumentIsRemoved)
+TEST_F(fnd_beam_printing_test, AFailedPageEndAtAnyBreakStopsThePageAndTheDocumentIsRemoved)
 {
     request_->fnd_report_options.fnd_detail_options.rebar_detailing = 1;
     int32_t footers = 0;
-    const std::vector<std::string> whole = print(false, &footers);
-    ASSERT_GE(footers, 2) << "the page should need a page break";
+    const std::vector<std::string> whole = print(0, &footers);
+    const int32_t breaks = footers - 1;  // one footer per break, one at the end of the results
+    ASSERT_GE(breaks, 1) << "the page should need a page break";
     EXPECT_NE(std::find(whole.begin(), whole.end(), "Shear Span Results"), whole.end());
-
-    const std::vector<std::string> stopped = print(true, &footers);
-    EXPECT_LT(stopped.size(), whole.size());
-    EXPECT_EQ(footers, 1);  // the footer of the page that failed to end, nothing after it
-    EXPECT_EQ(height_, 500);
-    int32_t documents = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
-        documents += entry.path().extension() == ".pdf";
-    EXPECT_EQ(documents, 1);  // the whole print; the aborted one was removed
+    ASSERT_EQ(documents(), 1);
+    size_t drawn_before = 0;
+    for (int32_t n = 1; n <= breaks; ++n) {
+        const std::vector<std::string> stopped = print(n, &footers);
+        // What was drawn up to the failed break and its footer, and nothing after it.
+        ASSERT_LT(stopped.size(), whole.size()) << n;
+        EXPECT_TRUE(std::equal(stopped.begin(), stopped.end(), whole.begin())) << n;
+        EXPECT_GT(stopped.size(), drawn_before) << n;
+        drawn_before = stopped.size();
+        EXPECT_EQ(height_, 500) << n;
+        EXPECT_EQ(documents(), 1) << n;  // the aborted document was removed
+    }
 }
 
 TEST(FndBeamSoilBearing, GoverningCombinationAndItsBlock)
