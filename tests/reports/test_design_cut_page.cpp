@@ -1,6 +1,7 @@
 // The design cut page and the slab code-check block in its cut form, checked by what they draw
 // from fixed cut records.
 #include "tests/reports/detail_page_fixture.h"
+#include "tests/reports/detail_page_golden.h"
 
 #include "design/design_cut_flexure.h"
 #include "design/concrete_code_factors.h"
@@ -55,6 +56,11 @@ protected:
     }
     design_cut& cut() { return free_design_cuts[0]; }
 };
+
+TEST_F(design_cut_page_test, MatchesItsGoldenPictureAndPrintout)
+{
+    expect_golden_page("design_cut");
+}
 
 TEST_F(design_cut_page_test, HeaderShowsTheCutAndItsPlanPointsZFirst)
 {

@@ -1,6 +1,7 @@
 // The design strip page from fixed cut records: the governing cuts, the strip's width and material
 // when they vary, the spacing warning of ACI 318-08/11 and the steel table.
 #include "tests/reports/detail_page_fixture.h"
+#include "tests/reports/detail_page_golden.h"
 
 #include "model/fnd_tables.h"
 #include "model/material_tables.h"
@@ -49,6 +50,11 @@ protected:
         return cut;
     }
 };
+
+TEST_F(design_strip_page_test, MatchesItsGoldenPictureAndPrintout)
+{
+    expect_golden_page("design_strip");
+}
 
 TEST_F(design_strip_page_test, WidthWithinHalfAnInchShowsTheFirstWidth)
 {

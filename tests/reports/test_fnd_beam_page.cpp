@@ -1,6 +1,7 @@
 // The foundation beam page from fixed design records: the governing unity text of the header,
 // the code-check table, the warnings, the span tables and the soil bearing block.
 #include "tests/reports/detail_page_fixture.h"
+#include "tests/reports/detail_page_golden.h"
 
 #include "analysis/frame_station_results.h"
 #include "design/conc_design_records.h"
@@ -60,6 +61,8 @@ protected:
         cur_tenstl_term* bending = nullptr;
         init_tenstl_results(&bending, 1, 1);
         bending->span = 1;
+        bending->span_start = 0.0;
+        bending->span_end = 20.0;
         t.tenstl->head = bending;
         shrstl_term* shear = nullptr;
         init_shrstl_results(&shear, 1);
@@ -111,6 +114,11 @@ TEST_F(fnd_beam_page_test, HeaderAndTableShowTheGoverningUnityTexts)
         EXPECT_EQ(run(c.header).colour, report_dark_red);
         EXPECT_EQ(value_right_of("Top Bending Check"), c.table_top) << c.top;
     }
+}
+
+TEST_F(fnd_beam_page_test, MatchesItsGoldenPictureAndPrintout)
+{
+    expect_golden_page("fnd_beam");
 }
 
 TEST_F(fnd_beam_page_test, HeaderAndTableValues)

@@ -1,5 +1,6 @@
 // The pedestal page and its punching shear block, from fixed result values.
 #include "tests/reports/detail_page_fixture.h"
+#include "tests/reports/detail_page_golden.h"
 
 #include "core/number_format.h"
 #include "design/bar_size_table.h"
@@ -49,6 +50,11 @@ protected:
         detail_page_test::TearDown();
     }
 };
+
+TEST_F(pedestal_page_test, MatchesItsGoldenPictureAndPrintout)
+{
+    expect_golden_page("pedestal");
+}
 
 TEST_F(pedestal_page_test, SteelPercentageOfACircularPedestal)
 {
