@@ -141,6 +141,7 @@ int FillRect(HDC dc_handle, const RECT* rect, HBRUSH brush_handle)
     gdi_brush* brush = brush_argument(brush_handle);
     if (!dc || !rect || !brush)
         return 0;
+    record_fill(*dc, 3, *rect, brush_paints_nothing(*brush) ? CLR_INVALID : brush_colour(*dc, *brush));
     RECT area = dc_rect_to_device(*dc, *rect);
     if (dc->kind == dc_kind::printer) {
         vector_brush_device_rect(*dc, area, *brush);

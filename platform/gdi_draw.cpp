@@ -557,6 +557,28 @@ bool counts_valid(const INT* counts, int polygons, int minimum)
     return true;
 }
 
+// The test kit's record of a closed figure: the current brush's colour, none for a hollow or
+// patterned brush.
+void record_shape_fill(gdi_dc& dc, int kind, const RECT& box)
+{
+    if (!dc.recording)
+        return;
+    gdi_brush* brush = dc_brush(dc);
+    record_fill(dc, kind, box, brush && !brush_paints_nothing(*brush) ? brush_colour(dc, *brush) : CLR_INVALID);
+}
+
+RECT polygon_box(const POINT* points, int count)
+{
+    RECT box{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (int i = 1; i < count; ++i) {
+        box.left = std::min(box.left, points[i].x);
+        box.top = std::min(box.top, points[i].y);
+        box.right = std::max(box.right, points[i].x);
+        box.bottom = std::max(box.bottom, points[i].y);
+    }
+    return box;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -577,6 +599,7 @@ BOOL LineTo(HDC dc_handle, int x, int y)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc)
         return FALSE;
+    record_line(*dc, dc->state.position, POINT{x, y});
     if (dc->kind == dc_kind::printer)
         return vector_line_to(*dc, x, y);
     POINT ends[2] = {dc->state.position, POINT{x, y}};
@@ -593,6 +616,8 @@ BOOL Polyline(HDC dc_handle, const POINT* points, int count)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc || !points || count < 2)
         return FALSE;
+    for (int i = 1; i < count; ++i)
+        record_line(*dc, points[i - 1], points[i]);
     if (dc->kind == dc_kind::printer)
         return vector_polyline(*dc, points, static_cast<size_t>(count));
     canvas target(*dc);
@@ -605,6 +630,8 @@ BOOL PolylineTo(HDC dc_handle, const POINT* points, DWORD count)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc || !points)
         return FALSE;
+    for (DWORD i = 0; i < count; ++i)
+        record_line(*dc, i == 0 ? dc->state.position : points[i - 1], points[i]);
     if (dc->kind == dc_kind::printer)
         return vector_polyline_to(*dc, points, count);
     if (count == 0)
@@ -646,6 +673,7 @@ BOOL Polygon(HDC dc_handle, const POINT* points, int count)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc || !points || count < 2)
         return FALSE;
+    record_shape_fill(*dc, 2, polygon_box(points, count));
     if (dc->kind == dc_kind::printer)
         return vector_polygons(*dc, points, &count, 1);
     draw_polygons(*dc, points, &count, 1);
@@ -668,6 +696,7 @@ BOOL Rectangle(HDC dc_handle, int left, int top, int right, int bottom)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc)
         return FALSE;
+    record_shape_fill(*dc, 0, RECT{left, top, right, bottom});
     if (dc->kind == dc_kind::printer)
         return vector_figure_draw(*dc, vector_figure::rectangle, RECT{left, top, right, bottom}, SIZE{}, nullptr);
     draw_shape(*dc, RECT{left, top, right, bottom}, shape_kind::rectangle, 0, 0);
@@ -690,6 +719,7 @@ BOOL Ellipse(HDC dc_handle, int left, int top, int right, int bottom)
     gdi_dc* dc = dc_find(dc_handle);
     if (!dc)
         return FALSE;
+    record_shape_fill(*dc, 1, RECT{left, top, right, bottom});
     if (dc->kind == dc_kind::printer)
         return vector_figure_draw(*dc, vector_figure::ellipse, RECT{left, top, right, bottom}, SIZE{}, nullptr);
     draw_shape(*dc, RECT{left, top, right, bottom}, shape_kind::ellipse, 0, 0);

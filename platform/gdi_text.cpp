@@ -623,6 +623,7 @@ void aligned_offset(UINT align, const TEXTMETRIC& m, double width, double* u, do
 // TextOut and ExtTextOut: optional per-character advances (logical units).
 BOOL text_out(gdi_dc& dc, int x, int y, std::string_view bytes, const INT* dx, const text_clip& clip)
 {
+    record_text(dc, x, y, bytes);
     const font_instance& font = font_for(dc);
     double width = 0;
     if (dx)

@@ -51,6 +51,7 @@ struct printer_state {
     std::string folder;
     int next_job = 1;
     DWORD fail_error[3] = {0, 0, 0};
+    int fail_after[3] = {0, 0, 0};  // calls that still succeed before the failure
     std::vector<std::string> written;
 };
 
@@ -72,6 +73,11 @@ bool take_failure(printer_step step)
     DWORD& error = state().fail_error[static_cast<int>(step)];
     if (!error)
         return false;
+    int& after = state().fail_after[static_cast<int>(step)];
+    if (after > 0) {
+        --after;
+        return false;
+    }
     SetLastError(error);
     error = 0;
     return true;
@@ -146,9 +152,10 @@ void printer_set_folder(const std::string& folder)
     state().folder = folder;
 }
 
-void printer_fail_next(printer_step step, DWORD error)
+void printer_fail_next(printer_step step, DWORD error, int after)
 {
     state().fail_error[static_cast<int>(step)] = error ? error : ERROR_GEN_FAILURE;
+    state().fail_after[static_cast<int>(step)] = after > 0 ? after : 0;
 }
 
 const std::vector<std::string>& printer_written_files()
@@ -162,6 +169,8 @@ void printer_reset_test_state()
     s.folder.clear();
     for (DWORD& error : s.fail_error)
         error = 0;
+    for (int& after : s.fail_after)
+        after = 0;
     s.written.clear();
 }
 

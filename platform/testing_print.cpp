@@ -8,12 +8,12 @@ void plat_set_printer_folder(const char* folder)
     printer_set_folder(folder ? folder : "");
 }
 
-void plat_fail_print_step(plat_print_step step, DWORD error)
+void plat_fail_print_step(plat_print_step step, DWORD error, int after)
 {
     switch (step) {
-    case plat_print_step::start_doc: printer_fail_next(printer_step::start_doc, error); break;
-    case plat_print_step::start_page: printer_fail_next(printer_step::start_page, error); break;
-    case plat_print_step::end_page: printer_fail_next(printer_step::end_page, error); break;
+    case plat_print_step::start_doc: printer_fail_next(printer_step::start_doc, error, after); break;
+    case plat_print_step::start_page: printer_fail_next(printer_step::start_page, error, after); break;
+    case plat_print_step::end_page: printer_fail_next(printer_step::end_page, error, after); break;
     }
 }
 

@@ -14,9 +14,10 @@
 // Printing. Documents go to this folder when DOCINFO names none (null or "": the current folder).
 void plat_set_printer_folder(const char* folder);
 
-// The next call of that step fails (returns SP_ERROR) with `error` as the last error.
+// The next call of that step fails (returns SP_ERROR) with `error` as the last error; with
+// `after`, the call after that many successful ones.
 enum class plat_print_step { start_doc, start_page, end_page };
-void plat_fail_print_step(plat_print_step step, DWORD error = 31 /* ERROR_GEN_FAILURE */);
+void plat_fail_print_step(plat_print_step step, DWORD error = 31 /* ERROR_GEN_FAILURE */, int after = 0);
 
 // The PDF files written since the test began, in order.
 std::vector<std::string> plat_printed_files();

@@ -176,6 +176,7 @@ std::vector<std::pair<int, int>> rounded_box_runs(const RECT& box, int corner_w,
 enum class dc_kind { window, memory, display, printer };
 
 struct printer_dc;
+struct plat_dc_record;
 
 // What SaveDC keeps.
 struct dc_state {
@@ -217,7 +218,14 @@ struct gdi_dc : gdi_object {
     dc_state state;
     std::vector<dc_state> saved;
     std::shared_ptr<printer_dc> printer;  // a printer DC's printer and document (print.cpp)
+    std::shared_ptr<plat_dc_record> recording;  // set by the test kit (testing_record.cpp)
 };
+
+// What the test kit's recording DC keeps (testing_record.cpp); each does nothing unless the DC
+// records. Positions are logical.
+void record_text(gdi_dc& dc, int x, int y, std::string_view text);
+void record_line(gdi_dc& dc, POINT from, POINT to);
+void record_fill(gdi_dc& dc, int kind, const RECT& box, COLORREF colour);
 
 gdi_dc* dc_find(HDC dc);
 gdi_bitmap* dc_bitmap(const gdi_dc& dc);  // the bitmap a memory DC draws into

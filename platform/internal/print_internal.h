@@ -21,9 +21,10 @@ constexpr int printer_resolution = 600;
 const std::string& printer_folder();
 void printer_set_folder(const std::string& folder);
 
-// The test kit's failure switches: the next call of that step fails with `error`.
+// The test kit's failure switches: the call of that step after `after` successful ones fails
+// with `error`.
 enum class printer_step { start_doc, start_page, end_page };
-void printer_fail_next(printer_step step, DWORD error);
+void printer_fail_next(printer_step step, DWORD error, int after = 0);
 // Paths of the documents written since the test began.
 const std::vector<std::string>& printer_written_files();
 void printer_reset_test_state();

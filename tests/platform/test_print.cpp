@@ -287,6 +287,23 @@ TEST_F(PrintTest, FailureSwitchesMakeEachStepFailOnce)
     EXPECT_EQ(files_in_folder(), 0u);
 }
 
+TEST_F(PrintTest, AFailureSwitchCanLetCallsSucceedFirst)
+{
+    HDC dc = printer();
+    DOCINFO info = document("Third page fails");
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    plat_fail_print_step(plat_print_step::end_page, ERROR_GEN_FAILURE, 2);
+    for (int page = 1; page <= 2; ++page) {
+        ASSERT_GT(StartPage(dc), 0);
+        EXPECT_GT(EndPage(dc), 0) << page;
+    }
+    ASSERT_GT(StartPage(dc), 0);
+    EXPECT_LE(EndPage(dc), 0);
+    ASSERT_GT(StartPage(dc), 0);
+    EXPECT_GT(EndPage(dc), 0);  // spent
+    EXPECT_GT(AbortDoc(dc), 0);
+}
+
 TEST_F(PrintTest, AbortDocLeavesNoFileAndEndsTheJob)
 {
     HDC dc = printer();
