@@ -12,11 +12,13 @@
 #include "app/drawing_resources.h"
 #include "app/frame_dialogs.h"
 #include "app/help_launcher.h"
+#include "app/main_frame.h"
 #include "core/alloc_failure.h"
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
+#include "platform/commctrl.h"
 #include "platform/common_dialogs.h"
 #include "reports/detail_report_page.h"
 #include "reports/detail_request.h"
@@ -653,6 +655,8 @@ LRESULT CALLBACK frame_proc(HWND frame, UINT message, WPARAM wparam, LPARAM lpar
     case WM_MDIACTIVATE:
         if (reinterpret_cast<HWND>(lparam) == frame) {
             rebuild_results_toolbar(840);
+            if (main_toolbar)
+                SendMessage(main_toolbar, TB_ENABLEBUTTON, detail_copy_image_id, TRUE);
             status_help_text(0, 0, 0, 0);
         }
         break;
