@@ -11,15 +11,16 @@
 #include "reports/page_frame.h"
 #include "reports/report_blocks.h"
 #include "reports/report_text.h"
+#include "reports/retaining_wall_report_blocks.h"
 #include "settings/global_params.h"
 #include "view/drawing_primitives.h"
 
 namespace {
 
 constexpr int32_t refused_height = 500;
-constexpr int32_t status_intersecting = 1;
-constexpr int32_t status_unstable = 2;
-constexpr int32_t status_bearing = 4;
+constexpr int32_t status_intersecting = retwall_flag_intersecting;
+constexpr int32_t status_unstable = retwall_flag_unstable;
+constexpr int32_t status_bearing = retwall_flag_bearing;
 
 bool supported_code(int32_t code)
 {
@@ -93,8 +94,8 @@ int32_t retaining_wall_detail_report(HDC dc, int32_t* height, int32_t left, int3
     const retwall_report_option_set& o = current_detail->fnd_report_options.retwall_report_options;
     detail_title_block(dc, title, o.header, left, right, &y);
     y += L;
-    // The sketch, the loading diagram and the design blocks are drawn by their own routines once
-    // they exist; their options are read here in the order the report draws them.
+    // The sketch, the loading diagram, the geometry, the wall design and the footing design are
+    // drawn by their own routines once they exist.
     auto finish = [&](int32_t end) {
         if (height)
             *height = end;
@@ -107,8 +108,14 @@ int32_t retaining_wall_detail_report(HDC dc, int32_t* height, int32_t left, int3
     if (status & status_unstable) {
         message(dc, x, y, "The footing is unstable. No design");
         y += 2 * L;
+        if (o.foot_overturn_rslt)
+            detail_overturning(dc, left, top, right, &y, row, wall.definition, &page);
         return finish(y + 2 * L);
     }
+    if (o.foot_overturn_rslt)
+        detail_overturning(dc, left, top, right, &y, row, wall.definition, &page);
+    if (o.foot_sliding_rslt)
+        detail_sliding(dc, left, top, right, &y, row, wall.definition, &page);
     if (report_to_printer)
         print_page_footer(dc, footer_gap, left, top, right, page);
     return finish(y + 2 * L);

@@ -6,6 +6,7 @@
 #include "design/retaining_wall_design.h"
 #include "reports/report_blocks.h"
 #include "reports/retaining_wall_detail_report.h"
+#include "reports/retaining_wall_report_blocks.h"
 #include "tests/reports/pile_cap_report_fixture.h"
 
 namespace {
@@ -91,9 +92,15 @@ TEST_F(retaining_wall_report, walls_that_cannot_be_designed_and_the_title_block_
     EXPECT_EQ(find("The footing is unstable. No design"), nullptr);
     EXPECT_EQ(height, rule_y + L + 2 * L);
 
+    // Unstable: the message, then the overturning check alone when it is switched on.
     fnd_retwall_results[0].flags = 2;
     draw(&height);
     EXPECT_NE(find("The footing is unstable. No design"), nullptr);
+    EXPECT_NE(find("Overturning Check (Service)"), nullptr);
+    EXPECT_EQ(find("Sliding Check (Service)"), nullptr);
+    request_.fnd_report_options.retwall_report_options.foot_overturn_rslt = 0;
+    draw(&height);
+    EXPECT_EQ(find("Overturning Check (Service)"), nullptr);
     EXPECT_EQ(height, rule_y + L + 4 * L);
 
     // Every option off: the title block's end plus three line heights.
@@ -108,6 +115,87 @@ TEST_F(retaining_wall_report, walls_that_cannot_be_designed_and_the_title_block_
     draw(&height);
     EXPECT_EQ(height, -1);
     EXPECT_TRUE(texts_.empty());
+}
+
+TEST_F(retaining_wall_report, combination_factor_texts)
+{
+    struct case_ {
+        std::vector<std::pair<int32_t, double>> entries;
+        const char* text;
+    };
+    const case_ cases[] = {
+        {{{0, 1.4}, {1, 1.7}}, "1.4DL+1.7LL"},
+        {{{0, -0.9}, {1, 1.6}}, "-.9DL+1.6LL"},
+        {{{0, 1.0}, {1, 0.5}, {58, 2.0}, {15, 10.0}}, "1DL+.5LL+10OL1"},
+        {{{0, 1.2}, {1, 1.6}, {4, 0.5}}, "1.2DL+1.6LL+.5SL"},        // 18 characters: kept whole
+        {{{0, 1.2}, {1, 1.6}, {5, 0.5}}, "1.2DL+1.6LL+.5RL.."},      // 19: cut to 18 and ".."
+        {{{57, 1.0}, {31, -1.0}}, "1NLZ-1WL+X"},
+    };
+    for (const case_& c : cases) {
+        fnd_load_combination& lc = fnd_LC_data[0];
+        for (int32_t k = 0; k < fnd_combination_entries; ++k)
+            lc.categories[k] = -1, lc.factors[k] = 0.0;
+        int32_t k = 0;
+        for (const auto& [category, factor] : c.entries)
+            lc.categories[k] = category, lc.factors[k++] = factor;
+        char text[32];
+        combination_factor_text(0, text, 18);
+        EXPECT_STREQ(text, c.text);
+    }
+}
+
+TEST_F(retaining_wall_report, overturning_and_sliding_tables)
+{
+    init_retaining_wall(&fnd_retainwall_defs[0]);
+    fnd_retainwall_def_count = 1;
+    combination(1, {{0, 1.0}});  // row 2, service
+    fnd_LC_data[1].sf = 1.5, fnd_LC_data[2].sf = 2.0;
+    retwall_results& r = fnd_retwall_results[0];
+    r.lc.resize(3);
+    for (auto& slot : r.lc)
+        slot = std::make_unique<std::array<double, retwall_lc_value_count>>();
+    (*r.lc[1])[retwall_lc_overturning_moment] = 0.0;  // no overturning: SF 0
+    (*r.lc[1])[retwall_lc_resisting_moment] = 30.0;
+    (*r.lc[2])[retwall_lc_overturning_moment] = 10.0;  // SF 2, SF Min / SF exactly 1
+    (*r.lc[2])[retwall_lc_resisting_moment] = 20.0;
+    (*r.lc[2])[retwall_lc_sliding_force] = 5.0;        // SF 1.5, 2 / 1.5 fails
+    (*r.lc[2])[retwall_lc_resisting_force] = 7.5;
+    int32_t y = 0, page = 1;
+    collect([&] { detail_overturning(dc_, 0, 0, 650, &y, 0, 0, &page); });
+    // The strength combination (row 0) is not listed.
+    EXPECT_EQ(centred_on(500), (std::vector<std::string>{"SF", "0", "2"}));
+    const std::vector<std::string> ratio = centred_on(618);
+    EXPECT_EQ(ratio, (std::vector<std::string>{"SF Min/SF", "0", "1"}));
+    EXPECT_EQ(texts_.back().colour, report_dark_blue);
+    EXPECT_NE(find("(k-in/in)"), nullptr);
+    const int32_t L = font_line_height(dc_, report_value_font);
+    const int32_t rows_end = y - 2 * L;
+
+    y = 0;
+    collect([&] { detail_sliding(dc_, 0, 0, 650, &y, 0, 0, &page); });
+    EXPECT_EQ(centred_on(500), (std::vector<std::string>{"SF", "0", "1.5"}));
+    EXPECT_EQ(texts_.back().text, "1.333");
+    EXPECT_EQ(texts_.back().colour, report_dark_red);
+    EXPECT_EQ(y, rows_end);  // the sliding table ends right below its last row
+
+    // A fixed base stops the sliding check only; a propped wall both.
+    fnd_retainwall_defs[0].foot_restrained = 1;
+    y = 0;
+    collect([&] {
+        detail_overturning(dc_, 0, 0, 650, &y, 0, 0, &page);
+        detail_sliding(dc_, 0, 0, 650, &y, 0, 0, &page);
+    });
+    EXPECT_EQ(find("Retaining wall is propped. No overturning check done."), nullptr);
+    const drawn_text* fixed = find("Retaining wall is propped or has a fixed base. No sliding check done.");
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(y, fixed->y);
+    fnd_retainwall_defs[0].propped = 1;
+    y = 0;
+    collect([&] { detail_overturning(dc_, 0, 0, 650, &y, 0, 0, &page); });
+    const drawn_text* propped = find("Retaining wall is propped. No overturning check done.");
+    ASSERT_NE(propped, nullptr);
+    EXPECT_EQ(propped->colour, report_dark_red);
+    EXPECT_EQ(y, propped->y + 2 * L);
 }
 
 }  // namespace

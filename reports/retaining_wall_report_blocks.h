@@ -1,0 +1,25 @@
+// The blocks of the retaining wall detail report. Each takes the device context, the report's
+// left, top (where a new printed page starts) and right, the current y (advanced), the wall row,
+// its definition row and the page number (advanced when printing breaks the page).
+#pragma once
+
+#include "platform/windows.h"
+
+#include <cstdint>
+
+// Overturning and sliding of every service combination marked for solution.
+void detail_overturning(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y, int32_t wall, int32_t definition,
+                        int32_t* page);
+void detail_sliding(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y, int32_t wall, int32_t definition,
+                    int32_t* page);
+
+// The categories and factors of combination `row` ("1.4DL+1.7LL"): "%+g" and the category's
+// abbreviation per entry of category 0 to 57; a text longer than `limit` is cut to it and ".."
+// follows; the leading "+" and every "0" right after a sign are dropped. `out` holds limit + 3.
+void combination_factor_text(int32_t row, char* out, int32_t limit);
+
+// Slots of a wall's per-combination values (the order Part 0.18 lists them in).
+constexpr int32_t retwall_lc_overturning_moment = 0;
+constexpr int32_t retwall_lc_resisting_moment = 1;
+constexpr int32_t retwall_lc_sliding_force = 2;
+constexpr int32_t retwall_lc_resisting_force = 3;
