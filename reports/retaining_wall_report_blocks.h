@@ -13,6 +13,13 @@ void detail_overturning(HDC dc, int32_t left, int32_t top, int32_t right, int32_
 void detail_sliding(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y, int32_t wall, int32_t definition,
                     int32_t* page);
 
+// Footing design: minimum steel, the longitudinal bar check, the toe and heel tables.
+void detail_footing_design(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y, int32_t wall, int32_t definition,
+                           int32_t* page);
+// Longitudinal bars across a footing `length` long at `spacing` (both inches): ceil(length /
+// spacing) after the 0.0001 clean-up, doubled for a footing with two layers; 0 without spacing.
+int32_t footing_long_bar_count(double length, double spacing, int32_t single_layer);
+
 // The categories and factors of combination `row` ("1.4DL+1.7LL"): "%+g" and the category's
 // abbreviation per entry of category 0 to 57; a text longer than `limit` is cut to it and ".."
 // follows; the leading "+" and every "0" right after a sign are dropped. `out` holds limit + 3.

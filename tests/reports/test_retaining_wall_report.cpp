@@ -198,4 +198,60 @@ TEST_F(retaining_wall_report, overturning_and_sliding_tables)
     EXPECT_EQ(y, propped->y + 2 * L);
 }
 
+TEST(footing_long_bars, count_across_the_footing)
+{
+    const struct {
+        double length, spacing;
+        int32_t single, bars;
+    } cases[] = {{120, 12, 1, 10}, {121, 12, 1, 11}, {120, 12, 0, 20}, {119.99999, 12, 1, 10}, {120, 0, 1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(footing_long_bar_count(c.length, c.spacing, c.single), c.bars) << c.length << " " << c.spacing;
+}
+
+TEST_F(retaining_wall_report, footing_design_tables_and_warnings)
+{
+    init_retaining_wall(&fnd_retainwall_defs[0]);
+    fnd_retainwall_def_count = 1;
+    fnd_retainingwall_values[0].start_point = point(0, 0, "W1");
+    fnd_retainingwall_values[0].end_point = point(120, 0, "W2");
+    retaining_wall_def& d = fnd_retainwall_defs[0];
+    d.long_bar = 2;  // #5
+    d.foot_bar_layers = 2;
+    retwall_results& r = fnd_retwall_results[0];
+    r.long_spacing = 12.0;  // 10 bars a layer, 20 in all: 6.136 in^2
+    r.long_ts_min = 6.0;
+    r.toe_flexure_uc = 1.0, r.toe_flexure_comb = -1;
+    r.heel_flexure_uc = 1.001, r.heel_flexure_comb = 2;
+    r.toe_phi = 0.9, r.toe_Mn = 20.0;
+    r.heel_Vc = 10.0;
+    const char* long_warning = "Footing longitudinal rebar spacing does not meet T & S minimum";
+    const char* bottom_warning = "Bottom rebar spacing does not meet the flexure As minimum or T & S minimum";
+    const char* top_warning = "Top rebar spacing does not meet the flexure As minimum or T & S minimum";
+    int32_t y = 0, page = 1;
+    collect([&] { detail_footing_design(dc_, 0, 0, 650, &y, 0, 0, &page); });
+    EXPECT_EQ(find(long_warning), nullptr);
+    EXPECT_EQ(find(bottom_warning), nullptr);
+    EXPECT_EQ(centred_on(40), (std::vector<std::string>{"Mu UC", "Max", "1", "Mu UC", "Max", "1.001"}));
+    EXPECT_EQ(find("1")->colour, report_dark_blue);
+    EXPECT_EQ(find("1.001")->colour, report_dark_red);
+    EXPECT_EQ(centred_on(98), (std::vector<std::string>{"Gov Mu", "LC", "NC", "Gov Mu", "LC", "2"}));
+    EXPECT_EQ(centred_on(224)[2], "18");  // phi Mn of the toe
+    EXPECT_EQ(centred_on(612).back(), "7.5");  // phi Vn of the heel: 10 x 0.75
+    EXPECT_NE(find("(k-in/in)"), nullptr);
+    EXPECT_NE(find("6 in^2"), nullptr);
+
+    // One layer of 10 bars, or more steel required than 20 bars give: the warning.
+    r.long_ts_min = 6.2;
+    r.flags = retwall_flag_bottom_spacing | retwall_flag_top_spacing;
+    collect([&] { detail_footing_design(dc_, 0, 0, 650, &y, 0, 0, &page); });
+    EXPECT_NE(find(long_warning), nullptr);
+    EXPECT_EQ(find(bottom_warning)->colour, report_dark_red);
+    EXPECT_GT(find("Heel Design")->y, find(bottom_warning)->y);
+    EXPECT_NE(find(top_warning), nullptr);
+    r.long_ts_min = 3.1, r.flags = 0;
+    d.foot_bar_layers = 1;
+    collect([&] { detail_footing_design(dc_, 0, 0, 650, &y, 0, 0, &page); });
+    EXPECT_NE(find(long_warning), nullptr);
+}
+
 }  // namespace
