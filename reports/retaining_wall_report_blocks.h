@@ -13,6 +13,9 @@ void detail_overturning(HDC dc, int32_t left, int32_t top, int32_t right, int32_
 void detail_sliding(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y, int32_t wall, int32_t definition,
                     int32_t* page);
 
+// Geometry, materials and criteria in three columns.
+void detail_wall_geometry(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y, int32_t wall, int32_t definition,
+                          int32_t* page);
 // Footing design: minimum steel, the longitudinal bar check, the toe and heel tables.
 void detail_footing_design(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y, int32_t wall, int32_t definition,
                            int32_t* page);

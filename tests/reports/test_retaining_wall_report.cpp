@@ -198,6 +198,61 @@ TEST_F(retaining_wall_report, overturning_and_sliding_tables)
     EXPECT_EQ(y, propped->y + 2 * L);
 }
 
+TEST_F(retaining_wall_report, geometry_columns_by_key_layers_water_and_props)
+{
+    init_retaining_wall(&fnd_retainwall_defs[0]);
+    fnd_retainwall_def_count = 1;
+    fnd_retainingwall_values[0].start_point = point(0, 0, "W1");
+    fnd_retainingwall_values[0].end_point = point(90, 120, "W2");
+    retaining_wall_def& d = fnd_retainwall_defs[0];
+    d.wall_bar_layers = 2, d.foot_bar_layers = 2, d.outer_bars = 1;
+    d.key_depth = 0.0, d.water_height = 0.0, d.propped = 0;
+    d.int_bar = 2;
+    fnd_retwall_results[0].int_spacing = 11.99996;
+    const int32_t L = font_line_height(dc_, report_value_font);
+    auto draw_block = [&] {
+        int32_t y = 0, page = 1;
+        collect([&] { detail_wall_geometry(dc_, 0, 0, 650, &y, 0, 0, &page); });
+        return y;
+    };
+    const int32_t plain = draw_block();
+    EXPECT_NE(find("150 in"), nullptr);  // the plan length between the points
+    EXPECT_NE(find("#5@12 in"), nullptr);
+    EXPECT_NE(find("Wall Ext Bar"), nullptr);
+    EXPECT_NE(find("Horizontal"), nullptr);
+    EXPECT_EQ(find("Key Width"), nullptr);
+    EXPECT_EQ(find("Heel Sat"), nullptr);
+    EXPECT_EQ(count("Heel"), 2);  // the gamma and phi' subscripts
+
+    // A key adds three rows and three more lines at the end.
+    d.key_depth = 12.0;
+    EXPECT_EQ(draw_block(), plain + 3 * L);
+    EXPECT_NE(find("Key Offset"), nullptr);
+
+    // Single layers: no exterior or top bar rows, the outer bar vertical; the block ends where
+    // it did, a line added for each row column 3 leaves out.
+    d.key_depth = 0.0;
+    d.wall_bar_layers = 1, d.foot_bar_layers = 1;
+    EXPECT_EQ(draw_block(), plain);
+    EXPECT_EQ(find("Wall Ext Bar"), nullptr);
+    EXPECT_EQ(find("Foot Top Bar"), nullptr);
+    EXPECT_NE(find("Vertical"), nullptr);
+    EXPECT_EQ(find("Horizontal"), nullptr);
+
+    // Water adds the saturated heel rows; a propped wall is at rest throughout.
+    d.water_height = 2.0, d.propped = 1;
+    clear_page();
+    draw_block();
+    EXPECT_TRUE(plat_snapshot_dc(dc_, png("retaining_wall_geometry.png").c_str()));
+    EXPECT_EQ(count("Heel Sat"), 2);
+    EXPECT_EQ(count("Lat Heel Sat"), 1);
+    int32_t at_rest = 0;
+    for (const drawn_text& t : texts_)
+        at_rest += t.text.ends_with("(At Rest)");
+    EXPECT_EQ(at_rest, 3);
+    EXPECT_NE(find("YES"), nullptr);
+}
+
 TEST(footing_long_bars, count_across_the_footing)
 {
     const struct {
