@@ -94,8 +94,8 @@ int32_t retaining_wall_detail_report(HDC dc, int32_t* height, int32_t left, int3
     const retwall_report_option_set& o = current_detail->fnd_report_options.retwall_report_options;
     detail_title_block(dc, title, o.header, left, right, &y);
     y += L;
-    // The sketch, the loading diagram and the wall design are drawn by their own routines once
-    // they exist.
+    // The sketch, the loading diagram and the wall force diagrams are drawn by their own routines
+    // once they exist.
     auto finish = [&](int32_t end) {
         if (height)
             *height = end;
@@ -114,6 +114,8 @@ int32_t retaining_wall_detail_report(HDC dc, int32_t* height, int32_t left, int3
     }
     if (o.geometry)
         detail_wall_geometry(dc, left, top, right, &y, row, wall.definition, &page);
+    if (o.wall_design_rslt)
+        detail_wall_design(dc, left, top, right, &y, row, wall.definition, &page);
     if (o.foot_flex_rslt)
         detail_footing_design(dc, left, top, right, &y, row, wall.definition, &page);
     if (o.foot_overturn_rslt)

@@ -16,6 +16,15 @@ void detail_sliding(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y
 // Geometry, materials and criteria in three columns.
 void detail_wall_geometry(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y, int32_t wall, int32_t definition,
                           int32_t* page);
+// Wall design: the code check of both faces, the full wall's reinforcement, shear and dowels,
+// the enveloped in-plane forces and the code messages.
+void detail_wall_design(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y, int32_t wall, int32_t definition,
+                        int32_t* page);
+// Bars of an area (square inches): area / bar area rounded by adding 0.499999 and truncating.
+int32_t wall_bar_count(double area, int32_t bar);
+// The largest bar spacing (inches) of a wall or footing `thickness` inches thick: 3 t, at most
+// 18, for the ACI 318 codes (1, 2, 3, 12, 16); 18 otherwise.
+double wall_max_bar_spacing(int32_t code, double thickness);
 // Footing design: minimum steel, the longitudinal bar check, the toe and heel tables.
 void detail_footing_design(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y, int32_t wall, int32_t definition,
                            int32_t* page);

@@ -253,6 +253,62 @@ TEST_F(retaining_wall_report, geometry_columns_by_key_layers_water_and_props)
     EXPECT_NE(find("YES"), nullptr);
 }
 
+TEST_F(retaining_wall_report, wall_design_rows_and_code_messages)
+{
+    rebar_data[2].area = 0.31;  // #5
+    const struct {
+        double area;
+        int32_t bars;
+    } counts[] = {{2.4, 8}, {2.48, 8}, {2.5, 8}, {2.63, 8}, {2.65, 9}, {0.0, 0}};
+    for (const auto& c : counts)
+        EXPECT_EQ(wall_bar_count(c.area, 2), c.bars) << c.area;
+    EXPECT_EQ(wall_bar_count(1.0, -1), 0);
+    EXPECT_DOUBLE_EQ(wall_max_bar_spacing(16, 5.0), 15.0);
+    EXPECT_DOUBLE_EQ(wall_max_bar_spacing(16, 8.0), 18.0);
+
+    init_retaining_wall(&fnd_retainwall_defs[0]);
+    fnd_retainwall_def_count = 1;
+    retaining_wall_def& d = fnd_retainwall_defs[0];
+    d.hor_bar = 2, d.int_bar = 2, d.ext_bar = 2;
+    d.wall_bar_layers = 1, d.wall_thick = 12.0, d.foot_thick = 24.0, d.continuity = 1;
+    retwall_results& r = fnd_retwall_results[0];
+    r.hor_steel = 2.4, r.hor_steel_min = 1.0;
+    r.int_vert_steel = 2.48, r.vert_steel_min = 2.0;
+    r.interior_uc = 1.2, r.exterior_uc = 12.0, r.interior_comb = 3;
+    r.int_spacing = 12.0, r.hor_spacing = 12.0, r.top_spacing = r.bot_spacing = 12.0;
+    const char* two_layers = "Code requires two layers of vertical reinforcement";
+    auto draw_block = [&] {
+        int32_t y = 0, page = 1;
+        collect([&] { detail_wall_design(dc_, 0, 0, 650, &y, 0, 0, &page); });
+        return y;
+    };
+    draw_block();
+    EXPECT_NE(find("2.4 in^2 (8 #5)"), nullptr);
+    EXPECT_NE(find("2.48 in^2 (8 #5)"), nullptr);
+    EXPECT_NE(find(two_layers), nullptr);
+    EXPECT_EQ(find("9.999+")->colour, report_dark_red);
+    EXPECT_EQ(find("1.2")->colour, report_dark_red);
+    EXPECT_EQ(find("UC Max Dowel"), nullptr);
+    EXPECT_EQ(find("As provided(V) does not meet code required minimum"), nullptr);
+    EXPECT_EQ(find("Wall internal rebar spacing violates (ACI 318 14.3)"), nullptr);
+    const int32_t envelope_y = find("ENVELOPED WALL FORCES (NOT USED FOR DESIGN)")->y;
+
+    // Ten inches on one layer is allowed; a wall poured apart from its footing shows its dowels,
+    // and the enveloped forces stay where they were. Spacings beyond 3 t show their messages.
+    d.wall_thick = 10.0, d.continuity = 0;
+    d.foot_thick = 5.0;  // at most 15 in apart
+    r.int_spacing = 31.0, r.bot_spacing = 16.0, r.vert_steel_min = 3.0;
+    draw_block();
+    EXPECT_EQ(find(two_layers), nullptr);
+    EXPECT_NE(find("UC Max Dowel"), nullptr);
+    EXPECT_NE(find("vf"), nullptr);
+    EXPECT_EQ(find("ENVELOPED WALL FORCES (NOT USED FOR DESIGN)")->y, envelope_y);
+    EXPECT_NE(find("As provided(V) does not meet code required minimum"), nullptr);
+    EXPECT_NE(find("Wall internal rebar spacing violates (ACI 318 14.3)"), nullptr);
+    EXPECT_NE(find("Footing bottom rebar spacing voilates (ACI 318 10.5.4)"), nullptr);
+    EXPECT_NE(find("LC 1 DIAGRAMS"), nullptr);
+}
+
 TEST(footing_long_bars, count_across_the_footing)
 {
     const struct {
