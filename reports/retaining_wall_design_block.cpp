@@ -97,12 +97,33 @@ void detail_wall_design(HDC dc, int32_t left, int32_t top, int32_t right, int32_
     std::snprintf(text, sizeof text, "LC %d DIAGRAMS", lc + 1);
     plain_line(dc, left + 12, *y, text, report_value_font);
     *y += 15;
-    // The force diagrams are drawn by their own routine once it exists; the columns keep their places.
     const int32_t c2 = column_x(b, 2), c3 = column_x(b, 3);
     const std::string line_force = label_of(label_slot_linear_forces);
     const std::string moment = std::string(label_of(label_slot_moments)) + "/" + label_of(label_slot_lengths);
     const char* length = label_of(label_slot_lengths);
     const char* dim = label_of(label_slot_dimensions);
+
+    // The axial force, shear and moment diagrams of the chosen combination.
+    const int32_t pitch = (c3 - (left + 10) - 20) / 3;
+    double forces[3][21] = {};
+    if (lc >= 0 && lc < static_cast<int32_t>(retwall_LC_forces.size())) {
+        const std::vector<retwall_station_forces>& all = retwall_LC_forces[static_cast<size_t>(lc)];
+        for (int32_t j = 0; j < 21; ++j) {
+            const size_t k = static_cast<size_t>(wall) * 21 + static_cast<size_t>(j);
+            if (k < all.size())
+                for (int32_t f = 0; f < 3; ++f)
+                    forces[f][j] = all[k].values[f + 1];
+        }
+    }
+    const std::string diagram_units[3] = {line_force, line_force, moment};
+    const char* names[3] = {"P", "V", "M"};
+    const COLORREF colours[3] = {RGB(0, 0, 255), RGB(255, 255, 0), RGB(0, 255, 0)};
+    for (int32_t f = 0; f < 3; ++f) {
+        double scale = 1.0;
+        diagram_value_scale(forces[f], pitch - 40, &scale);
+        draw_wall_force_diagram(dc, left + 10 + f * pitch, *y, forces[f], top, names[f], diagram_units[f].c_str(),
+                                colours[f], scale, pitch, 405, 1, d.wall_height, 0);
+    }
 
     int32_t at = *y;
     char code[code_name_size] = "";

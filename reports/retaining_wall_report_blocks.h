@@ -25,6 +25,20 @@ int32_t wall_bar_count(double area, int32_t bar);
 // The largest bar spacing (inches) of a wall or footing `thickness` inches thick: 3 t, at most
 // 18, for the ACI 318 codes (1, 2, 3, 12, 16); 18 otherwise.
 double wall_max_bar_spacing(int32_t code, double thickness);
+// The scale of a diagram `width` units wide over 21 station values: width / range, 1 when the
+// range is below the small-value threshold.
+void diagram_value_scale(const double* values, int32_t width, double* scale);
+// The largest (sign 1) or smallest (sign -1) of 21 station values: a run of values within 0.001
+// of its running average counts as one, at the integer average of its stations.
+struct diagram_extreme {
+    double value;
+    int32_t station;
+};
+diagram_extreme wall_diagram_extreme(const double* values, int32_t sign);
+// One framed diagram of 21 station values, station 0 at the base of the box.
+void draw_wall_force_diagram(HDC dc, int32_t x, int32_t y, const double* values, int32_t top, const char* name,
+                             const char* unit, COLORREF colour, double scale, int32_t box_width, int32_t box_height,
+                             int32_t filled, double wall_height, int32_t mirrored);
 // Footing design: minimum steel, the longitudinal bar check, the toe and heel tables.
 void detail_footing_design(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y, int32_t wall, int32_t definition,
                            int32_t* page);

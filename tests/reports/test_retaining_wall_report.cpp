@@ -2,6 +2,8 @@
 // that cannot be designed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/drawing_resources.h"
 #include "design/retaining_wall_design.h"
 #include "reports/report_blocks.h"
@@ -307,6 +309,46 @@ TEST_F(retaining_wall_report, wall_design_rows_and_code_messages)
     EXPECT_NE(find("Wall internal rebar spacing violates (ACI 318 14.3)"), nullptr);
     EXPECT_NE(find("Footing bottom rebar spacing voilates (ACI 318 10.5.4)"), nullptr);
     EXPECT_NE(find("LC 1 DIAGRAMS"), nullptr);
+}
+
+TEST_F(retaining_wall_report, force_diagrams)
+{
+    double values[21] = {};
+    double scale = 0.0;
+    diagram_value_scale(values, 100, &scale);
+    EXPECT_DOUBLE_EQ(scale, 1.0);
+    // A run of equal maxima at stations 3 to 7 is one maximum at station 5.
+    for (int32_t i = 3; i <= 7; ++i)
+        values[i] = 4.0;
+    values[10] = 4.0005;  // within 0.001 but after the run closed
+    values[15] = -2.0;
+    const diagram_extreme high = wall_diagram_extreme(values, 1), low = wall_diagram_extreme(values, -1);
+    EXPECT_NEAR(high.value, 4.0, 1e-12);
+    EXPECT_EQ(high.station, 5);
+    EXPECT_DOUBLE_EQ(low.value, -2.0);
+    EXPECT_EQ(low.station, 15);
+    diagram_value_scale(values, 120, &scale);
+    EXPECT_NEAR(scale, 120 / 6.0005, 1e-12);
+    for (double& v : values)
+        v = std::fabs(v);
+    diagram_value_scale(values, 120, &scale);
+    EXPECT_NEAR(scale, 120 / 4.0005, 1e-12);
+
+    // All zero: the frame, the name and the unit on an axis centred in the box.
+    const double zero[21] = {};
+    const int32_t L = font_line_height(dc_, report_value_font);
+    collect([&] { draw_wall_force_diagram(dc_, 10, 20, zero, 0, "P", "k/in", RGB(0, 0, 255), 1.0, 100, 405, 1, 10.0, 0); });
+    ASSERT_EQ(texts_.size(), 2u);
+    EXPECT_EQ(texts_[0].text, "P");
+    EXPECT_EQ(texts_[0].x, 10 + 2 + 50 - L / 2);
+    EXPECT_EQ(texts_[0].colour, report_dark_red);
+
+    // All positive: the maximum at the height of station 5, the minimum's zero run at station 1.
+    clear_page();
+    collect([&] { draw_wall_force_diagram(dc_, 10, 20, values, 0, "V", "k/in", RGB(255, 255, 0), 10.0, 100, 405, 1, 20.0, 0); });
+    EXPECT_NE(find("Max: 4 at 5 in"), nullptr);
+    EXPECT_NE(find("Min: 0 at 1 in"), nullptr);
+    EXPECT_TRUE(plat_snapshot_dc(dc_, png("retaining_wall_diagram.png").c_str()));
 }
 
 TEST(footing_long_bars, count_across_the_footing)
