@@ -30,6 +30,7 @@ grundo_compile_resources(${CMAKE_BINARY_DIR}/program_resources.cpp register_prog
   ${CMAKE_SOURCE_DIR}/resources/open_dialogs.rsc
   ${CMAKE_SOURCE_DIR}/resources/dynamics.rsc
   ${CMAKE_SOURCE_DIR}/resources/units.rsc
+  ${CMAKE_SOURCE_DIR}/resources/detail_windows.rsc
   ${CMAKE_SOURCE_DIR}/resources/view_menus.rsc
   ${CMAKE_SOURCE_DIR}/resources/view_plot_pages.rsc
   ${CMAKE_SOURCE_DIR}/resources/global_params.rsc

@@ -7,6 +7,7 @@
 #include "sections/design_lists/design_lists.h"
 #include "sections/shapes/shape_db_defaults_file.h"
 #include "sections/shapes/shape_dialog_state.h"
+#include "settings/detail_option_files.h"
 #include "settings/drawing_grid_settings.h"
 #include "settings/global_defaults_file.h"
 #include "settings/global_params.h"
@@ -55,6 +56,7 @@ void load_defaults(int32_t)
     set_builtin_shape_db_defaults();
     read_old_dbtyp_defaults();
     read_dbtype_defaults();
+    init_detail_option_defaults();
 }
 
 void read_saved_drawing_grids() {}

@@ -8,11 +8,6 @@ LRESULT CALLBACK animation_frame_proc(HWND window, UINT message, WPARAM wparam, 
     return DefMDIChildProc(window, message, wparam, lparam);
 }
 
-LRESULT CALLBACK detail_frame_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    return DefMDIChildProc(window, message, wparam, lparam);
-}
-
 LRESULT CALLBACK expand_frame_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     return DefMDIChildProc(window, message, wparam, lparam);
@@ -50,11 +45,6 @@ LRESULT CALLBACK moving_load_animation_proc(HWND window, UINT message, WPARAM wp
 
 // Child clients.
 LRESULT CALLBACK animation_client_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    return DefWindowProc(window, message, wparam, lparam);
-}
-
-LRESULT CALLBACK detail_client_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     return DefWindowProc(window, message, wparam, lparam);
 }

@@ -5,6 +5,7 @@
 #include "app/progress_dialogs.h"
 #include "core/product_variant.h"
 #include "platform/gdi.h"
+#include "reports/detail_window.h"
 #include "sheets/grid_window.h"
 #include "sheets/results_browser.h"
 #include "view/companion_windows.h"
