@@ -77,15 +77,6 @@ column_layout integer_column(const char* header, int32_t width, int32_t* (*integ
     c.integer = integer;
     return c;
 }
-column_layout choice_column(const char* header, int32_t width, int32_t* (*integer)(int32_t), const char* const* choices)
-{
-    column_layout c{header, width, col_kind_list, cell_field::choice};
-    c.integer = integer;
-    c.choices = choices;
-    return c;
-}
-
-const char* const pile_shapes[] = {"Round", "Square", nullptr};
 
 const column_layout strip_columns[] = {
     label_column("Label", 80, [](int32_t r) { return fnd_strips[r].label; }),
@@ -105,17 +96,6 @@ const column_layout material_columns[] = {
     number_column("G", 70, [](int32_t r) { return &mat_conc_data[r].shear_modulus; }),
     number_column("Nu", 50, [](int32_t r) { return &mat_conc_data[r].poisson; }),
     number_column("f'c", 60, [](int32_t r) { return &mat_conc_data[r].fc; }),
-};
-const column_layout pile_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_pile_defs[r].label; }),
-    choice_column("Shape", 70, [](int32_t r) { return &fnd_pile_defs[r].shape; }, pile_shapes),
-    number_column("Diameter/Side", 90, [](int32_t r) { return &fnd_pile_defs[r].diameter; }),
-    number_column("Comp. Capacity", 90, [](int32_t r) { return &fnd_pile_defs[r].comp_capacity; }),
-};
-const column_layout pile_cap_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_pilecap_defs[r].label; }),
-    integer_column("Pile", 60, [](int32_t r) { return &fnd_pilecap_defs[r].pile_def; }),
-    number_column("Cap Thickness", 90, [](int32_t r) { return &fnd_pilecap_defs[r].thickness; }),
 };
 const column_layout retaining_def_columns[] = {
     label_column("Label", 90, [](int32_t r) { return fnd_retainwall_defs[r].label; }),
@@ -147,10 +127,6 @@ const sheet_layout sheets[] = {
     sheet(30007, "Design Strips", strip_columns),
     sheet(30008, "Soil Regions", soil_region_columns),
     sheet(30011, "Materials (Concrete)", material_columns),
-    sheet(30016, "Pile Definitions", pile_columns),
-    sheet(30017, "Pile Cap Definitions - General", pile_cap_columns),
-    sheet(30018, "Pile Cap Definitions - Pedestal", pile_cap_columns),
-    sheet(30019, "Pile Cap Definitions - Reinforcing", pile_cap_columns),
     sheet(30030, "Retaining Wall Definitions - General", retaining_def_columns),
     sheet(30031, "Retaining Wall Definitions - Soil", retaining_def_columns),
     sheet(30032, "Retaining Wall Definitions - Reinforcing", retaining_def_columns),
