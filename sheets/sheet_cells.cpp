@@ -78,18 +78,6 @@ column_layout integer_column(const char* header, int32_t width, int32_t* (*integ
     return c;
 }
 
-const column_layout strip_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_strips[r].label; }),
-    number_column("Rebar Angle", 80, [](int32_t r) { return &fnd_strips[r].rebar_angle; }),
-};
-const column_layout cut_columns[] = {
-    label_column("Label", 90, [](int32_t r) { return free_design_cuts[r].label; }, design_cut_label_size - 1),
-};
-const column_layout soil_region_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_soil_regions[r].label; }),
-    number_column("Subgrade Modulus", 110, [](int32_t r) { return &fnd_soil_regions[r].subgrade_modulus; }),
-    number_column("Allowable Bearing", 110, [](int32_t r) { return &fnd_soil_regions[r].allowable_bearing; }),
-};
 const column_layout material_columns[] = {
     label_column("Label", 80, [](int32_t r) { return mat_conc_data[r].label; }),
     number_column("E", 70, [](int32_t r) { return &mat_conc_data[r].elastic_modulus; }),
@@ -123,9 +111,6 @@ constexpr sheet_layout sheet(int32_t id, const char* title, const column_layout 
 }
 
 const sheet_layout sheets[] = {
-    sheet(30006, "Design Cuts", cut_columns),
-    sheet(30007, "Design Strips", strip_columns),
-    sheet(30008, "Soil Regions", soil_region_columns),
     sheet(30011, "Materials (Concrete)", material_columns),
     sheet(30030, "Retaining Wall Definitions - General", retaining_def_columns),
     sheet(30031, "Retaining Wall Definitions - Soil", retaining_def_columns),
