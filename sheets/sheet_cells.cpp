@@ -78,13 +78,6 @@ column_layout integer_column(const char* header, int32_t width, int32_t* (*integ
     return c;
 }
 
-const column_layout material_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return mat_conc_data[r].label; }),
-    number_column("E", 70, [](int32_t r) { return &mat_conc_data[r].elastic_modulus; }),
-    number_column("G", 70, [](int32_t r) { return &mat_conc_data[r].shear_modulus; }),
-    number_column("Nu", 50, [](int32_t r) { return &mat_conc_data[r].poisson; }),
-    number_column("f'c", 60, [](int32_t r) { return &mat_conc_data[r].fc; }),
-};
 const column_layout retaining_def_columns[] = {
     label_column("Label", 90, [](int32_t r) { return fnd_retainwall_defs[r].label; }),
     number_column("Wall Thick", 80, [](int32_t r) { return &fnd_retainwall_defs[r].wall_thick; }),
@@ -111,7 +104,6 @@ constexpr sheet_layout sheet(int32_t id, const char* title, const column_layout 
 }
 
 const sheet_layout sheets[] = {
-    sheet(30011, "Materials (Concrete)", material_columns),
     sheet(30030, "Retaining Wall Definitions - General", retaining_def_columns),
     sheet(30031, "Retaining Wall Definitions - Soil", retaining_def_columns),
     sheet(30032, "Retaining Wall Definitions - Reinforcing", retaining_def_columns),
@@ -274,7 +266,7 @@ void input_grid_def(int32_t table_id, grid_def* def)
         def->col_count = s->column_count;
         for (int32_t k = 0; k < s->column_count; ++k) {
             def->col_kind[k] = s->columns[k].kind;
-            column_formats[table_id][k] = s->columns[k].header;
+            column_formats[table_id][k] = s->columns[k].header_now ? s->columns[k].header_now() : s->columns[k].header;
         }
     } else if (const sheet_layout* legacy = sheet_of(table_id)) {
         std::snprintf(def->sheet_title, sizeof def->sheet_title, "%s", legacy->title);
@@ -412,8 +404,8 @@ int32_t store_cell_value(const grid_def* def, int32_t row, int32_t column, int32
             return 1;
         int32_t repaint = 1;
         s->columns[column].commit(row, typed, &repaint);
-        // Only an accepted value changes the model.
-        if (error_id == 0) {
+        // Only an accepted value changes the model; a notice keeps the value it reports on.
+        if (error_id == 0 || error_id == notice_shear_modulus_mismatch) {
             if (s->accepted)
                 s->accepted();
             model_saved = 0;
