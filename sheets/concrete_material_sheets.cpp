@@ -16,6 +16,7 @@
 #include "sheets/sheet_columns.h"
 #include "units/unit_choices.h"
 #include "units/unit_factors.h"
+#include "units/unit_labels.h"
 
 namespace {
 
@@ -199,6 +200,16 @@ const char* fc_header()
     return "f'c[%s]";
 }
 
+// The thermal coefficient is per 10^5 degrees; the strength's help names the material strength
+// unit although its header takes the stress unit.
+const char* thermal_unit()
+{
+    static char text[40];
+    std::snprintf(text, sizeof text, "1/1E5%s", units_labels[label_slot_temperatures]);
+    return text;
+}
+const char* strength_unit() { return units_labels[label_slot_material_strengths]; }
+
 template <bool frame>
 struct material_page {
     static constexpr sheet_column columns[] = {
@@ -213,13 +224,14 @@ struct material_page {
         {"Nu", 1, no_unit, "Poisson's Ratio", number_text<&concrete_material::poisson>, store_poisson},
         {"Therm (\\1E5 %s)", 1, label_slot_temperatures, "Coefficient of Thermal Expansion",
          number_text<&concrete_material::thermal_coeff>,
-         store_not_negative<&concrete_material::thermal_coeff, false, false>},
+         store_not_negative<&concrete_material::thermal_coeff, false, false>, nullptr, no_unit, nullptr, nullptr,
+         nullptr, nullptr, thermal_unit},
         {"Density[%s]", 1, label_slot_weight_densities, "Weight Density",
          number_text<&concrete_material::weight_density>,
          store_not_negative<&concrete_material::weight_density, false, true>},
         {"f'c[%s]", 1, label_slot_stresses, "Yield Stress", number_text<&concrete_material::fc>,
          store_not_negative<&concrete_material::fc, false, false>, nullptr, no_unit, nullptr, nullptr, nullptr,
-         fc_header<frame>},
+         fc_header<frame>, strength_unit},
         {"Lambda", 1, no_unit,
          "Lightweight concrete modification factor (used for ACI 318-08/11 and CSA A23.3-04 only)",
          number_text<&concrete_material::lambda>, store_lambda},

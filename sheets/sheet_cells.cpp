@@ -499,7 +499,11 @@ void status_help_text(int32_t table_id, int32_t column, int32_t, int32_t rows)
     const sheet_column& c = s->columns[column];
     const char* help = c.help_now && c.help_now() ? c.help_now() : c.help;
     SendMessage(main_window, status_text_message, 0, reinterpret_cast<LPARAM>(help));
-    if (c.unit_text) {
+    if (c.unit_now) {
+        char unit[grid_header_stride];
+        std::snprintf(unit, sizeof unit, "\t%s", c.unit_now());
+        SendMessage(main_window, status_text_message, 1, reinterpret_cast<LPARAM>(unit));
+    } else if (c.unit_text) {
         char unit[grid_header_stride];
         std::snprintf(unit, sizeof unit, "\t%s", c.unit_text);
         SendMessage(main_window, status_text_message, 1, reinterpret_cast<LPARAM>(unit));

@@ -43,6 +43,7 @@ struct sheet_column {
     const char* (*help_now)() = nullptr;    // a help line that depends on the state; over `help`
     const char* unit_text = nullptr;        // a unit that no unit slot holds ("deg")
     const char* (*header_now)() = nullptr;  // a header pattern that depends on the state; over `header`
+    const char* (*unit_now)() = nullptr;    // the help line's unit part when it is not the header's
 };
 
 struct sheet_definition {

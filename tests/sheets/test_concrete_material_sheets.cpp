@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/error_state.h"
 #include "core/number_format.h"
@@ -16,6 +17,7 @@
 #include "tests/sheets/grid_test_fixture.h"
 #include "tests/support/program/fnd_state.h"
 #include "units/unit_factors.h"
+#include "units/unit_labels.h"
 
 namespace {
 
@@ -162,4 +164,49 @@ TEST_F(fnd_state_test, ConcreteSheetsTitlesAndHeaders)
     store_cell_value(grid_definition_of(frame_tab), 0, 9, &result, "75");
     EXPECT_EQ(mat_conc_data[0].fy_shear, 60.0);
     concrete_code = saved_code;
+}
+
+// Typed into the opened foundation material sheet, a strength reaches the material.
+TEST_F(grid_window_test, ConcreteStrengthTypedIntoTheSheet)
+{
+    build_material_model();
+    HWND grid = open(foundation);
+    ASSERT_NE(grid, nullptr);
+    for (int k = 0; k < 6; ++k)
+        press(VK_RIGHT);
+    plat_type_text("5");
+    plat_run_pending();
+    press(VK_RETURN);
+    EXPECT_EQ(mat_conc_data[0].fc, 5.0);
+    EXPECT_EQ(model_saved, 0);
+}
+
+// The status line's unit part: per 10^5 degrees for the thermal coefficient, the material
+// strength unit for the concrete strength, whose header takes the stress unit.
+TEST_F(grid_window_test, ConcreteHelpUnits)
+{
+    std::vector<std::string> parts(3);
+    static std::vector<std::string>* seen = nullptr;
+    seen = &parts;
+    WNDCLASS status_class = {};
+    status_class.lpfnWndProc = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        if (m == 1025 && wp < 3) {
+            (*seen)[wp] = reinterpret_cast<const char*>(lp);
+            return 1;
+        }
+        return DefWindowProc(w, m, wp, lp);
+    };
+    status_class.lpszClassName = "Material Status Catcher";
+    RegisterClass(&status_class);
+    HWND saved_main = main_window;
+    main_window = CreateWindowEx(0, "Material Status Catcher", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    status_help_text(foundation, 4, 0, 1);
+    EXPECT_EQ(parts[0], "Coefficient of Thermal Expansion");
+    EXPECT_EQ(parts[1], std::string("\t1/1E5") + units_labels[label_slot_temperatures]);
+    status_help_text(foundation, 6, 0, 1);
+    EXPECT_EQ(parts[1], std::string("\t") + units_labels[label_slot_material_strengths]);
+    status_help_text(foundation, 8, 0, 1);
+    EXPECT_EQ(parts[1], std::string("\t") + units_labels[label_slot_stresses]);
+    DestroyWindow(main_window);
+    main_window = saved_main;
 }

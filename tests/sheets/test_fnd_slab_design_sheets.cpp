@@ -58,6 +58,8 @@ void build_slab_design_model()
             s.vertex_z[k] = corners[k][1];
         }
     }
+    fnd_strip_designs[0] = fnd_strip_designs[1] = strip_design_result{};
+    fnd_strip_cuts[1].clear();
     design_cut kept{};
     std::snprintf(kept.label, sizeof kept.label, "KEPT");
     fnd_strip_cuts[0].assign(1, kept);
@@ -171,4 +173,27 @@ TEST_F(fnd_state_test, SoilRegionGrossIsACheckBox)
     EXPECT_EQ(check_cell_value(def, 1, 3), 1);
     free_design_cuts.clear();
     fnd_strip_cuts[0].clear();
+}
+
+// Typed into the opened strips sheet with results present, a cut count lays the strip's cuts
+// again and designs them without asking to clear the results.
+TEST_F(grid_window_test, StripCutCountTypedWithResultsPresent)
+{
+    build_slab_design_model();
+    fnd_results_available = 1;
+    HWND grid = open(strips);
+    ASSERT_NE(grid, nullptr);
+    press(VK_DOWN);
+    press(VK_RIGHT);
+    press(VK_RIGHT);
+    plat_type_text("6");
+    plat_run_pending();
+    press(VK_UP);  // Enter on the last row would ask for a new strip, which must be drawn
+    EXPECT_EQ(fnd_strips[1].cut_count, 6);
+    EXPECT_EQ(fnd_strip_designs[1].designed, 1);
+    EXPECT_EQ(fnd_results_available, 1);
+    fnd_results_available = 0;
+    free_design_cuts.clear();
+    fnd_strip_cuts[0].clear();
+    fnd_strip_cuts[1].clear();
 }
