@@ -77,46 +77,7 @@ column_layout integer_column(const char* header, int32_t width, int32_t* (*integ
     c.integer = integer;
     return c;
 }
-column_layout choice_column(const char* header, int32_t width, int32_t* (*integer)(int32_t), const char* const* choices)
-{
-    column_layout c{header, width, col_kind_list, cell_field::choice};
-    c.integer = integer;
-    c.choices = choices;
-    return c;
-}
 
-const char* const pile_shapes[] = {"Round", "Square", nullptr};
-
-const column_layout strip_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_strips[r].label; }),
-    number_column("Rebar Angle", 80, [](int32_t r) { return &fnd_strips[r].rebar_angle; }),
-};
-const column_layout cut_columns[] = {
-    label_column("Label", 90, [](int32_t r) { return free_design_cuts[r].label; }, design_cut_label_size - 1),
-};
-const column_layout soil_region_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_soil_regions[r].label; }),
-    number_column("Subgrade Modulus", 110, [](int32_t r) { return &fnd_soil_regions[r].subgrade_modulus; }),
-    number_column("Allowable Bearing", 110, [](int32_t r) { return &fnd_soil_regions[r].allowable_bearing; }),
-};
-const column_layout material_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return mat_conc_data[r].label; }),
-    number_column("E", 70, [](int32_t r) { return &mat_conc_data[r].elastic_modulus; }),
-    number_column("G", 70, [](int32_t r) { return &mat_conc_data[r].shear_modulus; }),
-    number_column("Nu", 50, [](int32_t r) { return &mat_conc_data[r].poisson; }),
-    number_column("f'c", 60, [](int32_t r) { return &mat_conc_data[r].fc; }),
-};
-const column_layout pile_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_pile_defs[r].label; }),
-    choice_column("Shape", 70, [](int32_t r) { return &fnd_pile_defs[r].shape; }, pile_shapes),
-    number_column("Diameter/Side", 90, [](int32_t r) { return &fnd_pile_defs[r].diameter; }),
-    number_column("Comp. Capacity", 90, [](int32_t r) { return &fnd_pile_defs[r].comp_capacity; }),
-};
-const column_layout pile_cap_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_pilecap_defs[r].label; }),
-    integer_column("Pile", 60, [](int32_t r) { return &fnd_pilecap_defs[r].pile_def; }),
-    number_column("Cap Thickness", 90, [](int32_t r) { return &fnd_pilecap_defs[r].thickness; }),
-};
 const column_layout retaining_def_columns[] = {
     label_column("Label", 90, [](int32_t r) { return fnd_retainwall_defs[r].label; }),
     number_column("Wall Thick", 80, [](int32_t r) { return &fnd_retainwall_defs[r].wall_thick; }),
@@ -143,14 +104,6 @@ constexpr sheet_layout sheet(int32_t id, const char* title, const column_layout 
 }
 
 const sheet_layout sheets[] = {
-    sheet(30006, "Design Cuts", cut_columns),
-    sheet(30007, "Design Strips", strip_columns),
-    sheet(30008, "Soil Regions", soil_region_columns),
-    sheet(30011, "Materials (Concrete)", material_columns),
-    sheet(30016, "Pile Definitions", pile_columns),
-    sheet(30017, "Pile Cap Definitions - General", pile_cap_columns),
-    sheet(30018, "Pile Cap Definitions - Pedestal", pile_cap_columns),
-    sheet(30019, "Pile Cap Definitions - Reinforcing", pile_cap_columns),
     sheet(30030, "Retaining Wall Definitions - General", retaining_def_columns),
     sheet(30031, "Retaining Wall Definitions - Soil", retaining_def_columns),
     sheet(30032, "Retaining Wall Definitions - Reinforcing", retaining_def_columns),
@@ -313,7 +266,7 @@ void input_grid_def(int32_t table_id, grid_def* def)
         def->col_count = s->column_count;
         for (int32_t k = 0; k < s->column_count; ++k) {
             def->col_kind[k] = s->columns[k].kind;
-            column_formats[table_id][k] = s->columns[k].header;
+            column_formats[table_id][k] = s->columns[k].header_now ? s->columns[k].header_now() : s->columns[k].header;
         }
     } else if (const sheet_layout* legacy = sheet_of(table_id)) {
         std::snprintf(def->sheet_title, sizeof def->sheet_title, "%s", legacy->title);
@@ -451,8 +404,8 @@ int32_t store_cell_value(const grid_def* def, int32_t row, int32_t column, int32
             return 1;
         int32_t repaint = 1;
         s->columns[column].commit(row, typed, &repaint);
-        // Only an accepted value changes the model.
-        if (error_id == 0) {
+        // Only an accepted value changes the model; a notice keeps the value it reports on.
+        if (error_id == 0 || error_id == notice_shear_modulus_mismatch) {
             if (s->accepted)
                 s->accepted();
             model_saved = 0;
@@ -546,7 +499,11 @@ void status_help_text(int32_t table_id, int32_t column, int32_t, int32_t rows)
     const sheet_column& c = s->columns[column];
     const char* help = c.help_now && c.help_now() ? c.help_now() : c.help;
     SendMessage(main_window, status_text_message, 0, reinterpret_cast<LPARAM>(help));
-    if (c.unit_text) {
+    if (c.unit_now) {
+        char unit[grid_header_stride];
+        std::snprintf(unit, sizeof unit, "\t%s", c.unit_now());
+        SendMessage(main_window, status_text_message, 1, reinterpret_cast<LPARAM>(unit));
+    } else if (c.unit_text) {
         char unit[grid_header_stride];
         std::snprintf(unit, sizeof unit, "\t%s", c.unit_text);
         SendMessage(main_window, status_text_message, 1, reinterpret_cast<LPARAM>(unit));

@@ -16,6 +16,8 @@ constexpr int32_t error_point_has_support = 1018;
 constexpr int32_t error_bad_direction = 1042;
 constexpr int32_t error_bad_shape = 1084;
 constexpr int32_t error_max_below_min = 2196;
+// Reported like a refusal, but the value stays stored (the material may be anisotropic).
+constexpr int32_t notice_shear_modulus_mismatch = 1164;
 
 constexpr int32_t cell_text_size = 200;
 constexpr int32_t no_unit = -1;
@@ -40,6 +42,8 @@ struct sheet_column {
     bool (*greyed)(int32_t row) = nullptr;  // the cell is drawn grey
     const char* (*help_now)() = nullptr;    // a help line that depends on the state; over `help`
     const char* unit_text = nullptr;        // a unit that no unit slot holds ("deg")
+    const char* (*header_now)() = nullptr;  // a header pattern that depends on the state; over `header`
+    const char* (*unit_now)() = nullptr;    // the help line's unit part when it is not the header's
 };
 
 struct sheet_definition {
@@ -67,6 +71,10 @@ const sheet_definition* fnd_geometry_sheet(int32_t table_id);
 const sheet_definition* fnd_load_sheet(int32_t table_id);
 const sheet_definition* fnd_support_sheet(int32_t table_id);
 const sheet_definition* fnd_footing_sheet(int32_t table_id);
+const sheet_definition* fnd_pile_sheet(int32_t table_id);
+const sheet_definition* fnd_rebar_sheet(int32_t table_id);
+const sheet_definition* fnd_slab_design_sheet(int32_t table_id);
+const sheet_definition* concrete_material_sheet(int32_t table_id);
 
 // The definition of a table id among all families, or null.
 const sheet_definition* find_sheet_definition(int32_t table_id);

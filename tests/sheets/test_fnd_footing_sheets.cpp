@@ -10,6 +10,7 @@
 #include "core/text_fields.h"
 #include "model/fnd_definitions.h"
 #include "model/material_tables.h"
+#include "results/solution_flags.h"
 #include "sheets/grid_definitions.h"
 #include "sheets/sheet_cells.h"
 #include "sheets/sheet_columns.h"
@@ -220,4 +221,26 @@ TEST_F(fnd_state_test, FootingChoices)
     ASSERT_FALSE(rules.items.empty());
     EXPECT_EQ(rules.items[0], "Default");
     EXPECT_EQ(rules.selected, 0);
+}
+
+// A check box of a footing page is an edit like a typed cell: declining to clear the results
+// leaves it as it was.
+TEST_F(grid_window_test, FootingCheckBoxAsksBeforeResultsGoStale)
+{
+    grid_test::add_footings(2);
+    HWND grid = open(geometry);
+    ASSERT_NE(grid, nullptr);
+    const POINT check = cell_point(geometry, 0, 9);
+    const clear_results_gate old = set_clear_results_gate([](int32_t) { return 0; });
+    model_saved = 1;
+    plat_click(grid, check.x, check.y);
+    plat_run_pending();
+    EXPECT_EQ(fnd_footing_defs[0].option_a, 0);
+    EXPECT_EQ(model_saved, 1);
+    set_clear_results_gate([](int32_t) { return 1; });
+    plat_click(grid, check.x, check.y);
+    plat_run_pending();
+    EXPECT_EQ(fnd_footing_defs[0].option_a, 1);
+    EXPECT_EQ(model_saved, 0);
+    set_clear_results_gate(old);
 }

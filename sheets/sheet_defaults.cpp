@@ -1,0 +1,167 @@
+#include "sheets/sheet_defaults.h"
+
+#include <cstdio>
+
+#include "core/product_variant.h"
+#include "model/fnd_definitions.h"
+#include "settings/default_file_write.h"
+#include "settings/product_setup.h"
+#include "units/unit_choices.h"
+#include "units/unit_factors.h"
+
+namespace {
+
+double factor_of(int32_t slot) { return unit_factor_or_one(slot); }
+
+void put(std::string& text, const char* format, double v)
+{
+    char field[64];
+    std::snprintf(field, sizeof field, format, v);
+    text += field;
+}
+
+void put_whole(std::string& text, int32_t v)
+{
+    char field[24];
+    std::snprintf(field, sizeof field, " %d", v);
+    text += field;
+}
+
+// A value in the current unit of `slot`, in the base unit of the file.
+void put_value(std::string& text, double v, int32_t slot)
+{
+    put(text, " %f", slot < 0 ? v : v * factor_of(slot));
+}
+
+void put_label(std::string& text, const char* label)
+{
+    char field[label_size];
+    std::snprintf(field, sizeof field, "%.*s", label_size - 1, label);
+    text += '"';
+    text += field;
+    text += '"';
+}
+
+std::string version_block()
+{
+    std::string text = "[VERSION]\n";
+    put(text, "%f", fnd_version);
+    text += ";\n[END_VERSION]\n\n";
+    return text;
+}
+
+void put_count_tag(std::string& text, const char* tag, int32_t count)
+{
+    char line[80];
+    std::snprintf(line, sizeof line, "[%s] <%d>\n", tag, count);
+    text += line;
+}
+
+int32_t write_file(const char* pattern, const std::string& text)
+{
+    char path[700];
+    std::snprintf(path, sizeof path, pattern, data_folder);
+    return replace_default_file(path, text) ? 1 : 0;
+}
+
+constexpr int32_t L = factor_slot_lengths;
+constexpr int32_t D = factor_slot_dimensions;
+constexpr int32_t P = factor_slot_area_loads;
+constexpr int32_t F = factor_slot_forces;
+constexpr int32_t K = factor_slot_trans_springs;
+constexpr int32_t none = -1;
+
+} // namespace
+
+std::string footing_defaults_text()
+{
+    std::string text = version_block();
+    put_count_tag(text, "FOOTING_DATA", fnd_footing_def_count);
+    for (int32_t r = 0; r < fnd_footing_def_count; ++r) {
+        const footing_def& f = fnd_footing_defs[r];
+        put_label(text, f.label);
+        for (double v : {f.max_length, f.min_length, f.max_width, f.min_width})
+            put_value(text, v, L);
+        put_value(text, f.max_thickness, D);
+        put_value(text, f.min_thickness, D);
+        put_value(text, f.lw_increment, L);
+        put_value(text, f.thick_increment, D);
+        for (double v : {f.ped_x, f.ped_z, f.ped_height, f.ecc_x, f.ecc_z})
+            put_value(text, v, D);
+        put_value(text, f.bl_x, L);
+        put_value(text, f.bl_z, L);
+        put_value(text, f.allowable_bearing, P);
+        put_value(text, f.overburden, P);
+        put_value(text, f.passive, F);
+        put_value(text, f.friction_coeff, none);
+        // force square, e/BL, gross, equal spacing, orient to column, the spare flag, group design
+        for (int32_t v : {f.option_a, f.use_bl, f.is_gross, f.options_b[0], f.options_b[1], f.options_b[2], f.option_d})
+            put_whole(text, v);
+        for (int32_t v : {f.design_rule, f.material, f.option_e})
+            put_whole(text, v);
+        put_value(text, f.min_steel_ratio, none);
+        put_value(text, f.max_steel_ratio, none);
+        put_whole(text, f.options_b[3]);
+        text += ";\n";
+    }
+    text += "[END_FOOTING_DATA]";
+    return text;
+}
+
+std::string pile_defaults_text()
+{
+    std::string text = version_block();
+    put_count_tag(text, "PILE_DATA", fnd_pile_def_count);
+    for (int32_t r = 0; r < fnd_pile_def_count; ++r) {
+        const pile_def& p = fnd_pile_defs[r];
+        put_label(text, p.label);
+        put_whole(text, p.shape);
+        put_value(text, p.diameter, D);
+        put_value(text, p.embed, D);
+        for (double v : {p.comp_capacity, p.ten_capacity, p.shear_capacity})
+            put_value(text, v, F);
+        // A rigid spring is written as the rigid value itself.
+        for (double v : {p.ten_stiffness, p.comp_stiffness, p.shear_stiffness})
+            put_value(text, v, v == rigid_stiffness ? none : K);
+        text += ";\n";
+    }
+    text += "[END_PILE_DATA]";
+    return text;
+}
+
+std::string pile_cap_defaults_text()
+{
+    std::string text = version_block();
+    put_count_tag(text, "PILECAP_DATA", fnd_pilecap_def_count);
+    for (int32_t r = 0; r < fnd_pilecap_def_count; ++r) {
+        const pile_cap_def& c = fnd_pilecap_defs[r];
+        put_label(text, c.label);
+        for (int32_t v : {c.pile_def, c.pile_count, c.material, c.design_rule})
+            put_whole(text, v);
+        put_value(text, c.overburden, P);
+        put_value(text, c.pile_spacing_factor, none);
+        for (double v : {c.edge_distance, c.thickness, c.ped_x, c.ped_z, c.ped_height})
+            put_value(text, v, D);
+        for (double v : {c.min_steel_ratio, c.max_steel_ratio, c.axial_reduction, c.shear_reduction})
+            put_value(text, v, none);
+        put_value(text, c.location_tolerance, D);
+        text += ";\n";
+    }
+    text += "[END_PILECAP_DATA]";
+    return text;
+}
+
+int32_t save_grid_defaults(int32_t table_id)
+{
+    if (product_variant != 3)
+        return 0;
+    switch (table_id) {
+    case 697: case 30010: case 30013: case 30015:
+        return write_file("%s_footings_fnd.def", footing_defaults_text());
+    case 30016:
+        return write_file("%s_pile_fnd.def", pile_defaults_text());
+    case 30017: case 30018: case 30019:
+        return write_file("%s_pilecap_fnd.def", pile_cap_defaults_text());
+    }
+    return 0;
+}
