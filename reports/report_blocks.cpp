@@ -161,14 +161,14 @@ double unity_check(double demand, double capacity)
     return std::fabs(demand) > small_value_threshold ? 10.0 : 0.0;
 }
 
-std::string unity_text(double value)
+std::string table_unity_text(double value)
 {
     return value > 9.999 ? std::string("9.999+") : spread_text(value);
 }
 
 void table_unity_value(HDC dc, int32_t x, int32_t y, double value)
 {
-    table_value(dc, x, y, unity_text(value).c_str(), value > 1.0 ? report_dark_red : report_dark_blue);
+    table_value(dc, x, y, table_unity_text(value).c_str(), value > 1.0 ? report_dark_red : report_dark_blue);
 }
 
 void draw_ratio_text(HDC dc, int32_t x, int32_t y, const char* text, double value, double limit, int32_t mode,

@@ -4,13 +4,10 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "reports/unity_text.h"
 
 #include <cstdint>
 #include <string>
-
-constexpr COLORREF report_black = RGB(0, 0, 0);
-constexpr COLORREF report_dark_blue = RGB(0, 0, 128);
-constexpr COLORREF report_dark_red = RGB(128, 0, 0);
 
 // The drawing state of one report call: the device context, the report's edges and top (where
 // a new printed page starts), the current y and the page number, both advanced by the blocks.
@@ -65,7 +62,7 @@ void table_value(HDC dc, int32_t x, int32_t y, const char* text, COLORREF colour
 // otherwise 10 when |demand| does and 0 when not.
 double unity_check(double demand, double capacity);
 // The text of a ratio: "9.999+" above 9.999, otherwise the spreadsheet form.
-std::string unity_text(double value);
+std::string table_unity_text(double value);
 // A unity check centred on x: dark red above 1, dark blue otherwise.
 void table_unity_value(HDC dc, int32_t x, int32_t y, double value);
 

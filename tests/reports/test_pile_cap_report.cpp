@@ -38,8 +38,8 @@ TEST(unity_checks, capacity_below_the_threshold_gives_ten_or_zero)
     } cases[] = {{3.0, 2.0, 1.5}, {5.0, 0.0, 10.0}, {5.0, 1e-9, 10.0}, {1e-9, 0.0, 0.0}, {0.0, 0.0, 0.0}, {-2.0, 0.0, 10.0}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(unity_check(c.demand, c.capacity), c.check) << c.demand << " / " << c.capacity;
-    EXPECT_EQ(unity_text(10.0), "9.999+");
-    EXPECT_EQ(unity_text(9.999), "9.999");
+    EXPECT_EQ(table_unity_text(10.0), "9.999+");
+    EXPECT_EQ(table_unity_text(9.999), "9.999");
     char text[16];
     const struct {
         int32_t code;
