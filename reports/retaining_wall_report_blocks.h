@@ -51,7 +51,7 @@ int32_t footing_long_bar_count(double length, double spacing, int32_t single_lay
 // follows; the leading "+" and every "0" right after a sign are dropped. `out` holds limit + 3.
 void combination_factor_text(int32_t row, char* out, int32_t limit);
 
-// Slots of a wall's per-combination values (the order Part 0.18 lists them in).
+// Slots of a wall's per-combination values, in the order the wall design keeps them.
 constexpr int32_t retwall_lc_overturning_moment = 0;
 constexpr int32_t retwall_lc_resisting_moment = 1;
 constexpr int32_t retwall_lc_sliding_force = 2;
