@@ -1,5 +1,8 @@
 // The foundation beam page from fixed design records: the governing unity text of the header,
 // the code-check table, the warnings, the span tables and the soil bearing block.
+#include "analysis/fnd_soil_pressure.h"
+#include "analysis/plate_element_forces.h"
+#include "files/fnd_results_file_store.h"
 #include "tests/reports/detail_page_fixture.h"
 #include "tests/reports/detail_page_golden.h"
 
@@ -160,6 +163,30 @@ TEST_F(fnd_beam_page_test, WarningsAndNoResults)
     draw();
     EXPECT_TRUE(drawn("Unable to provide min steel (As,min) per ACI requirements"));
     EXPECT_TRUE(drawn("Top Bending Check"));
+}
+
+// The block takes the beam's governing soil point of each service combination marked for
+// solution (the strength combination 2 is passed over): P2 bears 2 of an allowable 4.
+TEST_F(fnd_beam_page_test, SoilBearingComesFromTheBeamsGoverningPoints)
+{
+    fnd_combination_results& lc = fnd_results_for_combination(0);
+    lc.node_stresses[1].values[fnd_ns_soil_pressure] = 2.0;
+    lc.node_stresses[1].values[fnd_ns_allowable] = 4.0;
+    fnd_results_for_combination(1);
+    fnd_max_soil_prs_points.beams = {{1, 0}};
+    beam_soil_entry entries[2];
+    ASSERT_EQ(fnd_beam_soil_entries(0, entries, 2), 1);
+    EXPECT_EQ(entries[0].combination, 0);
+    EXPECT_EQ(entries[0].pressure, 2.0);
+    EXPECT_EQ(entries[0].allowable, 4.0);
+    EXPECT_STREQ(entries[0].point_label, fnd_points[1].label);
+    const plat_dc_record& record = draw();
+    EXPECT_NE(record.find("Soil Bearing"), nullptr);
+    EXPECT_NE(record.find("0.500"), nullptr);
+    // Before the search ran (or for a beam it did not reach) there is no block.
+    fnd_max_soil_prs_points = {};
+    EXPECT_EQ(fnd_beam_soil_entries(0, entries, 2), 0);
+    clear_fnd_results_store();
 }
 
 TEST_F(fnd_beam_page_test, ZeroLengthBeamShowsItsNotice)

@@ -58,8 +58,8 @@ struct beam_soil_bearing {
 // (the first of equal ratios); an entry without a usable ratio takes the last ratio computed
 // before it.
 beam_soil_bearing governing_soil_bearing(const beam_soil_entry* entries, int32_t count);
-// The soil results of a beam per solved service combination. The foundation solution keeps no
-// soil results per beam point yet: empty, and the block is not drawn.
+// The soil results of a beam per service combination marked for solution: the pressure and
+// allowable at the beam's governing soil point of each.
 int32_t fnd_beam_soil_entries(int32_t row, beam_soil_entry* entries, int32_t capacity);
 // Draws the "Soil Bearing" block of a governing entry.
 void draw_soil_bearing(detail_page& page, const beam_soil_bearing& bearing);

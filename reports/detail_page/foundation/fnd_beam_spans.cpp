@@ -2,13 +2,17 @@
 // bending span results, shear steel and shear span results, and the end of the results part.
 #include "reports/detail_page/foundation/fnd_beam_page.h"
 
+#include "analysis/fnd_soil_pressure.h"
+#include "analysis/plate_element_forces.h"
 #include "app/drawing_resources.h"
 #include "core/number_format.h"
 #include "core/text_fields.h"
 #include "design/bar_size_table.h"
 #include "design/conc_design_records.h"
 #include "model/design_rules.h"
+#include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
+#include "model/fnd_tables.h"
 #include "reports/detail_page/page_state.h"
 #include "reports/unity_text.h"
 #include "settings/global_params.h"
@@ -272,9 +276,28 @@ beam_soil_bearing governing_soil_bearing(const beam_soil_entry* entries, int32_t
     return result;
 }
 
-int32_t fnd_beam_soil_entries(int32_t, beam_soil_entry*, int32_t)
+int32_t fnd_beam_soil_entries(int32_t row, beam_soil_entry* entries, int32_t capacity)
 {
-    return 0;
+    const auto& points = fnd_max_soil_prs_points.beams;
+    if (row < 0 || static_cast<size_t>(row) >= points.size() || !fnd_LC_data)
+        return 0;
+    int32_t n = 0;
+    for (int32_t c = 0; c < fnd_LC_count && n < capacity; ++c) {
+        if (!fnd_LC_data[c].solve || !fnd_LC_data[c].service)
+            continue;
+        if (static_cast<size_t>(c) >= points[row].size() || static_cast<size_t>(c) >= fnd_results.combinations.size())
+            continue;
+        const int32_t point = points[row][static_cast<size_t>(c)];
+        const auto& stresses = fnd_results.combinations[static_cast<size_t>(c)].node_stresses;
+        if (point < 0 || point >= fnd_point_count || static_cast<size_t>(point) >= stresses.size())
+            continue;
+        beam_soil_entry& e = entries[n++];
+        e.combination = c;
+        e.pressure = stresses[static_cast<size_t>(point)].values[fnd_ns_soil_pressure];
+        e.allowable = stresses[static_cast<size_t>(point)].values[fnd_ns_allowable];
+        e.point_label = fnd_points[point].label;
+    }
+    return n;
 }
 
 void draw_soil_bearing(detail_page& page, const beam_soil_bearing& bearing)
