@@ -4,8 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "analysis/plate_element_forces.h"
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
+#include "files/fnd_results_file_store.h"
 #include "floor/floor_plans.h"
 #include "model/floor_tables.h"
 #include "model/fnd_tables.h"
@@ -15,6 +17,7 @@
 #include "view/drawing_grid_points.h"
 #include "view/drawing_primitives.h"
 #include "view/point_projection.h"
+#include "view/results_choice.h"
 #include "view/support_symbols.h"
 #include "view/view_colours.h"
 #include "view/view_record.h"
@@ -345,6 +348,24 @@ void draw_tick(HDC dc, int32_t x, int32_t y, COLORREF colour)
     DeleteObject(pen);
 }
 
+namespace {
+
+// A foundation point's compression spring pushes up in the view's shown combination: results
+// shown with the spring results option and a positive spring force at the point.
+bool soil_spring_active(const view_record& v, int32_t point)
+{
+    if (!fnd_results_available || !(v.display_options.auto_springs & 1) || !results_shown_for_view())
+        return false;
+    const int32_t c = v.results_combination;
+    if (c < 0 || static_cast<size_t>(c) >= fnd_results.combinations.size())
+        return false;
+    const auto& stresses = fnd_results.combinations[static_cast<size_t>(c)].node_stresses;
+    return point >= 0 && static_cast<size_t>(point) < stresses.size() &&
+           stresses[static_cast<size_t>(point)].values[fnd_ns_soil_reaction] > 0.0;
+}
+
+}  // namespace
+
 void draw_joint_supports(HDC dc, int32_t joint, int32_t x, int32_t y, double X, double Y, double Z)
 {
     if (!current_view)
@@ -417,9 +438,9 @@ void draw_joint_supports(HDC dc, int32_t joint, int32_t x, int32_t y, double X, 
         const double value = record->springs[direction - 1];
         if (code == 2 && (!fnd || direction == 2))
             draw_spring_support(dc, x, y, X, Y, Z, value, clr_spring, direction, current_view);
-        // The foundation's compression spring shows only with a positive spring result of the
-        // shown combination, which the point spring results do not give the view yet.
-        else if (code == 5 && !fnd)
+        // The foundation's vertical compression spring shows only while it carries load in the
+        // shown combination.
+        else if (code == 5 && (!fnd || (direction == 2 && soil_spring_active(v, joint))))
             draw_spring_support(dc, x, y, X, Y, Z, value, clr_compression_spring, direction, current_view);
         else if (code == 6)
             draw_spring_support(dc, x, y, X, Y, Z, value, clr_tension_spring, direction, current_view);

@@ -6,7 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/fnd_boundary_records.h"
+#include "analysis/plate_element_forces.h"
 #include "core/product_variant.h"
+#include "files/fnd_results_file.h"
+#include "files/fnd_results_file_store.h"
+#include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "settings/plot_options_file.h"
@@ -15,6 +20,7 @@
 #include "view/drawing_primitives.h"
 #include "view/joint_drawing.h"
 #include "view/view_colours.h"
+#include "view/view_orientation.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
 #include "view/view_state.h"
@@ -118,6 +124,43 @@ TEST_F(JointDrawing, FixedAndPinnedJointsOfTheFramePrograms)
     view->display_options.show_supports = 1;
     draw_joint_supports(spring.dc, 0, cx, cy, 0, 0, 0);
     EXPECT_GT(lit_in(spring, 0, 0, 199, 199), 0);
+}
+
+// A foundation point on a compression-only soil spring shows its spring only while the spring
+// pushes up in the shown combination, with results shown and the spring results option on.
+TEST_F(JointDrawing, ASoilSpringShowsWhileItCarriesLoad)
+{
+    product_variant_guard foundation(3);
+    view->display_options.show_supports = 1;
+    view->display_options.auto_springs = 1;
+    init_boundary_record(&fnd_boundary_codes[0]);
+    fnd_boundary_codes[0].joint = 1;
+    fnd_boundary_codes[0].codes[1] = boundary_compression_spring;
+    fnd_boundary_codes[0].springs[1] = 50.0;
+    fnd_boundary_record_count = 1;
+    fnd_LC_count = 1;
+    init_fnd_load_combination(&fnd_LC_data[0]);
+    fnd_LC_data[0].solve = fnd_LC_data[0].solved = 1;
+    fnd_combination_results& lc = fnd_results_for_combination(0);
+    fnd_results_available = 1;
+    reset_view_elevation(view);  // the vertical spring lies in the picture
+    auto drawn = [&] {
+        picture_canvas c(200, 200);
+        draw_joint_supports(c.dc, 0, cx, cy, 0, 0, 0);
+        return lit_in(c, 0, 0, 199, 199);
+    };
+    lc.node_stresses[0].values[fnd_ns_soil_reaction] = 2.5;
+    EXPECT_GT(drawn(), 0);
+    lc.node_stresses[0].values[fnd_ns_soil_reaction] = 0.0;  // lifted off the soil
+    EXPECT_EQ(drawn(), 0);
+    lc.node_stresses[0].values[fnd_ns_soil_reaction] = 2.5;
+    view->display_options.auto_springs = 0;
+    EXPECT_EQ(drawn(), 0);
+    view->display_options.auto_springs = 1;
+    fnd_results_available = 0;
+    EXPECT_EQ(drawn(), 0);
+    clear_fnd_results_store();
+    fnd_boundary_record_count = 0;
 }
 
 // Printing at scale 2 doubles the hatched line and the node circle.
