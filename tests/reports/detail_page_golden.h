@@ -3,6 +3,7 @@
 // .txt beside it. GRUNDO_UPDATE_GOLDENS=1 writes the files instead of comparing.
 #pragma once
 
+#include "settings/settings_fonts.h"
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -86,7 +87,8 @@ inline void expect_golden_page(const std::string& name)
     DeleteObject(bitmap);
     DeleteDC(dc);
 
-    // Paper.
+    // Paper, with the report font the program makes at start-up (the footers print in it).
+    remake_settings_font(font_print);
     plat_set_printer_folder(folder.path().c_str());
     HDC printer = CreateDC(nullptr, PLAT_PRINTER_NAME, nullptr, nullptr);
     DOCINFO info{};
