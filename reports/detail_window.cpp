@@ -38,7 +38,7 @@
 #include "view/view_windows.h"
 
 detail_target_record detail_target;
-char current_cut_label[33] = "";
+char current_cut_label[design_cut_label_size] = "";
 int32_t expand_diagram_code = 0;
 
 namespace {
@@ -317,7 +317,7 @@ void step_cut(detail_request& r, int32_t step)
         next = match < 0 || match == n - 1 ? 0 : match + 1;
     else
         next = match <= 0 ? n - 1 : match - 1;
-    std::snprintf(current_cut_label, sizeof current_cut_label, "%.32s", (*list)[next].label);
+    std::snprintf(current_cut_label, sizeof current_cut_label, "%s", (*list)[next].label);
 }
 
 void on_step(HWND frame, detail_request& r, int32_t step)
@@ -345,14 +345,14 @@ void on_cut_strip(HWND frame, detail_request& r)
         if (r.index >= 0 && r.index < fnd_strip_count) {
             for (const design_cut& cut : fnd_strip_cuts[r.index])
                 if (cut.designed) {
-                    std::snprintf(current_cut_label, sizeof current_cut_label, "%.32s", cut.label);
+                    std::snprintf(current_cut_label, sizeof current_cut_label, "%s", cut.label);
                     break;
                 }
             const fnd_strip& strip = fnd_strips[r.index];
             for (const fnd_strip_result_group& group : strip.result_groups) {
                 const std::string label = trimmed(group.label, sizeof group.label);
                 if (!label.empty()) {
-                    std::snprintf(current_cut_label, sizeof current_cut_label, "%.32s", group.label);
+                    std::snprintf(current_cut_label, sizeof current_cut_label, "%s", group.label);
                     break;
                 }
             }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "results/design_cut.h"
 
 #include <cstdint>
 
@@ -21,8 +22,8 @@ struct detail_target_record {
 };
 extern detail_target_record detail_target;
 
-// The label of the design cut shown by kinds 2 and 4 (32 characters and a terminator).
-extern char current_cut_label[33];
+// The label of the design cut shown by kinds 2 and 4, as the cut keeps it.
+extern char current_cut_label[design_cut_label_size];
 // The diagram code of the next "Detail Expand" window.
 extern int32_t expand_diagram_code;
 

@@ -29,7 +29,7 @@ protected:
         free_design_cuts.push_back(make_cut("C1"));
         request_->kind = detail_kind_free_cut;
         request_->index = -1;
-        std::snprintf(detail_cut_label, sizeof detail_cut_label, "C1");
+        std::snprintf(current_cut_label, sizeof current_cut_label, "C1");
     }
     void TearDown() override
     {
@@ -118,14 +118,14 @@ TEST_F(design_cut_page_test, NoticesFollowTheCutAndTheCode)
 
 TEST_F(design_cut_page_test, RefusalsReplaceThePage)
 {
-    std::snprintf(detail_cut_label, sizeof detail_cut_label, "C9");
+    std::snprintf(current_cut_label, sizeof current_cut_label, "C9");
     draw(0, 40, 0);
     ASSERT_EQ(record_->texts.size(), 1u);
     EXPECT_EQ(record_->texts[0].text, "Error in generating report");
     EXPECT_EQ(record_->texts[0].y, 55);
     EXPECT_EQ(height_, 500);
 
-    std::snprintf(detail_cut_label, sizeof detail_cut_label, "C1");
+    std::snprintf(current_cut_label, sizeof current_cut_label, "C1");
     cut().width = 0.0;
     draw();
     EXPECT_EQ(record_->text_list(), std::vector<std::string>{"The design cut does not have a valid geometry"});
@@ -144,7 +144,7 @@ TEST_F(design_cut_page_test, TheFirstCutOfAStripWithTheLabelIsReported)
     fnd_strip_cuts[0][1].shear_ratio = 0.222;
     request_->kind = detail_kind_strip_cut;
     request_->index = 0;
-    std::snprintf(detail_cut_label, sizeof detail_cut_label, "S1");
+    std::snprintf(current_cut_label, sizeof current_cut_label, "S1");
     draw();
     EXPECT_EQ(value_right_of("1 Way Shear Check"), "0.111 ");
     fnd_strip_cuts[0].clear();

@@ -23,7 +23,6 @@
 #include <cstring>
 #include <vector>
 
-char detail_cut_label[design_cut_label_size] = {};
 
 namespace {
 
@@ -40,7 +39,7 @@ const design_cut* find_cut(int32_t strip)
     if (!chain)
         return nullptr;
     for (const design_cut& cut : *chain)
-        if (std::strncmp(cut.label, detail_cut_label, design_cut_label_size) == 0)
+        if (std::strncmp(cut.label, current_cut_label, design_cut_label_size) == 0)
             return &cut;
     return nullptr;
 }

@@ -1,6 +1,5 @@
+// The design cut page finds its cut by the detail window's current_cut_label.
 #pragma once
 
+#include "reports/detail_window.h"
 #include "results/design_cut.h"
-
-// The label of the design cut whose page the detail window shows (set by the window).
-extern char detail_cut_label[design_cut_label_size];
