@@ -1,3 +1,4 @@
+#include "sheets/browser_detail.h"
 #include "sheets/browser_commands.h"
 
 #include <algorithm>
@@ -201,6 +202,9 @@ LRESULT browser_command(HWND window, result_grid_def& def, int32_t command)
         return 0;
     case 5020:
         show_help_topic(window, help_file_path, help_context_command, g.table_id);
+        return 0;
+    case 202:
+        open_beam_detail(g.table_id, g.first_row + g.cur_row, -1);
         return 0;
     case 206:
         if (main_window)

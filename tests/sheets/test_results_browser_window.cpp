@@ -4,6 +4,8 @@
 #include <string>
 
 #include "analysis/frame_solution_state.h"
+#include "design/retaining_wall_design.h"
+#include "model/fnd_tables.h"
 #include "app/main_frame.h"
 #include "model/frame_tables.h"
 #include "settings/global_params.h"
@@ -749,4 +751,38 @@ TEST_F(results_browser_window_test, joint_reactions_show_overstrength_only_for_a
     set_group_current_tab(498, 0);
     LC_data = saved_combinations;
     LC_count = saved_count;
+}
+
+// The popup's Detail Report opens the detail window of the current row's item: here the second
+// retaining wall, titled by its label.
+TEST_F(results_browser_window_test, detail_report_opens_the_detail_window_of_the_current_row)
+{
+    solve(2, 1);
+    fnd_retaining_wall_count = 2;
+    for (int32_t k = 0; k < 2; ++k) {
+        fnd_retainingwall_values[k] = {};
+        std::snprintf(fnd_retainingwall_values[k].label, sizeof fnd_retainingwall_values[k].label, "RW%d", k + 1);
+        fnd_retainingwall_values[k].definition = -1;
+    }
+    fnd_retwall_results.resize(2);
+    HWND browser = open_result(30161);
+    ASSERT_NE(browser, nullptr);
+    press(VK_DOWN);
+    SendMessage(browser, WM_COMMAND, 202, 0);
+    plat_run_pending();
+    HWND detail = nullptr;
+    for (HWND child = GetWindow(mdi_client_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[64] = "";
+        GetClassName(child, name, sizeof name);
+        if (std::string(name) == "Beam Detail")
+            detail = child;
+    }
+    ASSERT_NE(detail, nullptr) << "no detail window opened";
+    char title[120] = "";
+    GetWindowText(detail, title, sizeof title);
+    EXPECT_EQ(std::string(title), "Detail Report for Retaining Wall RW2");
+    SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(detail), 0);
+    plat_run_pending();
+    fnd_retwall_results.clear();
+    fnd_retaining_wall_count = 0;
 }
