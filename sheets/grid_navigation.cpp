@@ -1,5 +1,7 @@
 #include "sheets/grid_navigation.h"
 
+#include "sheets/sheet_defaults.h"
+
 #include <algorithm>
 
 #include "app/error_dialog.h"
@@ -14,6 +16,7 @@
 #include "sheets/cell_edit.h"
 #include "sheets/grid_window.h"
 #include "sheets/row_insert.h"
+#include "sheets/sheet_defaults.h"
 #include "sheets/sheet_cells.h"
 #include "sheets/sheet_rows.h"
 #include "sheets/spreadsheet_open.h"
@@ -822,6 +825,11 @@ bool grid_navigation_command(HWND window, grid_def& def, int32_t id)
     case cmd_repeat_line:
         if (!rows_come_from_elsewhere(def.table_id) && confirm_clear_results(0))
             grid_insert_line(window, def, true, true);
+        return true;
+    case cmd_save_defaults:
+        // The typed text of an open editor belongs to the rows being saved.
+        SendMessage(window, grid_commit_message, 0, 0);
+        save_grid_defaults(def.table_id);
         return true;
     default:
         return false;

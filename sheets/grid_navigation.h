@@ -34,3 +34,4 @@ constexpr int32_t cmd_repeat_line = 5002;
 constexpr int32_t cmd_select_all = 5009;
 constexpr int32_t cmd_unmark_lines = 5014;
 constexpr int32_t cmd_mark_all_lines = 5021;
+constexpr int32_t cmd_save_defaults = 5022;

@@ -1,7 +1,13 @@
 // The pile definition sheet and the pile cap pages of the foundation program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,7 +17,9 @@
 #include "model/fnd_definitions.h"
 #include "model/material_tables.h"
 #include "platform/testing_answers.h"
+#include "settings/product_setup.h"
 #include "sheets/grid_definitions.h"
+#include "sheets/grid_navigation.h"
 #include "sheets/sheet_cells.h"
 #include "sheets/sheet_columns.h"
 #include "tests/sheets/grid_test_fixture.h"
@@ -210,4 +218,31 @@ TEST_F(grid_window_test, PileDiameterTypedIntoTheSheet)
     press(VK_RETURN);
     EXPECT_EQ(fnd_pile_defs[0].diameter, 18.0);
     EXPECT_EQ(model_saved, 0);
+}
+
+// Save As Defaults on the sheet first stores what is still in the cell editor, then writes the
+// sheet's rows as the table's default file.
+TEST_F(grid_window_test, SaveAsDefaultsStoresTheOpenEditorFirst)
+{
+    build_pile_model();
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("pile_defaults_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    char saved_folder[sizeof data_folder];
+    std::memcpy(saved_folder, data_folder, sizeof data_folder);
+    std::snprintf(data_folder, sizeof data_folder, "%s/", folder.string().c_str());
+    HWND grid = open(piles);
+    ASSERT_NE(grid, nullptr);
+    press(VK_RIGHT);
+    press(VK_RIGHT);
+    plat_type_text("18");
+    plat_run_pending();
+    SendMessage(grid, WM_COMMAND, cmd_save_defaults, 0);
+    EXPECT_EQ(fnd_pile_defs[0].diameter, 18.0);
+    std::ifstream in(folder / "_pile_fnd.def");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("[PILE_DATA] <2>"), std::string::npos) << text;
+    std::memcpy(data_folder, saved_folder, sizeof data_folder);
+    std::filesystem::remove_all(folder);
 }
