@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/punching_records.h"
 #include "design/element_plan.h"
 #include "analysis/fnd_plan_outlines.h"
 #include "core/error_state.h"
@@ -158,8 +159,8 @@ int32_t first_cap_definition() { return fnd_footing_def_count + fnd_pile_def_cou
 bool cap_corner_points(int32_t row, double* xs, double* zs)
 {
     const fnd_point_support& s = fnd_point_supports[row];
-    const int32_t def = s.definition - first_cap_definition();
-    if (!fnd_pilecap_defs || def < 0 || def >= fnd_pilecap_def_count)
+    const int32_t def = pile_cap_definition_row(s);
+    if (def < 0)
         return false;
     double cx[pile_cap_corner_capacity], cz[pile_cap_corner_capacity];
     int32_t corners = 0;

@@ -135,6 +135,24 @@ double pedestal_shear_strain(double V, double M, double N, double dv, double As)
     return As > 0.0 ? std::min(numerator / (2.0 * 29000.0 * As), 0.003) : 0.003;
 }
 
+namespace {
+
+// What the CSA strains of a pedestal's shear need of its section, sides a and b: the shear
+// depth across each side and the tension half of the bars (section units).
+struct strain_section {
+    double dv_a, dv_b, As;
+};
+
+strain_section pedestal_strain_section(const design_rule_record& rule, double a, double b, double steel_area,
+                                       double dim)
+{
+    const double cover = std::min(rule.rebar_value_c * dim, std::min(a, b) / 4);
+    const double inset = pedestal_bar_diameter(rule.rebar_ints[6]) + cover + pedestal_bar_diameter(rule.rebar_ints[5]) / 2;
+    return {pedestal_shear_depth(a - inset, a), pedestal_shear_depth(b - inset, b), steel_area * dim * dim / 2};
+}
+
+}  // namespace
+
 double dowel_compression_length(int32_t code, double fy, double fc, double db, double lambda, double other)
 {
     const double root = std::sqrt(std::max(1000.0 * fc, 0.0));
@@ -274,10 +292,8 @@ void design_pedestals()
                         r.envelope);
             // CSA: the longitudinal strains for shear, from the tension half of the bars.
             if (code == 6 || code == 14) {
-                const double cover = std::min(rule.rebar_value_c * dim, std::min(D, W) / 4);
-                const double inset = pedestal_bar_diameter(rule.rebar_ints[6]) + cover + pedestal_bar_diameter(rule.rebar_ints[5]) / 2;
-                const double dv_D = pedestal_shear_depth(D - inset, D), dv_W = pedestal_shear_depth(W - inset, W);
-                const double As = r.envelope.steel_area * dim * dim / 2;
+                const strain_section section = pedestal_strain_section(rule, D, W, r.envelope.steel_area, dim);
+                const double dv_D = section.dv_a, dv_W = section.dv_b, As = section.As;
                 double strain_x = 0.0, strain_z = 0.0;
                 for (int32_t k = 0; k < fnd_LC_count && k < footing_combination_capacity; ++k) {
                     if (!fnd_LC_data[k].solve || fnd_LC_data[k].service == 1)
@@ -312,7 +328,6 @@ void pile_cap_design_check()
     const double dim = unit_factor_or_one(factor_slot_dimensions);
     const double force = unit_factor_or_one(factor_slot_forces), moment = unit_factor_or_one(factor_slot_moments);
     const int32_t code = global_params.fnd_concrete_code;
-    const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
     auto work = std::make_unique<footing_solution>();
     init_footing_result(work.get());
     for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
@@ -322,8 +337,8 @@ void pile_cap_design_check()
             break;
         }
         const fnd_point_support& s = fnd_point_supports[rows[k]];
-        const int32_t def = s.definition - first_cap;
-        if (!fnd_pilecap_defs || def < 0 || def >= fnd_pilecap_def_count)
+        const int32_t def = pile_cap_definition_row(s);
+        if (def < 0)
             continue;
         const pile_cap_def& cd = fnd_pilecap_defs[def];
         const double hp = cd.ped_height * dim, bx = cd.ped_x * dim, bz = cd.ped_z * dim;
@@ -394,10 +409,8 @@ void pile_cap_design_check()
         // CSA: the longitudinal strains for shear, from the tension half of the bars; at the top
         // without and at the base with the shears' lever over the pedestal height.
         if (code == 6 || code == 14) {
-            const double cover = std::min(rule.rebar_value_c * dim, std::min(bx, bz) / 4);
-            const double inset = pedestal_bar_diameter(rule.rebar_ints[6]) + cover + pedestal_bar_diameter(rule.rebar_ints[5]) / 2;
-            const double dv_x = pedestal_shear_depth(bx - inset, bx), dv_z = pedestal_shear_depth(bz - inset, bz);
-            const double As = cap.pedestal.steel_area * dim * dim / 2;
+            const strain_section section = pedestal_strain_section(rule, bx, bz, cap.pedestal.steel_area, dim);
+            const double dv_x = section.dv_a, dv_z = section.dv_b, As = section.As;
             double strain_x = 0.0, strain_z = 0.0;
             for (int32_t c = 0; c < fnd_LC_count && c < footing_combination_capacity; ++c) {
                 if (!fnd_LC_data[c].solve || fnd_LC_data[c].service == 1)

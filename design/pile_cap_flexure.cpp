@@ -176,9 +176,9 @@ namespace {
 void design_cap(size_t k, int32_t support_row)
 {
     const fnd_point_support& s = fnd_point_supports[support_row];
-    const int32_t def = s.definition - (fnd_footing_def_count + fnd_pile_def_count);
+    const int32_t def = pile_cap_definition_row(s);
     pile_cap_record& cap = pile_cap_results[k];
-    if (!fnd_pilecap_defs || def < 0 || def >= fnd_pilecap_def_count || s.point < 1 || s.point > fnd_point_count)
+    if (def < 0 || s.point < 1 || s.point > fnd_point_count)
         return;
     const pile_cap_def& cd = fnd_pilecap_defs[def];
     const double dim = unit_factor_or_one(factor_slot_dimensions), force = unit_factor_or_one(factor_slot_forces);

@@ -175,11 +175,10 @@ namespace {
 void cap_group_punching()
 {
     const std::vector<int32_t> rows = pile_cap_support_rows();
-    const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
     for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
         const fnd_point_support& s = fnd_point_supports[rows[k]];
-        const int32_t def = s.definition - first_cap;
-        if (!fnd_pilecap_defs || def < 0 || def >= fnd_pilecap_def_count)
+        const int32_t def = pile_cap_definition_row(s);
+        if (def < 0)
             continue;
         pile_cap_record& cap = pile_cap_results[k];
         double pile_x[pile_work_size], pile_z[pile_work_size];
@@ -327,14 +326,13 @@ void pile_group_inertia(int32_t support, double Fy, double Mx, double Mz, const 
 void pile_cap_min_depth()
 {
     const std::vector<int32_t> rows = pile_cap_support_rows();
-    const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
     const double lf = length_unit_factor, force = unit_factor_or_one(factor_slot_forces), moment = unit_factor_or_one(factor_slot_moments);
     for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
         pile_cap_record& cap = pile_cap_results[k];
         const fnd_point_support& s = fnd_point_supports[rows[k]];
-        const int32_t def = s.definition - first_cap;
+        const int32_t def = pile_cap_definition_row(s);
         cap.point = s.point;
-        if (!fnd_pilecap_defs || def < 0 || def >= fnd_pilecap_def_count || s.point < 1 || s.point > fnd_point_count)
+        if (def < 0 || s.point < 1 || s.point > fnd_point_count)
             continue;
         const pile_cap_def& cd = fnd_pilecap_defs[def];
         double cap_x[pile_work_size], cap_z[pile_work_size], pile_x[pile_work_size], pile_z[pile_work_size];
@@ -456,11 +454,10 @@ double plan_polygon_area(const double* x, const double* z, int32_t n)
 void pile_cap_depths(int32_t type)
 {
     const std::vector<int32_t> rows = pile_cap_support_rows();
-    const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
     const double dim = unit_factor_or_one(factor_slot_dimensions);
     for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
-        const int32_t def = fnd_point_supports[rows[k]].definition - first_cap;
-        if (!fnd_pilecap_defs || def < 0 || def >= fnd_pilecap_def_count)
+        const int32_t def = pile_cap_definition_row(fnd_point_supports[rows[k]]);
+        if (def < 0)
             continue;
         const pile_cap_def& cd = fnd_pilecap_defs[def];
         pile_cap_record& cap = pile_cap_results[k];
@@ -486,15 +483,14 @@ void pile_cap_pedestal_punching()
 {
     pile_cap_depths(3);
     const std::vector<int32_t> rows = pile_cap_support_rows();
-    const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
     const double dim = unit_factor_or_one(factor_slot_dimensions), force = unit_factor_or_one(factor_slot_forces);
     const double moment = unit_factor_or_one(factor_slot_moments), pressure = unit_factor_or_one(factor_slot_area_loads);
     const double lf = length_unit_factor;
     for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
         const fnd_point_support& s = fnd_point_supports[rows[k]];
-        const int32_t def = s.definition - first_cap;
+        const int32_t def = pile_cap_definition_row(s);
         pile_cap_record& cap = pile_cap_results[k];
-        if (!fnd_pilecap_defs || def < 0 || def >= fnd_pilecap_def_count || s.point < 1 || s.point > fnd_point_count)
+        if (def < 0 || s.point < 1 || s.point > fnd_point_count)
             continue;
         const pile_cap_def& cd = fnd_pilecap_defs[def];
         double cap_x[pile_work_size], cap_z[pile_work_size], pile_x[pile_work_size], pile_z[pile_work_size];
@@ -598,12 +594,11 @@ void pile_cap_pile_punching()
     punching_perimeters(punching_owner_cap_pile);
     perimeter_dimensions(punching_owner_cap_pile);
     const std::vector<int32_t> rows = pile_cap_support_rows();
-    const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
     const double dim = unit_factor_or_one(factor_slot_dimensions), force = unit_factor_or_one(factor_slot_forces);
     for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
-        const int32_t def = fnd_point_supports[rows[k]].definition - first_cap;
+        const int32_t def = pile_cap_definition_row(fnd_point_supports[rows[k]]);
         pile_cap_record& cap = pile_cap_results[k];
-        if (!fnd_pilecap_defs || def < 0 || def >= fnd_pilecap_def_count || cap.pile_count > pile_cap_max_piles)
+        if (def < 0 || cap.pile_count > pile_cap_max_piles)
             continue;
         const pile_cap_def& cd = fnd_pilecap_defs[def];
         const pile_def* p = fnd_pile_defs && cd.pile_def >= 0 && cd.pile_def < fnd_pile_def_count ? &fnd_pile_defs[cd.pile_def] : nullptr;

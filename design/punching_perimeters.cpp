@@ -279,11 +279,10 @@ void classify_in_slabs(int32_t point, double D, double W, double theta, punching
 template <class Visit> void for_each_cap_pile(Visit visit)
 {
     const std::vector<int32_t> rows = pile_cap_support_rows();
-    const int32_t first_cap = fnd_footing_def_count + fnd_pile_def_count;
     for (size_t k = 0; k < rows.size() && k < pile_cap_results.size(); ++k) {
         const fnd_point_support& s = fnd_point_supports[rows[k]];
-        const int32_t def = s.definition - first_cap;
-        if (!fnd_pilecap_defs || def < 0 || def >= fnd_pilecap_def_count)
+        const int32_t def = pile_cap_definition_row(s);
+        if (def < 0)
             continue;
         double cap_x[pile_work_size], cap_z[pile_work_size], pile_x[pile_work_size], pile_z[pile_work_size];
         int32_t corners = 0, piles = 0;
@@ -309,6 +308,12 @@ std::vector<int32_t> pile_support_rows()
         if (fnd_point_supports[r].definition >= first && fnd_point_supports[r].definition < last)
             rows.push_back(r);
     return rows;
+}
+
+int32_t pile_cap_definition_row(const fnd_point_support& support)
+{
+    const int32_t def = support.definition - (fnd_footing_def_count + fnd_pile_def_count);
+    return fnd_pilecap_defs && def >= 0 && def < fnd_pilecap_def_count ? def : -1;
 }
 
 std::vector<int32_t> pile_cap_support_rows()

@@ -2,6 +2,8 @@
 // with their piles. Each solution builds them anew, one per owner in table order.
 #pragma once
 
+struct fnd_point_support;
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -148,3 +150,5 @@ extern std::vector<pile_cap_record> pile_cap_results;
 // The point-support rows that carry a pile, or a pile cap, in table order (0-based rows).
 std::vector<int32_t> pile_support_rows();
 std::vector<int32_t> pile_cap_support_rows();
+// The row in fnd_pilecap_defs of the pile cap a support carries, -1 when it carries none.
+int32_t pile_cap_definition_row(const fnd_point_support& support);
