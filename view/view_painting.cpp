@@ -32,20 +32,6 @@ constexpr COLORREF unselected_colour = 0xA0A0A0;
 
 bool selected(const uint8_t* flags, int32_t i) { return !flags || (flags[i] & 3) == item_selected; }
 
-void draw_segment(HDC dc, const double a[3], const double b[3], COLORREF colour, int32_t width)
-{
-    double p[3] = {a[0], a[1], a[2]}, q[3] = {b[0], b[1], b[2]};
-    if (!clip_segment_to_near_plane(*current_view, p, q))
-        return;
-    double x1, y1, x2, y2, depth;
-    view_picture_pixel(*current_view, p[0], p[1], p[2], &x1, &y1, &depth);
-    view_picture_pixel(*current_view, q[0], q[1], q[2], &x2, &y2, &depth);
-    int32_t ends[4], hidden = 0;
-    clip_view_segment(x1, y1, x2, y2, &ends[0], &ends[1], &ends[2], &ends[3], &hidden);
-    if (!hidden)
-        draw_view_line(dc, ends[0], ends[1], ends[2], ends[3], colour, width);
-}
-
 void fnd_point_position(int32_t i, double p[3])
 {
     p[0] = fnd_points[i].x;
@@ -85,7 +71,7 @@ void draw_member_layer(HDC dc, int32_t member)
                 continue;
             fnd_point_position(beam.start_point - 1, a);
             fnd_point_position(beam.end_point - 1, b);
-            draw_segment(dc, a, b, selected(v.member_selection, i) ? beam_colour : unselected_colour, 2);
+            draw_model_segment(dc, a, b, selected(v.member_selection, i) ? beam_colour : unselected_colour, 2);
         }
         return;
     }
@@ -99,8 +85,22 @@ void draw_member_layer(HDC dc, int32_t member)
         const joint_record& e = joint_data[m.j_joint - 1];
         a[0] = s.x, a[1] = s.y, a[2] = s.z;
         b[0] = e.x, b[1] = e.y, b[2] = e.z;
-        draw_segment(dc, a, b, selected(v.member_selection, i) ? beam_colour : unselected_colour, 2);
+        draw_model_segment(dc, a, b, selected(v.member_selection, i) ? beam_colour : unselected_colour, 2);
     }
+}
+
+void draw_model_segment(HDC dc, const double a[3], const double b[3], COLORREF colour, int32_t width)
+{
+    double p[3] = {a[0], a[1], a[2]}, q[3] = {b[0], b[1], b[2]};
+    if (!clip_segment_to_near_plane(*current_view, p, q))
+        return;
+    double x1, y1, x2, y2, depth;
+    view_picture_pixel(*current_view, p[0], p[1], p[2], &x1, &y1, &depth);
+    view_picture_pixel(*current_view, q[0], q[1], q[2], &x2, &y2, &depth);
+    int32_t ends[4], hidden = 0;
+    clip_view_segment(x1, y1, x2, y2, &ends[0], &ends[1], &ends[2], &ends[3], &hidden);
+    if (!hidden)
+        draw_view_line(dc, ends[0], ends[1], ends[2], ends[3], colour, width);
 }
 
 void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t right, int32_t bottom)

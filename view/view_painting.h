@@ -18,3 +18,7 @@ void draw_global_axes(HDC dc, int32_t x, int32_t y, int32_t size);
 
 // The members (foundation beams) as lines; -1 all, else one row.
 void draw_member_layer(HDC dc, int32_t member);
+
+// A model segment as a line of the given colour and width, cut at the near plane and clipped to
+// the drawing area.
+void draw_model_segment(HDC dc, const double a[3], const double b[3], COLORREF colour, int32_t width);
