@@ -16,11 +16,13 @@
 #include "core/warning_log.h"
 #include "connections/connection_exchange.h"
 #include "design/concrete_code.h"
+#include "floor/current_floor.h"
 #include "floor/floor_plans.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
+#include "reports/detail_window.h"
 #include "sheets/results_browser.h"
 #include "view/grid_refresh.h"
 #include "view/view_windows.h"
@@ -271,7 +273,14 @@ void on_member_detail_command(HWND frame)
                          MB_OK | MB_ICONINFORMATION);
         return;
     }
-    run_member_detail_report(frame);
+    if (run_member_detail_report(frame) != 1)
+        return;
+    detail_target.index = detail_report_member;
+    detail_target.member_kind = 0;
+    detail_target.fnd_kind = 0;
+    detail_target.floor = current_floor;
+    detail_target.preferred_lc = -1;
+    open_detail_window();
 }
 
 void on_solve_again_command()

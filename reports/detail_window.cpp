@@ -22,6 +22,7 @@
 #include "platform/common_dialogs.h"
 #include "reports/detail_report_page.h"
 #include "reports/detail_request.h"
+#include "reports/detail_window_programs.h"
 #include "reports/page_frame.h"
 #include "reports/print_driver.h"
 #include "results/design_cut_list.h"
@@ -42,6 +43,9 @@ char current_cut_label[design_cut_label_size] = "";
 int32_t expand_diagram_code = 0;
 
 namespace {
+
+constexpr int32_t floor_variant = 0;
+constexpr int32_t fnd_variant = 3;
 
 constexpr const char* frame_class = "Beam Detail";
 constexpr const char* client_class = "Beam Detail Client";
@@ -245,24 +249,18 @@ void fill_selector(HWND frame, const detail_request& r)
     if (!selector)
         return;
     SendMessage(selector, CB_RESETCONTENT, 0, 0);
-    int32_t chosen = 0, n = 0;
-    for (int32_t j = 0; j < fnd_LC_count; ++j) {
-        if (!fnd_LC_data[j].solved)
-            continue;
-        char item[128];
-        std::snprintf(item, sizeof item, "LC %-d: %s", j + 1,
-                      trimmed(fnd_LC_data[j].label, sizeof fnd_LC_data[j].label).c_str());
-        SendMessage(selector, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
-        if (j == r.lc)
-            chosen = n;
-        ++n;
-    }
+    std::vector<std::string> items;
+    int32_t chosen = 0;
+    detail_selector_items(r, &items, &chosen);
+    for (const std::string& item : items)
+        SendMessage(selector, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessage(selector, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
 }
 
 void create_controls(HWND frame, const detail_request& r)
 {
-    const bool selector = r.kind == detail_kind_retaining_wall;
+    const bool fnd = product_variant == fnd_variant;
+    const bool selector = !fnd || r.kind == detail_kind_retaining_wall;
     if (selector) {
         HWND box = CreateWindowEx(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 6, 4, 160,
                                   300, frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(detail_selector_id)),
@@ -271,11 +269,17 @@ void create_controls(HWND frame, const detail_request& r)
             SendMessage(box, WM_SETFONT, reinterpret_cast<WPARAM>(report_value_font), FALSE);
         fill_selector(frame, r);
     }
-    const int32_t x = selector ? 170 : 6;
+    const bool floor = product_variant == floor_variant;
+    if (floor)
+        add_button(frame, "LC / Cat", detail_lc_category_id, 170, 60);
+    const int32_t x = floor ? 240 : (selector ? 170 : 6);
     add_button(frame, "<<", detail_previous_id, x, 30);
     add_button(frame, ">>", detail_next_id, x + 30, 30);
     int32_t shift = 0;
-    switch (r.kind) {
+    if (!fnd)
+        add_button(frame, "Options", floor ? detail_floor_options_id : detail_frame_options_id, x + 70, 60);
+    else
+        switch (r.kind) {
     case detail_kind_fnd_beam:
     case detail_kind_fnd_beam_alt: add_button(frame, "Options", detail_fnd_beam_options_id, x + 70, 60); break;
     case detail_kind_pile_cap: add_button(frame, "Options", detail_pile_cap_options_id, x + 70, 60); break;
@@ -320,8 +324,26 @@ void step_cut(detail_request& r, int32_t step)
     std::snprintf(current_cut_label, sizeof current_cut_label, "%s", (*list)[next].label);
 }
 
+void on_program_step(HWND frame, detail_request& r, int32_t step)
+{
+    const int32_t next = step_program_element(r, r.index, step);
+    if (next < 0)
+        return;
+    const bool envelope = detail_shows_envelope(r);
+    r.index = next;
+    // Frame members rebuild the selector as at creation; floor columns only when the new one
+    // differs from the old in being of concrete.
+    if (product_variant != floor_variant || envelope != detail_shows_envelope(r))
+        fill_selector(frame, r);
+    rerender(frame, r);
+}
+
 void on_step(HWND frame, detail_request& r, int32_t step)
 {
+    if (product_variant != fnd_variant) {
+        on_program_step(frame, r, step);
+        return;
+    }
     if (r.kind == detail_kind_free_cut || r.kind == detail_kind_strip_cut) {
         step_cut(r, step);
         rerender(frame, r);
@@ -513,6 +535,8 @@ void copy_image(HWND frame, const detail_request& r)
 
 int32_t help_topic(int32_t kind)
 {
+    if (product_variant != fnd_variant)
+        return 104;
     switch (kind) {
     case detail_kind_fnd_beam:
     case detail_kind_fnd_beam_alt: return 30234;
@@ -528,7 +552,8 @@ void on_options(HWND frame, detail_request& r, int32_t command)
 {
     if (!options_dialog || options_dialog(frame, command, r) != IDOK)
         return;
-    if (command == detail_fnd_beam_options_id) {
+    if (command == detail_fnd_beam_options_id || command == detail_floor_options_id ||
+        command == detail_frame_options_id) {
         rerender(frame, r);
         return;
     }
@@ -555,6 +580,28 @@ void show_context_menu(HWND frame, LPARAM lparam)
     DestroyMenu(menu);
 }
 
+void on_selector_change(HWND frame, detail_request& r)
+{
+    const int32_t item = static_cast<int32_t>(SendDlgItemMessage(frame, detail_selector_id, CB_GETCURSEL, 0, 0));
+    if (product_variant == fnd_variant) {
+        if (r.kind != detail_kind_retaining_wall)
+            return;
+        const int32_t row = solved_combination(item);
+        if (row >= 0)
+            r.lc = row;
+    } else if (detail_shows_envelope(r)) {
+        return;  // the envelope has no choice
+    } else if (product_variant == floor_variant) {
+        (r.by_combination ? r.lc : r.category) = std::max(item, 0);
+        set_floor_category_factors(r);
+    } else {
+        const int32_t row = frame_combination_with_results(item);
+        if (row >= 0)
+            r.lc = row;
+    }
+    rerender(frame, r);
+}
+
 LRESULT on_command(HWND frame, detail_request& r, WPARAM wparam)
 {
     const int32_t id = LOWORD(wparam);
@@ -568,14 +615,19 @@ LRESULT on_command(HWND frame, detail_request& r, WPARAM wparam)
     case detail_page_setup_id: page_setup(frame); break;
     case detail_help_id: show_help_topic(frame, help_file_path, 15, help_topic(r.kind)); break;
     case detail_selector_id:
-        if (HIWORD(wparam) == CBN_SELCHANGE && r.kind == detail_kind_retaining_wall) {
-            const LRESULT item = SendDlgItemMessage(frame, detail_selector_id, CB_GETCURSEL, 0, 0);
-            const int32_t row = solved_combination(static_cast<int32_t>(item));
-            if (row >= 0)
-                r.lc = row;
+        if (HIWORD(wparam) == CBN_SELCHANGE)
+            on_selector_change(frame, r);
+        break;
+    case detail_lc_category_id:
+        if (HIWORD(wparam) == BN_CLICKED && product_variant == floor_variant && !detail_shows_envelope(r)) {
+            r.by_combination = !r.by_combination;
+            fill_selector(frame, r);
+            set_floor_category_factors(r);
             rerender(frame, r);
         }
         break;
+    case detail_floor_options_id:
+    case detail_frame_options_id:
     case detail_fnd_beam_options_id:
     case detail_pile_cap_options_id:
     case detail_retaining_wall_options_id: on_options(frame, r, id); break;
@@ -593,18 +645,22 @@ LRESULT on_frame_create(HWND frame)
     SetWindowLongPtr(frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(r));
     current_detail = r;
     r->index = detail_target.index;
-    r->kind = product_variant == 3 ? detail_target.fnd_kind : detail_target.member_kind;
+    r->kind = product_variant == fnd_variant ? detail_target.fnd_kind : detail_target.member_kind;
     r->floor = detail_target.floor;
-    if (product_variant == 3) {
+    if (product_variant == fnd_variant) {
         if (r->kind == detail_kind_fnd_beam || r->kind == detail_kind_fnd_beam_alt || tall_kind(r->kind))
             r->fnd_report_options = detail_option_defaults.fnd_report_options;
         if (r->kind == detail_kind_retaining_wall) {
             const int32_t p = detail_target.preferred_lc;
             r->lc = p >= 0 && p < fnd_LC_count && fnd_LC_data[p].solved ? p : std::max(solved_combination(0), 0);
         }
-    } else {
+    } else if (product_variant == floor_variant) {
+        r->by_combination = r->category = r->lc = 0;
+        set_floor_category_factors(*r);
         r->kz_detail_options = detail_option_defaults.kz_detail_options;
+    } else {
         r->tlr_detail_options = detail_option_defaults.tlr_detail_options;
+        r->lc = frame_detail_start_combination(detail_target.preferred_lc);
     }
     set_title(frame, *r);
     create_client(frame);
@@ -753,22 +809,14 @@ void on_client_paint(HWND client, const detail_request& r)
     EndPaint(client, &ps);
 }
 
-int32_t diagram_code(int32_t column, int32_t row)
-{
-    static const int32_t codes[4][3] = {{0, 0, 0}, {3, 4, 5}, {6, 7, 8}, {0, 0, 0}};
-    if (column < 1 || column > 3 || row < 1 || row > 4)
-        return 0;
-    return codes[row - 1][column - 1];
-}
-
 void on_client_click(HWND client, detail_request& r, int32_t x, int32_t y)
 {
     SetFocus(client);
-    if (product_variant != 3 || !r.fnd_report_options.fnd_detail_options.diagrams)
+    if (!detail_click_opens_diagrams(r))
         return;
     int32_t column = 0, row = 0;
     detail_diagram_cell(r, x - r.scroll_x, y - r.scroll_y, &column, &row);
-    const int32_t code = diagram_code(column, row);
+    const int32_t code = detail_expand_code(r, column, row);
     WNDCLASS existing{};
     if (code <= 0 || !GetClassInfo(GetModuleHandle(nullptr), expand_class, &existing))
         return;
@@ -834,7 +882,7 @@ LRESULT CALLBACK client_proc(HWND client, UINT message, WPARAM wparam, LPARAM lp
             int32_t column = 0, row = 0;
             detail_diagram_cell(*r, static_cast<int16_t>(LOWORD(lparam)) - r->scroll_x,
                                 static_cast<int16_t>(HIWORD(lparam)) - r->scroll_y, &column, &row);
-            const bool hand = column > 0 && row > 0 && !(column == 1 && row == (product_variant == 0 ? 2 : 1));
+            const bool hand = column > 0 && row > 0 && !(column == 1 && row == (product_variant == floor_variant ? 2 : 1));
             SetCursor(hand ? LoadCursor(GetModuleHandle(nullptr), "HANDCURSOR") : LoadCursor(nullptr, IDC_ARROW));
         }
         return 0;
@@ -950,6 +998,10 @@ int32_t step_detail_element(int32_t kind, int32_t from, int32_t step)
 
 void detail_window_title(const detail_request& r, char* title, size_t size)
 {
+    if (product_variant != fnd_variant) {
+        std::snprintf(title, size, "%s", program_detail_title(r).c_str());
+        return;
+    }
     std::string label;
     const char* format = "Detail Report for %s";
     switch (r.kind) {
@@ -996,7 +1048,8 @@ void detail_diagram_cell(const detail_request& r, int32_t x, int32_t y, int32_t*
     for (int32_t k = 1; k <= 4; ++k)
         if (r.diagram_y[k - 1] < y && y < r.diagram_y[k])
             *row = k;
-    if (product_variant == 3 && (*row == 1 || *row == 4))
+    const bool outer_rows_off = product_variant == fnd_variant || concrete_frame_member_rows_limited(r);
+    if (outer_rows_off && (*row == 1 || *row == 4))
         *row = 0;
 }
 
