@@ -34,6 +34,7 @@
 #include "sheets/sheet_cells.h"
 #include "sheets/spreadsheet_open.h"
 #include "tools/tool_dialogs.h"
+#include "view/control_subclass.h"
 #include "view/drawing_primitives.h"
 #include "view/view_helpers.h"
 #include "view/view_windows.h"
@@ -234,12 +235,18 @@ void recreate_client(HWND frame)
 
 // --- frame controls ---------------------------------------------------------------------------
 
+// Every button but "Cut" and "Strip" takes the shared control subclass; "Strip" keeps the system
+// font.
 HWND add_button(HWND frame, const char* text, int32_t id, int32_t x, int32_t width)
 {
     HWND button = CreateWindowEx(0, "BUTTON", text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, x, 4, width, 24, frame,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandle(nullptr), nullptr);
-    if (button)
+    if (!button)
+        return nullptr;
+    if (std::strcmp(text, "Strip") != 0)
         SendMessage(button, WM_SETFONT, reinterpret_cast<WPARAM>(program_font), FALSE);
+    if (id != detail_cut_strip_id)
+        subclass_control(button);
     return button;
 }
 
@@ -613,7 +620,8 @@ LRESULT on_command(HWND frame, detail_request& r, WPARAM wparam)
     case detail_print_id:
     case detail_print_alt_id: print_report_page(frame, r); break;
     case detail_page_setup_id: page_setup(frame); break;
-    case detail_help_id: show_help_topic(frame, help_file_path, 15, help_topic(r.kind)); break;
+    case detail_help_id:
+    case control_help_command: show_help_topic(frame, help_file_path, 15, help_topic(r.kind)); break;
     case detail_selector_id:
         if (HIWORD(wparam) == CBN_SELCHANGE)
             on_selector_change(frame, r);

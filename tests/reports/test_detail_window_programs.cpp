@@ -317,4 +317,18 @@ TEST_F(detail_window_programs, a_concrete_2d_member_designed_as_a_beam_uses_the_
     EXPECT_FALSE(detail_click_opens_diagrams(r));
 }
 
+TEST_F(detail_window_programs, the_buttons_move_the_focus_with_tab_and_close_the_window_with_escape)
+{
+    frame_model();
+    ASSERT_NE(open(0, 0, 0, -1), nullptr);
+    HWND previous = GetDlgItem(window_, detail_previous_id);
+    HWND next = GetDlgItem(window_, detail_next_id);
+    ASSERT_TRUE(previous && next);
+    SetFocus(previous);
+    SendMessage(previous, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(GetFocus(), next);
+    SendMessage(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_FALSE(IsWindow(window_));
+}
+
 }  // namespace
