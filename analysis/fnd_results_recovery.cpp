@@ -13,10 +13,13 @@
 #include "core/error_state.h"
 #include "core/number_format.h"
 #include "core/warning_log.h"
+#include "design/retaining_wall_loads.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
+#include "model/material_tables.h"
+#include "results/combination_factors.h"
 #include "units/unit_factors.h"
 #include "units/unit_labels.h"
 
@@ -271,7 +274,40 @@ void init_reaction_row(reaction_result& row, int32_t index)
         v = 0.0;
 }
 
-// Steps 6, 7, 9 and 11 (retaining walls have no rows yet).
+// A retaining wall stands on its own footing outside the mesh: its reaction is the combination's
+// load on the wall at the footing base plus, with the dead-load factor, the wall's concrete.
+void wall_reaction(int32_t wall, reaction_result& row)
+{
+    const fnd_retaining_wall& placed = fnd_retainingwall_values[wall];
+    double f[fnd_load_category_count] = {};
+    fnd_combination_factors(current_combination, f);
+    double a = 0.0, b = 0.0, c = 0.0, d = 0.0, e = 0.0, g = 0.0;
+    retwall_applied_loads(current_combination, wall, &a, &b, &c, &d, &e, &g, 2);
+    double weight = 0.0;
+    if (fnd_retainwall_defs && placed.definition >= 0 && placed.definition < fnd_retainwall_def_count &&
+        valid_point(placed.start_point) && valid_point(placed.end_point)) {
+        const retaining_wall_def& w = fnd_retainwall_defs[placed.definition];
+        const fnd_point& p = fnd_points[placed.start_point - 1];
+        const fnd_point& q = fnd_points[placed.end_point - 1];
+        const double length = std::hypot(q.z - p.z, q.x - p.x) * length_unit_factor;
+        const double lf = length_unit_factor, df = section_dimension_factor;
+        const double t = w.wall_thick * df;
+        const double area = t * w.wall_height * lf + w.foot_thick * df * (t + (w.toe_length + w.heel_length) * lf) +
+                            w.key_width * df * w.key_depth * df;
+        const double unit_weight = placed.material >= 0 && placed.material < mat_conc_count
+                                       ? mat_conc_data[placed.material].weight_density * density_unit_factor
+                                       : 0.0;
+        weight = unit_weight * length * area;
+    }
+    row.values[0] = -b;
+    row.values[1] = a + f[0] * weight;
+    row.values[2] = -c;
+    row.values[3] = -d;
+    row.values[4] = -g;
+    row.values[5] = -e;
+}
+
+// Steps 6 to 9 and 11.
 void store_reactions(const std::vector<force_result>& deflections, std::vector<reaction_result>& rows)
 {
     rows.clear();
@@ -283,6 +319,18 @@ void store_reactions(const std::vector<force_result>& deflections, std::vector<r
         init_reaction_row(row, static_cast<int32_t>(rows.size()));
         row.item = b.joint;
         point_reaction(b, deflections[static_cast<size_t>(b.joint - 1)].values, row);
+        const double force = units_factors[factor_slot_forces];
+        const double moment = units_factors[factor_slot_moments];
+        for (int32_t k = 0; k < 6; ++k)
+            row.values[k] /= k < 3 ? force : moment;
+        rows.push_back(row);
+    }
+    for (int32_t w = 0; fnd_retainingwall_values && w < fnd_retaining_wall_count; ++w) {
+        reaction_result row;
+        init_reaction_row(row, static_cast<int32_t>(rows.size()));
+        row.item = w + 1;
+        row.assembled = reaction_kind_wall;
+        wall_reaction(w, row);
         const double force = units_factors[factor_slot_forces];
         const double moment = units_factors[factor_slot_moments];
         for (int32_t k = 0; k < 6; ++k)
@@ -402,6 +450,14 @@ void recover_fnd_results(const double* solution)
     test_spring_states(lc.deflections);
     store_reactions(lc.deflections, lc.reactions);
     // While one-way springs still change state the solve used other springs than the reactions.
-    if (fnd_applied_load_known && spring_iteration_state == 0)
-        check_load_reaction_balance(fnd_applied_load, lc.reactions.back().values);
+    // Walls carry their loads outside the mesh, so only the point reactions answer the load vector.
+    if (fnd_applied_load_known && spring_iteration_state == 0) {
+        double points[3] = {};
+        for (const reaction_result& r : lc.reactions)
+            if (r.item != reaction_total_number && r.assembled == reaction_kind_point)
+                for (int32_t k = 0; k < 3; ++k)
+                    if (r.values[k] != no_reaction_value)
+                        points[k] += r.values[k];
+        check_load_reaction_balance(fnd_applied_load, points);
+    }
 }

@@ -209,6 +209,11 @@ void reaction_row(const result_grid_def& def, int32_t row, result_cell* cells)
     } else if (total) {
         set_cell_text(cells[1], "Totals:");
         cells[1].label_flag = 1;
+    } else if (r.assembled == reaction_kind_wall) {
+        const int32_t wall = r.item - 1;
+        if (fnd_retainingwall_values && wall >= 0 && wall < fnd_retaining_wall_count) {
+            set_label(cells[1], fnd_retainingwall_values[wall].label, label_size - 1);
+        }
     } else {
         point_label(cells[1], r.item - 1);
     }
@@ -226,7 +231,7 @@ void reaction_row(const result_grid_def& def, int32_t row, result_cell* cells)
         else
             reaction_component(cells[2 + k], r.values[component]);
     }
-    if (total || r.item < 1)
+    if (total || r.item < 1 || r.assembled == reaction_kind_wall)
         return;
     int32_t position = -1;
     find_joint_boundary(r.item - 1, &position, 1);

@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "design/retaining_wall_design.h"
 #include "design/retaining_wall_loads.h"
+#include "analysis/fnd_dof.h"
+#include "analysis/fnd_results_recovery.h"
+#include "analysis/frame_solution_state.h"
+#include "files/fnd_results_file_store.h"
 #include "tests/design/element_design_fixture.h"
 
 namespace {
@@ -146,6 +151,36 @@ TEST_F(retaining_wall_applied, shared_points_and_overlapping_lines)
     retwall_applied_loads(0, 1, &Fy, &Fx, &Fz, &Mx, &Mz, &My, 0);
     EXPECT_NEAR(Fy, 7.5, 1e-12);  // the corner's half; the line only touches nothing of this wall
     EXPECT_DOUBLE_EQ(Mx, 0.0);
+}
+
+// The wall stands outside the mesh: its reaction row is its factored load at the footing base
+// plus the dead-load factor times its concrete, and the total takes it in.
+TEST_F(retaining_wall_applied, a_wall_reports_its_reaction_beside_the_points)
+{
+    point_load(corner_, 0, 'Y', 10.0);
+    retaining_wall_def& d = def();
+    d.wall_thick = 12, d.wall_height = 8, d.foot_thick = 18, d.toe_length = 2, d.heel_length = 4;
+    d.key_width = 12, d.key_depth = 6;
+    std::vector<int32_t> no_equations(static_cast<size_t>(6 * fnd_point_count), 0);
+    fnd_nodedof = reinterpret_cast<int32_t(*)[6]>(no_equations.data());
+    fnd_num_equations = 0;
+    current_combination = 0;
+    clear_fnd_results_store();
+    recover_fnd_results(nullptr);
+    fnd_nodedof = nullptr;
+    const std::vector<reaction_result>& rows = fnd_results.combinations.at(0).reactions;
+    ASSERT_EQ(rows.size(), 3u);  // two walls and the total
+    EXPECT_EQ(rows[0].item, 1);
+    EXPECT_EQ(rows[0].assembled, reaction_kind_wall);
+    const double lf = length_unit_factor, df = section_dimension_factor;
+    const double gc = mat_conc_data[0].weight_density * density_unit_factor;
+    const double area = 12 * df * 8 * lf + 18 * df * (12 * df + 6 * lf) + 12 * df * 6 * df;
+    const double W = gc * 100 * lf * area;  // both walls are 100 long
+    const double force = units_factors[factor_slot_forces];
+    EXPECT_NEAR(rows[0].values[1], (7.5 + 1.5 * W) / force, 1e-9);
+    EXPECT_NEAR(rows[1].values[1], (7.5 + 1.5 * W) / force, 1e-9);
+    EXPECT_NEAR(rows[2].values[1], rows[0].values[1] + rows[1].values[1], 1e-9);
+    clear_fnd_results_store();
 }
 
 }  // namespace

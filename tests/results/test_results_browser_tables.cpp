@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "analysis/fnd_results_recovery.h"
+#include "model/fnd_definitions.h"
 #include "settings/grid_col_widths.h"
 #include "sheets/browser_descriptions.h"
 #include "sheets/result_cell_formats.h"
@@ -83,6 +86,30 @@ TEST_F(browser_results_test, soil_pressure_and_reaction_rows_show_the_stored_val
             EXPECT_EQ(cells[i].label_flag, c.labels[i]) << c.table << " row " << c.row << " col " << i;
         }
     }
+}
+
+TEST_F(browser_results_test, a_retaining_wall_reaction_row_names_the_wall_and_has_no_support_test)
+{
+    add_points(2);
+    add_combination(true, true);
+    fnd_results_available = 1;
+    init_fnd_retaining_wall(&fnd_retainingwall_values[0]);
+    std::snprintf(fnd_retainingwall_values[0].label, label_size, "RW1");
+    fnd_retaining_wall_count = 1;
+    // The second row becomes the wall's; a rigid X at point 2 must not print "NC" on it.
+    reaction_result& wall = fnd_results.combinations[0].reactions[1];
+    wall.item = 1;
+    wall.assembled = reaction_kind_wall;
+    boundary_record& b = fnd_boundary_codes[fnd_boundary_record_count++];
+    init_boundary_record(&b);
+    b.joint = 1;
+    b.codes[0] = 1;
+    rows_of(30110);
+    const auto cells = row_texts(30110, 1);
+    EXPECT_STREQ(cells[1].text, "RW1");
+    EXPECT_EQ(cells[1].label_flag, 1);
+    EXPECT_STREQ(cells[2].text, "0");
+    EXPECT_STREQ(cells[3].text, "11");
 }
 
 TEST_F(browser_results_test, a_table_without_cell_cases_shows_no_val_with_no_labels)
