@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "analysis/frame_solution_state.h"
+#include "sheets/input_grid_defs.h"
 #include "app/error_dialog.h"
 #include "core/error_state.h"
 #include "app/frame_pending.h"
@@ -136,6 +137,7 @@ int32_t open_fnd_model_file(const char* path, int32_t kind)
     fnd_model_fresh = 0;
     set_concrete_code_factors();
     init_rebar_data();
+    build_input_grid_defs();  // the model's design codes decide the result columns
 
     if (records_dropped) {
         clear_generated_points();

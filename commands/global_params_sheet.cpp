@@ -1,5 +1,6 @@
 #include "commands/global_params_sheet.h"
 
+#include "sheets/result_tables.h"
 #include "analysis/dynamic_results.h"
 #include "analysis/fnd_combination_solution.h"
 #include "app/drawing_resources.h"
@@ -607,5 +608,8 @@ void global_parameters_dialog(HWND owner)
     const bool unchanged = std::memcmp(&global_params, &global_params_saved, sizeof global_params) == 0;
     if ((!sheet_change_kept || unchanged) && undo_taken)
         give_back_undo_state();
+    // A design code changed names its capacities afresh in the result headers.
+    if (sheet_change_kept && !unchanged)
+        retitle_result_tables();
     show_unit_in_status("");
 }

@@ -236,6 +236,16 @@ result_grid_def* browser_table_for_id(int32_t table_id)
     return &def;
 }
 
+void fill_result_tables_again()
+{
+    for (auto& [id, def] : tables) {
+        const bool open = def.window_name[0] && open_browser_named(def.window_name);
+        // An open browser keeps the definition it shows; the refresh of all sheets redoes it.
+        if (!open)
+            results_grid_def(id, def);
+    }
+}
+
 result_grid_def* browser_table_for_title(const char* name)
 {
     for (auto& [id, def] : tables)

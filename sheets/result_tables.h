@@ -45,6 +45,9 @@ struct result_grid_def {
 
 // The record of a result table id, or null for an id that has no result table.
 result_grid_def* browser_table_for_id(int32_t table_id);
+// Fills every result table definition made so far again (design codes and units decide
+// columns), except those an open browser shows.
+void fill_result_tables_again();
 // The record whose window name equals `name` exactly, or null; the foundation warning log last.
 result_grid_def* browser_table_for_title(const char* name);
 // Builds (or rebuilds) the whole definition of a result table and titles it.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/error_state.h"
+#include "sheets/result_tables.h"
 #include "core/frame_windows.h"
 #include "core/number_format.h"
 #include "core/text_fields.h"
@@ -326,6 +327,7 @@ void build_input_grid_defs()
     for (int32_t i = 0; i < count; ++i)
         if (grid_def* def = grid_definition_of(ids[i]))
             input_grid_def(ids[i], def);
+    fill_result_tables_again();
     build_grid_tab_defs();
 }
 

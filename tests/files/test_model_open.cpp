@@ -2,6 +2,9 @@
 // change together, and a file that cannot be opened changes none of them.
 #include <gtest/gtest.h>
 
+#include "sheets/input_grid_defs.h"
+#include "sheets/result_tables.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +147,17 @@ TEST_F(model_open_test, a_model_opens_with_its_lock_and_keeps_mesh_points_only_b
     EXPECT_EQ(fnd_point_count, 5);
     EXPECT_TRUE(fs::exists(fnd_results_path(pump.c_str())));
     EXPECT_EQ(std::string(own_model_lock_name()), pump.string() + ".lock");
+}
+
+TEST_F(model_open_test, an_opened_model_fills_the_result_table_definitions_again)
+{
+    // The model's design codes decide result columns: what the previous model left is redone.
+    build_input_grid_defs();
+    result_grid_def* def = browser_table_for_id(30110);
+    ASSERT_NE(def, nullptr);
+    std::snprintf(def->grid.sheet_title, sizeof def->grid.sheet_title, "%s", "stale");
+    ASSERT_EQ(open_fnd_model_file(pump.c_str(), 0), 1);
+    EXPECT_STREQ(def->grid.sheet_title, "Point Reactions");
 }
 
 TEST_F(model_open_test, a_damaged_results_file_is_deleted_only_when_the_user_agrees)
