@@ -308,6 +308,14 @@ static void write_design_strips_and_cuts(results_out& out)
     write_text(out, "[END_DESIGN_CUTS]\n\n");
 }
 
+static int32_t combinations_marked_for_solution()
+{
+    int32_t marked = 0;
+    for (int32_t c = 0; c < fnd_LC_count; ++c)
+        marked += fnd_LC_data[c].solve != 0;
+    return marked;
+}
+
 // One record per slab when the overturning and sliding check ran for every slab; otherwise none.
 static void write_slab_stability(results_out& out)
 {
@@ -325,9 +333,7 @@ static void write_retaining_walls(results_out& out)
     const int32_t walls = fnd_retaining_wall_count;
     const bool designed = walls > 0 && static_cast<int32_t>(fnd_retwall_results.size()) == walls &&
                           static_cast<int32_t>(retwall_LC_forces.size()) >= fnd_LC_count;
-    int32_t marked = 0;
-    for (int32_t c = 0; c < fnd_LC_count; ++c)
-        marked += fnd_LC_data[c].solve != 0;
+    const int32_t marked = combinations_marked_for_solution();
     write_textf(out, "[RETAINWALL_RESULTS] <%d>\n", designed ? walls : 0);
     const std::array<double, retwall_lc_value_count> none{};
     for (int32_t w = 0; designed && w < walls && out.ok; ++w) {
@@ -364,12 +370,52 @@ static void write_piles(results_out& out)
     write_text(out, "[END_PILE_RESULTS]\n\n");
 }
 
-// Pile cap results are not written by this program yet; their section says so with a count of 0.
+// One cap: its record, its 40 pile entries, the pile forces of every combination marked for
+// solution (zeros where the design kept none) and its pedestal.
+static void write_pile_cap(results_out& out, const pile_cap_record& cap)
+{
+    write_pilecap_results_record(out, cap);
+    write_textf(out, "[.PILE_CODE_CHECKS] <%d>\n", pile_cap_max_piles);
+    for (const pile_check_record& pile : cap.piles)
+        write_pile_results_record(out, pile);
+    write_text(out, "[.END_PILE_CODE_CHECKS]\n\n");
+    write_textf(out, "[.PILE_LC_RESULTS] <%d>\n", combinations_marked_for_solution());
+    static const pilecap_pile_LC_result none{};
+    for (int32_t c = 0; c < fnd_LC_count; ++c)
+        if (fnd_LC_data[c].solve) {
+            const bool held = c < static_cast<int32_t>(cap.lc.size()) && cap.lc[static_cast<size_t>(c)];
+            write_pile_lc_results_record(out, c, held ? *cap.lc[static_cast<size_t>(c)] : none);
+        }
+    write_text(out, "[.END_PILE_LC_RESULTS]\n\n");
+    const struct {
+        const char* name;
+        cap_pedestal_record which;
+    } pedestal[] = {{"UNITY_RESULTS", cap_pedestal_unity},
+                    {"TENSILE_STEEL_RESULTS", cap_pedestal_tensile_steel},
+                    {"SHEAR_STEEL_RESULTS", cap_pedestal_shear_steel}};
+    for (const auto& p : pedestal) {
+        write_textf(out, "[.ENVELOPE_CONCRETE_PED_%s] <1>\n", p.name);
+        write_cap_pedestal_record(out, cap, p.which);
+        write_textf(out, "[.END_ENVELOPE_CONCRETE_PED_%s]\n\n", p.name);
+    }
+}
+
+// One record per placed cap when the cap design ran for the model's caps; otherwise none.
+static void write_pile_caps(results_out& out)
+{
+    const size_t caps = pile_cap_support_rows().size();
+    const bool designed = caps > 0 && pile_cap_results.size() == caps;
+    write_textf(out, "[PILECAP_RESULTS] <%d>\n", designed ? static_cast<int32_t>(caps) : 0);
+    for (size_t k = 0; designed && k < caps && out.ok; ++k)
+        write_pile_cap(out, pile_cap_results[k]);
+    write_text(out, "[END_PILECAP_RESULTS]\n\n");
+}
+
 static void write_design_sections(results_out& out)
 {
     write_design_strips_and_cuts(out);
     write_footings(out);
-    write_text(out, "[PILECAP_RESULTS] <0>\n[END_PILECAP_RESULTS]\n\n");
+    write_pile_caps(out);
     write_piles(out);
     write_slab_stability(out);
     write_retaining_walls(out);

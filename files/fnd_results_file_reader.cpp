@@ -66,6 +66,8 @@ struct staged_results {
     std::vector<slab_stability_results> slab_stability;
     int32_t piles_present;
     std::vector<pile_check_record> piles;
+    int32_t pile_caps_present;
+    std::vector<pile_cap_record> pile_caps;
     int32_t retwall_present;
     std::vector<retwall_results> retwall;
     std::vector<std::vector<retwall_station_forces>> retwall_forces;
@@ -590,6 +592,109 @@ int32_t read_piles(const results_image& image, staged_results& staged)
     return in.pos == in.end;
 }
 
+int32_t combinations_marked_for_solution()
+{
+    int32_t marked = 0;
+    for (int32_t c = 0; c < fnd_LC_count; ++c)
+        marked += fnd_LC_data[c].solve != 0;
+    return marked;
+}
+
+// Every number of a cap record that the tables, reports and drawings use as a row or a pile.
+int32_t pile_cap_references_valid(const pile_cap_record& r)
+{
+    if (!in_range(r.point, 1, fnd_point_count + 1) || !in_range(r.definition, 0, fnd_pilecap_def_count) ||
+        !in_range(r.pile_count, 0, pile_cap_max_piles + 1) || !in_range(r.pedestal.bar_size, -1, rebar_data_capacity))
+        return 0;
+    for (int32_t number : {r.face_moment_comb[0], r.face_moment_comb[1], r.face_moment_comb[2], r.face_moment_comb[3],
+                           r.section_shear_comb[0], r.section_shear_comb[1], r.ped_comb, r.shear_comb,
+                           r.compression_comb, r.tension_comb, r.punching_comb, r.pedestal.governing,
+                           r.pedestal_shear_comb})
+        if (!in_range(number, -1, fnd_LC_count + 1))
+            return 0;
+    for (int32_t pile : {r.tension_pile, r.compression_pile, r.punching_pile, r.shear_pile})
+        if (!in_range(pile, -1, pile_cap_max_piles + 1))
+            return 0;
+    return 1;
+}
+
+// A nested block that may be left out: 1 read, -1 absent, 0 damaged.
+int32_t open_nested_block(results_in& in, const char* tag, int32_t* count)
+{
+    const size_t length = std::strlen(tag);
+    if (in.end - in.pos < static_cast<ptrdiff_t>(length) || std::memcmp(in.pos, tag, length) != 0)
+        return -1;
+    return read_count_line(in, tag, count);
+}
+
+// The cap's piles (at most 40), its pile forces (one record per combination marked for
+// solution, each in its own slot) and its pedestal; each block may be absent.
+int32_t read_pile_cap_blocks(results_in& in, pile_cap_record& cap)
+{
+    int32_t n = 0;
+    int32_t opened = open_nested_block(in, "[.PILE_CODE_CHECKS]", &n);
+    if (opened == 0 || (opened == 1 && n > pile_cap_max_piles))
+        return 0;
+    for (int32_t i = 0; opened == 1 && i < n; ++i)
+        if (!read_pile_code_checks_record(in, &cap.piles[i]))
+            return 0;
+    if (opened == 1 && !read_end_tag(in, "[.END_PILE_CODE_CHECKS]"))
+        return 0;
+    opened = open_nested_block(in, "[.PILE_LC_RESULTS]", &n);
+    if (opened == 0 || (opened == 1 && n > combinations_marked_for_solution()))
+        return 0;
+    for (int32_t k = 0; opened == 1 && k < n; ++k) {
+        int32_t j = -1;
+        auto forces = std::make_unique<pilecap_pile_LC_result>();
+        if (!read_pile_lc_results_record(in, &j, forces.get()) || j < 0 || j >= fnd_LC_count || !fnd_LC_data[j].solve ||
+            cap.lc[static_cast<size_t>(j)])
+            return 0;
+        cap.lc[static_cast<size_t>(j)] = std::move(forces);
+    }
+    if (opened == 1 && !read_end_tag(in, "[.END_PILE_LC_RESULTS]"))
+        return 0;
+    const struct {
+        const char* tag;
+        const char* end_tag;
+        cap_pedestal_record which;
+    } pedestal[] = {
+        {"[.ENVELOPE_CONCRETE_PED_UNITY_RESULTS]", "[.END_ENVELOPE_CONCRETE_PED_UNITY_RESULTS]", cap_pedestal_unity},
+        {"[.ENVELOPE_CONCRETE_PED_TENSILE_STEEL_RESULTS]", "[.END_ENVELOPE_CONCRETE_PED_TENSILE_STEEL_RESULTS]",
+         cap_pedestal_tensile_steel},
+        {"[.ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS]", "[.END_ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS]",
+         cap_pedestal_shear_steel},
+    };
+    for (const auto& p : pedestal) {
+        opened = open_nested_block(in, p.tag, &n);
+        if (opened == 0 ||
+            (opened == 1 && (n != 1 || !read_cap_pedestal_record(in, &cap, p.which) || !read_end_tag(in, p.end_tag))))
+            return 0;
+    }
+    return 1;
+}
+
+// One record per placed cap, or none.
+int32_t read_pile_caps(const results_image& image, staged_results& staged)
+{
+    results_in in;
+    int32_t count = 0;
+    const int32_t opened = open_counted_section(image, sec_pilecaps, "[PILECAP_RESULTS]", in, &count);
+    if (opened != 1)
+        return opened < 0;
+    if (count != 0 && count != static_cast<int32_t>(pile_cap_support_rows().size()))
+        return 0;
+    staged.pile_caps.clear();
+    staged.pile_caps.resize(static_cast<size_t>(count));
+    for (pile_cap_record& cap : staged.pile_caps) {
+        cap.lc.resize(static_cast<size_t>(std::max(fnd_LC_count, 0)));
+        if (!read_pilecap_results_record_4(in, &cap) || !read_pile_cap_blocks(in, cap) ||
+            !pile_cap_references_valid(cap))
+            return 0;
+    }
+    staged.pile_caps_present = count > 0;
+    return in.pos == in.end;
+}
+
 // One record per placed wall with the records of the combinations marked for solution, then the
 // stem stations of those combinations. Counts and rows that are not the model's refuse the file.
 int32_t read_retaining_walls(const results_image& image, staged_results& staged)
@@ -601,9 +706,7 @@ int32_t read_retaining_walls(const results_image& image, staged_results& staged)
         return opened < 0;
     if (walls != 0 && walls != fnd_retaining_wall_count)
         return 0;
-    int32_t marked = 0;
-    for (int32_t c = 0; c < fnd_LC_count; ++c)
-        marked += fnd_LC_data[c].solve != 0;
+    const int32_t marked = combinations_marked_for_solution();
     staged.retwall.clear();
     staged.retwall.resize(static_cast<size_t>(walls));
     for (retwall_results& r : staged.retwall) {
@@ -644,6 +747,8 @@ void commit_slab_results(staged_results& staged)
 {
     if (staged.piles_present)
         pile_code_checks = std::move(staged.piles);
+    if (staged.pile_caps_present)
+        pile_cap_results = std::move(staged.pile_caps);
     if (staged.retwall_present) {
         fnd_retwall_results = std::move(staged.retwall);
         retwall_LC_forces = std::move(staged.retwall_forces);
@@ -773,13 +878,13 @@ int32_t read_fnd_results_file(const char* model_path, const char* key)
     if (image.at[results_tag_count - 1] < 0 || !sections_consistent(staged.store))
         return fnd_results_refused;
     for (int32_t id : {sec_plates, sec_boundaries, sec_solution, sec_beams, sec_error_log, sec_design_strips,
-                       sec_design_cuts, sec_footings, sec_piles, sec_slab_stability, sec_retainwall})
+                       sec_design_cuts, sec_footings, sec_pilecaps, sec_piles, sec_slab_stability, sec_retainwall})
         if (section_damaged(image, id))
             return fnd_results_refused;
     if (!read_plates(image, staged) || !read_boundaries(image, staged) || !read_solution_results(image, staged) ||
         !read_beam_results(image, staged) || !read_error_log(image, staged) || !read_design_strips(image, staged) ||
-        !read_free_design_cuts(image, staged) || !read_footings(image, staged) || !read_slab_stability(image, staged) ||
-        !read_piles(image, staged) || !read_retaining_walls(image, staged))
+        !read_free_design_cuts(image, staged) || !read_footings(image, staged) || !read_pile_caps(image, staged) ||
+        !read_slab_stability(image, staged) || !read_piles(image, staged) || !read_retaining_walls(image, staged))
         return fnd_results_refused;
     commit(staged);
     return fnd_results_read;

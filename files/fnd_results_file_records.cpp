@@ -627,7 +627,37 @@ static void fields(field_io& io, combination_load& c)
 // spare tail slots also take the shear members the shear steel record has no room for; its ties
 // and shears in the shear steel record. Slots without a member travel as 0.
 
-static void ped_unity_fields(field_io& io, footing_solution& r)
+// A pile cap's pedestal carries fewer members than a footing's; it travels in the same three
+// records, under the footing's member names, with 0 or "not computed" where it keeps nothing.
+struct cap_pedestal_io {
+    int32_t pedestal_flags = 0;
+    double pedestal_unity = 0.0;
+    int32_t pedestal_section = 0;
+    int32_t pedestal_governing_comb = -1;
+    double pedestal_phi = 0.0;
+    double pedestal_pn = -1.0;
+    int32_t pedestal_strain_status = 0;
+    double pedestal_pu = 0.0, pedestal_mux = 0.0, pedestal_muz = 0.0;
+    double pedestal_mnx = -1.0, pedestal_mnz = -1.0, pedestal_mnox = -1.0, pedestal_mnoz = -1.0;
+    double pedestal_axial_limit = -1.0;
+    int32_t pedestal_tension_bar_count = 0;
+    int32_t pedestal_tension_bar_size = -1;
+    int32_t pedestal_shear_comb = -1;
+    int32_t tie_spacing_whole = 0;
+    double pedestal_vs_z = 0.0, pedestal_csa_strain_x = 0.0, pedestal_csa_strain_z = 0.0;
+    int32_t tie_bar_size = -1, tie_count = 0, pedestal_shear_direction = 0;
+    double pedestal_shear_uc = 0.0, tie_av_provided = 0.0, pedestal_vu_x = 0.0, pedestal_vu_z = 0.0;
+    double pedestal_vn_x = 0.0, pedestal_vc_x = 0.0, pedestal_vs_x = 0.0, pedestal_vn_z = 0.0, pedestal_vc_z = 0.0;
+    double tie_spacing = -1.0, tie_av_req_x = 0.0, tie_av_req_z = 0.0;
+    double steel_area = 0.0;  // in the first spare slot of the tensile steel record
+};
+
+// The spare slot a cap's pedestal steel area takes; a footing keeps nothing there.
+static double& tensile_spare(footing_solution&, double& spare) { return spare; }
+static double& tensile_spare(cap_pedestal_io& r, double&) { return r.steel_area; }
+
+template <typename R>
+static void ped_unity_fields(field_io& io, R& r)
 {
     int32_t spare = 0;
     io.i32(r.pedestal_flags);
@@ -643,12 +673,14 @@ static void ped_unity_fields(field_io& io, footing_solution& r)
     io.i32(spare);  // the record's eighth member travels last
 }
 
-static void ped_tensile_fields(field_io& io, footing_solution& r)
+template <typename R>
+static void ped_tensile_fields(field_io& io, R& r)
 {
     double spare = 0.0;
     io.i32(r.pedestal_tension_bar_count);
     io.i32(r.pedestal_tension_bar_size);
-    for (int32_t i = 0; i < 13; ++i) {
+    io.f64(tensile_spare(r, spare));
+    for (int32_t i = 1; i < 13; ++i) {
         spare = 0.0;
         io.f64(spare);
     }
@@ -659,7 +691,8 @@ static void ped_tensile_fields(field_io& io, footing_solution& r)
     io.f64(r.pedestal_csa_strain_z);
 }
 
-static void ped_shear_fields(field_io& io, footing_solution& r)
+template <typename R>
+static void ped_shear_fields(field_io& io, R& r)
 {
     io.i32(r.tie_bar_size);
     io.i32(r.tie_count);
@@ -702,15 +735,15 @@ int64_t write_category_load_data_record(results_out& out, const category_load& c
 int64_t write_foot_lc_forces_record(results_out& out, const combination_load& c) { return write_record(out, c); }
 int64_t write_envelope_concrete_ped_unity_results_record(results_out& out, const footing_solution& r)
 {
-    return write_in_place(out, r, ped_unity_fields);
+    return write_in_place(out, r, ped_unity_fields<footing_solution>);
 }
 int64_t write_envelope_concrete_ped_tensile_steel_results_record(results_out& out, const footing_solution& r)
 {
-    return write_in_place(out, r, ped_tensile_fields);
+    return write_in_place(out, r, ped_tensile_fields<footing_solution>);
 }
 int64_t write_envelope_concrete_ped_shear_steel_results_record(results_out& out, const footing_solution& r)
 {
-    return write_in_place(out, r, ped_shear_fields);
+    return write_in_place(out, r, ped_shear_fields<footing_solution>);
 }
 
 int32_t read_footings_results_record_3(results_in& in, footing_solution* r, int32_t n)
@@ -719,14 +752,14 @@ int32_t read_footings_results_record_3(results_in& in, footing_solution* r, int3
 }
 int32_t read_footings_results_record(results_in& in, category_load* c) { return read_record(in, c); }
 int32_t read_footings_results_record_2(results_in& in, combination_load* c) { return read_record(in, c); }
-int32_t read_pilecap_results_record(results_in& in, footing_solution* r) { return read_in_place(in, r, ped_unity_fields); }
+int32_t read_pilecap_results_record(results_in& in, footing_solution* r) { return read_in_place(in, r, ped_unity_fields<footing_solution>); }
 int32_t read_pilecap_results_record_2(results_in& in, footing_solution* r)
 {
-    return read_in_place(in, r, ped_tensile_fields);
+    return read_in_place(in, r, ped_tensile_fields<footing_solution>);
 }
 int32_t read_pilecap_results_record_3(results_in& in, footing_solution* r)
 {
-    return read_in_place(in, r, ped_shear_fields);
+    return read_in_place(in, r, ped_shear_fields<footing_solution>);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -907,3 +940,185 @@ static void fields(field_io& io, pile_check_record& r)
 
 int64_t write_pile_results_record(results_out& out, const pile_check_record& r) { return write_record(out, r); }
 int32_t read_pile_code_checks_record(results_in& in, pile_check_record* r) { return r ? read_record(in, r) : 0; }
+
+// ---------------------------------------------------------------------------------------------
+// Pile caps. Layer A of the cap design resists the moments at the z faces (bending about local
+// x, bars along z): it is the file's Mu-xx and z-direction steel; layer B is Mu-zz and the
+// x-direction steel. Positive face moments put the bottom in tension. Places the design keeps no
+// member for travel as 0.
+
+struct pile_cap_io {
+    pile_cap_record* r;
+};
+
+static void fields(field_io& io, pile_cap_io& c)
+{
+    pile_cap_record& r = *c.r;
+    double reserved = 0.0;
+    auto f64s = [&](std::initializer_list<double*> values) {
+        for (double* v : values)
+            io.f64(*v);
+    };
+    for (int32_t* v : {&r.point, &r.definition, &r.pedestal_designed, &r.face_moment_comb[0], &r.face_moment_comb[1],
+                       &r.face_moment_comb[2], &r.face_moment_comb[3], &r.section_shear_comb[1],
+                       &r.section_shear_comb[0], &r.ped_comb, &r.tension_pile, &r.compression_pile, &r.punching_pile,
+                       &r.shear_pile, &r.shear_comb, &r.compression_comb, &r.tension_comb, &r.punching_comb,
+                       &r.pile_count})
+        io.i32(*v);
+    f64s({&r.bottom_depth, &r.pile_depth});
+    io.f64s(r.plan);
+    io.f64s(r.required_steel);
+    io.f64s(r.design_steel);
+    io.f64s(r.min_steel);
+    io.f64s(r.face_moment);
+    f64s({&r.section_shear[1], &r.section_shear[0]});
+    io.f64s(r.phi_mn);
+    f64s({&r.strain_x[0], &r.strain_x[1], &r.shear_capacity[0], &r.shear_capacity[1], &reserved});
+    f64s({&r.ped_Vu, &r.ped_M1, &r.ped_M2, &r.ped_b1x, &r.ped_b1z});
+    reserved = 0.0;
+    f64s({&reserved, &r.ped_stress, &r.ped_capacity, &r.ped_vd, &r.ped_vm1, &r.ped_vm2});
+    io.f64_array(r.ped_Jc, 2);
+    io.f64_array(r.ped_gamma_v, 2);
+    f64s({&r.tension_uc, &r.compression_uc, &r.punching_uc, &r.shear_uc});
+    double tail[2] = {0.0, 0.0};
+    io.f64s(tail);
+}
+
+int64_t write_pilecap_results_record(results_out& out, const pile_cap_record& r)
+{
+    pile_cap_io io{const_cast<pile_cap_record*>(&r)};
+    field_io f{&out, nullptr, 0, 1};
+    f.start();
+    fields(f, io);
+    f.end();
+    return out.ok ? f.bytes : 0;
+}
+
+int32_t read_pilecap_results_record_4(results_in& in, pile_cap_record* r)
+{
+    if (!r)
+        return 0;
+    // Read into a copy of the members alone; the cap's piles and combination slots stay as they are.
+    pile_cap_record copy;
+    pile_cap_io io{&copy};
+    field_io f{nullptr, &in, 0, 1};
+    f.start();
+    fields(f, io);
+    f.end();
+    if (!f.ok)
+        return 0;
+    copy.lc = std::move(r->lc);
+    std::copy(std::begin(r->piles), std::end(r->piles), std::begin(copy.piles));
+    copy.pedestal = r->pedestal;
+    copy.pedestal_shear_comb = r->pedestal_shear_comb;
+    *r = std::move(copy);
+    return 1;
+}
+
+struct pile_lc_io {
+    int32_t j;
+    pilecap_pile_LC_result v;
+};
+
+static void fields(field_io& io, pile_lc_io& r)
+{
+    io.i32(r.j);
+    for (double(&values)[pile_cap_max_piles] : r.v.values)
+        io.f64_array(values, pile_cap_max_piles);
+}
+
+int64_t write_pile_lc_results_record(results_out& out, int32_t j, const pilecap_pile_LC_result& v)
+{
+    return write_record(out, pile_lc_io{j, v});
+}
+
+int32_t read_pile_lc_results_record(results_in& in, int32_t* j, pilecap_pile_LC_result* v)
+{
+    if (!j || !v)
+        return 0;
+    pile_lc_io r{};
+    if (!read_record(in, &r))
+        return 0;
+    *j = r.j;
+    *v = r.v;
+    return 1;
+}
+
+static cap_pedestal_io cap_pedestal_of(const pile_cap_record& r)
+{
+    cap_pedestal_io p;
+    const pedestal_design_envelope& e = r.pedestal;
+    p.pedestal_unity = e.unity;
+    p.pedestal_section = e.section;
+    p.pedestal_governing_comb = e.governing;
+    p.pedestal_tension_bar_count = e.bar_count;
+    p.pedestal_tension_bar_size = e.bar_size;
+    p.steel_area = e.steel_area;
+    p.tie_spacing = e.tie_spacing;
+    p.tie_spacing_whole = static_cast<int32_t>(e.tie_spacing);
+    p.pedestal_shear_uc = e.shear_unity;
+    p.pedestal_csa_strain_x = e.strain_x;
+    p.pedestal_csa_strain_z = e.strain_z;
+    p.pedestal_shear_comb = r.pedestal_shear_comb;
+    return p;
+}
+
+static void put_cap_pedestal(const cap_pedestal_io& p, pile_cap_record& r)
+{
+    pedestal_design_envelope& e = r.pedestal;
+    e.unity = p.pedestal_unity;
+    e.section = p.pedestal_section;
+    e.governing = p.pedestal_governing_comb;
+    e.bar_count = p.pedestal_tension_bar_count;
+    e.bar_size = p.pedestal_tension_bar_size;
+    e.steel_area = p.steel_area;
+    e.tie_spacing = p.tie_spacing;
+    e.shear_unity = p.pedestal_shear_uc;
+    e.strain_x = p.pedestal_csa_strain_x;
+    e.strain_z = p.pedestal_csa_strain_z;
+    r.pedestal_shear_comb = p.pedestal_shear_comb;
+}
+
+template <typename F>
+static int64_t write_cap_pedestal(results_out& out, const pile_cap_record& r, F fill)
+{
+    cap_pedestal_io p = cap_pedestal_of(r);
+    field_io io{&out, nullptr, 0, 1};
+    io.start();
+    fill(io, p);
+    io.end();
+    return out.ok ? io.bytes : 0;
+}
+
+template <typename F>
+static int32_t read_cap_pedestal(results_in& in, pile_cap_record* r, F fill)
+{
+    if (!r)
+        return 0;
+    cap_pedestal_io p = cap_pedestal_of(*r);
+    field_io io{nullptr, &in, 0, 1};
+    io.start();
+    fill(io, p);
+    io.end();
+    if (io.ok)
+        put_cap_pedestal(p, *r);
+    return io.ok;
+}
+
+int64_t write_cap_pedestal_record(results_out& out, const pile_cap_record& r, cap_pedestal_record which)
+{
+    switch (which) {
+    case cap_pedestal_unity: return write_cap_pedestal(out, r, ped_unity_fields<cap_pedestal_io>);
+    case cap_pedestal_tensile_steel: return write_cap_pedestal(out, r, ped_tensile_fields<cap_pedestal_io>);
+    default: return write_cap_pedestal(out, r, ped_shear_fields<cap_pedestal_io>);
+    }
+}
+
+int32_t read_cap_pedestal_record(results_in& in, pile_cap_record* r, cap_pedestal_record which)
+{
+    switch (which) {
+    case cap_pedestal_unity: return read_cap_pedestal(in, r, ped_unity_fields<cap_pedestal_io>);
+    case cap_pedestal_tensile_steel: return read_cap_pedestal(in, r, ped_tensile_fields<cap_pedestal_io>);
+    default: return read_cap_pedestal(in, r, ped_shear_fields<cap_pedestal_io>);
+    }
+}

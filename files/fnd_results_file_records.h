@@ -115,6 +115,17 @@ int32_t read_retainwall_lc_results_record(results_in& in, int32_t* j, std::array
 int64_t write_retainwall_force_record(results_out& out, const retwall_station_forces& f);
 int32_t read_retainwall_force_record(results_in& in, retwall_station_forces* f);
 
+// Pile caps: the cap's own record (its members, not its piles, combination slots or pedestal),
+// the pile forces of one combination (its row j and the four arrays of 40), and the cap's
+// pedestal in the three pedestal envelope records of the footings' layout.
+int64_t write_pilecap_results_record(results_out& out, const pile_cap_record& r);
+int32_t read_pilecap_results_record_4(results_in& in, pile_cap_record* r);
+int64_t write_pile_lc_results_record(results_out& out, int32_t j, const pilecap_pile_LC_result& v);
+int32_t read_pile_lc_results_record(results_in& in, int32_t* j, pilecap_pile_LC_result* v);
+enum cap_pedestal_record { cap_pedestal_unity, cap_pedestal_tensile_steel, cap_pedestal_shear_steel };
+int64_t write_cap_pedestal_record(results_out& out, const pile_cap_record& r, cap_pedestal_record which);
+int32_t read_cap_pedestal_record(results_in& in, pile_cap_record* r, cap_pedestal_record which);
+
 // One pile's punching and capacity check.
 int64_t write_pile_results_record(results_out& out, const pile_check_record& r);
 int32_t read_pile_code_checks_record(results_in& in, pile_check_record* r);

@@ -1,6 +1,5 @@
 // The result shapes the foundation result tables show per pedestal, slab and pile (the design keeps
-// those records itself and the tables read them in these shapes), and the result stores of placed
-// pile caps and retaining walls, found by the element's row, until their design fills its own.
+// those records itself and the tables read them in these shapes).
 #pragma once
 
 #include <cstdint>
@@ -67,29 +66,3 @@ struct value_and_combination {
     int32_t combination;        // -1 none
 };
 
-// The design of one placed pile cap.
-struct pile_cap_check {
-    int32_t point;              // 1-based
-    int32_t definition;         // pile cap definition row
-    double length, width;
-    double length_2, width_2;   // the second lengths of a three-pile cap
-    double steel[4];            // bottom z, bottom x, top z, top x
-    int32_t has_pedestal;
-    int32_t pedestal_bar_count;
-    int32_t pedestal_bar;       // bar table rows
-    int32_t tie_bar;
-    double tie_spacing;
-    value_and_combination muxx, muzz, vu_p, vu_x, vu_z;  // vu_p -999: punching not done
-    value_and_combination pedestal_bending, pedestal_shear;
-    double pedestal_punching, pedestal_punching_capacity;  // -999: not done
-    int32_t pedestal_punching_combination;
-    // Shear, compression, tension and punching: governing unity value, pile and combination.
-    double group_uc[4];
-    int32_t group_pile[4];
-    int32_t group_combination[4];
-};
-
-extern std::vector<pile_cap_check> fnd_pile_cap_results;    // by placed pile cap row
-
-// Every pile cap result back to none.
-void clear_fnd_element_results();

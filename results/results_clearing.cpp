@@ -6,7 +6,6 @@
 #include "design/slab_stability.h"
 #include "files/fnd_point_insert.h"
 #include "results/frame_results_files.h"
-#include "model/fnd_element_results.h"
 #include "model/frame_tables.h"
 #include "model/result_records.h"
 #include "model/wall_tables.h"
@@ -21,7 +20,6 @@ void clear_results()
         free_wall_panel_buffers(row);
     free_env_conc_results();
     clear_results_file_state();
-    clear_fnd_element_results();
     fnd_pedestal_results.clear();
     pile_code_checks.clear();
     pile_cap_results.clear();

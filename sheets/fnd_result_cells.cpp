@@ -672,27 +672,37 @@ void length_pair(result_cell& cell, double first, double second, bool three_pile
     set_cell_text(cell, text);
 }
 
-void value_then_combination(result_cell* cells, const value_and_combination& v)
+void value_then_combination(result_cell* cells, double value, int32_t combination)
 {
-    cell_number(cells[0], v.value);
-    cell_combination(cells[1], v.combination);
+    cell_number(cells[0], value);
+    cell_combination(cells[1], combination);
+}
+
+// The governing moment about one axis: the bottom (positive) or top (negative) face moment of
+// larger magnitude, the bottom on a tie.
+void governing_face_moment(result_cell* cells, const pile_cap_record& p, int32_t bottom, int32_t top)
+{
+    const int32_t k = std::fabs(p.face_moment[top]) > std::fabs(p.face_moment[bottom]) ? top : bottom;
+    value_then_combination(cells, p.face_moment[k], p.face_moment_comb[k]);
 }
 
 void pile_cap_row(int32_t table_id, int32_t row, result_cell* cells)
 {
-    if (row < 0 || row >= static_cast<int32_t>(fnd_pile_cap_results.size()))
+    if (row < 0 || row >= static_cast<int32_t>(pile_cap_results.size()))
         return;
-    const pile_cap_check& p = fnd_pile_cap_results[static_cast<size_t>(row)];
+    const pile_cap_record& p = pile_cap_results[static_cast<size_t>(row)];
     point_label_cell(cells[0], p.point);
     const pile_cap_def* def = fnd_pilecap_defs && p.definition >= 0 && p.definition < fnd_pilecap_def_count
                                   ? &fnd_pilecap_defs[p.definition]
                                   : nullptr;
     cell_label(cells[1], def ? def->label : "", label_size - 1);
+    // Layer A of the cap design (moments at the z faces, bars along z) is Mu-xx and the z-direction
+    // steel; layer B is Mu-zz and the x-direction steel.
     switch (table_id) {
     case 30131: {
         const bool three_piles = def && def->pile_count == 1;
-        length_pair(cells[2], p.length, p.length_2, three_piles);
-        length_pair(cells[3], p.width, p.width_2, three_piles);
+        length_pair(cells[2], p.plan[0], p.plan[2], three_piles);
+        length_pair(cells[3], p.plan[1], p.plan[3], three_piles);
         if (def) {
             cell_number(cells[4], def->thickness);
             cell_number(cells[5], def->ped_height);
@@ -703,50 +713,55 @@ void pile_cap_row(int32_t table_id, int32_t row, result_cell* cells)
     }
     case 30132:
         for (int32_t k = 0; k < 4; ++k)
-            cell_number(cells[2 + k], p.steel[k]);
-        if (p.has_pedestal) {
-            count_and_bar(cells[6], p.pedestal_bar_count, p.pedestal_bar);
-            cell_ties(cells[7], p.tie_bar, static_cast<int32_t>(p.tie_spacing));
+            cell_number(cells[2 + k], p.design_steel[k]);
+        if (p.pedestal_designed && def) {
+            const design_rule_record& rule = slab_design_rule(def->design_rule);
+            count_and_bar(cells[6], p.pedestal.bar_count, rule.rebar_ints[5]);
+            cell_ties(cells[7], rule.rebar_ints[6], static_cast<int32_t>(round_to_ten_thousandth(p.pedestal.tie_spacing)));
         } else {
             set_cell_text(cells[6], "");
             set_cell_text(cells[7], "");
         }
         break;
     case 30133:
-        value_then_combination(cells + 2, p.muxx);
-        value_then_combination(cells + 4, p.muzz);
-        value_then_combination(cells + 6, p.vu_p);
-        if (p.vu_p.value == -999.0)
+        governing_face_moment(cells + 2, p, 0, 2);
+        governing_face_moment(cells + 4, p, 1, 3);
+        value_then_combination(cells + 6, p.ped_Vu, p.ped_comb);
+        if (p.ped_stress == -999.0)
             set_cell_text(cells[6], "");
-        value_then_combination(cells + 8, p.vu_x);
-        value_then_combination(cells + 10, p.vu_z);
+        value_then_combination(cells + 8, p.section_shear[1], p.section_shear_comb[1]);
+        value_then_combination(cells + 10, p.section_shear[0], p.section_shear_comb[0]);
         break;
     case 30134:
-        cell_unity(cells[2], p.pedestal_bending.value);
-        cell_combination(cells[3], p.pedestal_bending.combination);
-        cell_unity(cells[4], p.pedestal_shear.value);
-        cell_combination(cells[5], p.pedestal_shear.combination);
-        if (p.pedestal_punching == -999.0)
+        cell_unity(cells[2], p.pedestal.unity);
+        cell_combination(cells[3], p.pedestal.governing);
+        cell_unity(cells[4], p.pedestal.shear_unity);
+        cell_combination(cells[5], p.pedestal_shear_comb);
+        if (p.ped_stress == -999.0)
             set_cell_text(cells[6], "NA");
         else
-            unity_or_zero(cells[6], p.pedestal_punching, p.pedestal_punching_capacity);
-        cell_combination(cells[7], p.pedestal_punching_combination);
+            unity_or_zero(cells[6], p.ped_stress, p.ped_capacity);
+        cell_combination(cells[7], p.ped_comb);
         break;
-    default:
+    default: {
+        const double uc[4] = {p.shear_uc, p.compression_uc, p.tension_uc, p.punching_uc};
+        const int32_t pile[4] = {p.shear_pile, p.compression_pile, p.tension_pile, p.punching_pile};
+        const int32_t comb[4] = {p.shear_comb, p.compression_comb, p.tension_comb, p.punching_comb};
         for (int32_t k = 0; k < 4; ++k) {
-            cell_unity(cells[2 + 3 * k], p.group_uc[k]);
+            cell_unity(cells[2 + 3 * k], uc[k]);
             // The compression group marks a missing pile itself; the others follow the combination.
-            const bool no_pile = k == 1 ? p.group_pile[k] == -1 : p.group_combination[k] == -1;
+            const bool no_pile = k == 1 ? pile[k] == -1 : comb[k] == -1;
             if (no_pile) {
                 set_cell_text(cells[3 + 3 * k], "NC");
             } else {
                 char text[16];
-                std::snprintf(text, sizeof text, "%d", p.group_pile[k]);
+                std::snprintf(text, sizeof text, "%d", pile[k]);
                 set_cell_text(cells[3 + 3 * k], text);
             }
-            cell_combination(cells[4 + 3 * k], p.group_combination[k]);
+            cell_combination(cells[4 + 3 * k], comb[k]);
         }
         break;
+    }
     }
 }
 

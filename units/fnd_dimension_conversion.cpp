@@ -129,11 +129,6 @@ void convert_pile_caps()
         for (pile_check_record& pile : cap.piles)
             convert_block(pile.block);
     }
-    for (pile_cap_check& cap : fnd_pile_cap_results) {
-        for (double& v : cap.steel)
-            area(v);
-        dim(cap.tie_spacing);
-    }
 }
 
 void convert_footing(footing_solution& f)

@@ -127,14 +127,6 @@ void convert_pile_caps()
             force(pile.punching_capacity);
         }
     }
-    // The sheet keeps Vu-p blank while it holds -999 (no punching value): the marker stays.
-    for (pile_cap_check& cap : fnd_pile_cap_results) {
-        convert_unless(cap.vu_p.value, F, not_applicable);
-        force(cap.vu_x.value);
-        force(cap.vu_z.value);
-        convert_unless(cap.pedestal_punching, F, not_applicable);
-        convert_unless(cap.pedestal_punching_capacity, F, not_applicable);
-    }
 }
 
 }  // namespace

@@ -66,9 +66,6 @@ void convert_element_results()
     for (pile_cap_record& cap : pile_cap_results)
         for (double& v : cap.plan)
             length(v);
-    for (pile_cap_check& cap : fnd_pile_cap_results)
-        for (double* v : {&cap.length, &cap.width, &cap.length_2, &cap.width_2})
-            length(*v);
 }
 
 bool combination_solved(int32_t c) { return fnd_LC_data && c < fnd_LC_count && fnd_LC_data[c].solve != 0; }

@@ -998,3 +998,142 @@ TEST_F(fnd_results_file_test, PileChecksSurviveSaveAndOpen)
     fnd_footing_def_count = saved_footings;
     fnd_pile_def_count = saved_piles;
 }
+
+// Every member of a pile cap's design comes back: its record (564 bytes between the markers),
+// its 40 pile entries, the pile forces of the combinations marked for solution and its pedestal.
+// A cap count that is not the model's, or a damaged block, refuses the file and changes nothing.
+TEST_F(fnd_results_file_test, PileCapDesignsSurviveSaveAndOpen)
+{
+#define CAP_DOUBLES(X)                                                                                                 \
+    X(bottom_depth) X(pile_depth) X(plan[0]) X(plan[1]) X(plan[2]) X(plan[3]) X(required_steel[0])                   \
+    X(required_steel[1]) X(required_steel[2]) X(required_steel[3]) X(design_steel[0]) X(design_steel[1])             \
+    X(design_steel[2]) X(design_steel[3]) X(min_steel[0]) X(min_steel[1]) X(min_steel[2]) X(min_steel[3])            \
+    X(min_steel[4]) X(min_steel[5]) X(face_moment[0]) X(face_moment[1]) X(face_moment[2]) X(face_moment[3])          \
+    X(section_shear[0]) X(section_shear[1]) X(strain_x[0]) X(strain_x[1]) X(phi_mn[0]) X(phi_mn[1]) X(phi_mn[2])     \
+    X(phi_mn[3]) X(shear_capacity[0]) X(shear_capacity[1]) X(ped_Vu) X(ped_M1) X(ped_M2) X(ped_b1x) X(ped_b1z)       \
+    X(ped_stress) X(ped_capacity) X(ped_vd) X(ped_vm1) X(ped_vm2) X(ped_Jc[0]) X(ped_Jc[1]) X(ped_gamma_v[0])        \
+    X(ped_gamma_v[1]) X(tension_uc) X(compression_uc) X(punching_uc) X(shear_uc) X(pedestal.unity)                   \
+    X(pedestal.steel_area) X(pedestal.tie_spacing) X(pedestal.shear_unity) X(pedestal.strain_x) X(pedestal.strain_z)
+    // Combination numbers and piles, each distinct and inside its table.
+#define CAP_INTS(X)                                                                                                    \
+    X(face_moment_comb[0]) X(face_moment_comb[1]) X(face_moment_comb[2]) X(face_moment_comb[3])                      \
+    X(section_shear_comb[0]) X(section_shear_comb[1]) X(ped_comb) X(tension_pile) X(compression_pile)                \
+    X(punching_pile) X(shear_pile) X(shear_comb) X(compression_comb) X(tension_comb) X(punching_comb)                \
+    X(pedestal.governing) X(pedestal.section) X(pedestal.bar_count) X(pedestal_shear_comb)
+    define_four_pile_cap();
+    fnd_footing_def_count = 0;
+    fnd_point_support_count = 2;
+    for (int32_t k = 0; k < 2; ++k) {
+        init_point_support(&fnd_point_supports[k]);
+        fnd_point_supports[k].point = k + 1;
+        fnd_point_supports[k].definition = 1;  // the cap, after the one pile definition
+    }
+    fnd_LC_count = 40;  // room for distinct combination numbers; only the first is marked
+    for (int32_t c = 2; c < fnd_LC_count; ++c) {
+        init_fnd_load_combination(&fnd_LC_data[c]);
+        fnd_LC_data[c].solve = 0;
+    }
+    pile_cap_results.clear();
+    pile_cap_results.resize(2);
+    double v = 0.125;
+    int32_t n = 1;
+    for (size_t i = 0; i < 2; ++i) {
+        pile_cap_record& r = pile_cap_results[i];
+#define SET_DOUBLE(f) r.f = v++;
+#define SET_INT(f) r.f = n++;
+        CAP_DOUBLES(SET_DOUBLE)
+        CAP_INTS(SET_INT)
+        r.point = static_cast<int32_t>(i) + 1;
+        r.pile_count = 4;
+        r.pedestal_designed = 1;
+        r.pedestal.bar_size = static_cast<int32_t>(i) + 3;
+        r.piles[39].punching_capacity = v++;
+        r.piles[0].block.perimeter_kind = 3;
+        r.lc.resize(static_cast<size_t>(fnd_LC_count));
+        r.lc[0] = std::make_unique<pilecap_pile_LC_result>();
+        for (auto& values : r.lc[0]->values)
+            for (double& x : values)
+                x = v++;
+    }
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    const std::string bytes = read_file(results_file());
+    const std::string head = "[PILECAP_RESULTS] <2>\n";
+    const size_t section = bytes.find(head);
+    ASSERT_NE(section, std::string::npos);
+    const size_t piles_tag = section + head.size() + 12 + 564 + 11;
+    EXPECT_EQ(bytes.substr(piles_tag, 25), "[.PILE_CODE_CHECKS] <40>\n");
+    const size_t lc_tag = piles_tag + 25 + 40 * (12 + 348 + 11) + 25;
+    EXPECT_EQ(bytes.substr(lc_tag, 23), "[.PILE_LC_RESULTS] <1>\n");
+    const size_t lc_record = 12 + 4 + 4 * (11 + 40 * 8 + 9) + 11;
+    EXPECT_EQ(bytes.substr(lc_tag + 23 + lc_record, 24), "[.END_PILE_LC_RESULTS]\n\n");
+    EXPECT_NE(bytes.find("[.ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS] <1>\n", lc_tag), std::string::npos);
+
+    std::vector<pile_cap_record> before(2);
+    for (size_t i = 0; i < 2; ++i) {
+#define COPY_FIELD(f) before[i].f = pile_cap_results[i].f;
+        CAP_DOUBLES(COPY_FIELD)
+        CAP_INTS(COPY_FIELD)
+        COPY_FIELD(point) COPY_FIELD(pile_count) COPY_FIELD(pedestal_designed) COPY_FIELD(pedestal.bar_size)
+        COPY_FIELD(piles[39].punching_capacity)
+        before[i].lc.resize(1);
+        before[i].lc[0] = std::make_unique<pilecap_pile_LC_result>(*pile_cap_results[i].lc[0]);
+    }
+    pile_cap_results.clear();
+    ASSERT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_read);
+    ASSERT_EQ(pile_cap_results.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const pile_cap_record& r = pile_cap_results[i];
+#define SAME_FIELD(f) EXPECT_EQ(r.f, before[i].f) << #f << " " << i;
+        CAP_DOUBLES(SAME_FIELD)
+        CAP_INTS(SAME_FIELD)
+        SAME_FIELD(point) SAME_FIELD(pile_count) SAME_FIELD(pedestal_designed) SAME_FIELD(pedestal.bar_size)
+        SAME_FIELD(piles[39].punching_capacity)
+        EXPECT_EQ(r.piles[0].block.perimeter_kind, 3);
+        ASSERT_EQ(r.lc.size(), static_cast<size_t>(fnd_LC_count));
+        ASSERT_TRUE(r.lc[0]);
+        for (int32_t q = 0; q < pile_lc_array_count; ++q)
+            for (int32_t p = 0; p < pile_cap_max_piles; ++p)
+                EXPECT_EQ(r.lc[0]->values[q][p], before[i].lc[0]->values[q][p]);
+        EXPECT_FALSE(r.lc[1]);  // not marked for solution
+    }
+#undef SAME_FIELD
+#undef COPY_FIELD
+#undef SET_INT
+#undef SET_DOUBLE
+#undef CAP_INTS
+#undef CAP_DOUBLES
+
+    // A cap without its pile forces reads with empty combination slots.
+    std::string no_forces = bytes;
+    no_forces.erase(lc_tag, 23 + lc_record + 24);
+    write_file(results_file(), no_forces);
+    ASSERT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_read);
+    EXPECT_FALSE(pile_cap_results[0].lc[0]);
+    ASSERT_TRUE(pile_cap_results[1].lc[0]);
+
+    // Refused, the caps read last stay: a cap fewer in the model; a second combination record
+    // where one was marked; a pile force row that is not marked; a governing pile past 40.
+    const double probe = pile_cap_results[1].ped_gamma_v[1];
+    fnd_point_support_count = 1;
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
+    fnd_point_support_count = 2;
+    std::string damaged = bytes;
+    damaged.replace(lc_tag, 23, "[.PILE_LC_RESULTS] <2>\n");
+    write_file(results_file(), damaged);
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
+    damaged = bytes;
+    const int32_t row_one = 1;
+    damaged.replace(lc_tag + 23 + 12, 4, reinterpret_cast<const char*>(&row_one), 4);
+    write_file(results_file(), damaged);
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
+    damaged = bytes;
+    const int32_t pile_41 = 41;
+    damaged.replace(section + head.size() + 12 + 48, 4, reinterpret_cast<const char*>(&pile_41), 4);
+    write_file(results_file(), damaged);
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
+    ASSERT_EQ(pile_cap_results.size(), 2u);
+    EXPECT_EQ(pile_cap_results[1].ped_gamma_v[1], probe);
+    EXPECT_FALSE(pile_cap_results[0].lc[0]);
+    pile_cap_results.clear();
+    fnd_point_support_count = 0;
+}

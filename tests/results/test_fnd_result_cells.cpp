@@ -336,7 +336,7 @@ TEST_F(fnd_cells_test, slab_safety_ratios_are_na_when_both_terms_vanish)
     fnd_slab_stability.clear();
 }
 
-TEST_F(fnd_cells_test, pile_checks_divide_by_at_least_1e_8_and_cap_punching_marked_minus_999_is_na)
+TEST_F(fnd_cells_test, pile_checks_divide_by_at_least_1e_8_and_cap_rows_show_the_cap_design)
 {
     add_combination(true, true);
     fnd_pile_def_count = 1;
@@ -358,15 +358,30 @@ TEST_F(fnd_cells_test, pile_checks_divide_by_at_least_1e_8_and_cap_punching_mark
     init_pile_cap(&fnd_pilecap_defs[0]);
     std::snprintf(fnd_pilecap_defs[0].label, sizeof fnd_pilecap_defs[0].label, "PC3");
     fnd_pilecap_defs[0].pile_count = 1;  // three piles
-    pile_cap_check cap{};
+    // Layer A of the cap design (z faces, bars along z) shows as Mu-xx and z-direction steel.
+    fnd_pilecap_defs[0].design_rule = 0;
+    member_design_rule_count = 1;
+    redesign_data[0].rebar_ints[5] = 2;  // pedestal bars #5
+    redesign_data[0].rebar_ints[6] = 0;  // ties #3
+    pile_cap_results.resize(1);
+    pile_cap_record& cap = pile_cap_results[0];
     cap.point = 1;
-    cap.length = 8.0, cap.length_2 = 7.0;
-    cap.vu_p = {-999.0, -1};
-    cap.pedestal_punching = -999.0;
-    cap.pedestal_punching_combination = -1;
-    cap.group_uc[1] = 0.5, cap.group_pile[1] = -1, cap.group_combination[1] = 2;
-    cap.group_uc[0] = 0.4, cap.group_pile[0] = 3, cap.group_combination[0] = -1;
-    fnd_pile_cap_results = {cap};
+    cap.plan[0] = 8.0, cap.plan[2] = 7.0;
+    const double steel[4] = {1.5, 2.5, 3.5, 4.5};  // bottom A, bottom B, top A, top B
+    std::copy(steel, steel + 4, cap.design_steel);
+    const double moments[4] = {40.0, 30.0, -55.0, -10.0};  // bottom A, bottom B, top A, top B
+    std::copy(moments, moments + 4, cap.face_moment);
+    cap.face_moment_comb[0] = cap.face_moment_comb[1] = 2, cap.face_moment_comb[2] = 1;
+    cap.section_shear[0] = 12.0, cap.section_shear_comb[0] = 2;  // z
+    cap.section_shear[1] = 21.0, cap.section_shear_comb[1] = 1;  // x
+    cap.pedestal_designed = 1;
+    cap.pedestal.bar_count = 8;
+    cap.pedestal.tie_spacing = 11.99999;
+    cap.ped_Vu = 0.0;
+    cap.ped_stress = -999.0;
+    cap.ped_comb = -1;
+    cap.compression_uc = 0.5, cap.compression_pile = -1, cap.compression_comb = 2;
+    cap.shear_uc = 0.4, cap.shear_pile = 3, cap.shear_comb = -1;
     fnd_placed_pilecap_count = 1;
 
     struct case_ { int32_t table; int32_t column; const char* text; };
@@ -375,7 +390,10 @@ TEST_F(fnd_cells_test, pile_checks_divide_by_at_least_1e_8_and_cap_punching_mark
         {30126, 2, "NC"}, {30126, 4, "NC"}, {30126, 5, "30"}, {30126, 6, "NC"},
         {30127, 2, "Square"},
         {30131, 2, "8 (7)"},
-        {30133, 6, ""}, {30133, 7, "NC"},
+        {30132, 2, "1.5"}, {30132, 3, "2.5"}, {30132, 4, "3.5"}, {30132, 5, "4.5"}, {30132, 6, "8#5"},
+        {30132, 7, "#3@12\""},
+        {30133, 2, "-55"}, {30133, 3, "1"}, {30133, 4, "30"}, {30133, 5, "2"},
+        {30133, 6, ""}, {30133, 7, "NC"}, {30133, 8, "21"}, {30133, 9, "1"}, {30133, 10, "12"}, {30133, 11, "2"},
         {30134, 6, "NA"}, {30134, 7, "NC"},
         {30135, 3, "NC"}, {30135, 4, "NC"}, {30135, 6, "NC"}, {30135, 7, "2"},
     };
@@ -383,8 +401,13 @@ TEST_F(fnd_cells_test, pile_checks_divide_by_at_least_1e_8_and_cap_punching_mark
         rows_of(c.table);
         EXPECT_EQ(texts(c.table, 0)[static_cast<size_t>(c.column)], c.text) << c.table << " column " << c.column;
     }
+    // Without a designed pedestal the pedestal bars and ties are not shown.
+    cap.pedestal_designed = 0;
+    EXPECT_EQ(texts(30132, 0)[6], "");
+    EXPECT_EQ(texts(30132, 0)[7], "");
+    member_design_rule_count = 0;
     fnd_placed_pile_count = fnd_placed_pilecap_count = 0;
-    clear_fnd_element_results();
+    pile_cap_results.clear();
     pile_code_checks.clear();
 }
 

@@ -265,13 +265,6 @@ inline void fill_results(value_source& s)
         for (auto& values : cap.lc[static_cast<size_t>(c)]->values)
             s.fill(values);
     }
-    fnd_pile_cap_results.resize(1);
-    pile_cap_check& sheet_cap = fnd_pile_cap_results[0];
-    sheet_cap.length = s.next();
-    s.fill(sheet_cap.steel);
-    sheet_cap.vu_p.value = -999.0;
-    sheet_cap.vu_x.value = s.next();
-    sheet_cap.pedestal_punching = -999.0;
 
     fnd_pedestal_results.resize(1);
     pedestal_result& ped = fnd_pedestal_results[0];
@@ -415,7 +408,6 @@ inline snapshot take_snapshot()
             if (lc)
                 s.add(lc.get(), sizeof *lc);
     }
-    s.add_vector(fnd_pile_cap_results);
     s.add_vector(fnd_pedestal_results);
     s.add_vector(pile_code_checks);
     for (const retwall_results& r : fnd_retwall_results)

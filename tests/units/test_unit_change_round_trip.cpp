@@ -55,8 +55,6 @@ TEST_P(UnitChangeRoundTrip, GivesBackEveryValue)
     EXPECT_EQ(fnd_footing_solutions[0]->neutral_axis_x[2], -1.0);
     EXPECT_EQ(fnd_footing_solutions[0]->as_req_x[3], 999.0);
     EXPECT_EQ(fnd_results.combinations[0].reactions[0].values[1], 1.234e-10);
-    EXPECT_EQ(fnd_pile_cap_results[0].vu_p.value, -999.0);
-    EXPECT_EQ(fnd_pile_cap_results[0].pedestal_punching, -999.0);
     EXPECT_EQ(pile_cap_results[0].pedestal.tie_spacing, -1.0);
     EXPECT_EQ(free_design_cuts[0].top.as, -2.0);
     EXPECT_EQ(free_design_cuts[0].bottom.as_required, -1.0);
