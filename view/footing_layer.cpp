@@ -69,17 +69,6 @@ bool footing_drawn_size(const footing_def& def, int32_t point, footing_size* s)
     return true;
 }
 
-void draw_axis_marks(HDC dc, const double p[3], const double x[3], const double y[3], const double z[3])
-{
-    double ou, ov, depth;
-    world_to_screen(0.0, 0.0, 0.0, &ou, &ov, &depth);
-    int32_t px, py;
-    model_point_pixel(*current_view, p, &px, &py, &depth);
-    draw_axis_arrow(dc, 1, x, ou, ov, px, py, 0);
-    draw_axis_arrow(dc, 2, y, ou, ov, px, py, 0);
-    draw_axis_arrow(dc, 3, z, ou, ov, px, py, 0);
-}
-
 } // namespace
 
 COLORREF footing_line_colour(int32_t definition)
@@ -116,7 +105,7 @@ void draw_footings(HDC dc, void* graphics, int32_t p)
             draw_footing_lines(dc, X, Y, Z, footing_line_colour(c));
         if (!(o.show_footings & 2) && (o.footing_axes & 1)) {
             const double at[3] = {fnd_points[point].x, 0.0, fnd_points[point].z};
-            draw_axis_marks(dc, at, x, y, z);
+            draw_local_axis_marks(dc, at, x, y, z);
         }
     }
 }

@@ -100,15 +100,11 @@ void fill_section(double* section, int32_t shape, double size_1, double size_2, 
     section[section_placement] = -1.0;
 }
 
-void draw_axis_marks(HDC dc, const double at[3], const double x[3], const double y[3], const double z[3])
+// Opacity of a cap's faces: 1 above 0.95, 0 below 0.05 (not halved, unlike footings and walls).
+double cap_opacity(int32_t transparency)
 {
-    double ou, ov, depth;
-    world_to_screen(0.0, 0.0, 0.0, &ou, &ov, &depth);
-    int32_t px, py;
-    model_point_pixel(*current_view, at, &px, &py, &depth);
-    draw_axis_arrow(dc, 1, x, ou, ov, px, py, 0);
-    draw_axis_arrow(dc, 2, y, ou, ov, px, py, 0);
-    draw_axis_arrow(dc, 3, z, ou, ov, px, py, 0);
+    const double value = (100 - transparency) / 100.0;
+    return value > 0.95 ? 1.0 : value < 0.05 ? 0.0 : value;
 }
 
 void negated(const double v[3], double out[3])
@@ -221,7 +217,7 @@ void draw_point_pile(HDC dc, void* graphics, int32_t p)
         pile_local_axes(row, vertical, x, z);
         negated(z, minus_z);
         const double at[3] = {fnd_points[p].x, 0.0, fnd_points[p].z};
-        draw_axis_marks(dc, at, x, vertical, minus_z);
+        draw_local_axis_marks(dc, at, x, vertical, minus_z);
     }
 }
 
@@ -284,7 +280,7 @@ void draw_pedestals(HDC dc, void* graphics, int32_t p)
         double minus_z[3];
         negated(z, minus_z);
         const double at[3] = {fnd_points[p].x, 0.5 * pedestal.height * dimension_to_length(), fnd_points[p].z};
-        draw_axis_marks(dc, at, x, vertical, minus_z);
+        draw_local_axis_marks(dc, at, x, vertical, minus_z);
     }
 }
 
@@ -345,7 +341,7 @@ void draw_point_pile_cap(HDC dc, void* graphics, int32_t p)
         double x[3], y[3], z[3];
         support_local_axes(row, x, y, z);
         const double at[3] = {fnd_points[p].x, 0.0, fnd_points[p].z};
-        draw_axis_marks(dc, at, x, y, z);
+        draw_local_axis_marks(dc, at, x, y, z);
     }
 }
 
@@ -355,10 +351,7 @@ void draw_pile_cap_outline(HDC dc, void* graphics, int32_t cap, int32_t point, i
     if (!current_view || cap < 0 || cap >= fnd_pilecap_def_count)
         return;
     const display_options_block& o = current_view->display_options;
-    const double opacity = [&] {
-        const double value = (100 - o.member_transparency) / 100.0;
-        return value > 0.95 ? 1.0 : value < 0.05 ? 0.0 : value;
-    }();
+    const double opacity = cap_opacity(o.member_transparency);
     const cap_layout g = cap_geometry(cap, point, row);
     if (g.corners < 2)
         return;
@@ -390,10 +383,7 @@ void draw_pile_cap_rendered(HDC dc, void* graphics, int32_t cap, int32_t point, 
     if (!current_view || cap < 0 || cap >= fnd_pilecap_def_count)
         return;
     display_options_block& o = current_view->display_options;
-    const double opacity = [&] {
-        const double value = (100 - o.member_transparency) / 100.0;
-        return value > 0.95 ? 1.0 : value < 0.05 ? 0.0 : value;
-    }();
+    const double opacity = cap_opacity(o.member_transparency);
     o.plate_value_size = 0;
     const pile_cap_def& def = fnd_pilecap_defs[cap];
     const cap_layout g = cap_geometry(cap, point, row);

@@ -83,6 +83,19 @@ void model_point_pixel(const view_record& view, const double p[3], int32_t* x, i
     *y = static_cast<int32_t>(py);
 }
 
+void draw_local_axis_marks(HDC dc, const double at[3], const double x[3], const double y[3], const double z[3])
+{
+    if (!current_view)
+        return;
+    double ou, ov, depth;
+    world_to_screen(0.0, 0.0, 0.0, &ou, &ov, &depth);
+    int32_t px, py;
+    model_point_pixel(*current_view, at, &px, &py, &depth);
+    draw_axis_arrow(dc, 1, x, ou, ov, px, py, 0);
+    draw_axis_arrow(dc, 2, y, ou, ov, px, py, 0);
+    draw_axis_arrow(dc, 3, z, ou, ov, px, py, 0);
+}
+
 void draw_support_symbol(HDC dc, int32_t, int32_t, double X, double Y, double Z, COLORREF colour, int32_t kind,
                          const view_record* view)
 {

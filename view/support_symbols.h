@@ -27,5 +27,8 @@ HFONT pile_label_font();
 HFONT spring_value_font();
 HFONT view_text_font();
 
+// The three local-axis marks ("x", "y", "z") of an item at the model point `at`.
+void draw_local_axis_marks(HDC dc, const double at[3], const double x[3], const double y[3], const double z[3]);
+
 // The picture pixel of a model point, rounded half away from zero, with its depth.
 void model_point_pixel(const view_record& view, const double p[3], int32_t* x, int32_t* y, double* depth);

@@ -27,9 +27,7 @@ protected:
     void SetUp() override
     {
         fnd_layer_test::SetUp();
-        saved_length = length_unit_factor, saved_dimension = section_dimension_factor;
-        units_factors[factor_slot_lengths] = 12.0;
-        section_dimension_factor = 1.0;
+        feet_and_inches();
         // Points: a footing at (0, 0), a pile cap at (20, 0), a single pile at (0, 20), wall ends
         // (10, 30) and (30, 30).
         const double at[5][2] = {{0, 0}, {20, 0}, {0, 20}, {10, 30}, {30, 30}};
@@ -74,12 +72,6 @@ protected:
         view->scale = 10.0;
         place(15, 0, 15, picture_side / 2, picture_side / 2);
     }
-    void TearDown() override
-    {
-        units_factors[factor_slot_lengths] = saved_length;
-        section_dimension_factor = saved_dimension;
-        fnd_layer_test::TearDown();
-    }
     std::shared_ptr<const plat_dc_record> paint(plat_recording_dc& rec)
     {
         rec = plat_create_recording_dc(picture_side, picture_side);
@@ -91,7 +83,6 @@ protected:
         return static_cast<size_t>(
             std::count_if(r.lines.begin(), r.lines.end(), [&](const plat_line_run& l) { return l.colour == colour; }));
     }
-    double saved_length = 1.0, saved_dimension = 1.0;
 };
 
 // Every layer shows up in the wireframe plan; an unselected point shows neither its pile nor its

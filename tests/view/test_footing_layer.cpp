@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         fnd_layer_test::SetUp();
-        saved_length = length_unit_factor, saved_dimension = section_dimension_factor;
-        units_factors[factor_slot_lengths] = 12.0;  // feet
-        section_dimension_factor = 1.0;             // inches
+        feet_and_inches();
         reset_view_isometric(view);
         view->scale = 20.0;
         place(0, 0, 0, 200, 200);
@@ -49,8 +47,6 @@ protected:
     {
         free_footing_solutions(fnd_footing_solutions, &fnd_footing_solution_count);
         fnd_footings_designed = 0;
-        units_factors[factor_slot_lengths] = saved_length;
-        section_dimension_factor = saved_dimension;
         fnd_layer_test::TearDown();
     }
     std::shared_ptr<const plat_dc_record> draw(plat_recording_dc& rec)
@@ -74,7 +70,6 @@ protected:
         fnd_footing_solutions[fnd_footing_solution_count++] = r;
         return *r;
     }
-    double saved_length = 1.0, saved_dimension = 1.0;
 };
 
 // Before design: 8 ft (the mean length) along local z, 6 ft along local x, 1.5 ft thick. At
@@ -165,24 +160,12 @@ TEST_F(FootingLayer, ShadedFacesNearestLast)
 {
     view->display_options.show_footings = 3;
     view->display_options.member_transparency = 0;
-    auto box_of = [](std::initializer_list<point> pixels) {
-        RECT b{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
-        for (const point& p : pixels) {
-            b.left = std::min<LONG>(b.left, p.first), b.right = std::max<LONG>(b.right, p.first);
-            b.top = std::min<LONG>(b.top, p.second), b.bottom = std::max<LONG>(b.bottom, p.second);
-        }
-        return b;
-    };
-    auto same_box = [](const RECT& a, const RECT& b) {
-        return std::abs(a.left - b.left) <= 1 && std::abs(a.right - b.right) <= 1 && std::abs(a.top - b.top) <= 1 &&
-               std::abs(a.bottom - b.bottom) <= 1;
-    };
     const double h = 8.0 / 12;
     plat_recording_dc above;
     auto r = draw(above);
     ASSERT_EQ(r->fills.size(), 6u);
     EXPECT_EQ(r->fills.back().colour, RGB(50, 220, 200));
-    EXPECT_TRUE(same_box(r->fills.back().box, box_of({pixel(h, 1, -h), pixel(-h, 1, -h), pixel(-h, 1, h), pixel(h, 1, h)})));
+    EXPECT_TRUE(boxes_agree(r->fills.back().box, pixel_box({pixel(h, 1, -h), pixel(-h, 1, -h), pixel(-h, 1, h), pixel(h, 1, h)})));
     plat_delete_recording_dc(above);
 
     rotate_view_about_axis(1, 3.14159265358979);
@@ -190,8 +173,8 @@ TEST_F(FootingLayer, ShadedFacesNearestLast)
     plat_recording_dc below;
     r = draw(below);
     ASSERT_EQ(r->fills.size(), 5u);
-    EXPECT_TRUE(same_box(r->fills.back().box,
-                         box_of({pixel(3, -1.5, -4), pixel(-3, -1.5, -4), pixel(-3, -1.5, 4), pixel(3, -1.5, 4)})));
+    EXPECT_TRUE(boxes_agree(r->fills.back().box,
+                         pixel_box({pixel(3, -1.5, -4), pixel(-3, -1.5, -4), pixel(-3, -1.5, 4), pixel(3, -1.5, 4)})));
     plat_delete_recording_dc(below);
 
     view->display_options.member_transparency = 96;

@@ -45,9 +45,7 @@ protected:
     void SetUp() override
     {
         fnd_layer_test::SetUp();
-        saved_length = length_unit_factor, saved_dimension = section_dimension_factor;
-        units_factors[factor_slot_lengths] = 12.0;  // feet
-        section_dimension_factor = 1.0;             // inches
+        feet_and_inches();
         reset_view_elevation(view);                 // +X right, +Y up
         view->scale = 20.0;
         place(0, 0, 0, 200, 150);
@@ -61,12 +59,6 @@ protected:
             fnd_pile_defs[i].diameter = 12;
         }
         fnd_footing_def_count = 0;
-    }
-    void TearDown() override
-    {
-        units_factors[factor_slot_lengths] = saved_length;
-        section_dimension_factor = saved_dimension;
-        fnd_layer_test::TearDown();
     }
     // The support at point 1 with assignment index `definition`.
     static void support(int32_t definition) { fnd_point_supports[0] = {1, 0, 0.0, definition, 0.0}, fnd_point_support_count = 1; }
@@ -84,7 +76,6 @@ protected:
     {
         return std::any_of(r.lines.begin(), r.lines.end(), [&](const plat_line_run& l) { return l.colour == colour; });
     }
-    double saved_length = 1.0, saved_dimension = 1.0;
 };
 
 // A single pile of definition 8 takes pile-set colour 8 mod 7 = 1 while drawn as an outline and
@@ -212,23 +203,12 @@ TEST_F(PileLayer, AShadedCapFromAboveAndBelow)
     view->display_options.show_pile_caps = 3;
     view->display_options.member_transparency = 0;
     auto bounds = [](double y) {
-        RECT b{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
-        for (double x : {-2.75, 2.75})
-            for (double z : {-2.75, 2.75}) {
-                const point p = pixel(x, y, z);
-                b.left = std::min<LONG>(b.left, p.first), b.right = std::max<LONG>(b.right, p.first);
-                b.top = std::min<LONG>(b.top, p.second), b.bottom = std::max<LONG>(b.bottom, p.second);
-            }
-        return b;
-    };
-    auto near = [](const RECT& a, const RECT& b) {
-        return std::abs(a.left - b.left) <= 1 && std::abs(a.right - b.right) <= 1 && std::abs(a.top - b.top) <= 1 &&
-               std::abs(a.bottom - b.bottom) <= 1;
+        return pixel_box({pixel(-2.75, y, -2.75), pixel(-2.75, y, 2.75), pixel(2.75, y, -2.75), pixel(2.75, y, 2.75)});
     };
     plat_recording_dc above = plat_create_recording_dc(400, 400);
     draw_point_pile_cap(above.dc, nullptr, 0);
     ASSERT_EQ(above.record->fills.size(), 5u);  // four sides, then the top
-    EXPECT_TRUE(near(above.record->fills.back().box, bounds(0.0)));
+    EXPECT_TRUE(boxes_agree(above.record->fills.back().box, bounds(0.0)));
     EXPECT_EQ(above.record->fills.back().colour, RGB(144, 238, 144));
     plat_delete_recording_dc(above);
 
@@ -237,7 +217,7 @@ TEST_F(PileLayer, AShadedCapFromAboveAndBelow)
     plat_recording_dc below = plat_create_recording_dc(400, 400);
     draw_point_pile_cap(below.dc, nullptr, 0);
     ASSERT_EQ(below.record->fills.size(), 5u);
-    EXPECT_TRUE(near(below.record->fills.back().box, bounds(-2.5)));
+    EXPECT_TRUE(boxes_agree(below.record->fills.back().box, bounds(-2.5)));
     plat_delete_recording_dc(below);
 
     view->display_options.member_transparency = 96;

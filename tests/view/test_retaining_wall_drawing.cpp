@@ -24,9 +24,7 @@ protected:
     void SetUp() override
     {
         fnd_layer_test::SetUp();
-        saved_length = length_unit_factor, saved_dimension = section_dimension_factor;
-        units_factors[factor_slot_lengths] = 12.0;  // feet
-        section_dimension_factor = 1.0;             // inches
+        feet_and_inches();
         reset_view_isometric(view);
         view->scale = 10.0;
         place(5, 0, 0, 200, 200);
@@ -55,19 +53,12 @@ protected:
         view->display_options.show_retaining_walls = 1;
         view->fndretainwallselect[0] = item_selected;
     }
-    void TearDown() override
-    {
-        units_factors[factor_slot_lengths] = saved_length;
-        section_dimension_factor = saved_dimension;
-        fnd_layer_test::TearDown();
-    }
     std::shared_ptr<const plat_dc_record> draw(plat_recording_dc& rec)
     {
         rec = plat_create_recording_dc(400, 400);
         draw_retaining_wall(rec.dc, *view, 0);
         return rec.record;
     }
-    double saved_length = 1.0, saved_dimension = 1.0;
 };
 
 // With x = +X and z = +Z (the heel side): stem corners at +-5 ft along and +-0.5 ft across, the
@@ -126,23 +117,11 @@ TEST_F(RetainingWalls, ShadedFaces)
 {
     view->display_options.show_retaining_walls = 3;
     view->display_options.member_transparency = 0;
-    auto box = [](std::initializer_list<std::pair<int, int>> pixels) {
-        RECT b{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
-        for (auto p : pixels) {
-            b.left = std::min<LONG>(b.left, p.first), b.right = std::max<LONG>(b.right, p.first);
-            b.top = std::min<LONG>(b.top, p.second), b.bottom = std::max<LONG>(b.bottom, p.second);
-        }
-        return b;
-    };
-    auto near = [](const RECT& a, const RECT& b) {
-        return std::abs(a.left - b.left) <= 1 && std::abs(a.right - b.right) <= 1 && std::abs(a.top - b.top) <= 1 &&
-               std::abs(a.bottom - b.bottom) <= 1;
-    };
     plat_recording_dc above;
     auto r = draw(above);
     ASSERT_EQ(r->fills.size(), 9u);
     EXPECT_EQ(r->fills.back().colour, wall_colours[0]);
-    EXPECT_TRUE(near(r->fills.back().box, box({pixel(10, 8, 0.5), pixel(0, 8, 0.5), pixel(0, 8, -0.5), pixel(10, 8, -0.5)})));
+    EXPECT_TRUE(boxes_agree(r->fills.back().box, pixel_box({pixel(10, 8, 0.5), pixel(0, 8, 0.5), pixel(0, 8, -0.5), pixel(10, 8, -0.5)})));
     EXPECT_TRUE(r->texts.empty());  // no labels while rendered
     plat_delete_recording_dc(above);
 
@@ -157,8 +136,8 @@ TEST_F(RetainingWalls, ShadedFaces)
     plat_recording_dc below;
     r = draw(below);
     ASSERT_EQ(r->fills.size(), 9u);
-    EXPECT_TRUE(near(r->fills.back().box,
-                     box({pixel(10, -2.5, 1), pixel(0, -2.5, 1), pixel(0, -2.5, 0), pixel(10, -2.5, 0)})));
+    EXPECT_TRUE(boxes_agree(r->fills.back().box,
+                     pixel_box({pixel(10, -2.5, 1), pixel(0, -2.5, 1), pixel(0, -2.5, 0), pixel(10, -2.5, 0)})));
     plat_delete_recording_dc(below);
 
     view->display_options.member_transparency = 96;
