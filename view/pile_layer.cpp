@@ -113,7 +113,8 @@ void negated(const double v[3], double out[3])
         out[k] = -v[k];
 }
 
-// The colour and transparency the pile drawing changes, put back when it goes out of scope.
+// The edge colour of rendered members (clr_solid_outline) and the member transparency, which
+// the pile drawing changes, put back when it goes out of scope.
 struct kept_member_look {
     COLORREF edge = clr_solid_outline;
     int32_t transparency = current_view->display_options.member_transparency;

@@ -16,6 +16,9 @@
 
 namespace {
 
+// Selected soil regions share the compression springs' slot: orange on white, yellow on black.
+const COLORREF& soil_region_colour = clr_compression_spring;
+
 // A spring without its stiffness text; `keep_auto` leaves the spring results option as it is.
 void quiet_spring(HDC dc, view_record& v, const double p[3], double value, COLORREF colour, bool keep_auto)
 {
@@ -116,6 +119,6 @@ void draw_soil_regions(HDC dc, int32_t pass)
         const bool selected = flags & item_selected;
         if (selected != (pass == 1))
             continue;
-        draw_region(dc, v, region, pass, selected ? clr_compression_spring : clr_unselected);
+        draw_region(dc, v, region, pass, selected ? soil_region_colour : clr_unselected);
     }
 }
