@@ -8,6 +8,7 @@
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/small_geometry.h"
+#include "units/unit_factors.h"
 
 namespace {
 
@@ -60,6 +61,46 @@ void retaining_wall_axes(int32_t row, double x[3], double y[3], double z[3])
     normalize_vector(z);
     set(y, z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]);
     normalize_vector(y);
+}
+
+void retaining_wall_outline(int32_t row, double* X, double* Y, double* Z)
+{
+    double x[3], y[3], z[3];
+    retaining_wall_axes(row, x, y, z);
+    if (x[0] == 0.0 && x[2] == 0.0)
+        return;
+    const fnd_retaining_wall& wall = fnd_retainingwall_values[row];
+    if (wall.definition < 0 || wall.definition >= fnd_retainwall_def_count || !fnd_retainwall_defs)
+        return;
+    const retaining_wall_def& def = fnd_retainwall_defs[wall.definition];
+    const fnd_point& a = *point_at(wall.start_point);
+    const fnd_point& b = *point_at(wall.end_point);
+    const double half = 0.5 * std::hypot(b.x - a.x, b.z - a.z);
+    const double mx = 0.5 * (a.x + b.x), mz = 0.5 * (a.z + b.z);
+    const double d = section_dimension_factor / length_unit_factor;
+    const double e = 0.5 * def.wall_thick * d, f = def.foot_thick * d, key = def.key_depth * d;
+    const double w = def.key_width * d, c = def.key_offset * d + e - 0.5 * w;
+    // Per level: the offsets across the wall on the +z and -z sides, and the elevation.
+    const double levels[6][3] = {{e, -e, def.wall_height},
+                                 {e, -e, 0.0},
+                                 {e + def.heel_length, -(def.toe_length + e), 0.0},
+                                 {e + def.heel_length, -(def.toe_length + e), -f},
+                                 {c + 0.5 * w, c - 0.5 * w, -f},
+                                 {c + 0.5 * w, c - 0.5 * w, -(f + key)}};
+    const double along[4] = {half, -half, -half, half};
+    for (int32_t level = 0; level < 6; ++level)
+        for (int32_t k = 0; k < 4; ++k) {
+            const int32_t i = 4 * level + k;
+            const double across = k < 2 ? levels[level][0] : levels[level][1];
+            X[i] = mx + along[k] * x[0] + across * z[0];
+            Z[i] = mz + along[k] * x[2] + across * z[2];
+            Y[i] = levels[level][2];
+        }
+    for (int32_t k = 0; k < 2; ++k) {
+        X[25 + k] = X[1 - k];
+        Z[25 + k] = Z[1 - k];
+        Y[25 + k] = def.soil_height;
+    }
 }
 
 void plan_point_distance(int32_t a, int32_t b, double* distance)

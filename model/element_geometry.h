@@ -14,6 +14,15 @@ void pedestal_local_axes(int32_t row, double x[3], double y[3], double z[3]);
 // outside the tables, gives zero vectors.
 void retaining_wall_axes(int32_t row, double x[3], double y[3], double z[3]);
 
+constexpr int32_t retaining_wall_outline_points = 27;
+// The 27 corner points of placed wall `row` as global X, elevation Y and Z: stem top and bottom
+// (0-3, 4-7), footing top and bottom (8-11, 12-15), key top and bottom (16-19, 20-23), each in
+// the order (+a, +u), (-a, +u), (-a, -u), (+a, -u) along the wall's x (half its length a) and
+// across along its z; point 24 is not set; 25 and 26 stand over stem corners 1 and 0 at the soil
+// height. The heel lies on +z, the toe on -z. Nothing is written for a row, a point or a
+// definition outside its table, or a wall of no length.
+void retaining_wall_outline(int32_t row, double* X, double* Y, double* Z);
+
 // Plan distance of foundation points a and b (numbers from 1); 0 when either is outside the table.
 void plan_point_distance(int32_t a, int32_t b, double* distance);
 // Distance of joints a and b (numbers from 1); 0 when either is outside the table.

@@ -16,6 +16,8 @@
 #include "platform/gdi.h"
 #include "view/drawing_grid_points.h"
 #include "view/drawing_primitives.h"
+#include "view/footing_layer.h"
+#include "view/pile_layer.h"
 #include "view/point_projection.h"
 #include "view/results_choice.h"
 #include "view/support_symbols.h"
@@ -274,12 +276,12 @@ void draw_one_joint(HDC dc, void* view_data, const view_record& v, int32_t joint
         }
     }
     if ((o.show_footings & 1) && selected)
-        draw_boundary_symbols(dc, view_data, joint);
+        draw_footings(dc, view_data, joint);
     if (fnd && selected) {
         if (o.show_pedestals & 1)
             draw_pedestals(dc, view_data, joint);
         if (o.show_pile_caps & 1)
-            draw_pile_cap_detail(dc, view_data, joint);
+            draw_point_pile_cap(dc, view_data, joint);
     }
     if (joints_shown(v))
         draw_node(dc, v, joint, x, y, 6, 0, false);

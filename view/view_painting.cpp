@@ -7,6 +7,7 @@
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
 #include "model/drawing_grids.h"
+#include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "settings/global_params.h"
@@ -15,6 +16,9 @@
 #include "platform/resources.h"
 #include "view/drawing_primitives.h"
 #include "view/joint_drawing.h"
+#include "view/pile_layer.h"
+#include "view/retaining_wall_drawing.h"
+#include "view/soil_region_layer.h"
 #include "view/project_grid_lines.h"
 #include "view/results_choice.h"
 #include "view/view_colours.h"
@@ -129,6 +133,13 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     // Every layer takes its colours from the set that fits the background; paper is always white.
     set_view_colours(black ? 1 : 0);
 
+    if (product_variant == variant_fnd) {
+        for (int32_t i = 0; (o.show_piles & 1) && i < fnd_point_count; ++i)
+            if (!v.joint_selection || (v.joint_selection[i] & item_selected))
+                draw_point_pile(dc, graphics, i);
+        if (fnd_soil_region_count > 0)
+            draw_soil_regions(dc, 0);
+    }
     draw_project_grid_lines(dc);
 
     // The main pass: rendered when the options ask for it, otherwise wireframe.
@@ -142,6 +153,18 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
         draw_joints(dc, graphics, -1);
     } else {
         draw_wireframe(dc, graphics);
+    }
+
+    if (product_variant == variant_fnd) {
+        if (fnd_soil_region_count > 0)
+            draw_soil_regions(dc, 1);
+        for (int32_t i = 0; (o.show_pedestals & 1) && i < fnd_point_count; ++i)
+            if (!v.joint_selection || (v.joint_selection[i] & item_selected))
+                draw_pedestals(dc, graphics, i);
+        // Walls shown rendered in the rendered pass are drawn by the foundation model itself.
+        const bool walls_in_model = rendered && !deflected_shape_due(v) && (o.show_retaining_walls & 3) == 3;
+        if (fnd_retaining_wall_count > 0 && !walls_in_model && (o.show_retaining_walls & 1))
+            draw_retaining_walls(dc, v);
     }
 
     RestoreDC(dc, saved_dc);

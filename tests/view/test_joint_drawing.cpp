@@ -58,6 +58,14 @@ protected:
         boundary_record_count = 0;
         fnd_state_test::TearDown();
     }
+    // Moves the picture so that the global origin lands on (cx, cy), where the symbols of a
+    // joint at the origin are looked for.
+    void origin_at_symbol_pixel()
+    {
+        auto [x, y] = pixel(0.0, 0.0);
+        view->extent_pixel_x += cx - x;
+        view->extent_pixel_y += cy - y;
+    }
     static std::pair<int, int> pixel(double x, double z)
     {
         double fx, fy, depth;
@@ -101,6 +109,7 @@ TEST_F(JointDrawing, FixedAndPinnedJointsOfTheFramePrograms)
     product_variant_guard frame(2);
     view->display_options.show_supports = 1;
     frame_support({1, 1, 1, 1, 1, 1});
+    origin_at_symbol_pixel();
     picture_canvas fixed(200, 200);
     draw_joint_supports(fixed.dc, 0, cx, cy, 0, 0, 0);
     EXPECT_EQ(fixed.runs(cy, 0, 200), (std::vector<std::pair<int, int>>{{cx - 10, cx + 11}}));
@@ -144,6 +153,7 @@ TEST_F(JointDrawing, ASoilSpringShowsWhileItCarriesLoad)
     fnd_combination_results& lc = fnd_results_for_combination(0);
     fnd_results_available = 1;
     reset_view_elevation(view);  // the vertical spring lies in the picture
+    origin_at_symbol_pixel();
     auto drawn = [&] {
         picture_canvas c(200, 200);
         draw_joint_supports(c.dc, 0, cx, cy, 0, 0, 0);
