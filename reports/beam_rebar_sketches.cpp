@@ -30,25 +30,6 @@ void draw_span_rebar_elevation(HDC hdc, int32_t x, int32_t* cursor, int32_t widt
     *cursor = top + height + 50;
 }
 
-void draw_required_steel_plot(HDC hdc, int32_t x, int32_t y, const double* required, int32_t n, double scale,
-                              double half_height, COLORREF colour)
-{
-    constexpr int32_t width = 510;
-    frame(hdc, x, y, x + width, y + static_cast<int32_t>(half_height), RGB(128, 128, 128));
-    if (!required || n < 2)
-        return;
-    std::vector<POINT> points;
-    for (int32_t i = 0; i < n; ++i)
-        points.push_back(POINT{x + static_cast<LONG>(std::lround(width * i / double(n - 1))),
-                               y + static_cast<LONG>(half_height) -
-                                   static_cast<LONG>(std::lround(std::fmin(half_height, std::fabs(required[i]) * scale)))});
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HGDIOBJ old = SelectObject(hdc, pen);
-    Polyline(hdc, points.data(), static_cast<int>(points.size()));
-    SelectObject(hdc, old);
-    DeleteObject(pen);
-}
-
 void draw_span_cross_sections(HDC hdc, int32_t x, int32_t* cursor, double depth, double width, int32_t span,
                               COLORREF colour)
 {

@@ -9,7 +9,7 @@
 #include "reports/beam_rebar_sketches.h"
 #include "reports/detail_page/page_state.h"
 #include "reports/detail_request.h"
-#include "reports/diagram_boxes.h"
+#include "reports/member_diagrams.h"
 #include "reports/unity_text.h"
 #include "settings/rebar_layouts.h"
 #include "units/unit_labels.h"
@@ -67,8 +67,8 @@ void fnd_beam_rebar_detailing(detail_page& page, const detail_request& request, 
             return;
         const int32_t n = fnd_beam_section_count();
         const double* required = state.term ? state.term->ast_req : nullptr;
-        const double scale = detail_diagram_row(n, {required}, 70.0);
-        draw_required_steel_plot(page.hdc, x, page.y, required, n, scale, 70.0, report_blue);
+        const double scale = required ? diagram_max_abs(required, n, 70.0) : 1.0;
+        draw_required_steel_diagram(page.hdc, x, page.y, required, n, scale, 70.0, RGB(0, 0, 255));
         page.y += 6 * page.line_height;
     }
     page.y += 2 * page.line_height;
