@@ -141,3 +141,44 @@ void draw_dot(HDC hdc, double x, double y, double size)
     const double r = size / 2.0;
     Ellipse(hdc, static_cast<int>(x - r), static_cast<int>(y - r), static_cast<int>(x + r), static_cast<int>(y + r));
 }
+
+void draw_segment(HDC hdc, double x1, double y1, double x2, double y2)
+{
+    MoveToEx(hdc, static_cast<int>(x1), static_cast<int>(y1), nullptr);
+    LineTo(hdc, static_cast<int>(x2), static_cast<int>(y2));
+}
+
+void draw_text(HDC hdc, double x, double y, const std::string& text)
+{
+    TextOut(hdc, static_cast<int>(x), static_cast<int>(y), text.c_str(), static_cast<int>(text.size()));
+}
+
+SIZE text_extent(HDC hdc, const std::string& text)
+{
+    SIZE size{};
+    GetTextExtentPoint32(hdc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+report_pen::report_pen(HDC hdc, int style, int width, COLORREF colour)
+    : hdc_(hdc), pen_(CreatePen(style, width, colour))
+{
+    old_pen_ = SelectObject(hdc, pen_);
+}
+
+report_pen::report_pen(HDC hdc, int style, int width, COLORREF colour, COLORREF fill)
+    : report_pen(hdc, style, width, colour)
+{
+    brush_ = CreateSolidBrush(fill);
+    old_brush_ = SelectObject(hdc, brush_);
+}
+
+report_pen::~report_pen()
+{
+    if (brush_) {
+        SelectObject(hdc_, old_brush_);
+        DeleteObject(brush_);
+    }
+    SelectObject(hdc_, old_pen_);
+    DeleteObject(pen_);
+}

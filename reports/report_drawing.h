@@ -24,3 +24,26 @@ void draw_dimension_arrow(HDC hdc, double x1, double y1, double x2, double y2, d
 
 // A dot of `size` pixels centred on (x, y) with the selected pen and brush.
 void draw_dot(HDC hdc, double x, double y, double size);
+
+// A line from (x1, y1) to (x2, y2), end points truncated, with the selected pen.
+void draw_segment(HDC hdc, double x1, double y1, double x2, double y2);
+// A text at (x, y) (truncated) in the selected font and colour.
+void draw_text(HDC hdc, double x, double y, const std::string& text);
+// The width and height of a text in the selected font.
+SIZE text_extent(HDC hdc, const std::string& text);
+
+// A pen (and optionally a solid brush) selected for the life of the object; both deleted after.
+class report_pen {
+public:
+    report_pen(HDC hdc, int style, int width, COLORREF colour);
+    report_pen(HDC hdc, int style, int width, COLORREF colour, COLORREF fill);
+    ~report_pen();
+    report_pen(const report_pen&) = delete;
+    report_pen& operator=(const report_pen&) = delete;
+
+private:
+    HDC hdc_;
+    HPEN pen_;
+    HBRUSH brush_ = nullptr;
+    HGDIOBJ old_pen_ = nullptr, old_brush_ = nullptr;
+};
