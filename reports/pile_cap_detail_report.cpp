@@ -13,6 +13,7 @@
 #include "reports/detail_request.h"
 #include "reports/page_frame.h"
 #include "reports/pile_cap_report_blocks.h"
+#include "reports/pile_cap_details.h"
 #include "reports/pile_cap_sketch.h"
 #include "reports/report_blocks.h"
 #include "view/drawing_primitives.h"
@@ -60,6 +61,8 @@ int32_t pile_cap_detail_report(HDC dc, int32_t* height, int32_t left, int32_t to
     // The sketch always follows the header on the first page: it makes no page check.
     if (o.sketch)
         draw_pile_cap_sketch(dc, left, right, &y, definition, support);
+    if (o.details)
+        draw_pilecap_details(dc, left, top, right, &y, definition, support, results, rule, &page);
     if (o.geometry)
         draw_pilecap_geometry_block(dc, left, top, right, &y, definition, support, results, rule, &page);
     if (o.pilecap_check)

@@ -94,25 +94,35 @@ struct plan_frame {
     double bottom() const { return oy + scale * plan.width; }
 };
 
-// The cap polygon, the pedestal and the axis arrows of a plan view.
-void draw_cap_outline(HDC dc, const plan_frame& f, const pile_cap_def& def)
+}  // namespace
+
+void draw_pile_cap_outline(HDC dc, const pile_cap_plan& p, double ox, double oy, double scale,
+                           const pile_cap_def& def, bool filled)
 {
-    const pile_cap_plan& p = f.plan;
+    const plan_frame f{p, ox, oy, scale};
     std::vector<POINT> corners;
     for (size_t i = 0; i < p.corner_h.size(); ++i)
         corners.push_back(POINT{static_cast<LONG>(f.x(p.corner_h[i])), static_cast<LONG>(f.y(p.corner_v[i]))});
-    HBRUSH light = CreateSolidBrush(RGB(192, 192, 192));
-    HGDIOBJ old_brush = SelectObject(dc, light);
     HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
-    if (corners.size() >= 3)
-        Polygon(dc, corners.data(), static_cast<int>(corners.size()));
+    if (filled) {
+        HBRUSH light = CreateSolidBrush(RGB(192, 192, 192));
+        HGDIOBJ old_brush = SelectObject(dc, light);
+        if (corners.size() >= 3)
+            Polygon(dc, corners.data(), static_cast<int>(corners.size()));
+        SelectObject(dc, old_brush);
+        DeleteObject(light);
+        const double dim = section_dimension_factor;
+        const double sx = f.x(p.support_h), sy = f.y(p.support_v);
+        const double half_h = def.ped_z * dim * f.scale / 2, half_v = def.ped_x * dim * f.scale / 2;
+        filled_rectangle(dc, sx - half_h, sy - half_v, sx + half_h, sy + half_v, RGB(128, 128, 128));
+    } else {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const POINT& a = corners[i];
+            const POINT& b = corners[(i + 1) % corners.size()];
+            segment(dc, a.x, a.y, b.x, b.y);
+        }
+    }
     SelectObject(dc, old_pen);
-    SelectObject(dc, old_brush);
-    DeleteObject(light);
-    const double dim = section_dimension_factor;
-    const double sx = f.x(p.support_h), sy = f.y(p.support_v);
-    const double half_h = def.ped_z * dim * f.scale / 2, half_v = def.ped_x * dim * f.scale / 2;
-    filled_rectangle(dc, sx - half_h, sy - half_v, sx + half_h, sy + half_v, RGB(128, 128, 128));
 
     SelectObject(dc, report_label_font);
     SetTextColor(dc, RGB(0, 0, 0));
@@ -134,8 +144,6 @@ void draw_cap_outline(HDC dc, const plan_frame& f, const pile_cap_def& def)
                     mid_y);
     }
 }
-
-}  // namespace
 
 pile_cap_plan pile_cap_plan_of(int32_t definition, int32_t support)
 {
@@ -224,7 +232,7 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
 
     // Plan view.
     const plan_frame plan{p, x0, y0, s};
-    draw_cap_outline(dc, plan, def);
+    draw_pile_cap_outline(dc, p, x0, y0, s, def, true);
     {
         pen_scope black(dc, PS_SOLID, 1, RGB(0, 0, 0));
         SelectObject(dc, report_value_font);
@@ -283,7 +291,7 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
     const double e = 1.3 * s;
     const double x2 = right - (e * p.length + 60), y2 = y0 + s * p.width / 2;
     const plan_frame big{p, x2, y2, e};
-    draw_cap_outline(dc, big, def);
+    draw_pile_cap_outline(dc, p, x2, y2, e, def, true);
     const double cap_right = big.right(), cap_bottom = big.bottom();
     const double r = diameter * dim * e / 2;
     SelectObject(dc, report_label_font);

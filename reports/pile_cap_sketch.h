@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+struct pile_cap_def;
+
 // The cap's plan in the sketch's own frame: horizontal h along the page (local z, positive to
 // the left turned to the right by the shift) and vertical v up the page (local x), shifted so
 // that the smallest corner h and the largest corner v are 0. Length units.
@@ -20,6 +22,11 @@ struct pile_cap_plan {
 // The plan of the cap of definition `definition` at point support row `support`, the same
 // whatever the support's rotation.
 pile_cap_plan pile_cap_plan_of(int32_t definition, int32_t support);
+
+// The cap polygon at (ox, oy) and `scale` units per inch with its "x" and "z" axis arrows:
+// filled light grey with the grey pedestal for the sketch, outlined only for the rebar plans.
+void draw_pile_cap_outline(HDC dc, const pile_cap_plan& plan, double ox, double oy, double scale,
+                           const pile_cap_def& def, bool filled);
 
 // Draws the block below *y and raises *y to its lowest point plus 60 (never lowers it).
 void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32_t definition, int32_t support);
