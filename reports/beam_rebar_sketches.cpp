@@ -29,17 +29,3 @@ void draw_span_rebar_elevation(HDC hdc, int32_t x, int32_t* cursor, int32_t widt
     frame(hdc, x, top, x + width, top + height, colour);
     *cursor = top + height + 50;
 }
-
-void draw_span_cross_sections(HDC hdc, int32_t x, int32_t* cursor, double depth, double width, int32_t span,
-                              COLORREF colour)
-{
-    const double largest = std::fmax(depth, width);
-    const double scale = largest > 0.0 ? 80.0 / largest : 1.0;
-    const int32_t w = static_cast<int32_t>(width * scale), d = static_cast<int32_t>(depth * scale);
-    const std::string title = "Span " + std::to_string(span + 1);
-    SetTextColor(hdc, RGB(0, 0, 0));
-    TextOut(hdc, x, *cursor, title.c_str(), static_cast<int>(title.size()));
-    frame(hdc, x, *cursor + 20, x + w, *cursor + 20 + d, colour);
-    frame(hdc, x + 250, *cursor + 20, x + 250 + w, *cursor + 20 + d, colour);
-    *cursor += 20 + d + 40;
-}
