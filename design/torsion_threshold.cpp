@@ -17,12 +17,11 @@ namespace {
 
 constexpr int32_t circular_section = 251;
 constexpr int32_t code_aci_318_99 = 1;
-constexpr double overhang_cap = 14.0;  // inches
-
-// Overhang of one flange side: at most four flange thicknesses, its effective width and 14 in.
-double side_overhang(double thickness, double width)
+// Overhang of one flange side: at most four flange thicknesses, the web's projection below the
+// flange (h - t) and its effective width. A fixed cap would over-count shallow beams.
+double side_overhang(double thickness, double width, double h)
 {
-    return std::max(0.0, std::min({4.0 * thickness, width, overhang_cap}));
+    return std::max(0.0, std::min({4.0 * thickness, h - thickness, width}));
 }
 
 }  // namespace
@@ -40,8 +39,8 @@ void torsion_section(double b, double h, const member_span_record* parms, double
         return;
     const double df = section_dimension_factor;
     const double t_left = parms->left_slab_thickness * df, t_right = parms->right_slab_thickness * df;
-    const double ov_left = side_overhang(t_left, parms->overhangs_1[0] * df);
-    const double ov_right = side_overhang(t_right, parms->overhangs_1[1] * df);
+    const double ov_left = side_overhang(t_left, parms->overhangs_1[0] * df, h);
+    const double ov_right = side_overhang(t_right, parms->overhangs_1[1] * df, h);
     const double a = *acp + ov_left * t_left + ov_right * t_right;
     const double p = *pcp + 2.0 * (ov_left + ov_right);
     if (p > 0.0 && a * a / p > *acp * *acp / *pcp) {

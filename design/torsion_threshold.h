@@ -9,7 +9,7 @@ struct member_span_record;
 
 // Acp and pcp of the section in inches: the circle of diameter b when stress_block_kind is 251;
 // otherwise the b x h rectangle, or the flanged section of `parms` (T-beam flag set) with each
-// side's overhang min(4 x its flange thickness, its effective flange width, 14 in) when that
+// side's overhang min(4 x its flange thickness, h - that thickness, its effective flange width) when that
 // gives the larger Acp^2 / pcp. parms may be null.
 void torsion_section(double b, double h, const member_span_record* parms, double* acp, double* pcp);
 

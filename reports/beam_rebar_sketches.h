@@ -1,6 +1,5 @@
-// The rebar sketches of the foundation beam page: span elevations with their bars, the plot of
-// the required flexural steel, and the cross sections at the span ends. Interim: each draws the
-// frame of its sketch with the span title and moves the cursor as the page expects.
+// The span elevations of a foundation beam with a custom rebar layout. Interim: the frame of the
+// sketch with the span title, moving the cursor as the page expects.
 #pragma once
 
 #include "platform/windows.h"
@@ -11,9 +10,3 @@
 // "Span %d" and leaves *cursor 50 below its last line.
 void draw_span_rebar_elevation(HDC hdc, int32_t x, int32_t* cursor, int32_t width, int32_t height, int32_t span,
                                COLORREF colour);
-// The required steel along the beam (n stations) in a box 70 high below (x, y).
-void draw_required_steel_plot(HDC hdc, int32_t x, int32_t y, const double* required, int32_t n, double scale,
-                              double half_height, COLORREF colour);
-// The cross sections at both ends of span `span`: two section outlines; *cursor moves below them.
-void draw_span_cross_sections(HDC hdc, int32_t x, int32_t* cursor, double depth, double width, int32_t span,
-                              COLORREF colour);

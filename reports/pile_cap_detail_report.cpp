@@ -13,6 +13,8 @@
 #include "reports/detail_request.h"
 #include "reports/page_frame.h"
 #include "reports/pile_cap_report_blocks.h"
+#include "reports/pile_cap_details.h"
+#include "reports/pile_cap_sketch.h"
 #include "reports/report_blocks.h"
 #include "view/drawing_primitives.h"
 
@@ -56,7 +58,11 @@ int32_t pile_cap_detail_report(HDC dc, int32_t* height, int32_t left, int32_t to
     const pilecap_report_option_set& o = current_detail->fnd_report_options.pilecap_report_options;
     report_header_block(dc, title, o.header, left, right, &y);
     y += 2 * L;
-    // The plan sketch and the detail drawings are drawn by their own routines once they exist.
+    // The sketch always follows the header on the first page: it makes no page check.
+    if (o.sketch)
+        draw_pile_cap_sketch(dc, left, right, &y, definition, support);
+    if (o.details)
+        draw_pilecap_details(dc, left, top, right, &y, definition, support, results, rule, &page);
     if (o.geometry)
         draw_pilecap_geometry_block(dc, left, top, right, &y, definition, support, results, rule, &page);
     if (o.pilecap_check)

@@ -12,6 +12,7 @@
 #include "reports/report_blocks.h"
 #include "reports/report_text.h"
 #include "reports/retaining_wall_report_blocks.h"
+#include "reports/retaining_wall_sketch.h"
 #include "settings/global_params.h"
 #include "view/drawing_primitives.h"
 
@@ -94,8 +95,10 @@ int32_t retaining_wall_detail_report(HDC dc, int32_t* height, int32_t left, int3
     const retwall_report_option_set& o = current_detail->fnd_report_options.retwall_report_options;
     detail_title_block(dc, title, o.header, left, right, &y);
     y += L;
-    // The sketch, the loading diagram and the wall force diagrams are drawn by their own routines
-    // once they exist.
+    if (o.sketch)
+        detail_sketch(dc, left, top, right, &y, row, wall.definition, &page);
+    if (o.loading_dia)
+        detail_loading_diagram(dc, left, top, right, &y, row, wall.definition, &page);
     auto finish = [&](int32_t end) {
         if (height)
             *height = end;

@@ -101,12 +101,16 @@ TEST_F(TorsionThreshold, SectionPropertiesByHand)
         {"rectangle", 250, 24.0, 12.0, flanges(0, 0, 0, 0), 288.0, 72.0},
         // pi D^2 / 4 and pi D with the routine's constants.
         {"12 in round", 251, 12.0, 12.0, flanges(5, 30, 5, 30), 113.09724, 37.69908},
-        // 5 in flanges 30 in wide: 4 hf = 20 and the width 30 both pass 14 in.
-        {"flanges capped at 14 in", 250, 24.0, 12.0, flanges(5, 30, 5, 30), 288.0 + 2 * 14 * 5,
-         72.0 + 2 * 28},
-        // Each side by its own thickness: left 14 in of 5 in, right min(4 x 2, 6) = 6 in of 2 in.
-        {"each side its own flange", 250, 24.0, 12.0, flanges(5, 30, 2, 6), 288.0 + 70 + 12,
-         72.0 + 2 * 20},
+        // 5 in flanges 30 in wide on a 12 in deep web: h - hf = 7 governs over 4 hf = 20.
+        {"shallow web limits the overhang", 250, 24.0, 12.0, flanges(5, 30, 5, 30), 288.0 + 2 * 7 * 5,
+         72.0 + 2 * 14},
+        // 36 in deep: 4 hf = 20 governs (a fixed 14 in cap would under-count it).
+        {"deep web takes four flange thicknesses", 250, 12.0, 36.0, flanges(5, 30, 5, 30), 432.0 + 2 * 20 * 5,
+         96.0 + 2 * 40},
+        // Each side by its own thickness on a 24 in web: left min(20, 19, 30) = 19 in of 5 in,
+        // right min(4 x 2, 22, 6) = 6 in of 2 in.
+        {"each side its own flange", 250, 12.0, 24.0, flanges(5, 30, 2, 6), 288.0 + 95 + 12,
+         72.0 + 2 * 25},
         // 290^2 / 80 = 1051 < 288^2 / 72 = 1152: the web governs.
         {"thin flange keeps the web", 250, 24.0, 12.0, flanges(0.5, 2, 0.5, 2), 288.0, 72.0},
     };
@@ -138,7 +142,7 @@ TEST_F(TorsionThreshold, TorqueAgainstTheHandThreshold)
     } cases[] = {
         {"rectangle, ACI 318-11", 16, 250, 24.0, &plain, 1.0, 0.0, rect},
         {"round 12 in", 16, 251, 12.0, &plain, 1.0, 0.0, threshold_of(113.09724, 37.69908)},
-        {"flanges of 14 in, not 20 in", 16, 250, 24.0, &wide, 1.0, 0.0, threshold_of(428.0, 128.0)},
+        {"flanges of h - hf = 7 in", 16, 250, 24.0, &wide, 1.0, 0.0, threshold_of(358.0, 100.0)},
         {"lambda under ACI 318-08", 12, 250, 24.0, &plain, 0.75, 0.0, 0.75 * rect},
         {"lambda ignored under ACI 318-05", 3, 250, 24.0, &plain, 0.75, 0.0, rect},
         {"compression with F = 4 doubles it", 16, 250, 24.0, &plain, 1.0, axial_for(4.0, 288.0), 2.0 * rect},

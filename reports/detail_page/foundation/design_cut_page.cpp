@@ -9,10 +9,10 @@
 #include "design/design_cut_flexure.h"
 #include "model/fnd_tables.h"
 #include "model/material_labels.h"
-#include "reports/cut_section_sketch.h"
 #include "reports/detail_page/foundation/slab_code_check.h"
 #include "reports/detail_page/foundation_pages.h"
 #include "reports/detail_page/page_state.h"
+#include "reports/detail_sketches.h"
 #include "reports/detail_request.h"
 #include "reports/unity_text.h"
 #include "results/design_cut_list.h"
@@ -201,7 +201,11 @@ void design_cut_page(detail_page& page, const detail_request& request)
                           page_unit_label(label_slot_dimensions)),
               report_black);
     page.y += 3 * page.line_height;
-    draw_cut_section(page.hdc, page.left + 210, &page.y, cut, rule, report_blue);
+    strip_section_parms parms;
+    parms.top_cover = rule.cover_top;
+    parms.bottom_cover = rule.cover_bottom;
+    parms.single_layer = slab_rebar_option(rule) == slab_rebar_mid_depth ? 1 : 0;
+    draw_strip_section(page.hdc, page.left + 210, &page.y, cut, parms, report_blue);
     page.y += 300;
     page.footer(1);
     page.set_height(page.y + page.half_line);

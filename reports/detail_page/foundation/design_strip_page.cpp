@@ -14,7 +14,7 @@
 #include "reports/detail_page/foundation_pages.h"
 #include "reports/detail_page/page_state.h"
 #include "reports/detail_request.h"
-#include "reports/diagram_boxes.h"
+#include "reports/member_diagrams.h"
 #include "reports/unity_text.h"
 #include "results/design_cut.h"
 #include "results/strip_design_cuts.h"
@@ -162,13 +162,15 @@ void diagrams(detail_page& page, const std::vector<design_cut>& cuts)
         }
     }
     const int32_t count = static_cast<int32_t>(n);
-    const double shear_scale = detail_diagram_row(count, {shear_max, shear_min}, 89.0);
-    draw_diagram_box(page.hdc, page.text_x, page.y, shear_max, shear_min, count, "Vz",
-                     page_unit_label(label_slot_forces), RGB(255, 255, 0), shear_scale, 89.0, length);
+    double shear_scale = 1.0, moment_scale = 1.0;
+    detail_diagram_row(2, count, shear_max, shear_max, nullptr, shear_min, shear_min, nullptr, 89.0, &shear_scale);
+    draw_member_diagram(page.hdc, page.text_x, page.y, shear_max, shear_min, count, "Vz",
+                        page_unit_label(label_slot_forces), RGB(255, 255, 0), shear_scale, 89.0, 1, length, 0);
     page.y += 140;
-    const double moment_scale = detail_diagram_row(count, {moment_max, moment_min}, 89.0);
-    draw_diagram_box(page.hdc, page.text_x, page.y, moment_max, moment_min, count, "Mz",
-                     page_unit_label(label_slot_moments), RGB(0, 255, 0), moment_scale, 89.0, length);
+    detail_diagram_row(2, count, moment_max, moment_max, nullptr, moment_min, moment_min, nullptr, 89.0,
+                       &moment_scale);
+    draw_member_diagram(page.hdc, page.text_x, page.y, moment_max, moment_min, count, "Mz",
+                        page_unit_label(label_slot_moments), RGB(0, 255, 0), moment_scale, 89.0, 1, length, 0);
     page.y += 140;
     std::free(shear_max);
     std::free(shear_min);

@@ -23,7 +23,7 @@
 #include "reports/detail_page/foundation_pages.h"
 #include "reports/detail_page/page_state.h"
 #include "reports/detail_request.h"
-#include "reports/diagram_boxes.h"
+#include "reports/member_diagrams.h"
 #include "reports/unity_text.h"
 #include "sections/shape_props.h"
 #include "settings/global_params.h"
@@ -72,32 +72,36 @@ const design_rule_record* beam_rule(const fnd_beam& beam)
     return &default_rules[kind];
 }
 
-void diagrams(detail_page& page, const detail_request& request, const fnd_beam_page_state& state, int32_t force_row,
-              int32_t moment_row)
+void diagrams(detail_page& page, const fnd_beam_page_state& state, int32_t force_row, int32_t moment_row)
 {
     const fnd_bm_term& t = *state.term;
     const int32_t n = fnd_beam_section_count();
-    const double force_scale = detail_diagram_row(n, {t.paxial_max, t.pshear_y_max, t.pshear_z_max, t.paxial_min,
-                                                      t.pshear_y_min, t.pshear_z_min}, 89.0);
+    double force_scale = 1.0, moment_scale = 1.0;
+    detail_diagram_row(3, n, t.paxial_max, t.pshear_y_max, t.pshear_z_max, t.paxial_min, t.pshear_y_min,
+                       t.pshear_z_min, 89.0, &force_scale);
+    detail_diagram_row(3, n, t.ptorque_max, t.pmoment_zz_max, t.pmoment_yy_max, t.ptorque_min, t.pmoment_zz_min,
+                       t.pmoment_yy_min, 89.0, &moment_scale);
     const char* force_unit = page_unit_label(label_slot_forces);
     const char* moment_unit = page_unit_label(label_slot_moments);
     const int32_t l = page.left;
-    const COLORREF yellow = RGB(255, 255, 0), green = RGB(0, 255, 0);
-    draw_diagram_box(page.hdc, l + 10, force_row, t.paxial_max, t.paxial_min, n, "A", force_unit, report_blue,
-                     force_scale, 89.0, state.length);
-    draw_diagram_box(page.hdc, l + 195, force_row, t.pshear_y_max, t.pshear_y_min, n, "Vy", force_unit, yellow,
-                     force_scale, 89.0, state.length);
-    draw_diagram_box(page.hdc, l + 380, force_row, t.pshear_z_max, t.pshear_z_min, n, "Vz", force_unit, yellow,
-                     force_scale, 89.0, state.length);
-    const double moment_scale = detail_diagram_row(n, {t.ptorque_max, t.pmoment_zz_max, t.pmoment_yy_max,
-                                                       t.ptorque_min, t.pmoment_zz_min, t.pmoment_yy_min}, 89.0);
-    draw_diagram_box(page.hdc, l + 10, moment_row, t.ptorque_max, t.ptorque_min, n, "T", moment_unit, green,
-                     moment_scale, 89.0, state.length);
-    draw_diagram_box(page.hdc, l + 195, moment_row, t.pmoment_zz_max, t.pmoment_zz_min, n, "Mz", moment_unit, green,
-                     moment_scale, 89.0, state.length);
-    draw_diagram_box(page.hdc, l + 380, moment_row, t.pmoment_yy_max, t.pmoment_yy_min, n, "My", moment_unit, green,
-                     moment_scale, 89.0, state.length);
-    (void)request;
+    const COLORREF blue = RGB(0, 0, 255), yellow = RGB(255, 255, 0), green = RGB(0, 255, 0);
+    const struct {
+        int32_t x, y;
+        const double *max, *min;
+        const char *label, *unit;
+        COLORREF colour;
+        double scale;
+    } rows[] = {
+        {l + 10, force_row, t.paxial_max, t.paxial_min, "A", force_unit, blue, force_scale},
+        {l + 195, force_row, t.pshear_y_max, t.pshear_y_min, "Vy", force_unit, yellow, force_scale},
+        {l + 380, force_row, t.pshear_z_max, t.pshear_z_min, "Vz", force_unit, yellow, force_scale},
+        {l + 10, moment_row, t.ptorque_max, t.ptorque_min, "T", moment_unit, green, moment_scale},
+        {l + 195, moment_row, t.pmoment_zz_max, t.pmoment_zz_min, "Mz", moment_unit, green, moment_scale},
+        {l + 380, moment_row, t.pmoment_yy_max, t.pmoment_yy_min, "My", moment_unit, green, moment_scale},
+    };
+    for (const auto& r : rows)
+        draw_member_diagram(page.hdc, r.x, r.y, r.max, r.min, n, r.label, r.unit, r.colour, r.scale, 89.0, 1,
+                            state.length, 0);
 }
 
 void header(detail_page& page, const detail_request& request, const fnd_beam_page_state& state, const std::string& code_check,
@@ -396,7 +400,7 @@ fnd_beam_continuation fnd_beam_header_and_check(detail_page& page, const detail_
         state.flex_layout = layout;
     }
     if (options.diagrams) {
-        diagrams(page, request, state, force_row, moment_row);
+        diagrams(page, state, force_row, moment_row);
         page.y = moment_row + 140;
     } else {
         page.y += 2 * page.line_height;

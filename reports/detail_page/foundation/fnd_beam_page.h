@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct detail_page;
 struct detail_request;
@@ -12,6 +13,8 @@ struct bm_flex_layout;
 struct shear_layout;
 struct design_rule_record;
 struct concrete_material;
+struct cur_tenstl_term;
+struct shrstl_term;
 
 struct fnd_beam_page_state {
     int32_t row = 0;
@@ -36,6 +39,10 @@ int32_t fnd_beam_section_count();
 // missing at some sections).
 enum class fnd_beam_continuation { page_done, span_results, results_end };
 fnd_beam_continuation fnd_beam_header_and_check(detail_page& page, const detail_request& request, fnd_beam_page_state& state);
+// The designed bending and shear records of the beam's spans, in span order.
+std::vector<const cur_tenstl_term*> bending_spans(const fnd_beam_page_state& state);
+std::vector<const shrstl_term*> shear_spans(const fnd_beam_page_state& state);
+
 // Span information, soil bearing, bending and shear tables. False when a print abort stopped it.
 bool fnd_beam_span_results(detail_page& page, const fnd_beam_page_state& state);
 // The end of the results: the footer when printing and the page height y + 50.

@@ -54,26 +54,6 @@ std::string lu(const char* format, int32_t slot)
     return page_format(format, page_unit_label(slot));
 }
 
-std::vector<const cur_tenstl_term*> bending_spans(const fnd_beam_page_state& state)
-{
-    std::vector<const cur_tenstl_term*> spans;
-    const conc_result_row* row = state.term ? state.term->tenstl : nullptr;
-    for (const cur_tenstl_term* t = row ? static_cast<const cur_tenstl_term*>(row->head) : nullptr;
-         t && static_cast<int32_t>(spans.size()) < state.span_count; t = t->next)
-        spans.push_back(t);
-    return spans;
-}
-
-std::vector<const shrstl_term*> shear_spans(const fnd_beam_page_state& state)
-{
-    std::vector<const shrstl_term*> spans;
-    const conc_result_row* row = state.term ? state.term->shrstl : nullptr;
-    for (const shrstl_term* t = row ? static_cast<const shrstl_term*>(row->head) : nullptr;
-         t && static_cast<int32_t>(spans.size()) < state.span_count; t = t->next)
-        spans.push_back(t);
-    return spans;
-}
-
 // Positions of the six bending rows: top-left, bottom-left, top-middle, bottom-middle, top-right,
 // bottom-right; bar callouts in that order, blocks and required steel by face then zone.
 struct bending_row {
@@ -257,6 +237,26 @@ bool shear_tables(detail_page& page, const fnd_beam_page_state& state)
 }
 
 }  // namespace
+
+std::vector<const cur_tenstl_term*> bending_spans(const fnd_beam_page_state& state)
+{
+    std::vector<const cur_tenstl_term*> spans;
+    const conc_result_row* row = state.term ? state.term->tenstl : nullptr;
+    for (const cur_tenstl_term* t = row ? static_cast<const cur_tenstl_term*>(row->head) : nullptr;
+         t && static_cast<int32_t>(spans.size()) < state.span_count; t = t->next)
+        spans.push_back(t);
+    return spans;
+}
+
+std::vector<const shrstl_term*> shear_spans(const fnd_beam_page_state& state)
+{
+    std::vector<const shrstl_term*> spans;
+    const conc_result_row* row = state.term ? state.term->shrstl : nullptr;
+    for (const shrstl_term* t = row ? static_cast<const shrstl_term*>(row->head) : nullptr;
+         t && static_cast<int32_t>(spans.size()) < state.span_count; t = t->next)
+        spans.push_back(t);
+    return spans;
+}
 
 beam_soil_bearing governing_soil_bearing(const beam_soil_entry* entries, int32_t count)
 {

@@ -18,12 +18,14 @@
 #include "reports/detail_page/foundation_pages.h"
 #include "reports/detail_page/page_state.h"
 #include "reports/detail_request.h"
+#include "reports/detail_sketches.h"
 #include "reports/unity_text.h"
 #include "sections/shape_props.h"
 #include "settings/global_params.h"
 #include "sparse_solver/skyline_neighbours.h"
 #include "units/unit_factors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -334,7 +336,14 @@ void pedestal_page(detail_page& page, const detail_request& request)
     c.label(235, y1 + 3 * h, "Rebar Set:");
     c.value(335, y1 + 3 * h, rebar_set_name(global_params.fnd_rebar_set));
 
-    page.y = y1 + 10 * h;
+    pedestal_sketch_data sketch = pedestal_sketch_data_of(row);
+    sketch.bar_count = v.bar_count;
+    sketch.bar_size = v.bar_size;
+    sketch.tie_size = v.tie_size;
+    sketch.tie_spacing = v.tie_spacing;
+    int32_t sketch_bottom = 0;
+    draw_pedestal_sketch(page.hdc, page.left, y1 + 5 * h, &sketch_bottom, sketch);
+    page.y = std::max(y1 + 10 * h, sketch_bottom + h);
     page.y += 2 * h;
     c.value(10, page.y, "Design Results", report_black);
     page.y += h;

@@ -1,0 +1,49 @@
+// Drawing helpers of the report sketches: dimension lines with their captions, lengths written
+// with fractions of an inch, and arrows for leaders.
+#pragma once
+
+#include "platform/windows.h"
+
+#include <cstdint>
+#include <string>
+
+// A dimension line of `length` units from (x, y) with end ticks of `tick`, end dots and a centred
+// caption: orientation 1 horizontal, else vertical; side 1 puts the caption above (left of) the
+// line, else below (right). Draws with the caller's pen; below 2 units nothing is drawn.
+void draw_dimension_line(HDC hdc, int32_t x, int32_t y, int32_t length, int32_t tick, int32_t orientation,
+                         int32_t side, const char* caption);
+
+// A length (kind 1, length units) or a section dimension (kind 2, dimension units) as shown:
+// feet-inch or inch fractions under imperial units with fractions on, else the number and its
+// unit label. Other kinds give an empty text.
+std::string format_length_fraction(double value, int32_t kind);
+
+// The shaft from (x1, y1) to (x2, y2) and two head strokes of head_length at the tip, turned by
+// +angle and -angle (radians) from the tip-to-tail direction. End points are truncated.
+void draw_dimension_arrow(HDC hdc, double x1, double y1, double x2, double y2, double head_length, double angle);
+
+// A dot of `size` pixels centred on (x, y) with the selected pen and brush.
+void draw_dot(HDC hdc, double x, double y, double size);
+
+// A line from (x1, y1) to (x2, y2), end points truncated, with the selected pen.
+void draw_segment(HDC hdc, double x1, double y1, double x2, double y2);
+// A text at (x, y) (truncated) in the selected font and colour.
+void draw_text(HDC hdc, double x, double y, const std::string& text);
+// The width and height of a text in the selected font.
+SIZE text_extent(HDC hdc, const std::string& text);
+
+// A pen (and optionally a solid brush) selected for the life of the object; both deleted after.
+class report_pen {
+public:
+    report_pen(HDC hdc, int style, int width, COLORREF colour);
+    report_pen(HDC hdc, int style, int width, COLORREF colour, COLORREF fill);
+    ~report_pen();
+    report_pen(const report_pen&) = delete;
+    report_pen& operator=(const report_pen&) = delete;
+
+private:
+    HDC hdc_;
+    HPEN pen_;
+    HBRUSH brush_ = nullptr;
+    HGDIOBJ old_pen_ = nullptr, old_brush_ = nullptr;
+};
