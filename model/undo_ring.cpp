@@ -14,6 +14,17 @@ int32_t undo_slot = 0;
 int32_t undo_count = 0;
 int32_t redo_count = 0;
 
+namespace {
+
+undo_view_hooks view_hooks{};
+
+}  // namespace
+
+void set_undo_view_hooks(const undo_view_hooks& hooks)
+{
+    view_hooks = hooks;
+}
+
 void delete_undo_files()
 {
     for (int32_t slot = 0; slot < undo_levels; ++slot) {
@@ -44,12 +55,14 @@ void undo_last_edit(int32_t direction)
     undo_slot = redo ? (undo_slot + 1 >= undo_levels ? 0 : undo_slot + 1)
                      : (undo_slot == 0 ? undo_levels - 1 : undo_slot - 1);
     const std::string path = undo_slot_path(undo_slot);
-    if (path.empty() || !read_undo_snapshot(plat_fopen(path.c_str(), "rb"))) {
+    if (path.empty() || !read_undo_snapshot(plat_fopen(path.c_str(), "rb"), view_hooks.save_unselections)) {
         progress().notice("No More UNDO Information!", "");
         if (redo)
             redo_count = 0;
         return;
     }
+    if (view_hooks.restore_unselections)
+        view_hooks.restore_unselections();
     if (redo) {
         ++undo_count;
         --redo_count;

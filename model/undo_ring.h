@@ -16,3 +16,12 @@ void undo_last_edit(int32_t direction);
 // The Undo command: when nothing is left to redo, the state now is saved first (the ring then
 // steps back onto it) so that Redo can return to it; then the last edit is undone.
 void undo_from_current_state();
+
+// What an undo or redo step asks of the model views, installed by the windows: remember each
+// view's unselected items before a snapshot changes the model, give them back after. A null
+// function is skipped.
+struct undo_view_hooks {
+    void (*save_unselections)();
+    void (*restore_unselections)();
+};
+void set_undo_view_hooks(const undo_view_hooks& hooks);

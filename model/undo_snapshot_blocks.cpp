@@ -176,7 +176,8 @@ void walk_floor(undo_snapshot_stream& s, floor_plan* floor)
         if (counts[i] > 0)
             s.bytes(base ? base + floor_parts[i].offset : nullptr, floor_parts[i].row_size * counts[i]);
     }
-    s.bytes(base ? base + offsetof(floor_plan, reserved) : nullptr, sizeof(floor_plan) - offsetof(floor_plan, reserved));
+    const size_t tail = offsetof(floor_plan, reserved);
+    s.bytes(base ? base + tail : nullptr, sizeof(floor_plan) - tail);
 }
 
 void walk_floors(undo_snapshot_stream& s)

@@ -147,7 +147,7 @@ bool write_undo_snapshot(FILE* file)
     return std::fclose(file) == 0 && written;
 }
 
-bool read_undo_snapshot(FILE* file)
+bool read_undo_snapshot(FILE* file, void (*before_change)())
 {
     if (!file)
         return false;
@@ -165,6 +165,8 @@ bool read_undo_snapshot(FILE* file)
     walk_undo_snapshot(check, choices);
     if (check.failed || !check.at_end())
         return false;
+    if (before_change)
+        before_change();
     snapshot_reader reader(data, true);
     walk_undo_snapshot(reader, choices);
     // Foundation: the mesh of the restored layout is made again by the next solution.

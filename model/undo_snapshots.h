@@ -26,8 +26,9 @@ void give_back_undo_state();
 bool write_undo_snapshot(FILE* file);
 // Reads a snapshot from the open file into the model and closes it. A snapshot that is short,
 // too long, or has a count beyond its table's capacity is refused (false) with the model as it
-// was. The values come back in the unit selection current before the read.
-bool read_undo_snapshot(FILE* file);
+// was. The values come back in the unit selection current before the read. `before_change` runs
+// once the snapshot has checked out, just before the model changes.
+bool read_undo_snapshot(FILE* file, void (*before_change)() = nullptr);
 
 // The slot file of a ring slot: "_ud<slot>.tmp" ("_u2" in the 2D program) in the temporary folder.
 std::string undo_slot_path(int32_t slot);

@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "results/design_cut_list.h"
 #include "results/strip_design_cuts.h"
+#include "tests/support/program/floor_builders.h"
 #include "tests/support/program/fnd_state.h"
 #include "tests/support/recording_progress.h"
 #include "units/model_unit_conversion.h"
@@ -343,6 +344,37 @@ TEST_F(UndoRing, SnapshotValuesComeBackInTheCurrentUnits)
     undo_last_edit(1);
     EXPECT_NEAR(fnd_points[0].x, 20.0 * 12.0 / 39.37, 1e-9);
     reset_unit_factors();
+}
+
+// The floor program keeps its floors whole: a floor added after the snapshot goes, the points
+// and the tail of each floor record come back.
+TEST_F(UndoRing, FloorsComeBackWithTheirPointsAndCount)
+{
+    product_variant = 0;
+    edit([] {
+        add_test_floor(120.0);
+        add_test_floor_point(0, 10.0, 20.0);
+        add_test_floor_point(0, 30.0, 20.0);
+        floor_plan_table[0]->splice_type = 7;
+    });
+    edit([] {
+        floor_plan_table[0]->points[1].x = -5.0;
+        floor_plan_table[0]->point_count = 1;
+        floor_plan_table[0]->splice_type = 1;
+        add_test_floor(240.0);
+    });
+    undo_from_current_state();
+    ASSERT_EQ(floor_count, 1);
+    EXPECT_EQ(floor_plan_table[1], nullptr);
+    EXPECT_EQ(floor_plan_table[0]->elevation, 120.0);
+    EXPECT_EQ(floor_plan_table[0]->point_count, 2);
+    EXPECT_EQ(floor_plan_table[0]->points[1].x, 30.0);
+    EXPECT_EQ(floor_plan_table[0]->splice_type, 7);
+    undo_last_edit(1);
+    ASSERT_EQ(floor_count, 2);
+    EXPECT_EQ(floor_plan_table[1]->elevation, 240.0);
+    EXPECT_EQ(floor_plan_table[0]->point_count, 1);
+    clear_floor_plans();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The tools and the undo ring: an Apply or a click that changes the model takes exactly one
 // snapshot, one that changes nothing takes none, and the view's Undo then brings the model back.
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "model/fnd_tables.h"
 #include "model/undo_ring.h"
 #include "model/undo_snapshots.h"
+#include "model/view_notices.h"
 #include "tests/tools/fnd_tool_fixture.h"
 
 namespace {
@@ -155,6 +157,39 @@ TEST_F(ToolUndo, OneSnapshotForAChangeAndNoneWithoutOne)
         SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(view), 0);
         plat_run_pending();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The snapshot brings back a beam that was deleted, which moves the others down a row: each
+// view's selection follows the beams' labels, not their rows.
+TEST_F(ToolUndo, SelectionFollowsTheLabelsAcrossAnUndo)
+{
+    for (const char* label : {"B1", "B2", "B3"}) {
+        fnd_beam& b = fnd_beams[fnd_beam_count++];
+        init_fnd_member(&b);
+        b.start_point = fnd_beam_count;
+        b.end_point = fnd_beam_count + 1;
+        set_padded_text(b.label, label, label_size - 1);
+    }
+    open_plan();
+    v->member_selection[0] = item_selected;
+    v->member_selection[1] = 0;
+    v->member_selection[2] = item_hidden;
+
+    save_undo_state();
+    // The first beam deleted as the deletes do it: rows and flags move down.
+    std::memmove(&fnd_beams[0], &fnd_beams[1], sizeof(fnd_beam) * 2);
+    view_flags_row_deleted(view_flags_beams, 0, fnd_beam_count--);
+    ASSERT_EQ(v->member_selection[0], 0);
+
+    SendMessage(view, WM_COMMAND, undo_id, 0);
+    ASSERT_EQ(fnd_beam_count, 3);
+    EXPECT_EQ(v->member_selection[0], item_selected);
+    EXPECT_EQ(v->member_selection[1], 0);
+    EXPECT_EQ(v->member_selection[2], item_hidden);
 }
 
 }  // namespace
