@@ -27,13 +27,15 @@ void set_undo_view_hooks(const undo_view_hooks& hooks)
 
 void delete_undo_files()
 {
-    for (int32_t slot = 0; slot < undo_levels; ++slot) {
-        const std::string path = undo_slot_path(slot);
-        if (path.empty())
-            break;
-        DeleteFileA(path.c_str());
-        DeleteFileA((path + ".part").c_str());
-    }
+    // Both namings: the program may just have been switched to or from the 2D program.
+    for (int32_t variant : {1, 3})
+        for (int32_t slot = 0; slot < undo_levels; ++slot) {
+            const std::string path = undo_slot_path(slot, variant);
+            if (path.empty())
+                break;
+            DeleteFileA(path.c_str());
+            DeleteFileA((path + ".part").c_str());
+        }
     undo_slot = 0;
     undo_count = 0;
     redo_count = 0;

@@ -22,11 +22,42 @@
 #include "settings/global_params.h"
 #include "settings/settings_values.h"
 #include "units/unit_selection.h"
+#include "walls/diaphragms.h"
+#include "walls/wood_schedules.h"
 
 namespace {
 
-// No model comes near this many design cuts; a larger stored count is damage.
+// No model comes near this many design cuts, schedules or schedule rows; a larger stored count
+// is damage.
 constexpr int32_t design_cut_limit = 1000000;
+constexpr int32_t schedule_limit = 100000;
+
+template <class Row>
+void walk_schedule(undo_snapshot_stream& s, schedule_node<Row>& node)
+{
+    s.bytes(node.name, sizeof node.name);
+    s.bytes(node.second_name, sizeof node.second_name);
+    snapshot_value(s, node.row_count);
+    snapshot_value(s, node.flag);
+    snapshot_vector(s, node.rows, schedule_limit);
+}
+
+// A schedule list: its default, then its schedules, each with its rows.
+template <class Row>
+void walk_schedules(undo_snapshot_stream& s, schedule_list<Row>& list)
+{
+    walk_schedule(s, list.default_schedule);
+    const int32_t live = list.count();
+    int32_t n = live;
+    n = s.count(n, schedule_limit);
+    if (s.applying() && !s.failed)
+        list.nodes.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n && !s.failed; ++i) {
+        // The checker walks stored schedules the model may not have.
+        schedule_node<Row> scratch{};
+        walk_schedule(s, s.applying() || i < live ? list.nodes[static_cast<size_t>(i)] : scratch);
+    }
+}
 
 void walk_settings(undo_snapshot_stream& s)
 {
@@ -85,6 +116,8 @@ void walk_materials_and_rules(undo_snapshot_stream& s)
     snapshot_table(s, redesign_data, member_design_rule_count, design_rule_capacity);
     snapshot_table(s, redesign_data_wall, wall_rule_count, wall_rule_capacity);
     snapshot_table(s, al_defs, area_load_def_count, area_load_def_capacity);
+    walk_schedules(s, wood_schedules);
+    walk_schedules(s, wood_diaphragm_schedules);
 }
 
 // The basic load cases whole, then each store of loads with as many rows as its cases count.
@@ -186,6 +219,7 @@ void walk_floors(undo_snapshot_stream& s)
     snapshot_value(s, floor_default_area_load);
     snapshot_value(s, floor_default_deck);
     snapshot_value(s, floor_default_deck_angle);
+    snapshot_table(s, diaphragms, diaphragm_count, diaphragm_capacity);
     const int32_t floors = s.count(floor_count, floor_table_capacity);
     for (int32_t i = 0; i < floors && !s.failed; ++i) {
         floor_plan* floor = floor_plan_table[i];

@@ -124,13 +124,13 @@ void convert_from_snapshot_units(const int32_t snapshot_choices[unit_kind_count]
 
 }  // namespace
 
-std::string undo_slot_path(int32_t slot)
+std::string undo_slot_path(int32_t slot, int32_t variant)
 {
     char folder[MAX_PATH];
     const DWORD length = GetTempPath(sizeof folder, folder);
     if (length == 0 || length >= sizeof folder)
         return {};
-    return std::string(folder) + (product_variant == 1 ? "_u2" : "_ud") + std::to_string(slot) + ".tmp";
+    return std::string(folder) + (variant == 1 ? "_u2" : "_ud") + std::to_string(slot) + ".tmp";
 }
 
 bool write_undo_snapshot(FILE* file)

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/product_variant.h"
+
 // Number of slots in the ring; 0 or less turns snapshots off.
 extern int32_t undo_levels;
 
@@ -30,5 +32,6 @@ bool write_undo_snapshot(FILE* file);
 // once the snapshot has checked out, just before the model changes.
 bool read_undo_snapshot(FILE* file, void (*before_change)() = nullptr);
 
-// The slot file of a ring slot: "_ud<slot>.tmp" ("_u2" in the 2D program) in the temporary folder.
-std::string undo_slot_path(int32_t slot);
+// The slot file of a ring slot: "_ud<slot>.tmp" ("_u2" in the 2D program, variant 1) in the
+// temporary folder.
+std::string undo_slot_path(int32_t slot, int32_t variant = product_variant);

@@ -24,6 +24,7 @@
 #include "units/model_unit_conversion.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
+#include "walls/wood_schedules.h"
 
 namespace {
 
@@ -129,6 +130,11 @@ protected:
         init_design_strip(&fnd_strips[0]);
         fnd_strip_cuts[0].assign(2, cut);
         fnd_strip_cuts[0][1].width = 48.0;
+        wood_schedule schedule{};
+        std::snprintf(schedule.name, label_size, "%s", "Shear wall A");
+        schedule.rows.resize(2);
+        schedule.rows[1].shear_capacity = 0.31;
+        wood_schedules.nodes.push_back(schedule);
     }
 
     static std::string live_snapshot()
@@ -145,6 +151,7 @@ protected:
 
 TEST_F(UndoRing, UndoBringsBackTheWholeLayoutAndRedoTheLaterOne)
 {
+    const size_t schedules = wood_schedules.nodes.size();
     edit(build_layout);
     const std::string layout = live_snapshot();
     edit([] {
@@ -159,6 +166,7 @@ TEST_F(UndoRing, UndoBringsBackTheWholeLayoutAndRedoTheLaterOne)
         free_design_cuts.clear();
         fnd_strip_cuts[0].resize(1);
         set_point(3, 5, 5, "P4");
+        wood_schedules.nodes.back().rows.clear();
     });
 
     undo_from_current_state();
@@ -178,6 +186,9 @@ TEST_F(UndoRing, UndoBringsBackTheWholeLayoutAndRedoTheLaterOne)
     ASSERT_EQ(free_design_cuts.size(), 1u);
     ASSERT_EQ(fnd_strip_cuts[0].size(), 2u);
     EXPECT_EQ(fnd_strip_cuts[0][1].width, 48.0);
+    ASSERT_EQ(wood_schedules.nodes.size(), schedules + 1);
+    ASSERT_EQ(wood_schedules.nodes.back().rows.size(), 2u);
+    EXPECT_EQ(wood_schedules.nodes.back().rows[1].shear_capacity, 0.31);
     EXPECT_EQ(undo_count, 2);
     EXPECT_EQ(redo_count, 1);
 
@@ -196,6 +207,7 @@ TEST_F(UndoRing, UndoBringsBackTheWholeLayoutAndRedoTheLaterOne)
     EXPECT_EQ(fnd_beam_count, 0);
     EXPECT_EQ(fnd_strip_count, 0);
     EXPECT_TRUE(fnd_strip_cuts[0].empty());
+    EXPECT_EQ(wood_schedules.nodes.size(), schedules);
 }
 
 TEST_F(UndoRing, StepsFollowTheRing)
@@ -236,11 +248,17 @@ TEST_F(UndoRing, StepsFollowTheRing)
     EXPECT_EQ(save_undo_state(), 0);
     frame_solution_done = 0;
 
-    // The 2D program names its slots apart.
+    // The 2D program names its slots apart; deleting the files after a switch takes both names.
     product_variant = 1;
     EXPECT_NE(undo_slot_path(7).find("/_u27.tmp"), std::string::npos);
+    EXPECT_EQ(save_undo_state(), 1);
+    const std::string two_d = undo_slot_path(undo_slot == 0 ? undo_levels - 1 : undo_slot - 1);
+    EXPECT_TRUE(exists(two_d));
     product_variant = 3;
     EXPECT_NE(undo_slot_path(7).find("/_ud7.tmp"), std::string::npos);
+    delete_undo_files();
+    EXPECT_FALSE(exists(two_d));
+    EXPECT_FALSE(exists(undo_slot_path(0)));
 }
 
 TEST_F(UndoRing, HundredSlotsKeepNinetyNineStepsOfAHundredAndFiftyEdits)
