@@ -53,28 +53,13 @@ void init_family(last_used_path& family, const char* path)
     family.folder[0] = 0;
 }
 
-// Undo with no child open: the state now is kept first when nothing is left to redo, so that
-// Redo can come back to it.
-void undo_without_child()
-{
-    if (undo_count == 0)
-        return;
-    if (redo_count == 0 && save_undo_state()) {
-        if (undo_slot > 0)
-            --undo_slot;
-        else if (undo_levels > 0)
-            undo_slot = undo_levels - 1;
-    }
-    undo_last_edit(0);
-}
-
 void forward_command(int32_t id, WPARAM wparam, LPARAM lparam)
 {
     if ((id == undo_command || id == redo_command) && product_variant == 0)
         build_column_stacks();
     HWND child = active_child_window();
     if (!child && id == undo_command) {
-        undo_without_child();
+        undo_from_current_state();
         return;
     }
     if (!child && id == redo_command) {

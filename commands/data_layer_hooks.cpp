@@ -11,6 +11,7 @@
 #include "files/fnd_results_file.h"
 #include "files/fnd_row_deletes.h"
 #include "files/model_clearing.h"
+#include "model/undo_ring.h"
 #include "platform/commctrl.h"
 #include "platform/windows.h"
 #include "results/design_cut_list.h"
@@ -20,6 +21,7 @@
 #include "view/plan_view_flags.h"
 #include "view/view_notices.h"
 #include "view/view_record.h"
+#include "view/view_unselections.h"
 
 namespace {
 
@@ -52,4 +54,5 @@ void install_data_layer_hooks()
         return 1;
     };
     install_unit_change_hooks();
+    set_undo_view_hooks({save_view_unselections, restore_view_unselections});
 }

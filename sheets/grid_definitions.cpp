@@ -20,6 +20,10 @@ const int32_t table_ids[] = {
     30032, 30033, 30034, 30040, 30124, 30125,
 };
 constexpr int32_t table_id_count = sizeof table_ids / sizeof table_ids[0];
+
+// The one sheet whose column set follows a setting (the concrete design code picks the short or
+// the full layout): a refresh of all sheets rebuilds it whole.
+constexpr int32_t concrete_column_parameters_table = 587;
 static_assert(table_id_count == 143);
 
 // A map keeps each definition at one address while others are added.
@@ -39,6 +43,7 @@ grid_def* grid_definition_of(int32_t table_id)
     def.tab_group = -1;
     def.floor_index = 0;
     input_grid_def(table_id, &def);
+    def.variable_columns = table_id == concrete_column_parameters_table ? 1 : 0;
     return &def;
 }
 

@@ -46,10 +46,12 @@ void rename_design_list_shapes()
     }
 }
 
+}  // namespace
+
 // The stored data, kind by kind in kind order; each block only when its kind changed. Kinds
 // whose tables are not converted here yet (moments, area loads, deflections, stresses and the
 // frame and floor programs' lengths, dimensions and forces) are left as they are.
-void convert_stored_data()
+void convert_stored_model_data()
 {
     if (unit_kind_changed(unit_kind_lengths))
         convert_fnd_lengths();
@@ -71,8 +73,6 @@ void convert_stored_data()
         convert_linear_forces();
 }
 
-}  // namespace
-
 void set_unit_change_window_hooks(const unit_change_window_hooks& hooks)
 {
     window_hooks = hooks;
@@ -91,7 +91,7 @@ void convert_model_units(int32_t convert_data)
     convert_rebar_layout_units();
     rewrite_unit_choice_texts();
     if (convert_data == 1) {
-        convert_stored_data();
+        convert_stored_model_data();
         // The working lists of the current case or category are copies: they take the
         // converted loads.
         load_current_blc_loads(0);

@@ -12,6 +12,11 @@
 // new units). Ends with the windows' refresh. Calling it twice with one snapshot converts twice.
 void convert_model_units(int32_t convert_data);
 
+// The data step alone: every stored value whose kind changed between old_units_selection and
+// units_selection, kind by kind, from the old factors to the current ones. For values that come
+// back from another unit selection (an undo snapshot) while the rest stays as it is.
+void convert_stored_model_data();
+
 // What a units change asks of the windows above the data folders, installed by them; a null
 // hook is skipped (tests and start-up run without windows).
 struct unit_change_window_hooks {

@@ -88,11 +88,7 @@ void undo_command(bool redo)
             undo_last_edit(1);
         return;
     }
-    if (undo_count <= 0)
-        return;
-    if (redo_count == 0 && save_undo_state())
-        undo_slot = undo_slot > 0 ? undo_slot - 1 : undo_slot;
-    undo_last_edit(0);
+    undo_from_current_state();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "files/fnd_results_file.h"
 #include "model/frame_tables.h"
 #include "model/program_links.h"
+#include "model/undo_ring.h"
 #include "model/undo_snapshots.h"
 #include "platform/commctrl.h"
 #include "platform/testing.h"
@@ -345,10 +346,10 @@ TEST(UndoGiveBack, StepsTheSlotBackAndLowersTheCount)
 {
     const int32_t levels = undo_levels;
     undo_levels = 4;
-    undo_next_slot = 0;
-    undo_available = 2;
+    undo_slot = 0;
+    undo_count = 2;
     give_back_undo_state();
-    EXPECT_EQ(undo_next_slot, 3);
-    EXPECT_EQ(undo_available, 1);
+    EXPECT_EQ(undo_slot, 3);
+    EXPECT_EQ(undo_count, 1);
     undo_levels = levels;
 }
