@@ -15,6 +15,7 @@
 #include "platform/resources.h"
 #include "view/drawing_primitives.h"
 #include "view/joint_drawing.h"
+#include "view/load_dispatch.h"
 #include "view/project_grid_lines.h"
 #include "view/results_choice.h"
 #include "view/view_colours.h"
@@ -143,6 +144,8 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     } else {
         draw_wireframe(dc, graphics);
     }
+    if (product_variant == variant_fnd && o.fnd_load_kind > 0)
+        draw_loads(dc, graphics, -1, -1);
 
     RestoreDC(dc, saved_dc);
     v.draw_left = saved[0], v.draw_top = saved[1], v.draw_right = saved[2], v.draw_bottom = saved[3];
