@@ -18,6 +18,8 @@
 #include "view/load_dispatch.h"
 #include "view/project_grid_lines.h"
 #include "view/results_choice.h"
+#include "view/strip_diagrams.h"
+#include "view/strip_layer.h"
 #include "view/view_colours.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
@@ -130,6 +132,8 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     // Every layer takes its colours from the set that fits the background; paper is always white.
     set_view_colours(black ? 1 : 0);
 
+    if (product_variant == variant_fnd && fnd_strip_count > 0)
+        draw_design_strips(dc, 0);
     draw_project_grid_lines(dc);
 
     // The main pass: rendered when the options ask for it, otherwise wireframe.
@@ -146,6 +150,10 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     }
     if (product_variant == variant_fnd && o.fnd_load_kind > 0)
         draw_loads(dc, graphics, -1, -1);
+    if (product_variant == variant_fnd && fnd_strip_count > 0) {
+        draw_design_strips(dc, 1);
+        draw_strip_diagrams(dc, -1);
+    }
 
     RestoreDC(dc, saved_dc);
     v.draw_left = saved[0], v.draw_top = saved[1], v.draw_right = saved[2], v.draw_bottom = saved[3];

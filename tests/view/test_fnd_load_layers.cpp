@@ -16,6 +16,7 @@
 #include "settings/plot_options_file.h"
 #include "tests/platform/test_print_support.h"
 #include "tests/support/program/fnd_state.h"
+#include "tests/view/layer_view_fixture.h"
 #include "tests/view/picture_canvas.h"
 #include "units/unit_factors.h"
 #include "units/unit_labels.h"
@@ -32,43 +33,8 @@
 
 namespace {
 
-constexpr int side = 600;
-constexpr double pixels_per_unit = 4.0;
-
-class FndLoadLayers : public fnd_state_test {
+class FndLoadLayers : public layer_view_test {
 protected:
-    void SetUp() override
-    {
-        fnd_state_test::SetUp();
-        init_plot_options();
-        set_view_colours(0);
-        view = new view_record{};
-        view_state_init(view, 0, 0, 400, 300);
-        current_view = view;
-        reset_view_elevation(view);
-        view->orthographic = 1;
-        view->scale = pixels_per_unit;
-        view->extent_x_min = view->extent_y_min = -50.0;
-        view->extent_pixel_x = view->extent_pixel_y = 0;
-        view->draw_left = view->draw_top = 0;
-        view->draw_right = view->draw_bottom = side - 1;
-    }
-    void TearDown() override
-    {
-        current_view = nullptr;
-        view_state_free(view);
-        report_to_printer = 0;
-        print_line_scale = 1.0;
-        fnd_state_test::TearDown();
-    }
-    // Point n (1-based) at plan (x, z).
-    static void point(int32_t n, double x, double z)
-    {
-        init_fnd_point(&fnd_points[n - 1]);
-        fnd_points[n - 1].x = x;
-        fnd_points[n - 1].z = z;
-        fnd_point_count = std::max(fnd_point_count, n);
-    }
     static void line_load(int32_t category, int32_t from, int32_t to, double start, double end)
     {
         fnd_line_load& l = fnd_line_loads[fnd_line_load_count++];
@@ -85,13 +51,6 @@ protected:
         for (int32_t p : corners)
             a.points[a.point_count++] = p;
     }
-    // Picture pixel of the model point (x, y, z).
-    static std::pair<int, int> at(double x, double y, double z)
-    {
-        double fx, fy, depth;
-        view_picture_pixel(*current_view, x, y, z, &fx, &fy, &depth);
-        return {static_cast<int>(fx), static_cast<int>(fy)};
-    }
     // Pixels from the arrow head at (x, y) to the tail in column x, up (-1) or down (+1); the shaft
     // stops one pixel short of the tail, as a GDI line leaves out its last pixel.
     static int shaft(const picture_canvas& c, int x, int y, int direction)
@@ -101,8 +60,6 @@ protected:
             ++n;
         return n + 1;
     }
-    view_record* view = nullptr;
-    product_variant_guard foundation{3};
     double factors[65] = {};
 };
 
@@ -333,32 +290,8 @@ TEST_F(FndLoadLayers, PrintedLoadValuesReadBackFromThePdf)
     o.show_point_loads = o.show_dist_loads = o.show_area_loads = 1;
     o.show_load_values = 1;
 
-    scratch_folder folder;
-    plat_set_printer_folder(folder.path().c_str());
-    HDC dc = CreateDC(nullptr, PLAT_PRINTER_NAME, nullptr, nullptr);
-    ASSERT_NE(dc, nullptr);
-    DOCINFO info{};
-    info.cbSize = sizeof info;
-    info.lpszDocName = "Loads";
-    ASSERT_GT(StartDoc(dc, &info), 0);
-    ASSERT_GT(StartPage(dc), 0);
-    report_to_printer = 1;
-    paint_model_view(dc, nullptr, 0, 0, side - 1, side - 1);
-    ASSERT_GT(EndPage(dc), 0);
-    ASSERT_GT(EndDoc(dc), 0);
-    DeleteDC(dc);
-    const std::vector<std::string> files = plat_printed_files();
-    ASSERT_EQ(files.size(), 1u);
-    std::string text = command_output("pdftotext '" + files[0] + "' -");
-    for (char& ch : text)
-        if (ch == '\n' || ch == '\f')
-            ch = ' ';
-    auto count = [&](const std::string& word) {
-        int n = 0;
-        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-            ++n;
-        return n;
-    };
+    const std::string text = printed_view_text();
+    auto count = [&](const std::string& word) { return occurrences(text, word); };
     const std::string force = units_labels[label_slot_forces], line = units_labels[label_slot_linear_forces];
     const std::string area = units_labels[label_slot_area_loads];
     EXPECT_EQ(count("13" + force), 1) << text;
