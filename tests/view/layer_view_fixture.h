@@ -44,6 +44,7 @@ protected:
         view->extent_pixel_x = view->extent_pixel_y = 0;
         view->draw_left = view->draw_top = 0;
         view->draw_right = view->draw_bottom = side - 1;
+        place_origin();
     }
     void TearDown() override
     {
@@ -68,6 +69,13 @@ protected:
         project_view_point(*view, x, y, z, &u, &w, &depth);
         view->extent_x_min = u - side / 2.0 / view->scale;
         view->extent_y_min = w - side / 2.0 / view->scale;
+        place_origin();
+    }
+    // The picture pixel of the global origin, kept with the placement as the view keeps it.
+    void place_origin()
+    {
+        const auto [x, y] = at(0.0, 0.0, 0.0);
+        view->origin_pixel_x = x, view->origin_pixel_y = y;
     }
     // Picture pixel of the model point (x, y, z).
     static std::pair<int, int> at(double x, double y, double z)

@@ -103,6 +103,23 @@ TEST_F(FndLoadLayers, PointLoadArrowsKeepTheirPixelLengths)
     }
 }
 
+// Moments are arcs about the point: the largest of radius 80/3 pixels, one a tenth of it lengthened
+// to 10 pixels. A moment about Z lies in the picture plane of the front elevation.
+TEST_F(FndLoadLayers, MomentArcsKeepTheirPixelRadii)
+{
+    point(1, 0, 0), point(2, 40, 0);
+    add_fnd_point_load(0, 1, 'z', 9.0);
+    add_fnd_point_load(0, 2, 'z', 0.9);
+    factors[0] = 1.0;
+    picture_canvas c(side, side);
+    fndplplot(c.dc, factors, -1);
+    const auto [x1, y1] = at(0, 0, 0);
+    const auto [x2, y2] = at(40, 0, 0);
+    EXPECT_EQ(c.runs(y1, x1 + 1, x1 + 40), (std::vector<std::pair<int, int>>{{x1 + 27, x1 + 28}}));
+    EXPECT_EQ(c.runs(y2, x2 + 1, x2 + 40), (std::vector<std::pair<int, int>>{{x2 + 10, x2 + 11}}));
+    EXPECT_EQ(GetPixel(c.dc, x1 + 27, y1), clr_point_load);
+}
+
 // A vertical load stands on what the point carries: the footing's thickness (the mean of its
 // limits before design), else the pedestal's height, else the pile cap's thickness, else the
 // tallest retaining wall through the point. Lengths in feet, dimensions in inches.
