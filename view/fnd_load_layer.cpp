@@ -16,6 +16,7 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "platform/gdi.h"
+#include "settings/fnd_mesh_settings.h"
 #include "results/combination_factors.h"
 #include "tools/rotated_text.h"
 #include "units/unit_factors.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr double on_segment_tolerance = 0.001;
-constexpr double zero_component_sq = 1e-8;  // a squared load component at or below it is none
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
 // Colours of the load layers by their own names.
@@ -275,7 +275,7 @@ void fndplplot(HDC dc, const double* factors, int32_t point)
         if (!point_shown(p))
             continue;
         const double* sums = &jt_loads[6 * static_cast<size_t>(p)];
-        if (std::all_of(sums, sums + 6, [](double s) { return s * s <= zero_component_sq; }))
+        if (std::all_of(sums, sums + 6, [](double s) { return s * s <= small_value_threshold; }))
             continue;
         const double anchor[3] = {fnd_points[p - 1].x, tops.elevation(p), fnd_points[p - 1].z};
         int32_t ax, ay;
@@ -284,7 +284,7 @@ void fndplplot(HDC dc, const double* factors, int32_t point)
             continue;
         for (int32_t k = 0; k < 6; ++k) {
             const double value = sums[k];
-            if (value * value <= zero_component_sq)
+            if (value * value <= small_value_threshold)
                 continue;
             if (k < 3) {
                 double d = drawn_value(value, f_min, f_max);

@@ -11,6 +11,7 @@
 #include "core/product_variant.h"
 #include "model/fnd_tables.h"
 #include "platform/gdi.h"
+#include "settings/fnd_mesh_settings.h"
 #include "results/strip_design_cuts.h"
 #include "units/unit_factors.h"
 #include "view/drawing_primitives.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int32_t variant_fnd = 3;
-constexpr double zero_length_sq = 1e-8;
 constexpr double written_as_zero_sq = 1e-7;
 
 // Out-of-plane shear and moment rows of a cut's force envelope.
@@ -162,7 +162,7 @@ void draw_strip_diagrams(HDC dc, int32_t strip)
             double d1 = c[0][0] - c[1][0], d3 = c[0][2] - c[1][2];
             double across[3] = {0.0, 0.0, 0.0};
             const double length_sq = d1 * d1 + d3 * d3;
-            if (length_sq >= zero_length_sq) {
+            if (length_sq >= small_value_threshold) {
                 const double n = std::sqrt(length_sq);
                 d1 /= n, d3 /= n;
                 across[0] = -d3, across[2] = d1;

@@ -14,6 +14,7 @@
 #include "model/design_rules.h"
 #include "model/fnd_tables.h"
 #include "platform/gdi.h"
+#include "settings/fnd_mesh_settings.h"
 #include "results/strip_design_cuts.h"
 #include "tools/rotated_text.h"
 #include "units/unit_factors.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-constexpr double zero_length_sq = 1e-8;
 constexpr double shortest_chord = 24.0;  // inches
 
 COLORREF strip_outline_color() { return clr_lateral; }
@@ -183,7 +183,7 @@ void span_marks(HDC dc, int32_t row, double size, int32_t placement)
     if (!span_plane(cx - off_x, cz - off_z, dx, dz, size, &lower) ||
         !span_plane(cx + off_x, cz + off_z, dx, dz, size, &upper))
         return;
-    if (std::fabs(lower.d - upper.d) < zero_length_sq)
+    if (std::fabs(lower.d - upper.d) < small_value_threshold)
         upper.d += upper.d < 0.0 ? -2.0 : 2.0;
     if (strip_chord(x.data(), z.data(), n, lower, a, b))
         draw_reinforcement(dc, bottom, a, b, placement);
@@ -209,7 +209,7 @@ bool span_plane(double qx, double qz, double dx, double dz, double half, cut_pla
     double normal[3];
     vec3_cross(segment, vertical, normal);
     const double length = std::sqrt(vec3_dot(normal, normal));
-    if (!(length * length > zero_length_sq))
+    if (!(length * length > small_value_threshold))
         return false;
     plane->a = normal[0] / length, plane->b = normal[1] / length, plane->c = normal[2] / length;
     plane->d = -(plane->a * qx + plane->c * qz);
@@ -235,7 +235,7 @@ bool strip_chord(const double* x, const double* z, int32_t count, const cut_plan
             if (d2 > c2)
                 c2 = d2, s = crossings[i], e = crossings[j];
         }
-    if (!(c2 > zero_length_sq))
+    if (!(c2 > small_value_threshold))
         return false;
     const double c = std::sqrt(c2);
     double from = 0.05, to = 0.95;

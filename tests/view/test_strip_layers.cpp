@@ -4,6 +4,7 @@
 // diagrams. Lengths are inches (the test state's units).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -197,17 +198,35 @@ TEST_F(StripLayers, ReinforcementLinesAndTextPlacement)
     }
 }
 
-// The texts a PDF reader finds: "(B)" bottom bars, "(M)" under a rule that places them at mid
-// depth, "(T)" without a blank, none for a spacing of 0; labels by name or by design rule.
+// The texts a PDF reader finds: "(M)" bottom bars under a rule that places them at mid depth, "(B)"
+// otherwise, "(T)" without a blank, none for a spacing of 0; labels by design rule, "Default"
+// without one.
 TEST_F(StripLayers, PrintedReinforcementAndLabels)
 {
     if (!poppler_available())
         GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
     ASSERT_GT(rebar_data_count, 3);
+    // Only the sixth default rule, the one of strips without a rule, places its bottom bars at
+    // mid depth; the model's rule does not.
+    struct rules_kept {
+        design_rule_record defaults[default_rule_count], first;
+        int32_t count;
+        rules_kept() : first(redesign_data[0]), count(member_design_rule_count)
+        {
+            std::copy(default_rules, default_rules + default_rule_count, defaults);
+        }
+        ~rules_kept()
+        {
+            std::copy(defaults, defaults + default_rule_count, default_rules);
+            redesign_data[0] = first, member_design_rule_count = count;
+        }
+    } kept;
     member_design_rule_count = 1;
     std::snprintf(redesign_data[0].label, sizeof redesign_data[0].label, "Mat rule");
-    redesign_data[0].rebar_ints[2] = 1;  // bottom bars at mid depth
-    default_rules[5].rebar_ints[2] = 0;
+    redesign_data[0].rebar_ints[2] = 0;
+    for (design_rule_record& rule : default_rules)
+        rule.rebar_ints[2] = 0;
+    default_rules[5].rebar_ints[2] = 1;
     strip(0, 0, 100, {10, 50, 90});
     strip(1, 120, 220, {130, 170, 210}).design_rule = 0;
     design(0, 1, 10.0, 2, 12.0);
@@ -223,9 +242,9 @@ TEST_F(StripLayers, PrintedReinforcementAndLabels)
     };
     const std::string text = printed_view_text();
     const std::string unit = dimension_unit_label;
-    EXPECT_EQ(occurrences(text, name(2) + "@12" + unit + " (B)"), 1) << text;
+    EXPECT_EQ(occurrences(text, name(2) + "@12" + unit + " (M)"), 1) << text;
     EXPECT_EQ(occurrences(text, name(1) + "@10" + unit + "(T)"), 1) << text;
-    EXPECT_EQ(occurrences(text, name(2) + "@8" + unit + " (M)"), 1) << text;
+    EXPECT_EQ(occurrences(text, name(2) + "@8" + unit + " (B)"), 1) << text;
     EXPECT_EQ(occurrences(text, name(3) + "@"), 0) << text;
     EXPECT_EQ(occurrences(text, "Default"), 1) << text;
     EXPECT_EQ(occurrences(text, "Mat rule"), 1) << text;
