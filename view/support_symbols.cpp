@@ -1,5 +1,7 @@
 #include "view/support_symbols.h"
 
+#include "view/layer_text.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -63,17 +65,7 @@ HFONT pile_label_font()
     return font;
 }
 
-HFONT spring_value_font()
-{
-    static HFONT font = arial(12);
-    return font;
-}
-
-HFONT view_text_font()
-{
-    static HFONT font = arial(12);
-    return font;
-}
+HFONT spring_value_font() { return view_text_font(); }
 
 void model_point_pixel(const view_record& view, const double p[3], int32_t* x, int32_t* y, double* depth)
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/win_types.h"
+#include "view/layer_text.h"
 
 struct view_record;
 
@@ -25,7 +26,6 @@ void draw_spring_support(HDC dc, int32_t x, int32_t y, double X, double Y, doubl
 // region labels (12 pixels). Made on first use and kept.
 HFONT pile_label_font();
 HFONT spring_value_font();
-HFONT view_text_font();
 
 // The three local-axis marks ("x", "y", "z") of an item at the model point `at`.
 void draw_local_axis_marks(HDC dc, const double at[3], const double x[3], const double y[3], const double z[3]);

@@ -16,11 +16,14 @@
 #include "platform/resources.h"
 #include "view/drawing_primitives.h"
 #include "view/joint_drawing.h"
+#include "view/load_dispatch.h"
 #include "view/pile_layer.h"
 #include "view/retaining_wall_drawing.h"
 #include "view/soil_region_layer.h"
 #include "view/project_grid_lines.h"
 #include "view/results_choice.h"
+#include "view/strip_diagrams.h"
+#include "view/strip_layer.h"
 #include "view/view_colours.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
@@ -139,6 +142,8 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
                 draw_point_pile(dc, graphics, i);
         if (fnd_soil_region_count > 0)
             draw_soil_regions(dc, 0);
+        if (fnd_strip_count > 0)
+            draw_design_strips(dc, 0);
     }
     draw_project_grid_lines(dc);
 
@@ -153,6 +158,12 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
         draw_joints(dc, graphics, -1);
     } else {
         draw_wireframe(dc, graphics);
+    }
+    if (product_variant == variant_fnd && o.fnd_load_kind > 0)
+        draw_loads(dc, graphics, -1, -1);
+    if (product_variant == variant_fnd && fnd_strip_count > 0) {
+        draw_design_strips(dc, 1);
+        draw_strip_diagrams(dc, -1);
     }
 
     if (product_variant == variant_fnd) {
