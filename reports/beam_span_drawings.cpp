@@ -6,6 +6,7 @@
 #include "design/bar_size_table.h"
 #include "design/conc_design_records.h"
 #include "model/design_rules.h"
+#include "reports/report_blocks.h"
 #include "reports/report_drawing.h"
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
@@ -32,14 +33,6 @@ std::string length_text(double inches)
     return format_fixed_number(inches / section_dimension_factor, 1);
 }
 
-int32_t small_line_height(HDC hdc)
-{
-    SelectObject(hdc, small_fonts[0]);
-    TEXTMETRIC tm{};
-    GetTextMetrics(hdc, &tm);
-    return tm.tmHeight + tm.tmExternalLeading;
-}
-
 bool has_bars(const cur_tenstl_term& t, int32_t g)
 {
     return t.bars[g][0] > 0;
@@ -62,7 +55,7 @@ void draw_span_bar_elevation(HDC hdc, int32_t x, int32_t* y, int32_t W, int32_t 
                              COLORREF colour)
 {
     const double y0 = *y, f = x + W, lu = length_unit_factor;
-    const int32_t s = small_line_height(hdc);
+    const int32_t s = font_line_height(hdc, small_fonts[0]);
     SetBkMode(hdc, TRANSPARENT);
     {
         report_pen box(hdc, PS_SOLID, 1, grey);
@@ -80,8 +73,8 @@ void draw_span_bar_elevation(HDC hdc, int32_t x, int32_t* y, int32_t W, int32_t 
         double line, from, to, text_x, shown;
     };
     const run runs[] = {
-        {left_top, y0 + 9, x, x + v * lt, x + 10 + v * lt / 2, lt},
-        {left_bottom, y0 + H - 9, x, x + v * lb, x + v * lb / 2, lb},
+        {left_top, y0 + 9, double(x), x + v * lt, x + 10 + v * lt / 2, lt},
+        {left_bottom, y0 + H - 9, double(x), x + v * lb, x + v * lb / 2, lb},
         {right_top, y0 + 9, x + v * rt, f, (x + v * rt + f) / 2, span - rt},
         {right_bottom, y0 + H - 9, x + v * rb, f, (x + v * rb + f) / 2, span - rb},
         {middle_top, y0 + 12, x + v * lt, x + v * rt, x + v * (lt + rt) / 2, rt - lt},
@@ -204,7 +197,7 @@ void draw_span_cross_sections(HDC hdc, int32_t x, int32_t* y, const cur_tenstl_t
     if (w <= 0.0 || d <= 0.0)
         return;
     const double y0 = *y;
-    const int32_t s = small_line_height(hdc);
+    const int32_t s = font_line_height(hdc, small_fonts[0]);
     const double k = std::min(90.0 / w, 90.0 / d);
     const double P = std::max(section.left_flange, 0.0) * du, Q = std::max(section.right_flange, 0.0) * du;
     const double bL = section.left_negative * du, bR = section.right_negative * du;

@@ -9,6 +9,7 @@
 #include "design/punching_records.h"
 #include "model/fnd_tables.h"
 #include "model/section_lookup.h"
+#include "reports/report_blocks.h"
 #include "reports/report_drawing.h"
 #include "results/design_cut.h"
 #include "sections/shape_props.h"
@@ -25,78 +26,26 @@ constexpr COLORREF navy = RGB(0, 0, 128);
 constexpr COLORREF dark_red = RGB(128, 0, 0);
 constexpr COLORREF green = RGB(0, 128, 0);
 
-std::string bar_name(int32_t bar)
-{
-    return bar >= 0 && bar < rebar_data_capacity ? trim_copy(rebar_data[bar].name, 1) : "";
-}
-
 double bar_diameter(int32_t bar)
 {
     return bar >= 0 && bar < rebar_data_capacity ? rebar_data[bar].diameter : 0.0;
 }
-
-void text(HDC hdc, int32_t x, int32_t y, const std::string& s)
-{
-    TextOut(hdc, x, y, s.c_str(), static_cast<int>(s.size()));
-}
-
-void segment(HDC hdc, double x1, double y1, double x2, double y2)
-{
-    MoveToEx(hdc, static_cast<int>(x1), static_cast<int>(y1), nullptr);
-    LineTo(hdc, static_cast<int>(x2), static_cast<int>(y2));
-}
-
-int32_t line_height(HDC hdc, HFONT font)
-{
-    SelectObject(hdc, font);
-    TEXTMETRIC tm{};
-    GetTextMetrics(hdc, &tm);
-    return tm.tmHeight + tm.tmExternalLeading;
-}
-
-// Selects a new pen (and optionally brush) for the life of the object.
-class drawing_tools {
-public:
-    drawing_tools(HDC hdc, int style, int width, COLORREF colour, HBRUSH brush = nullptr, bool own_brush = false)
-        : hdc_(hdc), pen_(CreatePen(style, width, colour)), brush_(brush), own_brush_(own_brush)
-    {
-        old_pen_ = SelectObject(hdc, pen_);
-        old_brush_ = SelectObject(hdc, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
-    }
-    ~drawing_tools()
-    {
-        SelectObject(hdc_, old_brush_);
-        SelectObject(hdc_, old_pen_);
-        DeleteObject(pen_);
-        if (own_brush_)
-            DeleteObject(brush_);
-    }
-    drawing_tools(const drawing_tools&) = delete;
-    drawing_tools& operator=(const drawing_tools&) = delete;
-
-private:
-    HDC hdc_;
-    HPEN pen_;
-    HBRUSH brush_;
-    bool own_brush_;
-    HGDIOBJ old_pen_, old_brush_;
-};
 
 }  // namespace
 
 void draw_strip_section(HDC hdc, int32_t x, int32_t* y_inout, const design_cut& cut, const strip_section_parms& parms,
                         COLORREF colour)
 {
-    const int32_t L = line_height(hdc, small_fonts[0]);
+    const int32_t L = font_line_height(hdc, small_fonts[0]);
     const int32_t y = *y_inout;
     const int32_t x0 = x + 10;
     {
-        drawing_tools grey(hdc, PS_SOLID, 1, RGB(128, 128, 128));
+        report_pen grey(hdc, PS_SOLID, 1, RGB(128, 128, 128), GetStockObject(NULL_BRUSH));
         Rectangle(hdc, x0, y, x0 + 200, y + 36);
     }
     const bool single = parms.single_layer == 1;
     {
-        drawing_tools bars(hdc, PS_SOLID, 1, colour, CreateSolidBrush(navy), true);
+        report_pen bars(hdc, PS_SOLID, 1, colour, navy);
         auto row = [&](const design_cut_face& face, double spacing, double bar_y, double callout_y) {
             const int32_t n = face.bar_count;
             if (n <= 0)
@@ -106,14 +55,14 @@ void draw_strip_section(HDC hdc, int32_t x, int32_t* y_inout, const design_cut& 
             else
                 for (int32_t k = 0; k < n; ++k)
                     draw_dot(hdc, x0 + 2.5 + k * 195.0 / (n - 1), bar_y, 5);
-            const std::string callout = bar_name(face.bar_size) + "@" + format_fixed_number(spacing, 2);
+            const std::string callout = rebar_name(face.bar_size, 1) + "@" + format_fixed_number(spacing, 2);
             text_out_centered(hdc, callout.c_str(), x0, x0 + 200, static_cast<int>(callout_y));
         };
         row(cut.top, cut.top_spacing, y + 5.5, y + 5);
         row(cut.bottom, cut.bottom_spacing, single ? y + 20.5 : y + 31.5,
             single ? y + 10 + 36 - 4 - 1.5 * L : y + 10 + 36 - 8 - 1.5 * L);
     }
-    drawing_tools red(hdc, PS_SOLID, 1, dark_red);
+    report_pen red(hdc, PS_SOLID, 1, dark_red);
     const double dim = section_dimension_factor;
     if (cut.top.bar_count != -1) {
         const std::string top = format_fixed_number(bar_diameter(cut.top.bar_size) / 2 / dim + parms.top_cover, 1);
@@ -194,7 +143,7 @@ void draw_pedestal_sketch(HDC hdc, int32_t x, int32_t y, int32_t* y_out, const p
         Polygon(hdc, pts, 16);
     };
     {
-        drawing_tools outline(hdc, PS_SOLID, 1, black, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        report_pen outline(hdc, PS_SOLID, 1, black, GetStockObject(WHITE_BRUSH));
         if (circular)
             polygon(1.0);
         else
@@ -202,7 +151,7 @@ void draw_pedestal_sketch(HDC hdc, int32_t x, int32_t y, int32_t* y_out, const p
                       static_cast<int>(py + hp));
     }
     {
-        drawing_tools ties(hdc, PS_SOLID, 1, green);
+        report_pen ties(hdc, PS_SOLID, 1, green, GetStockObject(NULL_BRUSH));
         if (circular)
             polygon(0.9);
         else
@@ -210,7 +159,7 @@ void draw_pedestal_sketch(HDC hdc, int32_t x, int32_t y, int32_t* y_out, const p
                       static_cast<int>(py + hp - 5));
     }
     if (p.bar_count > 0) {
-        drawing_tools bars(hdc, PS_SOLID, 1, RGB(255, 0, 0), CreateSolidBrush(RGB(255, 0, 0)), true);
+        report_pen bars(hdc, PS_SOLID, 1, RGB(255, 0, 0), RGB(255, 0, 0));
         if (circular) {
             const double radius = 0.4 * (poly_right - poly_left);
             for (int32_t j = 0; j < p.bar_count; ++j) {
@@ -239,7 +188,7 @@ void draw_pedestal_sketch(HDC hdc, int32_t x, int32_t y, int32_t* y_out, const p
         }
     }
     {
-        drawing_tools dims(hdc, PS_SOLID, 1, black);
+        report_pen dims(hdc, PS_SOLID, 1, black);
         const std::string b_text = format_length_fraction(p.b / dim, 2);
         if (circular) {
             draw_dimension_line(hdc, static_cast<int>(poly_left), static_cast<int>(py - 20),
@@ -253,16 +202,16 @@ void draw_pedestal_sketch(HDC hdc, int32_t x, int32_t y, int32_t* y_out, const p
         }
         // Bar callout: an arrow pointing left at the top right corner, count and bar after it.
         const double ax = circular ? cx[0] : px + bp, ay = circular ? cy[0] : py;
-        segment(hdc, ax + 22.5, ay + 9, ax - 3.5, ay + 9);
-        segment(hdc, ax - 3.5, ay + 9, ax + 6.5, ay + 5);
-        segment(hdc, ax - 3.5, ay + 9, ax + 6.5, ay + 13);
+        draw_segment(hdc, ax + 22.5, ay + 9, ax - 3.5, ay + 9);
+        draw_segment(hdc, ax - 3.5, ay + 9, ax + 6.5, ay + 5);
+        draw_segment(hdc, ax - 3.5, ay + 9, ax + 6.5, ay + 13);
         SelectObject(hdc, report_note_font);
         const std::string count = std::to_string(p.bar_count);
         const int32_t tx = static_cast<int32_t>(circular ? ax + 22 : ax + 37.5);
-        text(hdc, tx, static_cast<int32_t>(ay), count);
+        draw_text(hdc, tx, static_cast<int32_t>(ay), count);
         SIZE size{};
         GetTextExtentPoint32(hdc, count.c_str(), static_cast<int>(count.size()), &size);
-        text(hdc, tx + size.cx, static_cast<int32_t>(ay), bar_name(p.bar_size));
+        draw_text(hdc, tx + size.cx, static_cast<int32_t>(ay), rebar_name(p.bar_size, 1));
     }
     *y_out = static_cast<int32_t>(py + hp);
 
@@ -272,16 +221,16 @@ void draw_pedestal_sketch(HDC hdc, int32_t x, int32_t y, int32_t* y_out, const p
     const double yt = yb - p.height * dim * k;
     const double ex = x + 350, er = ex + bp;
     {
-        drawing_tools outline(hdc, PS_SOLID, 1, black, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        report_pen outline(hdc, PS_SOLID, 1, black, GetStockObject(WHITE_BRUSH));
         Rectangle(hdc, static_cast<int>(ex), static_cast<int>(yt), static_cast<int>(er), static_cast<int>(yb));
-        segment(hdc, ex - 20, yb, er + 20, yb);
-        segment(hdc, ex - 20, bottom, er + 20, bottom);
+        draw_segment(hdc, ex - 20, yb, er + 20, yb);
+        draw_segment(hdc, ex - 20, bottom, er + 20, bottom);
         const double mid = (yb + bottom) / 2;
         for (double end : {ex - 20, er + 20}) {
-            segment(hdc, end, yb, end, mid - 2);
-            segment(hdc, end, mid + 2, end, bottom);
-            segment(hdc, end - 5, mid - 2, end + 5, mid - 2);
-            segment(hdc, end - 5, mid + 2, end + 5, mid + 2);
+            draw_segment(hdc, end, yb, end, mid - 2);
+            draw_segment(hdc, end, mid + 2, end, bottom);
+            draw_segment(hdc, end - 5, mid - 2, end + 5, mid - 2);
+            draw_segment(hdc, end - 5, mid + 2, end + 5, mid + 2);
         }
         draw_dimension_line(hdc, static_cast<int>(ex - 45), static_cast<int>(yt), static_cast<int>(yb - yt), 16, 0, 1,
                             format_length_fraction(p.height, 2).c_str());
@@ -305,26 +254,26 @@ void draw_pedestal_sketch(HDC hdc, int32_t x, int32_t y, int32_t* y_out, const p
     if (p.tie_spacing > 0) {
         const int32_t m = static_cast<int32_t>(std::ceil(p.height / p.tie_spacing));
         {
-            drawing_tools ties(hdc, PS_SOLID, 1, green);
+            report_pen ties(hdc, PS_SOLID, 1, green);
             for (int32_t i = 0; i < m; ++i) {
                 const double ty = std::min(yb, yt + 4 + i * ((yb - yt) / m));
-                segment(hdc, ex + 4, ty, er - 4, ty);
+                draw_segment(hdc, ex + 4, ty, er - 4, ty);
             }
         }
-        drawing_tools arrow(hdc, PS_SOLID, 1, black);
+        report_pen arrow(hdc, PS_SOLID, 1, black);
         const double ax = er - 6.5;
-        segment(hdc, ax, yt + 18, ax, yt + 8);
-        segment(hdc, ax, yt + 8, ax - 4, yt + 13);
-        segment(hdc, ax, yt + 8, ax + 4, yt + 13);
-        segment(hdc, ax, yt + 18, er + 25, yt + 18);
+        draw_segment(hdc, ax, yt + 18, ax, yt + 8);
+        draw_segment(hdc, ax, yt + 8, ax - 4, yt + 13);
+        draw_segment(hdc, ax, yt + 8, ax + 4, yt + 13);
+        draw_segment(hdc, ax, yt + 18, er + 25, yt + 18);
         SelectObject(hdc, report_note_font);
         SetTextColor(hdc, navy);
-        const std::string name = bar_name(p.tie_size);
+        const std::string name = rebar_name(p.tie_size, 1);
         const int32_t tx = static_cast<int32_t>(er + 35), ty = static_cast<int32_t>(yt + 9);
-        text(hdc, tx, ty, name);
+        draw_text(hdc, tx, ty, name);
         SIZE size{};
         GetTextExtentPoint32(hdc, name.c_str(), static_cast<int>(name.size()), &size);
-        text(hdc, tx + size.cx, ty, "@" + format_length_fraction(p.tie_spacing, 2));
+        draw_text(hdc, tx + size.cx, ty, "@" + format_length_fraction(p.tie_spacing, 2));
     }
     SelectObject(hdc, report_large_font);
     TEXTMETRIC tm{};
@@ -341,27 +290,27 @@ void draw_live_load_pattern_key(HDC hdc, int32_t x, int32_t* y_inout)
     TEXTMETRIC tm{};
     GetTextMetrics(hdc, &tm);
     {
-        drawing_tools figure(hdc, PS_SOLID, 5, navy);
-        segment(hdc, x + 25, y + 25, x + 75, y + 25);
-        segment(hdc, x + 50, y + 25, x + 50, y + 75);
-        segment(hdc, x + 25, y + 75, x + 75, y + 75);
-        segment(hdc, x + 50, y, x + 50, y + 15);
-        segment(hdc, x, y + 50, x + 15, y + 50);
-        segment(hdc, x + 85, y + 50, x + 100, y + 50);
-        segment(hdc, x + 50, y + 85, x + 50, y + 100);
+        report_pen figure(hdc, PS_SOLID, 5, navy);
+        draw_segment(hdc, x + 25, y + 25, x + 75, y + 25);
+        draw_segment(hdc, x + 50, y + 25, x + 50, y + 75);
+        draw_segment(hdc, x + 25, y + 75, x + 75, y + 75);
+        draw_segment(hdc, x + 50, y, x + 50, y + 15);
+        draw_segment(hdc, x, y + 50, x + 15, y + 50);
+        draw_segment(hdc, x + 85, y + 50, x + 100, y + 50);
+        draw_segment(hdc, x + 50, y + 85, x + 50, y + 100);
     }
-    text(hdc, x + 55, y, "LL3");
+    draw_text(hdc, x + 55, y, "LL3");
     SIZE size{};
     GetTextExtentPoint32(hdc, "LL2", 3, &size);
-    text(hdc, x + 100 - size.cx, y + 55, "LL2");
-    text(hdc, x - 3, y + 55, "LL4");
-    text(hdc, x + 55, y + 100 - tm.tmHeight, "LL1");
+    draw_text(hdc, x + 100 - size.cx, y + 55, "LL2");
+    draw_text(hdc, x - 3, y + 55, "LL4");
+    draw_text(hdc, x + 55, y + 100 - tm.tmHeight, "LL1");
     {
-        drawing_tools axes(hdc, PS_SOLID, 1, green);
-        segment(hdc, x + 55, y + 50, x + 70, y + 50);
-        segment(hdc, x + 55, y + 50, x + 55, y + 65);
+        report_pen axes(hdc, PS_SOLID, 1, green);
+        draw_segment(hdc, x + 55, y + 50, x + 70, y + 50);
+        draw_segment(hdc, x + 55, y + 50, x + 55, y + 65);
     }
-    text(hdc, x + 70, y + 50, "z");
-    text(hdc, x + 60, y + 60, "y");
+    draw_text(hdc, x + 70, y + 50, "z");
+    draw_text(hdc, x + 60, y + 60, "y");
     *y_inout += 100;
 }

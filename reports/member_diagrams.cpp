@@ -4,6 +4,8 @@
 #include "core/number_format.h"
 #include "core/product_variant.h"
 #include "reports/detail_request.h"
+#include "reports/report_blocks.h"
+#include "reports/report_drawing.h"
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"
 #include "units/unit_labels.h"
@@ -48,32 +50,6 @@ void extremes(const double* row, int32_t count, double* largest, double* smalles
         *largest = std::max(*largest, row[k]);
         *smallest = std::min(*smallest, row[k]);
     }
-}
-
-int32_t line_height(HDC hdc, HFONT font)
-{
-    SelectObject(hdc, font);
-    TEXTMETRIC tm{};
-    GetTextMetrics(hdc, &tm);
-    return tm.tmHeight + tm.tmExternalLeading;
-}
-
-SIZE text_size(HDC hdc, const std::string& s)
-{
-    SIZE size{};
-    GetTextExtentPoint32(hdc, s.c_str(), static_cast<int>(s.size()), &size);
-    return size;
-}
-
-void text(HDC hdc, int32_t x, int32_t y, const std::string& s)
-{
-    TextOut(hdc, x, y, s.c_str(), static_cast<int>(s.size()));
-}
-
-void line(HDC hdc, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    MoveToEx(hdc, x1, y1, nullptr);
-    LineTo(hdc, x2, y2);
 }
 
 struct diagram_geometry {
@@ -121,7 +97,7 @@ void draw_curve(HDC hdc, const std::vector<POINT>& p, int32_t baseline, COLORREF
             POINT strip[4] = {p[k - 1], p[k], POINT{p[k].x, baseline}, POINT{p[k - 1].x, baseline}};
             Polygon(hdc, strip, 4);
         } else {
-            line(hdc, p[k - 1].x, p[k - 1].y, p[k].x, p[k].y);
+            draw_segment(hdc, p[k - 1].x, p[k - 1].y, p[k].x, p[k].y);
         }
     }
     SelectObject(hdc, old_brush);
@@ -129,8 +105,8 @@ void draw_curve(HDC hdc, const std::vector<POINT>& p, int32_t baseline, COLORREF
     if (filled) {
         HPEN outline = CreatePen(PS_SOLID, 1, grey);
         SelectObject(hdc, outline);
-        line(hdc, p.front().x, baseline, p.front().x, p.front().y);
-        line(hdc, p.back().x, baseline, p.back().x, p.back().y);
+        draw_segment(hdc, p.front().x, baseline, p.front().x, p.front().y);
+        draw_segment(hdc, p.back().x, baseline, p.back().x, p.back().y);
         Polyline(hdc, p.data(), static_cast<int>(p.size()));
         SelectObject(hdc, pen);
         DeleteObject(outline);
@@ -154,7 +130,7 @@ void grey_line(HDC hdc, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     HPEN pen = CreatePen(PS_SOLID, 1, grey);
     HGDIOBJ old = SelectObject(hdc, pen);
-    line(hdc, x1, y1, x2, y2);
+    draw_segment(hdc, x1, y1, x2, y2);
     SelectObject(hdc, old);
     DeleteObject(pen);
 }
@@ -244,7 +220,7 @@ void draw_member_diagram(HDC hdc, int32_t x, int32_t y, const double* values, co
     const int32_t n = values ? stations : 0;
     if (n == 0)
         min_values = nullptr;
-    const int32_t h = line_height(hdc, report_value_font);
+    const int32_t h = font_line_height(hdc, report_value_font);
     const diagram_geometry g = geometry_for_report();
     grey_frame(hdc, x, y, x + g.frame_width, y + frame_height);
 
@@ -326,9 +302,9 @@ void draw_member_diagram(HDC hdc, int32_t x, int32_t y, const double* values, co
                                                             per_length);
                     const int32_t mx = from_left ? left + px : right - px;
                     const int32_t end = baseline + h * 3 / 2;
-                    line(hdc, mx, baseline, mx, end);
+                    draw_segment(hdc, mx, baseline, mx, end);
                     SelectObject(hdc, small_fonts[0]);
-                    text(hdc, mx, end, "FOS");
+                    draw_text(hdc, mx, end, "FOS");
                     lowest = std::max(lowest, end);
                 };
                 face_mark(capacity->i_face, true);
@@ -351,18 +327,18 @@ void draw_member_diagram(HDC hdc, int32_t x, int32_t y, const double* values, co
         SetBkMode(hdc, TRANSPARENT);
         const int32_t above = highest - h / 2 - h, below = lowest + h / 2;
         if (largest != 0.0)
-            text(hdc, x + 3 * h, flipped ? below : above, extreme_text(largest, at_largest, n, member_length));
+            draw_text(hdc, x + 3 * h, flipped ? below : above, extreme_text(largest, at_largest, n, member_length));
         if (smallest != 0.0 && smallest != largest)
-            text(hdc, x + 3 * h, flipped ? above : below, extreme_text(smallest, at_smallest, n, member_length));
+            draw_text(hdc, x + 3 * h, flipped ? above : below, extreme_text(smallest, at_smallest, n, member_length));
     }
 
     SelectObject(hdc, report_value_font);
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, dark_red);
     const std::string name = label ? label : "";
-    text(hdc, left - h / 2 - text_size(hdc, name).cx, baseline - h / 2, name);
+    draw_text(hdc, left - h / 2 - text_extent(hdc, name).cx, baseline - h / 2, name);
     SetTextColor(hdc, RGB(0, 0, 0));
-    text(hdc, right + h / 2, baseline - h / 2, units ? units : "");
+    draw_text(hdc, right + h / 2, baseline - h / 2, units ? units : "");
     grey_line(hdc, left, baseline, right, baseline);
 }
 
@@ -392,7 +368,7 @@ void draw_required_steel_diagram(HDC hdc, int32_t x, int32_t y, const double* va
         HPEN pen = CreatePen(PS_SOLID, 1, colour);
         HGDIOBJ old = SelectObject(hdc, pen);
         for (int32_t k = 0; k + 1 < n; ++k)
-            line(hdc, p[k].x, p[k].y, p[k].x, baseline);
+            draw_segment(hdc, p[k].x, p[k].y, p[k].x, baseline);
         SelectObject(hdc, old);
         DeleteObject(pen);
     }
@@ -403,11 +379,11 @@ void draw_required_steel_diagram(HDC hdc, int32_t x, int32_t y, const double* va
     HPEN red = CreatePen(PS_SOLID, 1, dark_red);
     auto mark = [&](double value, int32_t at, bool text_below) {
         HGDIOBJ old = SelectObject(hdc, red);
-        line(hdc, left - 3, at, left + 3, at);
+        draw_segment(hdc, left - 3, at, left + 3, at);
         SelectObject(hdc, old);
         grey_line(hdc, left, baseline, left, at);
         const std::string s = format_fixed_number(value, 2);
-        text(hdc, x + 5, text_below ? at : at - text_size(hdc, s).cy, s);
+        draw_text(hdc, x + 5, text_below ? at : at - text_extent(hdc, s).cy, s);
     };
     const double top_value = largest * largest < 1e-6 ? 0.0 : largest;
     mark(top_value, baseline - static_cast<int32_t>(scale * top_value), true);

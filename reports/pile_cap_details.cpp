@@ -33,14 +33,9 @@ constexpr COLORREF red = RGB(255, 0, 0);
 constexpr COLORREF dark_green = RGB(0, 128, 0);
 constexpr COLORREF navy = RGB(0, 0, 128);
 
-std::string bar_name(int32_t bar)
-{
-    return bar >= 0 && bar < rebar_data_capacity ? trim_copy(rebar_data[bar].name, 2) : "";
-}
-
 std::string spaced(int32_t bar, double spacing)
 {
-    return bar_name(bar) + "@" + std::to_string(static_cast<int32_t>(round_to_ten_thousandth(spacing))) + " " +
+    return rebar_name(bar, 2) + "@" + std::to_string(static_cast<int32_t>(round_to_ten_thousandth(spacing))) + " " +
            units_labels[label_slot_dimensions];
 }
 
@@ -48,17 +43,6 @@ std::string sized(double value, int32_t slot)
 {
     std::string s = format_fixed_number(value, 1);
     return s + " " + units_labels[slot];
-}
-
-// n positions from `from` to `to`; one position half way.
-std::vector<double> spread(int32_t n, double from, double to)
-{
-    std::vector<double> at;
-    if (n == 1)
-        at.push_back((from + to) / 2);
-    for (int32_t i = 0; n > 1 && i < n; ++i)
-        at.push_back(from + i * (to - from) / (n - 1));
-    return at;
 }
 
 void dot(HDC dc, double x, double y)
@@ -108,13 +92,13 @@ double rebar_plan(const details_state& st, double x, double y, bool bottom)
     draw_pile_cap_outline(dc, st.plan, x, y, st.s, st.def, false);
     {
         report_pen pen(dc, PS_SOLID, 1, dark_red);
-        for (double bx : spread(nx, x + 4, x + st.Ls - 4))
+        for (double bx : spread_evenly(nx, x + 4, x + st.Ls - 4))
             if (bx <= x + st.Ls - 5 || nx == 1)
                 draw_segment(dc, bx, y + 4, bx, y + st.Ws - 4);
     }
     {
         report_pen pen(dc, PS_SOLID, 1, blue);
-        for (double by : spread(nz, y + 4, y + st.Ws - 4))
+        for (double by : spread_evenly(nz, y + 4, y + st.Ws - 4))
             draw_segment(dc, x + 4, by, x + st.Ls - 4, by);
     }
     // Spacings over the cap less two bottom covers, in dimension units.
@@ -136,7 +120,7 @@ double rebar_plan(const details_state& st, double x, double y, bool bottom)
     const char* dim = units_labels[label_slot_dimensions];
     auto steel = [&](double area, int32_t n) {
         std::string v = format_spread_number(area);
-        return v + " " + dim + "^2 (" + std::to_string(n) + " " + bar_name(bar) + ")";
+        return v + " " + dim + "^2 (" + std::to_string(n) + " " + rebar_name(bar, 2) + ")";
     };
     label_value(dc, "x Dir. Steel", steel(x_area, nx).c_str(), label_x, label_x + 80, static_cast<int32_t>(rows_y));
     label_value(dc, "z Dir. Steel", steel(z_area, nz).c_str(), label_x, label_x + 80,
@@ -210,7 +194,7 @@ double elevation(const details_state& st, double x, double y)
             Rectangle(dc, static_cast<int>(x + 4), static_cast<int>(level - 1), static_cast<int>(x + st.Ls - 4),
                       static_cast<int>(level + 1));
         }
-        for (double bx : spread(nx, x + 4, x + st.Ls - 4))
+        for (double bx : spread_evenly(nx, x + 4, x + st.Ls - 4))
             dot(dc, bx, bottom ? level - 3 : level + 3);
     }
     if (designed)
@@ -257,7 +241,7 @@ double pedestal_plan(const details_state& st, double column_x, double y)
         }
     }
     callout(dc, x + w + 30, y + cover, x + w - cover, y + cover,
-            std::to_string(count) + bar_name(st.results.pedestal.bar_size), x + w + 32, y + cover - st.L);
+            std::to_string(count) + rebar_name(st.results.pedestal.bar_size, 2), x + w + 32, y + cover - st.L);
     dimension(dc, x - 15, y, h, 0, 1, sized(def.ped_x, label_slot_dimensions));
     dimension(dc, x, y - 15, w, 1, 1, sized(def.ped_z, label_slot_dimensions));
     dimension(dc, x, y + h + 5, cover, 1, 2, sized(st.rule.rebar_value_c, label_slot_dimensions));

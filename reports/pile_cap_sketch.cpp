@@ -5,6 +5,7 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/pile_cap_geometry.h"
+#include "reports/report_blocks.h"
 #include "reports/report_drawing.h"
 #include "reports/unity_text.h"
 #include "units/unit_factors.h"
@@ -20,58 +21,11 @@ namespace {
 constexpr COLORREF slate = RGB(112, 128, 144);
 constexpr double same_position = 0.0001;
 
-int32_t line_height(HDC dc, HFONT font)
-{
-    SelectObject(dc, font);
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    return tm.tmHeight + tm.tmExternalLeading;
-}
-
-void segment(HDC dc, double x1, double y1, double x2, double y2)
-{
-    MoveToEx(dc, static_cast<int>(x1), static_cast<int>(y1), nullptr);
-    LineTo(dc, static_cast<int>(x2), static_cast<int>(y2));
-}
-
-void text(HDC dc, double x, double y, const std::string& s)
-{
-    TextOut(dc, static_cast<int>(x), static_cast<int>(y), s.c_str(), static_cast<int>(s.size()));
-}
-
-SIZE extent(HDC dc, const std::string& s)
-{
-    SIZE size{};
-    GetTextExtentPoint32(dc, s.c_str(), static_cast<int>(s.size()), &size);
-    return size;
-}
-
 std::string sized(double value, int32_t decimals, const char* unit)
 {
     std::string s = format_fixed_number(value, decimals);
     return s + " " + unit;
 }
-
-// A pen for a run of drawing, put back when the run ends.
-class pen_scope {
-public:
-    pen_scope(HDC dc, int style, int width, COLORREF colour) : dc_(dc), pen_(CreatePen(style, width, colour))
-    {
-        old_ = SelectObject(dc, pen_);
-    }
-    ~pen_scope()
-    {
-        SelectObject(dc_, old_);
-        DeleteObject(pen_);
-    }
-    pen_scope(const pen_scope&) = delete;
-    pen_scope& operator=(const pen_scope&) = delete;
-
-private:
-    HDC dc_;
-    HPEN pen_;
-    HGDIOBJ old_;
-};
 
 void filled_rectangle(HDC dc, double x1, double y1, double x2, double y2, COLORREF fill)
 {
@@ -119,7 +73,7 @@ void draw_pile_cap_outline(HDC dc, const pile_cap_plan& p, double ox, double oy,
         for (size_t i = 0; i < corners.size(); ++i) {
             const POINT& a = corners[i];
             const POINT& b = corners[(i + 1) % corners.size()];
-            segment(dc, a.x, a.y, b.x, b.y);
+            draw_segment(dc, a.x, a.y, b.x, b.y);
         }
     }
     SelectObject(dc, old_pen);
@@ -127,19 +81,19 @@ void draw_pile_cap_outline(HDC dc, const pile_cap_plan& p, double ox, double oy,
     SelectObject(dc, report_label_font);
     SetTextColor(dc, RGB(0, 0, 0));
     const double mid_x = (f.ox + f.right()) / 2, mid_y = (f.oy + f.bottom()) / 2;
-    segment(dc, mid_x, f.oy, mid_x, f.oy - 40);
-    segment(dc, mid_x, f.oy - 40, mid_x - 4, f.oy - 30);
-    segment(dc, mid_x, f.oy - 40, mid_x + 4, f.oy - 30);
-    text(dc, mid_x + 8, f.oy - 43, "x");
-    segment(dc, f.ox, mid_y, f.ox - 40, mid_y);
-    segment(dc, f.ox - 40, mid_y, f.ox - 30, mid_y - 4);
-    segment(dc, f.ox - 40, mid_y, f.ox - 30, mid_y + 4);
-    text(dc, f.ox - 40, mid_y + 4, "z");
+    draw_segment(dc, mid_x, f.oy, mid_x, f.oy - 40);
+    draw_segment(dc, mid_x, f.oy - 40, mid_x - 4, f.oy - 30);
+    draw_segment(dc, mid_x, f.oy - 40, mid_x + 4, f.oy - 30);
+    draw_text(dc, mid_x + 8, f.oy - 43, "x");
+    draw_segment(dc, f.ox, mid_y, f.ox - 40, mid_y);
+    draw_segment(dc, f.ox - 40, mid_y, f.ox - 30, mid_y - 4);
+    draw_segment(dc, f.ox - 40, mid_y, f.ox - 30, mid_y + 4);
+    draw_text(dc, f.ox - 40, mid_y + 4, "z");
     if (p.corner_h.size() > 4) {
         const double c1 = p.cut_1, c2 = p.cut_2;
         const double denominator = std::fabs(p.width - c2);
         if (denominator > 0.0)
-            segment(dc, f.ox, mid_y,
+            draw_segment(dc, f.ox, mid_y,
                     f.ox + f.scale * std::fabs(p.length - c1) * std::fabs(p.width / 2 - c2) / (2 * denominator),
                     mid_y);
     }
@@ -218,14 +172,14 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
     const double s = std::min({406.0 / (2.3 * p.length),
                                330.0 / ((def.ped_height + def.thickness) * dim + p.width), 370.0 / (1.3 * p.width)});
     SetBkMode(dc, TRANSPARENT);
-    const int32_t L = line_height(dc, report_value_font);
+    const int32_t L = font_line_height(dc, report_value_font);
     SelectObject(dc, report_heading_font);
     SetTextColor(dc, RGB(0, 0, 0));
-    text(dc, left + 10, *y, "Sketch");
+    draw_text(dc, left + 10, *y, "Sketch");
     *y += L + 2;
     {
-        pen_scope rule(dc, PS_SOLID, 2, RGB(0, 0, 0));
-        segment(dc, left + 2, *y, right - 2, *y);
+        report_pen rule(dc, PS_SOLID, 2, RGB(0, 0, 0));
+        draw_segment(dc, left + 2, *y, right - 2, *y);
     }
     const double y0 = *y + 60;
     const double x0 = left + 50;
@@ -234,7 +188,7 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
     const plan_frame plan{p, x0, y0, s};
     draw_pile_cap_outline(dc, p, x0, y0, s, def, true);
     {
-        pen_scope black(dc, PS_SOLID, 1, RGB(0, 0, 0));
+        report_pen black(dc, PS_SOLID, 1, RGB(0, 0, 0));
         SelectObject(dc, report_value_font);
         const double cap_right = plan.right(), cap_bottom = plan.bottom();
         draw_dimension_line(dc, static_cast<int>(x0), static_cast<int>(cap_bottom + 5),
@@ -266,23 +220,23 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
     filled_rectangle(dc, centre - cap_w / 2, y1 + ped_h, centre + cap_w / 2, y1 + ped_h + cap_h, RGB(192, 192, 192));
     const double underside = y1 + ped_h + cap_h;
     {
-        pen_scope black(dc, PS_SOLID, 1, RGB(0, 0, 0));
+        report_pen black(dc, PS_SOLID, 1, RGB(0, 0, 0));
         SelectObject(dc, report_value_font);
         draw_dimension_line(dc, static_cast<int>(centre + ped_w / 2 + 5), static_cast<int>(y1), static_cast<int>(ped_h),
                             10, 0, 0, sized(def.ped_height, 1, dim_label).c_str());
         draw_dimension_line(dc, static_cast<int>(centre + cap_w / 2 + 5), static_cast<int>(y1 + ped_h),
                             static_cast<int>(cap_h), 10, 0, 0, sized(def.thickness, 1, dim_label).c_str());
-        segment(dc, x0, underside + 40, centre + cap_w / 2 + 20, underside + 40);
+        draw_segment(dc, x0, underside + 40, centre + cap_w / 2 + 20, underside + 40);
     }
     if (!p.pile_v.empty()) {
         const double front = *std::min_element(p.pile_v.begin(), p.pile_v.end());
         const double half = diameter * dim * s / 2;
         for (size_t i = 0; i < p.pile_h.size(); ++i) {
             const bool front_row = std::fabs(p.pile_v[i] - front) <= same_position;
-            pen_scope pen(dc, front_row ? PS_SOLID : PS_DASH, 1, front_row ? RGB(0, 0, 0) : slate);
+            report_pen pen(dc, front_row ? PS_SOLID : PS_DASH, 1, front_row ? RGB(0, 0, 0) : slate);
             const double px = plan.x(p.pile_h[i]);
-            segment(dc, px - half, underside, px - half, underside + 40);
-            segment(dc, px + half, underside, px + half, underside + 40);
+            draw_segment(dc, px - half, underside, px - half, underside + 40);
+            draw_segment(dc, px + half, underside, px + half, underside + 40);
         }
     }
     *y = std::max<int32_t>(*y, static_cast<int32_t>(underside + 60));
@@ -296,7 +250,7 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
     const double r = diameter * dim * e / 2;
     SelectObject(dc, report_label_font);
     SetTextColor(dc, RGB(0, 0, 0));
-    const int32_t label_height = line_height(dc, report_label_font);
+    const int32_t label_height = font_line_height(dc, report_label_font);
     for (size_t i = 0; i < p.pile_h.size(); ++i) {
         const double cx = big.x(p.pile_h[i]), cy = big.y(p.pile_v[i]);
         HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
@@ -311,32 +265,32 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
         SelectObject(dc, old_pen);
         SelectObject(dc, old_brush);
         DeleteObject(grey);
-        text(dc, cx + r, cy - r - label_height, std::to_string(i + 1));
+        draw_text(dc, cx + r, cy - r - label_height, std::to_string(i + 1));
     }
 
     // Extension lines and the dimension chains of the pile positions.
     auto vertical_extension = [&](double x, double from) {
         {
-            pen_scope dashed(dc, PS_DASH, 1, slate);
-            segment(dc, x, from, x, cap_bottom);
+            report_pen dashed(dc, PS_DASH, 1, slate);
+            draw_segment(dc, x, from, x, cap_bottom);
         }
-        pen_scope solid(dc, PS_SOLID, 1, slate);
-        segment(dc, x, cap_bottom, x, cap_bottom + 40);
+        report_pen solid(dc, PS_SOLID, 1, slate);
+        draw_segment(dc, x, cap_bottom, x, cap_bottom + 40);
     };
     auto horizontal_extension = [&](double yy, double from) {
         {
-            pen_scope dashed(dc, PS_DASH, 1, slate);
-            segment(dc, from, yy, cap_right, yy);
+            report_pen dashed(dc, PS_DASH, 1, slate);
+            draw_segment(dc, from, yy, cap_right, yy);
         }
-        pen_scope solid(dc, PS_SOLID, 1, slate);
-        segment(dc, cap_right, yy, cap_right + 40, yy);
+        report_pen solid(dc, PS_SOLID, 1, slate);
+        draw_segment(dc, cap_right, yy, cap_right + 40, yy);
     };
     {
-        pen_scope solid(dc, PS_SOLID, 1, slate);
-        segment(dc, x2, cap_bottom, x2, cap_bottom + 40);
-        segment(dc, cap_right, cap_bottom, cap_right, cap_bottom + 40);
-        segment(dc, cap_right, y2, cap_right + 40, y2);
-        segment(dc, cap_right, cap_bottom, cap_right + 40, cap_bottom);
+        report_pen solid(dc, PS_SOLID, 1, slate);
+        draw_segment(dc, x2, cap_bottom, x2, cap_bottom + 40);
+        draw_segment(dc, cap_right, cap_bottom, cap_right, cap_bottom + 40);
+        draw_segment(dc, cap_right, y2, cap_right + 40, y2);
+        draw_segment(dc, cap_right, cap_bottom, cap_right + 40, cap_bottom);
     }
     std::vector<double> hs, vs;  // distinct positions, length units
     auto add_distinct = [](std::vector<double>& list, double value) {
@@ -372,7 +326,7 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
     std::sort(hs.begin(), hs.end());
     std::sort(vs.begin(), vs.end());
     {
-        pen_scope black(dc, PS_SOLID, 1, RGB(0, 0, 0));
+        report_pen black(dc, PS_SOLID, 1, RGB(0, 0, 0));
         SelectObject(dc, report_value_font);
         double previous = 0.0;
         hs.push_back(p.length / lu);
@@ -393,7 +347,7 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
     }
     SelectObject(dc, report_label_font);
     SetTextColor(dc, RGB(0, 0, 0));
-    text(dc, x2 + 0.75 * e * p.length, cap_bottom + 50, std::string("*Dimensions in: ") + length_label);
+    draw_text(dc, x2 + 0.75 * e * p.length, cap_bottom + 50, std::string("*Dimensions in: ") + length_label);
 
     // Spacing note between the pile nearest the top-left corner and its neighbour.
     const size_t n = p.pile_h.size();
@@ -433,31 +387,31 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
             nx = -nx;
             ny = -ny;
         }
-        pen_scope black(dc, PS_SOLID, 1, RGB(0, 0, 0));
-        segment(dc, ax, ay, ax + ext * nx, ay + ext * ny);
-        segment(dc, bx, by, bx + ext * nx, by + ext * ny);
+        report_pen black(dc, PS_SOLID, 1, RGB(0, 0, 0));
+        draw_segment(dc, ax, ay, ax + ext * nx, ay + ext * ny);
+        draw_segment(dc, bx, by, bx + ext * nx, by + ext * ny);
         const double along = ext - 5;
         const double lx1 = ax + along * nx, ly1 = ay + along * ny, lx2 = bx + along * nx, ly2 = by + along * ny;
-        segment(dc, lx1, ly1, lx2, ly2);
+        draw_segment(dc, lx1, ly1, lx2, ly2);
         const double tx = lx1 + (lx2 - lx1) / 3, ty = ly1 + (ly2 - ly1) / 3;
         double end_x = x2 + 30, end_y = y2 - 10;
         if (n == 2) {
-            segment(dc, tx, ty, end_x, end_y);
+            draw_segment(dc, tx, ty, end_x, end_y);
         } else {
             end_x = x2 - 10;
-            segment(dc, tx, ty, end_x, ty);
-            segment(dc, end_x, ty, end_x, end_y);
+            draw_segment(dc, tx, ty, end_x, ty);
+            draw_segment(dc, end_x, ty, end_x, end_y);
         }
         SelectObject(dc, report_label_font);
         SetTextColor(dc, RGB(0, 0, 0));
-        const SIZE note = extent(dc, "(SF*D)");
-        text(dc, end_x - note.cx / 2.0, end_y - note.cy, "(SF*D)");
+        const SIZE note = text_extent(dc, "(SF*D)");
+        draw_text(dc, end_x - note.cx / 2.0, end_y - note.cy, "(SF*D)");
         SelectObject(dc, report_note_font);
         SetTextColor(dc, report_dark_blue);
         const std::string spacing = std::string(format_spread_number(diameter * def.pile_spacing_factor)) + " " +
                                     dim_label;
-        const SIZE above = extent(dc, spacing);
-        text(dc, end_x - above.cx / 2.0, end_y - note.cy - above.cy, spacing);
+        const SIZE above = text_extent(dc, spacing);
+        draw_text(dc, end_x - above.cx / 2.0, end_y - note.cy - above.cy, spacing);
     }
 
     // Pile size note on the pile nearest the far corner.
@@ -470,14 +424,14 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
         const double cx = big.x(p.pile_h[far]), cy = big.y(p.pile_v[far]);
         const double ex = cx + 20, ey = cy - (std::sqrt(2.0) * def.edge_distance * dim * e + 10);
         {
-            pen_scope black(dc, PS_SOLID, 1, RGB(0, 0, 0));
-            segment(dc, cx, cy, ex, ey);
+            report_pen black(dc, PS_SOLID, 1, RGB(0, 0, 0));
+            draw_segment(dc, cx, cy, ex, ey);
         }
         SelectObject(dc, report_note_font);
         SetTextColor(dc, report_dark_blue);
         char note[96];
         std::snprintf(note, sizeof note, "%g %s %s", diameter, dim_label, square ? "Side" : "Dia");
-        text(dc, ex + 2, ey - line_height(dc, report_note_font) / 2.0, note);
+        draw_text(dc, ex + 2, ey - font_line_height(dc, report_note_font) / 2.0, note);
     }
     *y = std::max<int32_t>(*y, static_cast<int32_t>(y2 + e * p.width + 60));
 }

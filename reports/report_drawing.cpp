@@ -2,6 +2,8 @@
 
 #include "app/drawing_resources.h"
 #include "core/number_format.h"
+#include "core/text_fields.h"
+#include "design/bar_size_table.h"
 #include "units/unit_labels.h"
 #include "units/unit_selection.h"
 
@@ -173,12 +175,33 @@ report_pen::report_pen(HDC hdc, int style, int width, COLORREF colour, COLORREF 
     old_brush_ = SelectObject(hdc, brush_);
 }
 
+report_pen::report_pen(HDC hdc, int style, int width, COLORREF colour, HGDIOBJ stock_brush)
+    : report_pen(hdc, style, width, colour)
+{
+    old_brush_ = SelectObject(hdc, stock_brush);
+}
+
 report_pen::~report_pen()
 {
-    if (brush_) {
+    if (old_brush_)
         SelectObject(hdc_, old_brush_);
+    if (brush_)
         DeleteObject(brush_);
-    }
     SelectObject(hdc_, old_pen_);
     DeleteObject(pen_);
+}
+
+std::vector<double> spread_evenly(int32_t n, double from, double to)
+{
+    std::vector<double> at;
+    if (n == 1)
+        at.push_back((from + to) / 2);
+    for (int32_t i = 0; n > 1 && i < n; ++i)
+        at.push_back(from + i * (to - from) / (n - 1));
+    return at;
+}
+
+std::string rebar_name(int32_t bar, int trim_mode)
+{
+    return bar >= 0 && bar < rebar_data_capacity ? trim_copy(rebar_data[bar].name, trim_mode) : "";
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A dimension line of `length` units from (x, y) with end ticks of `tick`, end dots and a centred
 // caption: orientation 1 horizontal, else vertical; side 1 puts the caption above (left of) the
@@ -32,11 +33,19 @@ void draw_text(HDC hdc, double x, double y, const std::string& text);
 // The width and height of a text in the selected font.
 SIZE text_extent(HDC hdc, const std::string& text);
 
-// A pen (and optionally a solid brush) selected for the life of the object; both deleted after.
+// n positions spread evenly from `from` to `to` (both ends taken); a single one half way, so
+// that one bar never divides by n - 1.
+std::vector<double> spread_evenly(int32_t n, double from, double to);
+// The name of a rebar_data row trimmed (trim_copy mode), empty for a row outside the table.
+std::string rebar_name(int32_t bar, int trim_mode);
+
+// A pen (and optionally a brush) selected for the life of the object; the pen and a solid brush
+// made here are deleted after, a stock brush is only put back.
 class report_pen {
 public:
     report_pen(HDC hdc, int style, int width, COLORREF colour);
     report_pen(HDC hdc, int style, int width, COLORREF colour, COLORREF fill);
+    report_pen(HDC hdc, int style, int width, COLORREF colour, HGDIOBJ stock_brush);
     ~report_pen();
     report_pen(const report_pen&) = delete;
     report_pen& operator=(const report_pen&) = delete;
@@ -44,6 +53,6 @@ public:
 private:
     HDC hdc_;
     HPEN pen_;
-    HBRUSH brush_ = nullptr;
+    HBRUSH brush_ = nullptr;  // made here, deleted after
     HGDIOBJ old_pen_ = nullptr, old_brush_ = nullptr;
 };

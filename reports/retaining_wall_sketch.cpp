@@ -37,28 +37,12 @@ std::string caption(double value, int32_t slot)
     return s + " " + units_labels[slot];
 }
 
-std::string bar_name(int32_t bar)
-{
-    return bar >= 0 && bar < rebar_data_capacity ? trim_copy(rebar_data[bar].name, 1) : "";
-}
-
 std::string callout(int32_t bar, double spacing)
 {
     char text[96];
-    std::snprintf(text, sizeof text, "%s @ %d%s oc", bar_name(bar).c_str(),
+    std::snprintf(text, sizeof text, "%s @ %d%s oc", rebar_name(bar, 1).c_str(),
                   static_cast<int32_t>(round_to_ten_thousandth(spacing)), units_labels[label_slot_dimensions]);
     return text;
-}
-
-// n bars spread evenly from `from` to `to`; one bar sits half way.
-std::vector<double> spread(int32_t n, double from, double to)
-{
-    std::vector<double> at;
-    if (n == 1)
-        at.push_back((from + to) / 2);
-    for (int32_t i = 0; n > 1 && i < n; ++i)
-        at.push_back(from + i * (to - from) / (n - 1));
-    return at;
 }
 
 // Bars over a length at a spacing, both in inches: ceil of their ratio, none without a spacing.
@@ -262,7 +246,7 @@ void detail_sketch(HDC dc, int32_t left, int32_t, int32_t right, int32_t* y, int
     const double bottom_line = g.yB - s * d.bot_cover * du, top_line = g.yF + s * d.top_cover * du;
     const double hor_spacing = r ? r->hor_spacing : 0.0, long_spacing = r ? r->long_spacing : 0.0;
     const std::vector<double> rows =
-        spread(bar_count(d.wall_height * lu, hor_spacing * du), g.yT + 4, g.yT + 4 + s * d.wall_height * lu - 12);
+        spread_evenly(bar_count(d.wall_height * lu, hor_spacing * du), g.yT + 4, g.yT + 4 + s * d.wall_height * lu - 12);
     {
         report_pen bars(dc, PS_SOLID, 1, red, red);
         for (double yy : rows) {
@@ -283,7 +267,7 @@ void detail_sketch(HDC dc, int32_t left, int32_t, int32_t right, int32_t* y, int
     if (!single_foot)
         fill_rect(dc, g.xT + 4, top_line, g.xT + s * g.B - 4, top_line + 2, blue);
     const std::vector<double> longs =
-        spread(bar_count(g.B, long_spacing * du), g.xT + 4, g.xT + s * g.B - 8);
+        spread_evenly(bar_count(g.B, long_spacing * du), g.xT + 4, g.xT + s * g.B - 8);
     {
         report_pen bars(dc, PS_SOLID, 1, red, red);
         for (double xx : longs) {
