@@ -13,8 +13,11 @@
 #include "platform/gdi.h"
 #include "platform/input.h"
 #include "platform/resources.h"
+#include "view/contour_ranges.h"
+#include "view/deflected_layers.h"
 #include "view/drawing_primitives.h"
 #include "view/joint_drawing.h"
+#include "view/plate_layer.h"
 #include "view/project_grid_lines.h"
 #include "view/results_choice.h"
 #include "view/view_colours.h"
@@ -49,6 +52,8 @@ void draw_wireframe(HDC dc, void* graphics)
 {
     draw_joints(dc, graphics, -1);
     draw_member_layer(dc, -1);
+    draw_plate_layer(dc, graphics, -1);
+    draw_deflected_layers(dc, graphics);
 }
 
 }  // namespace
@@ -129,6 +134,8 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     // Every layer takes its colours from the set that fits the background; paper is always white.
     set_view_colours(black ? 1 : 0);
 
+    plate_contour_range();
+    solid_contour_range();
     draw_project_grid_lines(dc);
 
     // The main pass: rendered when the options ask for it, otherwise wireframe.
