@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "analysis/dynamic_results.h"
@@ -106,6 +107,14 @@ protected:
             for (int x = x0; x <= x1; ++x)
                 n += c.lit(x, y) ? 1 : 0;
         return n;
+    }
+    // Lit pixels over the picture of the model box (x0, y0, z0)-(x1, y1, z1).
+    static int lit_over(const picture_canvas& c, double x0, double y0, double z0, double x1, double y1, double z1)
+    {
+        int ax, ay, bx, by;
+        pixel(x0, y0, z0, &ax, &ay);
+        pixel(x1, y1, z1, &bx, &by);
+        return lit_in(c, std::min(ax, bx) - 3, std::min(ay, by) - 3, std::max(ax, bx) + 3, std::max(ay, by) + 3);
     }
     view_record* view = nullptr;
 

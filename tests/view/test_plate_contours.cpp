@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "analysis/plate_element_forces.h"
+#include "platform/print.h"
+#include "platform/testing.h"
+#include "tests/platform/test_print_support.h"
 #include "tests/view/deflected_view_fixture.h"
 #include "view/contour_ranges.h"
 #include "view/deflected_plates.h"
@@ -219,6 +225,75 @@ TEST_F(SoilPressureContours, AUserRangeMarksTheOpenBands)
     EXPECT_NEAR(contour_level_bounds[0], 10.1, 1e-9);
     EXPECT_NEAR(contour_level_bounds[8], 10.1 - 8 * 0.63, 1e-9);
     EXPECT_EQ(plate_band_colours[10], RGB(0, 0, 128));
+}
+
+// The rendered slab of a mesh plate seen from the side: 12 in thick below the plan, moved down
+// with its point deflections when asked; nothing unless slabs are drawn rendered.
+TEST_F(SoilPressureContours, ARenderedSlabHangsBelowItsPlane)
+{
+    reset_view_elevation(view);
+    const int32_t corners[4] = {1, 2, 5, 4};
+    const double coords[12] = {0, 0, 0, 10, 0, 0, 10, 0, 10, 0, 0, 10};
+    const double deflected = 1.0;
+    auto colour_at = [&](const picture_canvas& c, double x, double y) {
+        int px, py;
+        pixel(x, y, 5, &px, &py);
+        return GetPixel(c.dc, px, py);
+    };
+    picture_canvas off(picture_side, picture_side);
+    draw_rendered_shell_element(off.dc, nullptr, 12, corners, coords, nullptr, 0, -1);
+    EXPECT_EQ(colour_at(off, 5, -6), white);
+    view->display_options.plate_draw = 3;
+    view->display_options.plate_transparency = 0;
+    picture_canvas c(picture_side, picture_side);
+    draw_rendered_shell_element(c.dc, nullptr, 12, corners, coords, nullptr, 0, -1);
+    EXPECT_EQ(colour_at(c, 5, -6), clr_plate_render_dark);
+    EXPECT_EQ(colour_at(c, 5, -13), white);
+    for (force_result& row : fnd_results.combinations[0].deflections)
+        row.values[1] = 2.0;  // downward
+    view->display_options.deflected_kind = 1;
+    picture_canvas d(picture_side, picture_side);
+    draw_rendered_shell_element(d.dc, nullptr, 12, corners, coords, &deflected, 0, -1);
+    EXPECT_EQ(colour_at(d, 5, -13), clr_plate_render_dark);
+    EXPECT_EQ(colour_at(d, 5, -1), white);
+}
+
+// The contour view printed on the PDF printer: one page whose picture carries the red line of
+// the top level (nothing else in this plan is red).
+TEST_F(SoilPressureContours, TheContourViewPrintsToAPdfPage)
+{
+    if (!poppler_available())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    scratch_folder folder;
+    plat_set_printer_folder(folder.path().c_str());
+    HDC dc = CreateDC(nullptr, PLAT_PRINTER_NAME, nullptr, nullptr);
+    ASSERT_NE(dc, nullptr);
+    DOCINFO info{};
+    info.cbSize = sizeof info;
+    info.lpszDocName = "Soil pressure";
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    ASSERT_GT(StartPage(dc), 0);
+    const int width = GetDeviceCaps(dc, HORZRES), height = GetDeviceCaps(dc, VERTRES);
+    report_to_printer = 1;
+    print_line_scale = 2.0;
+    paint_model_view(dc, nullptr, 0, 0, width - 1, height - 1);
+    ASSERT_GT(EndPage(dc), 0);
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    const std::vector<std::string> files = plat_printed_files();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(pdf_info(files[0], "Pages:"), "Pages: 1");
+    cairo_surface_t* page = render_pdf_page(files[0], 1, 30, folder.path());
+    ASSERT_NE(page, nullptr);
+    int red = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(page); ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(page); ++x) {
+            const unsigned p = rendered_pixel(page, x, y);
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            red += r > 150 && g < 100 && b < 100 ? 1 : 0;  // red: the line of level 0
+        }
+    cairo_surface_destroy(page);
+    EXPECT_GT(red, 0);
 }
 
 }  // namespace
