@@ -145,6 +145,11 @@ void plate_contour_range()
                 r.take(value);
         }
     }
+    // The frame programs' corner corrections of the quantity count too.
+    if (const frame_combination_tables* t = foundation ? nullptr : frame_results_of(v.results_combination))
+        for (const corner_correction& c : t->stress_corrections)
+            if (c.component == o.contour_value)
+                r.take(c.value);
     const bool pinned = foundation && (o.contour_value == 16 || o.contour_value == 17);
     plate_band_step = set_bands(r, o.contour_user_range, v.contour_max, v.contour_min, pinned, plate_band_values,
                                 contour_level_bounds);

@@ -33,22 +33,37 @@ void draw_polyline(HDC dc, const std::vector<screen_point>& points)
     }
 }
 
-// The block of section rows of every member: for the n-th block, n at the member its first row names.
-std::vector<int32_t> section_blocks(const std::vector<force_result>& rows, int32_t sections)
-{
-    std::vector<int32_t> order(static_cast<size_t>(member_count > 0 ? member_count : 0) + 100, -1);
-    if (sections < 1)
-        return order;
-    for (size_t n = 0; (n + 1) * static_cast<size_t>(sections) <= rows.size(); ++n) {
-        const int32_t m = rows[n * static_cast<size_t>(sections)].header.item;
-        if (m >= 0 && static_cast<size_t>(m) < order.size())
-            order[static_cast<size_t>(m)] = static_cast<int32_t>(n);
+// The block of section rows of a member: for the n-th block, n at the member its first row names.
+// Blocks in member order are taken as they stand; the index is built only when one is not.
+class section_blocks {
+public:
+    section_blocks(const std::vector<force_result>& rows, int32_t sections) : rows_(rows), sections_(sections) {}
+    int32_t of(int32_t m) const
+    {
+        const size_t first = static_cast<size_t>(m) * static_cast<size_t>(sections_);
+        if (sections_ < 1)
+            return -1;
+        if (first + static_cast<size_t>(sections_) <= rows_.size() && rows_[first].header.item == m)
+            return m;
+        if (order_.empty()) {
+            order_.assign(static_cast<size_t>(member_count > 0 ? member_count : 0) + 100, -1);
+            for (size_t n = 0; (n + 1) * static_cast<size_t>(sections_) <= rows_.size(); ++n) {
+                const int32_t item = rows_[n * static_cast<size_t>(sections_)].header.item;
+                if (item >= 0 && static_cast<size_t>(item) < order_.size())
+                    order_[static_cast<size_t>(item)] = static_cast<int32_t>(n);
+            }
+        }
+        return static_cast<size_t>(m) < order_.size() ? order_[static_cast<size_t>(m)] : -1;
     }
-    return order;
-}
+
+private:
+    const std::vector<force_result>& rows_;
+    int32_t sections_;
+    mutable std::vector<int32_t> order_;
+};
 
 void draw_combination_member(HDC dc, int32_t m, const deflection_source& source, const std::vector<force_result>& rows,
-                             const std::vector<int32_t>& blocks, int32_t sections)
+                             const section_blocks& blocks, int32_t sections)
 {
     const member_record& r = bm_data[m];
     double length = 0.0, i_offset = 0.0, j_offset = 0.0, ex[3] = {}, ey[3] = {}, ez[3] = {};
@@ -62,7 +77,7 @@ void draw_combination_member(HDC dc, int32_t m, const deflection_source& source,
     std::vector<screen_point> points;
     points.reserve(static_cast<size_t>(sections) + 2);
     points.push_back(project_to_screen(p));
-    const int32_t block = blocks[static_cast<size_t>(m)];
+    const int32_t block = blocks.of(m);
     for (int32_t s = 0; s < sections && block >= 0; ++s) {
         const force_result& row = rows[static_cast<size_t>(block) * sections + s];
         const double along = i_offset + s * step;
@@ -124,9 +139,8 @@ void draw_deflected_shape(HDC dc, int32_t member)
     if (!source.mode_shape() && !tables)
         return;
     const int32_t sections = member_result_stations;
-    std::vector<int32_t> blocks;
-    if (tables)
-        blocks = section_blocks(tables->member_displacements, sections);
+    static const std::vector<force_result> no_rows;
+    const section_blocks blocks(tables ? tables->member_displacements : no_rows, sections);
     for (int32_t m = member < 0 ? 0 : member; m < member_count && (member < 0 || m == member); ++m) {
         const member_record& r = bm_data[m];
         if ((v.member_selection && !(v.member_selection[m] & 1)) || !(r.member_flags & 2))

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "analysis/frame_result_tables.h"
 #include "analysis/frame_solution_state.h"
@@ -199,10 +200,13 @@ void draw_plate_rows(HDC dc, void* graphics, int32_t plate, bool deflected)
     const int32_t count = foundation ? fnd_plate_count : plate_count;
     if (!plates || count <= 0 || plate >= count)
         return;
-    const deflection_source source;
-    if (deflected && !source.ready())
-        return;
-    const bool mode_view = deflected && source.mode_shape();
+    std::optional<deflection_source> source;
+    if (deflected) {
+        source.emplace();
+        if (!source->ready())
+            return;
+    }
+    const bool mode_view = deflected && source->mode_shape();
     const bool results = foundation ? fnd_results_available != 0 : frame_solution_done && !envelope_solution_done;
     int32_t contour_mode = 0;
     if (!mode_view && results && (deflected || results_shown_for_view())) {
@@ -230,7 +234,7 @@ void draw_plate_rows(HDC dc, void* graphics, int32_t plate, bool deflected)
         double points[4][3];
         bool placed = true;
         for (int32_t k = 0; k < q.count && placed; ++k) {
-            placed = deflected ? source.deflected(q.joints[k], points[k])
+            placed = deflected ? source->deflected(q.joints[k], points[k])
                                : deflection_source::base_point(q.joints[k], points[k]);
             // A corner released in translation moves with its own displacement where one is kept.
             if (placed && deflected && !mode_view && !foundation && (p.corner_releases[k] & 7)) {
@@ -240,7 +244,7 @@ void draw_plate_rows(HDC dc, void* graphics, int32_t plate, bool deflected)
                 for (int32_t axis = 0; t && axis < 3; ++axis)
                     if (const corner_correction* c =
                             find_corner_correction(t->deflection_corrections, row, q.joints[k] - 1, axis))
-                        points[k][axis] = base[axis] + c->value * source.factor();
+                        points[k][axis] = base[axis] + c->value * source->factor();
             }
         }
         if (!placed || !project_plate(points, q))

@@ -93,15 +93,8 @@ deflection_source::deflection_source()
             return;
         rows_ = &t->deflections;
     }
-    if (rows_->empty())
-        return;
-    order_.assign(static_cast<size_t>(joints > 0 ? joints : 0) + 100, -1);
-    for (size_t r = 0; r < rows_->size(); ++r) {
-        const int32_t item = (*rows_)[r].header.item;
-        if (item >= 0 && static_cast<size_t>(item) < order_.size())
-            order_[static_cast<size_t>(item)] = static_cast<int32_t>(r);
-    }
-    ready_ = true;
+    joints_ = joints;
+    ready_ = !rows_->empty();
 }
 
 bool deflection_source::base_point(int32_t joint, double p[3])
@@ -126,9 +119,21 @@ const force_result* deflection_source::row_of(int32_t joint) const
         return nullptr;
     if (kind_ == 2)
         return mode_shape_row(current_view->mode_kind, mode_offset_ + joint - 1);
-    if (static_cast<size_t>(joint - 1) >= order_.size())
+    const size_t at = static_cast<size_t>(joint - 1);
+    if (at < rows_->size() && (*rows_)[at].header.item == joint - 1)
+        return &(*rows_)[at];
+    if (!ordered_) {
+        order_.assign(static_cast<size_t>(joints_ > 0 ? joints_ : 0) + 100, -1);
+        for (size_t r = 0; r < rows_->size(); ++r) {
+            const int32_t item = (*rows_)[r].header.item;
+            if (item >= 0 && static_cast<size_t>(item) < order_.size())
+                order_[static_cast<size_t>(item)] = static_cast<int32_t>(r);
+        }
+        ordered_ = true;
+    }
+    if (at >= order_.size())
         return nullptr;
-    const int32_t r = order_[static_cast<size_t>(joint - 1)];
+    const int32_t r = order_[at];
     return r < 0 ? nullptr : &(*rows_)[static_cast<size_t>(r)];
 }
 

@@ -46,7 +46,11 @@ private:
     bool foundation_ = false;
     int32_t kind_ = 0;
     const std::vector<force_result>* rows_ = nullptr;
-    std::vector<int32_t> order_;  // pjt_order: the row of each joint, -1 none
+    // pjt_order, the row of each joint (-1 none): built only when some row does not hold the
+    // joint of its own position, so that drawing one item at a time stays cheap.
+    mutable std::vector<int32_t> order_;
+    mutable bool ordered_ = false;
+    int32_t joints_ = 0;
     int64_t mode_offset_ = 0;
     double factor_ = 0.0;
 };

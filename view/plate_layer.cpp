@@ -39,11 +39,12 @@ void draw_rendered_shell_element(HDC dc, void* graphics, double thickness, const
         return;
     const int32_t n = corners[3] == 0 || corners[3] == corners[0] || corners[3] == corners[2] ? 3 : 4;
     double top[4][3];
-    const deflection_source source;
-    for (int32_t k = 0; k < n; ++k) {
+    for (int32_t k = 0; k < n; ++k)
         for (int32_t a = 0; a < 3; ++a)
             top[k][a] = coords[3 * k + a];
-        if (values && source.ready())
+    if (values) {
+        const deflection_source source;
+        for (int32_t k = 0; k < n && source.ready(); ++k)
             if (const force_result* row = source.row_of(corners[k]))
                 add_displacement(top[k], row->values, source.factor(), foundation && !source.mode_shape());
     }

@@ -3,6 +3,8 @@
 // combination and mode-shape views, triangles, and contour values during an animation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "reports/animation_frames.h"
 #include "tests/view/deflected_view_fixture.h"
 #include "view/deflected_plates.h"
@@ -86,6 +88,20 @@ TEST_F(DeflectedPlates, TheOutlineFollowsTheDisplacedCorners)
         view->display_options = saved_options;
         view->plate_selection[0] = 1;
     }
+}
+
+// Result rows need not lie in joint order: each row names its joint.
+TEST_F(DeflectedPlates, RowsAreFoundByTheJointTheyName)
+{
+    std::reverse(tables->deflections.begin(), tables->deflections.end());
+    tables->deflections[3].values[0] = 4.0;  // the row of joint 1 (A)
+    picture_canvas c(picture_side, picture_side);
+    draw_deflected_plates(c.dc, nullptr, -1);
+    int x, y;
+    pixel(2, 5, 0, &x, &y);  // D-A from (0, 10) to (4, 0)
+    EXPECT_TRUE(near(c, x, y, clr_plate_deflected));
+    pixel(0, 3, 0, &x, &y);
+    EXPECT_FALSE(near(c, x, y, clr_plate_deflected));
 }
 
 // "Outline Plates" off: a filled plate has no outline in the combination view but has one in
