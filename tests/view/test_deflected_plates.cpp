@@ -65,6 +65,11 @@ TEST_F(DeflectedPlates, TheOutlineFollowsTheDisplacedCorners)
     pixel(12, 7, 0, &x, &y);
     EXPECT_TRUE(near(c, x, y, clr_plate_deflected));
     EXPECT_FALSE(lit_at(c, 0.5, 7));
+    // Centre marks run a third of the way from the centre (7, 5) towards each corner.
+    pixel(6.2, 4.2, 0, &x, &y);
+    EXPECT_TRUE(near(c, x, y, clr_plate_deflected));
+    pixel(4.5, 2.5, 0, &x, &y);
+    EXPECT_FALSE(near(c, x, y, clr_plate_deflected));
 
     plate_data[0].corner_releases[0] = 1;
     tables->deflection_corrections.push_back({0, 0, 0, 5.0});

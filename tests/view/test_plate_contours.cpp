@@ -212,6 +212,22 @@ TEST_F(SoilPressureContours, ContourLinesStandAtTheirPressures)
     EXPECT_TRUE(hidden.lit(x, y) == false);
 }
 
+// Plates drawn where they stand carry their numbers when the view labels plates.
+TEST_F(SoilPressureContours, PlateNumbersStandAtTheCentres)
+{
+    view->display_options.plate_contours = 0;
+    for (int32_t labels : {0, 1}) {
+        view->display_options.plate_labels = labels;
+        picture_canvas c(picture_side, picture_side);
+        draw_plate_layer(c.dc, nullptr, -1);
+        int x, y;
+        pixel(5, 0, 5, &x, &y);
+        EXPECT_EQ(lit_in(c, x - 6, y - 12, x + 6, y + 2) > 0, labels == 1) << labels;
+        pixel(10, 0, 5, &x, &y);  // the edge between the two plates
+        EXPECT_TRUE(near(c, x, y, clr_plate_outline));
+    }
+}
+
 // A user range typed as 5 to 10 runs from 10 down to 5 and leaves the pressures above and below
 // it in the open end bands: eight bands of 0.63 (raw 5 / 8) from 10.1 (mid 10.02) to 5.06.
 TEST_F(SoilPressureContours, AUserRangeMarksTheOpenBands)
