@@ -2,14 +2,19 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "analysis/frame_result_tables.h"
 #include "analysis/frame_solution_state.h"
 #include "core/number_format.h"
 #include "core/product_variant.h"
+#include "design/design_all_footings.h"
+#include "design/footing_solution.h"
 #include "files/fnd_results_file.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
+#include "model/fnd_definitions.h"
+#include "model/point_finders.h"
 #include "view/deflected_plates.h"
 #include "view/plate_contours.h"
 #include "view/results_choice.h"
@@ -86,6 +91,56 @@ double set_bands(const value_range& r, int32_t user, double user_max, double use
     return step;
 }
 
+constexpr int32_t soil_pressure = 16;
+
+double point_pressure(int32_t combination, int32_t point, bool* found)
+{
+    double value = 0.0;
+    *found = plate_corner_value(combination, 0, point, soil_pressure, &value);
+    return value;
+}
+
+// Soil pressure also runs along the foundation beams (their points after the start point) and
+// under the footings (largest and smallest corner pressure of the combination).
+void take_beam_and_footing_pressures(value_range& r, int32_t combination)
+{
+    bool found = false;
+    if (fnd_plate_count <= 0) {
+        // The start value: the first beam's start point, else the first footing's point.
+        double start = 0.0;
+        if (fnd_beam_count > 0)
+            start = point_pressure(combination, fnd_beams[0].start_point, &found);
+        else if (fnd_footing_solution_count > 0 && fnd_footing_solutions[0])
+            start = point_pressure(combination, fnd_footing_solutions[0]->support_index + 1, &found);
+        if (found)
+            r.take(start);
+    }
+    std::vector<int32_t> list(static_cast<size_t>(fnd_point_count > 0 ? fnd_point_count : 0) + 2);
+    for (int32_t b = 0; b < fnd_beam_count; ++b) {
+        int32_t listed = 0;
+        find_points_on_segment(variant_fnd, fnd_beams[b].start_point, fnd_beams[b].end_point, fnd_point_count,
+                               list.data(), static_cast<int32_t>(list.size()), &listed, 0);
+        for (int32_t k = 1; k < listed; ++k) {
+            const double value = point_pressure(combination, list[static_cast<size_t>(k)], &found);
+            if (found)
+                r.take(value);
+        }
+    }
+    // The combination's slot among the combinations that have results.
+    if (!fnd_LC_data || combination < 0 || combination >= fnd_LC_count || !fnd_LC_data[combination].solved)
+        return;
+    int32_t slot = 0;
+    for (int32_t c = 0; c < combination; ++c)
+        slot += fnd_LC_data[c].solved ? 1 : 0;
+    if (slot >= footing_combination_capacity)
+        return;
+    for (int32_t k = 0; k < fnd_footing_solution_count; ++k)
+        if (const footing_solution* f = fnd_footing_solutions[k]) {
+            r.take(f->max_bearing[slot]);
+            r.take(f->bearing_2[slot]);
+        }
+}
+
 }  // namespace
 
 double contour_band_boundaries(double top, double bottom, bool above, bool below, bool pinned, double out[11])
@@ -133,10 +188,12 @@ void plate_contour_range()
         return;
     const plate_record* plates = foundation ? fnd_plate_data : plate_data;
     const int32_t count = foundation ? fnd_plate_count : plate_count;
-    if (!results || !plates || count <= 0)
+    const bool soil = foundation && o.contour_value == soil_pressure;
+    const bool other_items = soil && (fnd_beam_count > 0 || fnd_footing_solution_count > 0);
+    if (!results || ((!plates || count <= 0) && !other_items))
         return;
     value_range r;
-    for (int32_t p = 0; p < count; ++p) {
+    for (int32_t p = 0; plates && p < count; ++p) {
         const int32_t* c = plates[p].corners;
         const int32_t distinct = c[3] == 0 || c[3] == c[0] || c[3] == c[2] ? 3 : 4;
         for (int32_t k = 0; k < distinct; ++k) {
@@ -145,6 +202,8 @@ void plate_contour_range()
                 r.take(value);
         }
     }
+    if (soil)
+        take_beam_and_footing_pressures(r, v.results_combination);
     // The frame programs' corner corrections of the quantity count too.
     if (const frame_combination_tables* t = foundation ? nullptr : frame_results_of(v.results_combination))
         for (const corner_correction& c : t->stress_corrections)

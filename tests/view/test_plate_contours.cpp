@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "analysis/plate_element_forces.h"
+#include "design/design_all_footings.h"
+#include "design/footing_solution.h"
 #include "platform/print.h"
 #include "platform/testing.h"
 #include "tests/platform/test_print_support.h"
@@ -241,6 +244,34 @@ TEST_F(SoilPressureContours, AUserRangeMarksTheOpenBands)
     EXPECT_NEAR(contour_level_bounds[0], 10.1, 1e-9);
     EXPECT_NEAR(contour_level_bounds[8], 10.1 - 8 * 0.63, 1e-9);
     EXPECT_EQ(plate_band_colours[10], RGB(0, 0, 128));
+}
+
+// Without a slab mesh the soil pressure range comes from the beam's points and the footings'
+// corner pressures, pinned at 0: beam points 2, 5, 3 give nine bands of 0.56 (raw 5 / 9) from
+// 5.04; a footing pressing 12 widens them to 1.4 (raw 12 / 9) from 12.6.
+TEST_F(SoilPressureContours, BeamsAndFootingsSetTheSoilPressureRange)
+{
+    fnd_plate_count = 0;
+    init_fnd_member(&fnd_beams[0]);
+    fnd_beams[0].start_point = 1;
+    fnd_beams[0].end_point = 3;
+    fnd_beam_count = 1;
+    const double pressures[3] = {2, 5, 3};
+    for (int32_t i = 0; i < 3; ++i)
+        fnd_results.combinations[0].node_stresses[static_cast<size_t>(i)].values[fnd_ns_soil_pressure] = pressures[i];
+    plate_contour_range();
+    EXPECT_NEAR(plate_band_step, 0.56, 1e-12);
+    EXPECT_NEAR(contour_level_bounds[0], 5.04 - 0.56, 1e-9);
+    auto* footing = static_cast<footing_solution*>(std::calloc(1, sizeof(footing_solution)));
+    footing->support_index = 1;
+    footing->max_bearing[0] = 12.0;
+    footing->bearing_2[0] = 1.0;
+    fnd_footing_solutions[0] = footing;
+    fnd_footing_solution_count = 1;
+    plate_contour_range();
+    EXPECT_NEAR(plate_band_step, 1.4, 1e-12);
+    EXPECT_NEAR(contour_level_bounds[0], 12.6 - 1.4, 1e-9);
+    free_footing_solutions(fnd_footing_solutions, &fnd_footing_solution_count);
 }
 
 // The rendered slab of a mesh plate seen from the side: 12 in thick below the plan, moved down
