@@ -2,6 +2,23 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "model/result_records.h"
 
 // Clears the dynamic results; there are none to clear until dynamic solutions exist.
 void clear_dynamic_results(int32_t mode);
+
+// Mode families: centred mass, then plus X, minus X, plus Z and minus Z eccentric mass.
+constexpr int32_t mode_family_count = 5;
+
+// Per family, blocks of one row per joint for each mode, laid out like the deflection rows:
+// mode m's block starts at row (m - 1) x mode_shape_joint_rows.
+extern std::vector<force_result> mode_shapes[mode_family_count];
+extern int32_t mode_shape_joint_rows;
+
+// Non-zero while mode shapes are loaded.
+int32_t dynamic_results_available();
+
+// Row `row` of family `family`'s mode-shape table; null outside it.
+const force_result* mode_shape_row(int32_t family, int64_t row);

@@ -14,10 +14,13 @@
 #include "platform/gdi.h"
 #include "platform/input.h"
 #include "platform/resources.h"
+#include "view/contour_ranges.h"
+#include "view/deflected_layers.h"
 #include "view/drawing_primitives.h"
 #include "view/joint_drawing.h"
 #include "view/load_dispatch.h"
 #include "view/pile_layer.h"
+#include "view/plate_layer.h"
 #include "view/retaining_wall_drawing.h"
 #include "view/soil_region_layer.h"
 #include "view/project_grid_lines.h"
@@ -56,6 +59,8 @@ void draw_wireframe(HDC dc, void* graphics)
 {
     draw_joints(dc, graphics, -1);
     draw_member_layer(dc, -1);
+    draw_plate_layer(dc, graphics, -1);
+    draw_deflected_layers(dc, graphics);
 }
 
 }  // namespace
@@ -136,6 +141,8 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     // Every layer takes its colours from the set that fits the background; paper is always white.
     set_view_colours(black ? 1 : 0);
 
+    plate_contour_range();
+    solid_contour_range();
     if (product_variant == variant_fnd) {
         for (int32_t i = 0; (o.show_piles & 1) && i < fnd_point_count; ++i)
             if (!v.joint_selection || (v.joint_selection[i] & item_selected))
