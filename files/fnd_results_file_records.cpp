@@ -1076,45 +1076,33 @@ static void put_envelope(const pedestal_envelope_io& p, pedestal_design_envelope
     shear_comb = p.pedestal_shear_comb;
 }
 
-template <typename F>
-static int64_t write_envelope(results_out& out, const pedestal_design_envelope& e, int32_t shear_comb, F fill)
+static void envelope_fields(field_io& io, pedestal_envelope_io& p, pedestal_envelope_record which)
 {
-    pedestal_envelope_io p = envelope_io_of(e, shear_comb);
-    return write_fields(out, p, fill);
-}
-
-template <typename F>
-static int32_t read_envelope(results_in& in, pedestal_design_envelope* e, int32_t* shear_comb, F fill)
-{
-    if (!e || !shear_comb)
-        return 0;
-    pedestal_envelope_io p = envelope_io_of(*e, *shear_comb);
-    if (!read_fields(in, p, fill))
-        return 0;
-    put_envelope(p, *e, *shear_comb);
-    return 1;
+    if (which == pedestal_envelope_unity)
+        ped_unity_fields(io, p);
+    else if (which == pedestal_envelope_tensile_steel)
+        ped_tensile_fields(io, p);
+    else
+        ped_shear_fields(io, p);
 }
 
 int64_t write_pedestal_envelope_record(results_out& out, const pedestal_design_envelope& e, int32_t shear_comb,
                                        pedestal_envelope_record which)
 {
-    switch (which) {
-    case pedestal_envelope_unity: return write_envelope(out, e, shear_comb, ped_unity_fields<pedestal_envelope_io>);
-    case pedestal_envelope_tensile_steel:
-        return write_envelope(out, e, shear_comb, ped_tensile_fields<pedestal_envelope_io>);
-    default: return write_envelope(out, e, shear_comb, ped_shear_fields<pedestal_envelope_io>);
-    }
+    pedestal_envelope_io p = envelope_io_of(e, shear_comb);
+    return write_fields(out, p, [which](field_io& io, pedestal_envelope_io& r) { envelope_fields(io, r, which); });
 }
 
 int32_t read_pedestal_envelope_record(results_in& in, pedestal_design_envelope* e, int32_t* shear_comb,
                                       pedestal_envelope_record which)
 {
-    switch (which) {
-    case pedestal_envelope_unity: return read_envelope(in, e, shear_comb, ped_unity_fields<pedestal_envelope_io>);
-    case pedestal_envelope_tensile_steel:
-        return read_envelope(in, e, shear_comb, ped_tensile_fields<pedestal_envelope_io>);
-    default: return read_envelope(in, e, shear_comb, ped_shear_fields<pedestal_envelope_io>);
-    }
+    if (!e || !shear_comb)
+        return 0;
+    pedestal_envelope_io p = envelope_io_of(*e, *shear_comb);
+    if (!read_fields(in, p, [which](field_io& io, pedestal_envelope_io& r) { envelope_fields(io, r, which); }))
+        return 0;
+    put_envelope(p, *e, *shear_comb);
+    return 1;
 }
 
 // ---------------------------------------------------------------------------------------------
