@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "design/punching_records.h"
+#include "design/design_all_footings.h"
 #include "design/element_plan.h"
+#include "design/footing_plan_records.h"
+#include "design/footing_support_checks.h"
 #include "analysis/fnd_plan_outlines.h"
 #include "core/error_state.h"
 #include "core/warning_log.h"
@@ -115,6 +118,51 @@ struct cap_outline_chain {
     cap_outline_chain& operator=(const cap_outline_chain&) = delete;
 };
 
+// The designed footings, in support order as calc_soil chains them: the support row, the label
+// of the footing's design record, its four outline corners and its outline.
+struct footing_outline_chain {
+    struct footing {
+        int32_t row;
+        std::string label;
+        double xs[4], zs[4];
+    };
+    polygon_record* head = nullptr;
+    std::vector<footing> footings;
+    std::vector<std::unique_ptr<outline>> shapes;
+    footing_outline_chain()
+    {
+        int32_t count = 0, record = 0;
+        for (int32_t r = 0; r < fnd_point_support_count; ++r) {
+            const int32_t def = fnd_point_supports[r].definition;
+            if (def < 0 || def >= fnd_footing_def_count)
+                continue;
+            const int32_t index = record++;
+            if (index >= footing_record_count || !footing_plan_records[index].designed ||
+                footing_plan_records[index].support_index < 0 || footing_plan_records[index].support_index >= fnd_point_count)
+                continue;
+            const bool named = index < fnd_footing_solution_count && fnd_footing_solutions[index];
+            footings.push_back({r, named ? trimmed(fnd_footing_solutions[index]->label, footing_label_length)
+                                         : std::string(point_label(fnd_point_supports[r].point)), {}, {}});
+        }
+        head = calc_soil(plan_item_footing, &count, 0, plan_filter_all);
+        size_t k = 0;
+        for (polygon_record* p = head; p && k < footings.size(); p = p->forward == head ? nullptr : p->forward, ++k) {
+            shapes.push_back(std::make_unique<outline>(p));
+            const polygon_vertex* v = p->ring;
+            for (int32_t c = 0; c < cap_corners && v; ++c, v = v->next)
+                footings[k].xs[c] = v->x, footings[k].zs[c] = v->z;
+        }
+        footings.resize(shapes.size());
+    }
+    ~footing_outline_chain()
+    {
+        shapes.clear();
+        free_polygon_list(head);
+    }
+    footing_outline_chain(const footing_outline_chain&) = delete;
+    footing_outline_chain& operator=(const footing_outline_chain&) = delete;
+};
+
 std::vector<std::unique_ptr<outline>> outlines(int32_t kind, int32_t count)
 {
     std::vector<std::unique_ptr<outline>> out;
@@ -154,6 +202,22 @@ void slab_overlap(int32_t a, int32_t b)
 const fnd_retaining_wall* walls() { return fnd_retaining_wall_count > 0 ? fnd_retainingwall_values : nullptr; }
 
 int32_t first_cap_definition() { return fnd_footing_def_count + fnd_pile_def_count; }
+
+// Gives `visit` the plan position of every point of every slab until it answers true.
+template <typename F>
+bool any_slab_point(F visit)
+{
+    for (int32_t s = 0; s < fnd_slab_count; ++s)
+        for (int32_t k = 0; k < fnd_slabs[s].point_count && k < fnd_polygon_size; ++k) {
+            if (!valid(fnd_slabs[s].points[k]))
+                continue;
+            double x, z;
+            plan_of(fnd_slabs[s].points[k], &x, &z);
+            if (visit(x, z))
+                return true;
+        }
+    return false;
+}
 
 // The first four outline corners of the cap at point-support row `row`; false when none.
 bool cap_corner_points(int32_t row, double* xs, double* zs)
@@ -317,32 +381,64 @@ void pile_cap_overlap_check()
                 if (slabs[static_cast<size_t>(s)]->holds(xs[k], zs[k]))
                     warn("An overlap detected between the pile cap at %s and a mat", label);
     }
-    for (int32_t s = 0; s < fnd_slab_count; ++s)
-        for (int32_t k = 0; k < fnd_slabs[s].point_count && k < fnd_polygon_size; ++k) {
-            if (!valid(fnd_slabs[s].points[k]))
-                continue;
-            double x, z;
-            plan_of(fnd_slabs[s].points[k], &x, &z);
-            for (size_t i = 0; i < caps.size() && i < cap_outlines.size(); ++i)
-                if (cap_outlines[i]->holds(x, z))
-                    warn("An overlap detected between the pile cap at %s and a mat", point_label(fnd_point_supports[caps[i]].point));
-        }
+    any_slab_point([&](double x, double z) {
+        for (size_t i = 0; i < caps.size() && i < cap_outlines.size(); ++i)
+            if (cap_outlines[i]->holds(x, z))
+                warn("An overlap detected between the pile cap at %s and a mat", point_label(fnd_point_supports[caps[i]].point));
+        return false;
+    });
 }
 
 void wall_overlap_check()
 {
     const auto wall_outlines = outlines(plan_item_retaining_wall, fnd_retaining_wall_count);
-    for (int32_t r = 0; r < fnd_point_support_count; ++r) {
-        if (fnd_point_supports[r].definition < first_cap_definition())
-            continue;
-        double xs[cap_corners], zs[cap_corners];
-        if (!cap_corner_points(r, xs, zs))
-            continue;
+    const footing_outline_chain chain;
+    // Each corner reports the first wall that holds it; the log refuses a repeated text.
+    auto test_corners = [&](const double* xs, const double* zs, const char* format, const std::string& label) {
         for (int32_t k = 0; k < cap_corners; ++k)
             for (const auto& wall : wall_outlines)
                 if (wall->holds(xs[k], zs[k])) {
-                    warn("An overlap detected between the pile cap at %s and a retaining wall", point_label(fnd_point_supports[r].point));
+                    warn(format, label);
                     break;
                 }
+    };
+    size_t next_footing = 0;
+    for (int32_t r = 0; r < fnd_point_support_count; ++r) {
+        if (next_footing < chain.footings.size() && chain.footings[next_footing].row == r) {
+            const footing_outline_chain::footing& f = chain.footings[next_footing++];
+            test_corners(f.xs, f.zs, "An overlap detected between the footing at %s and a retaining wall", f.label);
+            continue;
+        }
+        if (fnd_point_supports[r].definition < first_cap_definition())
+            continue;
+        double xs[cap_corners], zs[cap_corners];
+        if (cap_corner_points(r, xs, zs))
+            test_corners(xs, zs, "An overlap detected between the pile cap at %s and a retaining wall",
+                         point_label(fnd_point_supports[r].point));
     }
+}
+
+void footing_overlap_check()
+{
+    const footing_outline_chain chain;
+    const auto slabs = outlines(plan_item_slab, fnd_slab_count);
+    const auto& footings = chain.footings;
+    for (size_t i = 0; i < footings.size(); ++i)
+        for (size_t j = 0; j < footings.size(); ++j)
+            for (int32_t k = 0; k < cap_corners && j != i; ++k)
+                if (chain.shapes[j]->holds(footings[i].xs[k], footings[i].zs[k]))
+                    return warn("An overlap detected between %s and %s", footings[i].label, footings[j].label);
+    for (size_t i = 0; i < footings.size(); ++i)
+        for (const auto& slab : slabs)
+            for (int32_t k = 0; k < cap_corners; ++k)
+                if (slab->holds(footings[i].xs[k], footings[i].zs[k]))
+                    return warn("An overlap detected between %s and a mat", footings[i].label);
+    const bool mat_in_footing = any_slab_point([&](double x, double z) {
+        for (const auto& footing : chain.shapes)
+            if (footing->holds(x, z))
+                return true;
+        return false;
+    });
+    if (mat_in_footing)
+        warn("An overlap detected between footings and a mat", std::string());
 }

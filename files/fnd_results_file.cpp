@@ -359,15 +359,49 @@ static void write_retaining_walls(results_out& out)
     write_text(out, "[END_RETAINWALL_RESULTS]\n\n");
 }
 
-// One check per placed pile when the pile checks ran for the model's piles; otherwise none.
-static void write_piles(results_out& out)
+// One record per placed item when its design ran for the model's items; otherwise none.
+template <typename T, typename W>
+static void write_placed_records(results_out& out, const char* name, size_t placed, const std::vector<T>& records,
+                                 W write)
 {
-    const size_t piles = pile_support_rows().size();
-    const bool checked = piles > 0 && pile_code_checks.size() == piles;
-    write_textf(out, "[PILE_RESULTS] <%d>\n", checked ? static_cast<int32_t>(piles) : 0);
-    for (size_t k = 0; checked && k < piles && out.ok; ++k)
-        write_pile_results_record(out, pile_code_checks[k]);
-    write_text(out, "[END_PILE_RESULTS]\n\n");
+    const bool held = placed > 0 && records.size() == placed;
+    write_textf(out, "[%s] <%d>\n", name, held ? static_cast<int32_t>(placed) : 0);
+    for (size_t k = 0; held && k < placed && out.ok; ++k)
+        write(out, records[k]);
+    write_textf(out, "[END_%s]\n\n", name);
+}
+
+// The three envelope records of a cap's or a slab's pedestal, each in its own sub-section.
+static void write_pedestal_envelope_block(results_out& out, const pedestal_design_envelope& e, int32_t shear_comb)
+{
+    const struct {
+        const char* name;
+        pedestal_envelope_record which;
+    } records[] = {{"UNITY_RESULTS", pedestal_envelope_unity},
+                   {"TENSILE_STEEL_RESULTS", pedestal_envelope_tensile_steel},
+                   {"SHEAR_STEEL_RESULTS", pedestal_envelope_shear_steel}};
+    for (const auto& r : records) {
+        write_textf(out, "[.ENVELOPE_CONCRETE_PED_%s] <1>\n", r.name);
+        write_pedestal_envelope_record(out, e, shear_comb, r.which);
+        write_textf(out, "[.END_ENVELOPE_CONCRETE_PED_%s]\n\n", r.name);
+    }
+}
+
+// The punching check of every pedestal on a slab with its design, after a strength combination
+// was solved; a pedestal the checks did not reach travels with its initial values.
+static void write_pedestals(results_out& out)
+{
+    if (!strength_combination_solved() || fnd_pedestal_count <= 0)
+        return;
+    write_textf(out, "[PEDESTAL_RESULTS] <%d>\n", fnd_pedestal_count);
+    static const pedestal_result none{};
+    for (int32_t i = 0; i < fnd_pedestal_count && out.ok; ++i) {
+        const bool held = static_cast<size_t>(i) < fnd_pedestal_results.size();
+        const pedestal_result& r = held ? fnd_pedestal_results[static_cast<size_t>(i)] : none;
+        write_pedestal_results_record(out, r);
+        write_pedestal_envelope_block(out, r.envelope, -1);
+    }
+    write_text(out, "[END_PEDESTAL_RESULTS]\n\n");
 }
 
 // One cap: its record, its 40 pile entries, the pile forces of every combination marked for
@@ -387,36 +421,16 @@ static void write_pile_cap(results_out& out, const pile_cap_record& cap)
             write_pile_lc_results_record(out, c, held ? *cap.lc[static_cast<size_t>(c)] : none);
         }
     write_text(out, "[.END_PILE_LC_RESULTS]\n\n");
-    const struct {
-        const char* name;
-        cap_pedestal_record which;
-    } pedestal[] = {{"UNITY_RESULTS", cap_pedestal_unity},
-                    {"TENSILE_STEEL_RESULTS", cap_pedestal_tensile_steel},
-                    {"SHEAR_STEEL_RESULTS", cap_pedestal_shear_steel}};
-    for (const auto& p : pedestal) {
-        write_textf(out, "[.ENVELOPE_CONCRETE_PED_%s] <1>\n", p.name);
-        write_cap_pedestal_record(out, cap, p.which);
-        write_textf(out, "[.END_ENVELOPE_CONCRETE_PED_%s]\n\n", p.name);
-    }
-}
-
-// One record per placed cap when the cap design ran for the model's caps; otherwise none.
-static void write_pile_caps(results_out& out)
-{
-    const size_t caps = pile_cap_support_rows().size();
-    const bool designed = caps > 0 && pile_cap_results.size() == caps;
-    write_textf(out, "[PILECAP_RESULTS] <%d>\n", designed ? static_cast<int32_t>(caps) : 0);
-    for (size_t k = 0; designed && k < caps && out.ok; ++k)
-        write_pile_cap(out, pile_cap_results[k]);
-    write_text(out, "[END_PILECAP_RESULTS]\n\n");
+    write_pedestal_envelope_block(out, cap.pedestal, cap.pedestal_shear_comb);
 }
 
 static void write_design_sections(results_out& out)
 {
     write_design_strips_and_cuts(out);
     write_footings(out);
-    write_pile_caps(out);
-    write_piles(out);
+    write_placed_records(out, "PILECAP_RESULTS", pile_cap_support_rows().size(), pile_cap_results, write_pile_cap);
+    write_placed_records(out, "PILE_RESULTS", pile_support_rows().size(), pile_code_checks,
+                         [](results_out& o, const pile_check_record& r) { write_pile_results_record(o, r); });
     write_slab_stability(out);
     write_retaining_walls(out);
 }
@@ -452,6 +466,7 @@ static void write_results_body(results_out& out, const char* key, int64_t model_
     for (int32_t j = 0; j < fnd_beam_count && out.ok; ++j)
         write_beam_result(out, j);
     write_text(out, "[END_BEAM_RESULTS]\n\n");
+    write_pedestals(out);
     write_error_log(out);
     write_design_sections(out);
 }

@@ -24,6 +24,7 @@
 #include "platform/paths.h"
 #include "files/fnd_results_file_records.h"
 #include "files/fnd_results_file_store.h"
+#include "model/design_rules.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -68,6 +69,8 @@ struct staged_results {
     std::vector<pile_check_record> piles;
     int32_t pile_caps_present;
     std::vector<pile_cap_record> pile_caps;
+    int32_t pedestals_present;
+    std::vector<pedestal_result> pedestals;
     int32_t retwall_present;
     std::vector<retwall_results> retwall;
     std::vector<std::vector<retwall_station_forces>> retwall_forces;
@@ -574,22 +577,32 @@ int32_t read_slab_stability(const results_image& image, staged_results& staged)
     return in.pos == in.end;
 }
 
-// One check per placed pile, or none.
-int32_t read_piles(const results_image& image, staged_results& staged)
+// One record per placed item, or none: a count that is not the model's refuses the file.
+template <typename T, typename R>
+int32_t read_placed_records(const results_image& image, int32_t id, const char* tag, size_t placed,
+                            std::vector<T>& records, int32_t& present, R read_one)
 {
     results_in in;
     int32_t count = 0;
-    const int32_t opened = open_counted_section(image, sec_piles, "[PILE_RESULTS]", in, &count);
+    const int32_t opened = open_counted_section(image, id, tag, in, &count);
     if (opened != 1)
         return opened < 0;
-    if (count != 0 && count != static_cast<int32_t>(pile_support_rows().size()))
+    if (count != 0 && count != static_cast<int32_t>(placed))
         return 0;
-    staged.piles.assign(static_cast<size_t>(count), pile_check_record{});
-    for (pile_check_record& r : staged.piles)
-        if (!read_pile_code_checks_record(in, &r))
+    records.clear();
+    records.resize(static_cast<size_t>(count));
+    for (T& r : records)
+        if (!read_one(in, r))
             return 0;
-    staged.piles_present = count > 0;
+    present = count > 0;
     return in.pos == in.end;
+}
+
+int32_t read_piles(const results_image& image, staged_results& staged)
+{
+    return read_placed_records(image, sec_piles, "[PILE_RESULTS]", pile_support_rows().size(), staged.piles,
+                               staged.piles_present,
+                               [](results_in& in, pile_check_record& r) { return read_pile_code_checks_record(in, &r); });
 }
 
 int32_t combinations_marked_for_solution()
@@ -627,6 +640,30 @@ int32_t open_nested_block(results_in& in, const char* tag, int32_t* count)
     return read_count_line(in, tag, count);
 }
 
+// The three envelope sub-sections of a pedestal, each may be absent.
+int32_t read_pedestal_envelope_blocks(results_in& in, pedestal_design_envelope& e, int32_t& shear_comb)
+{
+    const struct {
+        const char* tag;
+        const char* end_tag;
+        pedestal_envelope_record which;
+    } blocks[] = {
+        {"[.ENVELOPE_CONCRETE_PED_UNITY_RESULTS]", "[.END_ENVELOPE_CONCRETE_PED_UNITY_RESULTS]", pedestal_envelope_unity},
+        {"[.ENVELOPE_CONCRETE_PED_TENSILE_STEEL_RESULTS]", "[.END_ENVELOPE_CONCRETE_PED_TENSILE_STEEL_RESULTS]",
+         pedestal_envelope_tensile_steel},
+        {"[.ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS]", "[.END_ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS]",
+         pedestal_envelope_shear_steel},
+    };
+    for (const auto& b : blocks) {
+        int32_t n = 0;
+        const int32_t opened = open_nested_block(in, b.tag, &n);
+        if (opened == 0 || (opened == 1 && (n != 1 || !read_pedestal_envelope_record(in, &e, &shear_comb, b.which) ||
+                                            !read_end_tag(in, b.end_tag))))
+            return 0;
+    }
+    return 1;
+}
+
 // The cap's piles (at most 40), its pile forces (one record per combination marked for
 // solution, each in its own slot) and its pedestal; each block may be absent.
 int32_t read_pile_cap_blocks(results_in& in, pile_cap_record& cap)
@@ -653,46 +690,49 @@ int32_t read_pile_cap_blocks(results_in& in, pile_cap_record& cap)
     }
     if (opened == 1 && !read_end_tag(in, "[.END_PILE_LC_RESULTS]"))
         return 0;
-    const struct {
-        const char* tag;
-        const char* end_tag;
-        cap_pedestal_record which;
-    } pedestal[] = {
-        {"[.ENVELOPE_CONCRETE_PED_UNITY_RESULTS]", "[.END_ENVELOPE_CONCRETE_PED_UNITY_RESULTS]", cap_pedestal_unity},
-        {"[.ENVELOPE_CONCRETE_PED_TENSILE_STEEL_RESULTS]", "[.END_ENVELOPE_CONCRETE_PED_TENSILE_STEEL_RESULTS]",
-         cap_pedestal_tensile_steel},
-        {"[.ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS]", "[.END_ENVELOPE_CONCRETE_PED_SHEAR_STEEL_RESULTS]",
-         cap_pedestal_shear_steel},
-    };
-    for (const auto& p : pedestal) {
-        opened = open_nested_block(in, p.tag, &n);
-        if (opened == 0 ||
-            (opened == 1 && (n != 1 || !read_cap_pedestal_record(in, &cap, p.which) || !read_end_tag(in, p.end_tag))))
-            return 0;
-    }
-    return 1;
+    return read_pedestal_envelope_blocks(in, cap.pedestal, cap.pedestal_shear_comb);
 }
 
-// One record per placed cap, or none.
-int32_t read_pile_caps(const results_image& image, staged_results& staged)
+// Every number of a pedestal record that the tables and reports use as a row or a code.
+int32_t pedestal_references_valid(const pedestal_result& r)
 {
+    const punching_block& b = r.block;
+    return in_range(b.governing, -1, fnd_LC_count + 1) && in_range(r.envelope.governing, -1, fnd_LC_count + 1) &&
+           in_range(b.perimeter_kind, 0, 5) && in_range(b.slab, 0, fnd_slab_capacity + 1) &&
+           in_range(b.rule, -2, design_rule_capacity) && in_range(r.envelope.bar_size, -1, rebar_data_capacity);
+}
+
+// After a strength combination was solved: one record per pedestal with its envelope, or none.
+int32_t read_pedestals(const results_image& image, staged_results& staged)
+{
+    if (!strength_combination_solved())
+        return 1;
     results_in in;
     int32_t count = 0;
-    const int32_t opened = open_counted_section(image, sec_pilecaps, "[PILECAP_RESULTS]", in, &count);
+    const int32_t opened = open_counted_section(image, sec_pedestals, "[PEDESTAL_RESULTS]", in, &count);
     if (opened != 1)
         return opened < 0;
-    if (count != 0 && count != static_cast<int32_t>(pile_cap_support_rows().size()))
+    if (count != fnd_pedestal_count)
         return 0;
-    staged.pile_caps.clear();
-    staged.pile_caps.resize(static_cast<size_t>(count));
-    for (pile_cap_record& cap : staged.pile_caps) {
-        cap.lc.resize(static_cast<size_t>(std::max(fnd_LC_count, 0)));
-        if (!read_pilecap_results_record_4(in, &cap) || !read_pile_cap_blocks(in, cap) ||
-            !pile_cap_references_valid(cap))
+    staged.pedestals.assign(static_cast<size_t>(count), pedestal_result{});
+    for (pedestal_result& r : staged.pedestals) {
+        int32_t no_shear_comb = -1;
+        if (!read_pedestal_results_record(in, &r) || !read_pedestal_envelope_blocks(in, r.envelope, no_shear_comb) ||
+            !pedestal_references_valid(r))
             return 0;
     }
-    staged.pile_caps_present = count > 0;
+    staged.pedestals_present = count > 0;
     return in.pos == in.end;
+}
+
+int32_t read_pile_caps(const results_image& image, staged_results& staged)
+{
+    return read_placed_records(image, sec_pilecaps, "[PILECAP_RESULTS]", pile_cap_support_rows().size(),
+                               staged.pile_caps, staged.pile_caps_present, [](results_in& in, pile_cap_record& cap) {
+                                   cap.lc.resize(static_cast<size_t>(std::max(fnd_LC_count, 0)));
+                                   return read_pilecap_results_record_4(in, &cap) && read_pile_cap_blocks(in, cap) &&
+                                          pile_cap_references_valid(cap);
+                               });
 }
 
 // One record per placed wall with the records of the combinations marked for solution, then the
@@ -749,6 +789,8 @@ void commit_slab_results(staged_results& staged)
         pile_code_checks = std::move(staged.piles);
     if (staged.pile_caps_present)
         pile_cap_results = std::move(staged.pile_caps);
+    if (staged.pedestals_present)
+        fnd_pedestal_results = std::move(staged.pedestals);
     if (staged.retwall_present) {
         fnd_retwall_results = std::move(staged.retwall);
         retwall_LC_forces = std::move(staged.retwall_forces);
@@ -877,12 +919,13 @@ int32_t read_fnd_results_file(const char* model_path, const char* key)
     // Every file ends with the retaining wall section; without it the file was cut short.
     if (image.at[results_tag_count - 1] < 0 || !sections_consistent(staged.store))
         return fnd_results_refused;
-    for (int32_t id : {sec_plates, sec_boundaries, sec_solution, sec_beams, sec_error_log, sec_design_strips,
+    for (int32_t id : {sec_plates, sec_boundaries, sec_solution, sec_beams, sec_pedestals, sec_error_log, sec_design_strips,
                        sec_design_cuts, sec_footings, sec_pilecaps, sec_piles, sec_slab_stability, sec_retainwall})
         if (section_damaged(image, id))
             return fnd_results_refused;
     if (!read_plates(image, staged) || !read_boundaries(image, staged) || !read_solution_results(image, staged) ||
-        !read_beam_results(image, staged) || !read_error_log(image, staged) || !read_design_strips(image, staged) ||
+        !read_beam_results(image, staged) || !read_pedestals(image, staged) || !read_error_log(image, staged) ||
+        !read_design_strips(image, staged) ||
         !read_free_design_cuts(image, staged) || !read_footings(image, staged) || !read_pile_caps(image, staged) ||
         !read_slab_stability(image, staged) || !read_piles(image, staged) || !read_retaining_walls(image, staged))
         return fnd_results_refused;

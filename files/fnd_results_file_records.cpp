@@ -305,15 +305,33 @@ static void fields(field_io& io, reaction_result& r)
     io.f64s(r.values);
 }
 
+// One line record of `record` through the field list `fill`; the bytes written, 0 after a failure.
+template <typename T, typename F>
+static int64_t write_fields(results_out& out, T& record, F fill)
+{
+    field_io io{&out, nullptr, 0, 1};
+    io.start();
+    fill(io, record);
+    io.end();
+    return out.ok ? io.bytes : 0;
+}
+
+// Reads in place: a failed read leaves `record` partly filled.
+template <typename T, typename F>
+static int32_t read_fields(results_in& in, T& record, F fill)
+{
+    field_io io{nullptr, &in, 0, 1};
+    io.start();
+    fill(io, record);
+    io.end();
+    return io.ok;
+}
+
 template <typename T>
 static int64_t write_record(results_out& out, const T& record)
 {
     T copy = record;
-    field_io io{&out, nullptr, 0, 1};
-    io.start();
-    fields(io, copy);
-    io.end();
-    return out.ok ? io.bytes : 0;
+    return write_fields(out, copy, [](field_io& io, T& r) { fields(io, r); });
 }
 
 // The record is filled only when the whole record was read.
@@ -321,13 +339,10 @@ template <typename T>
 static int32_t read_record(results_in& in, T* record)
 {
     T copy = *record;
-    field_io io{nullptr, &in, 0, 1};
-    io.start();
-    fields(io, copy);
-    io.end();
-    if (io.ok)
-        *record = copy;
-    return io.ok;
+    if (!read_fields(in, copy, [](field_io& io, T& r) { fields(io, r); }))
+        return 0;
+    *record = copy;
+    return 1;
 }
 
 static void fields(field_io& io, plate_record& p) { plate_fields(io, p); }
@@ -627,9 +642,10 @@ static void fields(field_io& io, combination_load& c)
 // spare tail slots also take the shear members the shear steel record has no room for; its ties
 // and shears in the shear steel record. Slots without a member travel as 0.
 
-// A pile cap's pedestal carries fewer members than a footing's; it travels in the same three
-// records, under the footing's member names, with 0 or "not computed" where it keeps nothing.
-struct cap_pedestal_io {
+// The pedestal of a pile cap or a slab keeps fewer members than a footing's; it travels in the
+// same three records, under the footing's member names, with 0 or "not computed" where it keeps
+// nothing.
+struct pedestal_envelope_io {
     int32_t pedestal_flags = 0;
     double pedestal_unity = 0.0;
     int32_t pedestal_section = 0;
@@ -654,7 +670,7 @@ struct cap_pedestal_io {
 
 // The spare slot a cap's pedestal steel area takes; a footing keeps nothing there.
 static double& tensile_spare(footing_solution&, double& spare) { return spare; }
-static double& tensile_spare(cap_pedestal_io& r, double&) { return r.steel_area; }
+static double& tensile_spare(pedestal_envelope_io& r, double&) { return r.steel_area; }
 
 template <typename R>
 static void ped_unity_fields(field_io& io, R& r)
@@ -710,21 +726,13 @@ template <typename F>
 static int64_t write_in_place(results_out& out, const footing_solution& r, F fill)
 {
     // The field list takes references for reading; writing only reads them.
-    field_io io{&out, nullptr, 0, 1};
-    io.start();
-    fill(io, const_cast<footing_solution&>(r));
-    io.end();
-    return out.ok ? io.bytes : 0;
+    return write_fields(out, const_cast<footing_solution&>(r), fill);
 }
 
 template <typename F>
 static int32_t read_in_place(results_in& in, footing_solution* r, F fill)
 {
-    field_io io{nullptr, &in, 0, 1};
-    io.start();
-    fill(io, *r);
-    io.end();
-    return io.ok;
+    return read_fields(in, *r, fill);
 }
 
 int64_t write_footings_results_record(results_out& out, const footing_solution& r, int32_t n)
@@ -848,16 +856,23 @@ int64_t write_retainwall_lc_results_record(results_out& out, int32_t j, const st
     return write_record(out, retwall_lc_io{j, v});
 }
 
-int32_t read_retainwall_lc_results_record(results_in& in, int32_t* j, std::array<double, retwall_lc_value_count>* v)
+// A record of one combination row j with its values; both filled only when it was read whole.
+template <typename Io, typename V>
+static int32_t read_numbered_record(results_in& in, int32_t* j, V* v)
 {
     if (!j || !v)
         return 0;
-    retwall_lc_io r{};
+    Io r{};
     if (!read_record(in, &r))
         return 0;
     *j = r.j;
     *v = r.v;
     return 1;
+}
+
+int32_t read_retainwall_lc_results_record(results_in& in, int32_t* j, std::array<double, retwall_lc_value_count>* v)
+{
+    return read_numbered_record<retwall_lc_io>(in, j, v);
 }
 
 struct retwall_force_io {
@@ -986,12 +1001,7 @@ static void fields(field_io& io, pile_cap_io& c)
 
 int64_t write_pilecap_results_record(results_out& out, const pile_cap_record& r)
 {
-    pile_cap_io io{const_cast<pile_cap_record*>(&r)};
-    field_io f{&out, nullptr, 0, 1};
-    f.start();
-    fields(f, io);
-    f.end();
-    return out.ok ? f.bytes : 0;
+    return write_record(out, pile_cap_io{const_cast<pile_cap_record*>(&r)});
 }
 
 int32_t read_pilecap_results_record_4(results_in& in, pile_cap_record* r)
@@ -1001,11 +1011,7 @@ int32_t read_pilecap_results_record_4(results_in& in, pile_cap_record* r)
     // Read into a copy of the members alone; the cap's piles and combination slots stay as they are.
     pile_cap_record copy;
     pile_cap_io io{&copy};
-    field_io f{nullptr, &in, 0, 1};
-    f.start();
-    fields(f, io);
-    f.end();
-    if (!f.ok)
+    if (!read_record(in, &io))
         return 0;
     copy.lc = std::move(r->lc);
     std::copy(std::begin(r->piles), std::end(r->piles), std::begin(copy.piles));
@@ -1034,20 +1040,12 @@ int64_t write_pile_lc_results_record(results_out& out, int32_t j, const pilecap_
 
 int32_t read_pile_lc_results_record(results_in& in, int32_t* j, pilecap_pile_LC_result* v)
 {
-    if (!j || !v)
-        return 0;
-    pile_lc_io r{};
-    if (!read_record(in, &r))
-        return 0;
-    *j = r.j;
-    *v = r.v;
-    return 1;
+    return read_numbered_record<pile_lc_io>(in, j, v);
 }
 
-static cap_pedestal_io cap_pedestal_of(const pile_cap_record& r)
+static pedestal_envelope_io envelope_io_of(const pedestal_design_envelope& e, int32_t shear_comb)
 {
-    cap_pedestal_io p;
-    const pedestal_design_envelope& e = r.pedestal;
+    pedestal_envelope_io p;
     p.pedestal_unity = e.unity;
     p.pedestal_section = e.section;
     p.pedestal_governing_comb = e.governing;
@@ -1059,13 +1057,12 @@ static cap_pedestal_io cap_pedestal_of(const pile_cap_record& r)
     p.pedestal_shear_uc = e.shear_unity;
     p.pedestal_csa_strain_x = e.strain_x;
     p.pedestal_csa_strain_z = e.strain_z;
-    p.pedestal_shear_comb = r.pedestal_shear_comb;
+    p.pedestal_shear_comb = shear_comb;
     return p;
 }
 
-static void put_cap_pedestal(const cap_pedestal_io& p, pile_cap_record& r)
+static void put_envelope(const pedestal_envelope_io& p, pedestal_design_envelope& e, int32_t& shear_comb)
 {
-    pedestal_design_envelope& e = r.pedestal;
     e.unity = p.pedestal_unity;
     e.section = p.pedestal_section;
     e.governing = p.pedestal_governing_comb;
@@ -1076,49 +1073,69 @@ static void put_cap_pedestal(const cap_pedestal_io& p, pile_cap_record& r)
     e.shear_unity = p.pedestal_shear_uc;
     e.strain_x = p.pedestal_csa_strain_x;
     e.strain_z = p.pedestal_csa_strain_z;
-    r.pedestal_shear_comb = p.pedestal_shear_comb;
+    shear_comb = p.pedestal_shear_comb;
 }
 
-template <typename F>
-static int64_t write_cap_pedestal(results_out& out, const pile_cap_record& r, F fill)
+static void envelope_fields(field_io& io, pedestal_envelope_io& p, pedestal_envelope_record which)
 {
-    cap_pedestal_io p = cap_pedestal_of(r);
-    field_io io{&out, nullptr, 0, 1};
-    io.start();
-    fill(io, p);
-    io.end();
-    return out.ok ? io.bytes : 0;
+    if (which == pedestal_envelope_unity)
+        ped_unity_fields(io, p);
+    else if (which == pedestal_envelope_tensile_steel)
+        ped_tensile_fields(io, p);
+    else
+        ped_shear_fields(io, p);
 }
 
-template <typename F>
-static int32_t read_cap_pedestal(results_in& in, pile_cap_record* r, F fill)
+int64_t write_pedestal_envelope_record(results_out& out, const pedestal_design_envelope& e, int32_t shear_comb,
+                                       pedestal_envelope_record which)
 {
-    if (!r)
+    pedestal_envelope_io p = envelope_io_of(e, shear_comb);
+    return write_fields(out, p, [which](field_io& io, pedestal_envelope_io& r) { envelope_fields(io, r, which); });
+}
+
+int32_t read_pedestal_envelope_record(results_in& in, pedestal_design_envelope* e, int32_t* shear_comb,
+                                      pedestal_envelope_record which)
+{
+    if (!e || !shear_comb)
         return 0;
-    cap_pedestal_io p = cap_pedestal_of(*r);
-    field_io io{nullptr, &in, 0, 1};
-    io.start();
-    fill(io, p);
-    io.end();
-    if (io.ok)
-        put_cap_pedestal(p, *r);
-    return io.ok;
+    pedestal_envelope_io p = envelope_io_of(*e, *shear_comb);
+    if (!read_fields(in, p, [which](field_io& io, pedestal_envelope_io& r) { envelope_fields(io, r, which); }))
+        return 0;
+    put_envelope(p, *e, *shear_comb);
+    return 1;
 }
 
-int64_t write_cap_pedestal_record(results_out& out, const pile_cap_record& r, cap_pedestal_record which)
+// ---------------------------------------------------------------------------------------------
+// Pedestals on slabs: the punching check and the design values of each pedestal. The strip rule
+// of the pedestal's depth rides in a real; places the check keeps no member for travel as 0.
+
+static void fields(field_io& io, pedestal_result& r)
 {
-    switch (which) {
-    case cap_pedestal_unity: return write_cap_pedestal(out, r, ped_unity_fields<cap_pedestal_io>);
-    case cap_pedestal_tensile_steel: return write_cap_pedestal(out, r, ped_tensile_fields<cap_pedestal_io>);
-    default: return write_cap_pedestal(out, r, ped_shear_fields<cap_pedestal_io>);
-    }
+    punching_block& b = r.block;
+    io.i32(r.designed);
+    io.f64(r.Vu);
+    io.f64(r.M1);
+    io.f64(r.M2);
+    io.i32(b.slab);
+    io.i32(b.perimeter_kind);
+    io.i32(b.governing);
+    for (double* v : {&b.b2, &b.b1, &b.Ac, &b.d, &r.stress, &r.capacity, &r.vu, &r.vM1, &r.vM2})
+        io.f64(*v);
+    double pairs[4][2] = {{b.angle1, b.angle2}, {r.Jc1, r.Jc2}, {r.gamma_v1, r.gamma_v2}, {b.e_x, b.e_z}};
+    for (double(&pair)[2] : pairs)
+        io.f64_array(pair, 2);
+    b.angle1 = pairs[0][0], b.angle2 = pairs[0][1];
+    r.Jc1 = pairs[1][0], r.Jc2 = pairs[1][1];
+    r.gamma_v1 = pairs[2][0], r.gamma_v2 = pairs[2][1];
+    b.e_x = pairs[3][0], b.e_z = pairs[3][1];
+    io.f64s(r.design_values);
+    double rule = b.rule;
+    io.f64(rule);
+    b.rule = static_cast<int32_t>(rule);
+    double reserved = 0.0;
+    io.f64(reserved);
+    io.i32(b.flags);
 }
 
-int32_t read_cap_pedestal_record(results_in& in, pile_cap_record* r, cap_pedestal_record which)
-{
-    switch (which) {
-    case cap_pedestal_unity: return read_cap_pedestal(in, r, ped_unity_fields<cap_pedestal_io>);
-    case cap_pedestal_tensile_steel: return read_cap_pedestal(in, r, ped_tensile_fields<cap_pedestal_io>);
-    default: return read_cap_pedestal(in, r, ped_shear_fields<cap_pedestal_io>);
-    }
-}
+int64_t write_pedestal_results_record(results_out& out, const pedestal_result& r) { return write_record(out, r); }
+int32_t read_pedestal_results_record(results_in& in, pedestal_result* r) { return r ? read_record(in, r) : 0; }

@@ -116,15 +116,23 @@ int64_t write_retainwall_force_record(results_out& out, const retwall_station_fo
 int32_t read_retainwall_force_record(results_in& in, retwall_station_forces* f);
 
 // Pile caps: the cap's own record (its members, not its piles, combination slots or pedestal),
-// the pile forces of one combination (its row j and the four arrays of 40), and the cap's
-// pedestal in the three pedestal envelope records of the footings' layout.
+// and the pile forces of one combination (its row j and the four arrays of 40).
 int64_t write_pilecap_results_record(results_out& out, const pile_cap_record& r);
 int32_t read_pilecap_results_record_4(results_in& in, pile_cap_record* r);
 int64_t write_pile_lc_results_record(results_out& out, int32_t j, const pilecap_pile_LC_result& v);
 int32_t read_pile_lc_results_record(results_in& in, int32_t* j, pilecap_pile_LC_result* v);
-enum cap_pedestal_record { cap_pedestal_unity, cap_pedestal_tensile_steel, cap_pedestal_shear_steel };
-int64_t write_cap_pedestal_record(results_out& out, const pile_cap_record& r, cap_pedestal_record which);
-int32_t read_cap_pedestal_record(results_in& in, pile_cap_record* r, cap_pedestal_record which);
+
+// The design of a cap's or a slab's pedestal with its governing shear combination, in the three
+// pedestal envelope records of the footings' layout.
+enum pedestal_envelope_record { pedestal_envelope_unity, pedestal_envelope_tensile_steel, pedestal_envelope_shear_steel };
+int64_t write_pedestal_envelope_record(results_out& out, const pedestal_design_envelope& e, int32_t shear_comb,
+                                       pedestal_envelope_record which);
+int32_t read_pedestal_envelope_record(results_in& in, pedestal_design_envelope* e, int32_t* shear_comb,
+                                      pedestal_envelope_record which);
+
+// The punching check and design values of a pedestal on a slab (not its envelope).
+int64_t write_pedestal_results_record(results_out& out, const pedestal_result& r);
+int32_t read_pedestal_results_record(results_in& in, pedestal_result* r);
 
 // One pile's punching and capacity check.
 int64_t write_pile_results_record(results_out& out, const pile_check_record& r);

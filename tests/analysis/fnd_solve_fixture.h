@@ -15,6 +15,7 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/material_tables.h"
+#include "model/table_basics.h"
 #include "platform/testing.h"
 #include "resources/program_resources.h"
 #include "settings/global_params.h"
@@ -128,6 +129,32 @@ protected:
             r.points[i] = point(corners[i][0], corners[i][1]);
         std::snprintf(r.label, sizeof r.label, "R%-31d", fnd_soil_region_count + 1);
         ++fnd_soil_region_count;
+    }
+    // The four-pile cap of define_four_pile_cap on piles of stiffness 500 (shear 50) at the
+    // origin, carrying a 24 x 24 in concrete beam of material 0 out to point `far`, loaded there
+    // with p kips in category 0; LC1 takes category 0 at 1.0. Returns the cap's point.
+    int32_t cap_with_cantilever(int32_t far, double p)
+    {
+        define_four_pile_cap();
+        fnd_pile_defs[0].comp_stiffness = 500;
+        fnd_pile_defs[0].shear_stiffness = 50;
+        const int32_t a = point(0, 0);
+        fnd_point_support& support = *init_point_support(&fnd_point_supports[fnd_point_support_count++]);
+        support.point = a;
+        support.definition = fnd_footing_def_count + fnd_pile_def_count;
+        fnd_beam& beam = fnd_beams[fnd_beam_count++];
+        init_fnd_member(&beam);
+        beam.start_point = a;
+        beam.end_point = far;
+        beam.material_type = material_concrete;
+        beam.material = 0;
+        set_padded_text(beam.shape, "CRECT24X24", label_size - 1);
+        std::snprintf(beam.label, sizeof beam.label, "%-31s", "B1");
+        fnd_load_combination& lc0 = first_combination();
+        lc0.categories[0] = 0;
+        lc0.factors[0] = 1.0;
+        load(far, p, 0);
+        return a;
     }
     // A vertical point load of p kips (positive down) at point `at` in category `category`.
     void load(int32_t at, double p, int32_t category = 2)

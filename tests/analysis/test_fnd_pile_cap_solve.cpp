@@ -26,27 +26,7 @@ TEST_F(PileCapSolve, FourPileCapUnderEccentricLoadCarriesLoadAndWeightOnItsPiles
     const double g = 0.15 / 1728, p = 50, length = 60, k = 500, s = 36;
     global_params.subgrade_modulus = 0.0;  // no soil under the beam: the piles carry it all
     concrete(3000, 0.2).weight_density = g;
-    define_four_pile_cap();
-    fnd_pile_defs[0].comp_stiffness = k;
-    fnd_pile_defs[0].shear_stiffness = 50;
-
-    const int32_t a = point(0, 0), b = point(length, 0);
-    fnd_point_support& support = *init_point_support(&fnd_point_supports[fnd_point_support_count++]);
-    support.point = a;
-    support.definition = fnd_footing_def_count + fnd_pile_def_count;
-    fnd_beam& beam = fnd_beams[fnd_beam_count++];
-    init_fnd_member(&beam);
-    beam.start_point = a;
-    beam.end_point = b;
-    beam.material_type = material_concrete;
-    beam.material = 0;
-    set_padded_text(beam.shape, "CRECT24X24", label_size - 1);
-    std::snprintf(beam.label, sizeof beam.label, "%-31s", "B1");
-    // Dead load: category 0 brings the self weight in.
-    fnd_load_combination& lc0 = first_combination();
-    lc0.categories[0] = 0;
-    lc0.factors[0] = 1.0;
-    load(b, p, 0);
+    const int32_t a = cap_with_cantilever(point(length, 0), p);
 
     ASSERT_EQ(run_solve(), 1) << "error " << error_id << "\n" << warnings();
     EXPECT_EQ(lc_not_converged, 0);

@@ -50,6 +50,18 @@ protected:
         s.material = 0;
         return s;
     }
+    // A rectangular area load over plan [x0, x1] x [z0, z1].
+    static fnd_area_load& area_load(int32_t category, double magnitude, double x0, double z0, double x1, double z1)
+    {
+        fnd_area_load& a = fnd_area_loads[fnd_area_load_count++];
+        init_fnd_area_load(&a);
+        a.category = category;
+        a.magnitude = magnitude;
+        const int32_t corners[4] = {point(x0, z0), point(x1, z0), point(x1, z1), point(x0, z1)};
+        std::memcpy(a.points, corners, sizeof corners);
+        a.point_count = 4;
+        return a;
+    }
     static fnd_pedestal& pedestal(int32_t at, const char* shape, double height = 24.0, double angle = 0.0)
     {
         fnd_pedestal& p = fnd_pedestals[fnd_pedestal_count++];

@@ -151,13 +151,7 @@ TEST_F(pedestal_step, area_load_and_horizontal_force_moments)
     pedestal(at, "CRECT18X18", 24);
     // An area load of 0.1 ksi over plan x 200..220 (global Z), z 190..210: the overlap with the
     // footprint 191..209 is 9 x 18 in at x 204.5: F = 16.2 k, MX = 4.5 x 16.2.
-    fnd_area_load& a = fnd_area_loads[fnd_area_load_count++];
-    init_fnd_area_load(&a);
-    a.category = 1;
-    a.magnitude = 0.1;
-    const int32_t pts[4] = {point(200, 190), point(220, 190), point(220, 210), point(200, 210)};
-    std::memcpy(a.points, pts, sizeof pts);
-    a.point_count = 4;
+    area_load(1, 0.1, 200, 190, 220, 210);
     // A horizontal 10 k along global X at the pedestal: lever t/2 + H = 30 in in mode 1, 24 in mode 3.
     point_load(at, 1, 'X', 10.0);
     combination(0, {{1, 1.0}});
@@ -240,6 +234,33 @@ TEST_F(pedestal_step, pedestals_without_a_check_are_reported)
     EXPECT_EQ(fnd_pedestal_results[1].designed, 0);
     EXPECT_EQ(fnd_pedestal_results[1].block.governing, -1);
     EXPECT_DOUBLE_EQ(fnd_pedestal_results[1].stress, 0.0);
+}
+
+// Two combinations: 150 k and 40 kip-in about global X at factor 1 over 2 ksf of soil, then at
+// factor 1.5 over a pressure below 0, which counts as none: Vu = 225 k, the larger stress, so the
+// second governs with its own values. Turned by 90 degrees the pedestal takes M1 = MZ and M2 = -MX.
+TEST_F(pedestal_step, the_governing_combination_and_a_turned_pedestal)
+{
+    const int32_t at = point(200, 200, "P1");
+    fnd_pedestal& ped = pedestal(at, "CRECT18X18");
+    point_load(at, 0, 'Y', 150.0);
+    point_load(at, 0, 'x', 40.0);
+    combination(0, {{0, 1.0}});
+    combination(0, {{0, 1.5}});
+    solved(0, 2.0 / 144.0);
+    solved(1, -1.0 / 144.0);
+    const struct {
+        double angle, M1, M2;
+    } cases[] = {{0.0, 60.0, 0.0}, {90.0, 0.0, -60.0}};
+    for (const auto& c : cases) {
+        ped.angle = c.angle;
+        pedestal_punching_check();
+        const pedestal_result& r = fnd_pedestal_results[0];
+        EXPECT_EQ(r.block.governing, 2) << c.angle;
+        EXPECT_NEAR(r.Vu, 225.0, 1e-9) << c.angle;
+        EXPECT_NEAR(r.M1, c.M1, 1e-9) << c.angle;
+        EXPECT_NEAR(r.M2, c.M2, 1e-9) << c.angle;
+    }
 }
 
 }  // namespace

@@ -86,7 +86,10 @@ TEST_F(pile_checks, overlapping_punching_squares_and_uplift_only)
     // Uplift everywhere: no punching load and no governing combination.
     EXPECT_DOUBLE_EQ(pile_code_checks[2].punching_load, 0.0);
     EXPECT_EQ(pile_code_checks[2].block.governing, -1);
-    EXPECT_GT(pile_code_checks[2].punching_capacity, 0.0);
+    // Interior at d = 20: b0 = 4 (12 + 20) = 128, Ac = 2,560 in2, capacity 0.18974 x 2,560.
+    EXPECT_EQ(pile_code_checks[2].block.perimeter_kind, 1);
+    EXPECT_NEAR(pile_code_checks[2].block.Ac, 2560.0, 1e-9);
+    EXPECT_NEAR(pile_code_checks[2].punching_capacity, 485.7, 0.05);
 }
 
 TEST_F(pile_checks, no_strength_combination_leaves_punching_alone)
@@ -171,6 +174,12 @@ TEST_F(pile_caps, pile_forces_service_checks_and_minimum_depth)
     EXPECT_EQ(r.tension_comb, -1);
     EXPECT_DOUBLE_EQ(r.plan[0], 66.0);
     EXPECT_TRUE(warnings().empty());
+    // Service combinations only: no flexure, pedestal or punching results.
+    EXPECT_EQ(r.face_moment_comb[0], -1);
+    EXPECT_DOUBLE_EQ(r.design_steel[0], 0.0);
+    EXPECT_EQ(r.ped_comb, -1);
+    EXPECT_EQ(r.punching_comb, -1);
+    EXPECT_EQ(r.pedestal_designed, 0);
 
     // CSA A23.3-04: 299 mm above the piles warns, 300 mm does not.
     global_params.fnd_concrete_code = 14;

@@ -77,4 +77,28 @@ TEST_F(slab_stability, line_loads_count_inside_pieces_and_uplift_removes_frictio
     EXPECT_NEAR(b.Mo_xx[0], 100.0 * 60.0, 1e-9);
 }
 
+// An uplift offset from the centroid along global X alone (plan z) reaches the ZZ pair: about
+// edge D (z = 0) it overturns 100 x 200 against 30 x 120 and governs over edge C (100 x 40). The
+// XX pair sees it at the centroid's x: 100 x 60 against 30 x 60 about edge A.
+TEST_F(slab_stability, an_uplift_offset_along_global_x_overturns_about_edge_d)
+{
+    point_load(point(60, 200), 0, 'Y', -100.0);
+    const slab_stability_results& r = run();
+    EXPECT_NEAR(r.Mo_zz[0], 100.0 * 200.0, 1e-9);
+    EXPECT_NEAR(r.Ms_zz[0], 30.0 * 120.0, 1e-9);
+    EXPECT_NEAR(r.Mo_xx[0], 100.0 * 60.0, 1e-9);
+    EXPECT_NEAR(r.Ms_xx[0], 30.0 * 60.0, 1e-9);
+}
+
+// An area load over plan x 100..140, z 0..40 lies half on the mat: 20 x 40 in2 x 0.01 ksi = 8 k at
+// (110, 20). About edge A it resists with 30 x 60 + 8 x 110; friction takes 0.3 x 38.
+TEST_F(slab_stability, an_area_load_partly_over_the_mat_counts_its_overlap)
+{
+    area_load(0, 0.01, 100, 0, 140, 40);
+    const slab_stability_results& r = run();
+    EXPECT_NEAR(r.Ms_xx[0], 30.0 * 60.0 + 8.0 * 110.0, 1e-9);
+    EXPECT_NEAR(r.Ms_zz[0], 30.0 * 120.0 + 8.0 * (240.0 - 20.0), 1e-9);
+    EXPECT_NEAR(r.Vr_xx[0], 0.3 * 38.0, 1e-9);
+}
+
 }  // namespace

@@ -1137,3 +1137,63 @@ TEST_F(fnd_results_file_test, PileCapDesignsSurviveSaveAndOpen)
     pile_cap_results.clear();
     fnd_point_support_count = 0;
 }
+
+// After a strength combination, every pedestal's punching check and design come back (300 bytes
+// between the markers, then its three envelope records); a pedestal count that is not the
+// model's refuses the file. Without a strength combination the section is not written.
+TEST_F(fnd_results_file_test, PedestalResultsSurviveSaveAndOpen)
+{
+#define PED_DOUBLES(X)                                                                                                 \
+    X(Vu) X(M1) X(M2) X(stress) X(capacity) X(vu) X(vM1) X(vM2) X(Jc1) X(Jc2) X(gamma_v1) X(gamma_v2)                 \
+    X(design_values[0]) X(design_values[1]) X(design_values[2]) X(block.b1) X(block.b2) X(block.Ac) X(block.d)       \
+    X(block.angle1) X(block.angle2) X(block.e_x) X(block.e_z) X(envelope.unity) X(envelope.steel_area)               \
+    X(envelope.tie_spacing) X(envelope.shear_unity) X(envelope.strain_x) X(envelope.strain_z)
+#define PED_INTS(X)                                                                                                    \
+    X(designed) X(block.slab) X(block.perimeter_kind) X(block.governing) X(block.flags) X(block.rule)                 \
+    X(envelope.governing) X(envelope.section) X(envelope.bar_count) X(envelope.bar_size)
+    fnd_LC_data[1].solve = 1;  // a strength combination marked for solution
+    fnd_LC_data[1].service = 0;
+    fnd_pedestal_count = 2;
+    fnd_pedestal_results.assign(2, pedestal_result{});
+    double v = 0.375;
+    for (size_t i = 0; i < 2; ++i) {
+        pedestal_result& r = fnd_pedestal_results[i];
+#define SET_DOUBLE(f) r.f = v++;
+        PED_DOUBLES(SET_DOUBLE)
+        const int32_t k = static_cast<int32_t>(i);
+        r.designed = 1 - k, r.block.slab = 1 + k, r.block.perimeter_kind = 3 + k, r.block.governing = 2 - k;
+        r.block.flags = 2 * k, r.block.rule = 7 - 9 * k, r.envelope.governing = 1 + k, r.envelope.section = k;
+        r.envelope.bar_count = 8 + k, r.envelope.bar_size = 4 - k;
+    }
+    const std::vector<pedestal_result> before = fnd_pedestal_results;
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    const std::string bytes = read_file(results_file());
+    const std::string head = "[PEDESTAL_RESULTS] <2>\n";
+    const size_t section = bytes.find(head);
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_EQ(bytes.substr(section + head.size() + 12 + 300 + 11, 43), "[.ENVELOPE_CONCRETE_PED_UNITY_RESULTS] <1>\n");
+
+    fnd_pedestal_results.clear();
+    ASSERT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_read);
+    ASSERT_EQ(fnd_pedestal_results.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const pedestal_result& r = fnd_pedestal_results[i];
+#define SAME_FIELD(f) EXPECT_EQ(r.f, before[i].f) << #f << " " << i;
+        PED_DOUBLES(SAME_FIELD)
+        PED_INTS(SAME_FIELD)
+    }
+#undef SAME_FIELD
+#undef SET_DOUBLE
+#undef PED_INTS
+#undef PED_DOUBLES
+
+    fnd_pedestal_count = 1;
+    EXPECT_EQ(read_fnd_results_file(model.c_str(), "1234567"), fnd_results_refused);
+    EXPECT_EQ(fnd_pedestal_results.size(), 2u);
+    fnd_pedestal_count = 2;
+    fnd_LC_data[1].solve = 0;
+    ASSERT_EQ(write_fnd_results_file(model.c_str(), "1234567"), 1);
+    EXPECT_EQ(read_file(results_file()).find("[PEDESTAL_RESULTS]"), std::string::npos);
+    fnd_pedestal_results.clear();
+    fnd_pedestal_count = 0;
+}
