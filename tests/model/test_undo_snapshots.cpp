@@ -261,6 +261,19 @@ TEST_F(UndoRing, StepsFollowTheRing)
     EXPECT_FALSE(exists(undo_slot_path(0)));
 }
 
+// The Undo command keeps the state now in the slot it steps back onto, across the ring's end too.
+TEST_F(UndoRing, UndoCommandStepsBackOverTheRingsEnd)
+{
+    undo_levels = 3;
+    edit([] { set_point(0, 1, 0, "P"); });
+    edit([] { set_point(0, 2, 0, "P"); });
+    ASSERT_EQ(undo_slot, 2);
+    undo_from_current_state();  // the state now goes to slot 2 and the ring wraps to 0
+    EXPECT_EQ(fnd_points[0].x, 1.0);
+    undo_last_edit(1);
+    EXPECT_EQ(fnd_points[0].x, 2.0);
+}
+
 TEST_F(UndoRing, HundredSlotsKeepNinetyNineStepsOfAHundredAndFiftyEdits)
 {
     for (int32_t k = 1; k <= 150; ++k)

@@ -193,3 +193,41 @@ TEST_F(ToolUndo, SelectionFollowsTheLabelsAcrossAnUndo)
 }
 
 }  // namespace
+
+namespace {
+
+// Drawing: the Draw tab's Apply only arms the view; each beam or polygon the clicks add takes one
+// snapshot, and a refused one none.
+TEST_F(ToolUndo, EachDrawnItemTakesOneSnapshot)
+{
+    fnd_beam& existing = fnd_beams[fnd_beam_count++];
+    init_fnd_member(&existing);
+    existing.start_point = 1;
+    existing.end_point = 2;
+    open_plan();
+    for (int id : {4303, 4301}) {
+        EXPECT_EQ(snapshots_of([&] {
+                      HWND dialog = command(id);
+                      ASSERT_NE(dialog, nullptr);
+                      apply(dialog);
+                  }),
+                  0);
+        if (id == 4303) {
+            click_plan(0, 0);
+            EXPECT_EQ(snapshots_of([&] { click_plan(20, 0); }), 0) << "a beam already joins the points";
+            EXPECT_EQ(snapshots_of([&] { click_plan(20, 40); }), 1);
+            EXPECT_EQ(fnd_beam_count, 2);
+            SendMessage(view, WM_KEYDOWN, VK_ESCAPE, 0);
+            plat_run_pending();
+        } else {
+            EXPECT_EQ(snapshots_of([&] {
+                          for (const auto& [x, z] : {std::pair{0.0, 0.0}, {20.0, 0.0}, {20.0, 40.0}, {0.0, 0.0}})
+                              click_plan(x, z);
+                      }),
+                      1);
+            EXPECT_EQ(fnd_slab_count, 1);
+        }
+    }
+}
+
+}  // namespace
