@@ -103,6 +103,27 @@ TEST_F(FndLoadLayers, PointLoadArrowsKeepTheirPixelLengths)
     }
 }
 
+// The dispatcher shows a combination by its category factors (here -1, turning the arrow over) and
+// draws only the kinds asked for.
+TEST_F(FndLoadLayers, TheDispatcherTakesTheShownCombination)
+{
+    point(1, 0, 0);
+    add_fnd_point_load(2, 1, 'Y', 5.0);
+    fnd_LC_count = 2;
+    init_fnd_load_combination(&fnd_LC_data[1]);
+    fnd_LC_data[1].categories[0] = 2, fnd_LC_data[1].factors[0] = -1.0;
+    auto& o = view->display_options;
+    o.fnd_load_kind = 2, o.load_combination = 1;
+    o.show_point_loads = 1;
+    const auto [x, y] = at(0, 0, 0);
+    picture_canvas c(side, side);
+    draw_loads(c.dc, nullptr, -1, 3);  // area loads only
+    EXPECT_FALSE(c.lit(x, y + 5));
+    draw_loads(c.dc, nullptr, -1, -1);
+    EXPECT_EQ(shaft(c, x, y, +1), 80);
+    EXPECT_FALSE(c.lit(x, y - 5));
+}
+
 // Moments are arcs about the point: the largest of radius 80/3 pixels, one a tenth of it lengthened
 // to 10 pixels. A moment about Z lies in the picture plane of the front elevation.
 TEST_F(FndLoadLayers, MomentArcsKeepTheirPixelRadii)
