@@ -246,6 +246,16 @@ TEST_F(FndLoadLayers, LineLoadArrowsAndTailLine)
     EXPECT_NEAR(shaft(c, xd, yd, -1), 10, 1);  // the tail line may light the tail pixel
     EXPECT_EQ(GetPixel(c.dc, xc + 2, yc - 10), clr_load);
 
+    // On a printer page the lengths and the spacing double.
+    {
+        report_to_printer = 1, print_line_scale = 2.0;
+        picture_canvas printed(side, side);
+        fnd_line_load_plot(printed.dc, factors);
+        EXPECT_NEAR(shaft(printed, xb, yb, -1), 80, 1);
+        EXPECT_NEAR(shaft(printed, xa + 20, ya, -1), 50, 1);  // 5 units along: 2.5 of 4
+        report_to_printer = 0, print_line_scale = 1.0;
+    }
+
     // An unselected end point hides the load.
     view->joint_selection[1] = 0;
     picture_canvas hidden(side, side);
