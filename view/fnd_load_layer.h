@@ -19,6 +19,7 @@ void fnd_line_load_plot(HDC dc, const double* factors);
 
 // Elevation (length unit) at which a vertical load on point `point` (1-based) is drawn: on top of
 // the footing, pedestal or pile cap there, else the tallest retaining wall through the point.
+// Each call looks through the supports and pedestals; the layer itself looks them up once.
 double fnd_point_load_elevation(int32_t point);
 // Elevation of a line load from point `start` to point `end` (1-based): the tallest retaining
 // wall the load runs along, else 0.

@@ -103,6 +103,27 @@ TEST_F(FndLoadLayers, PointLoadArrowsKeepTheirPixelLengths)
     }
 }
 
+// The dispatcher shows a combination by its category factors (here -1, turning the arrow over) and
+// draws only the kinds asked for.
+TEST_F(FndLoadLayers, TheDispatcherTakesTheShownCombination)
+{
+    point(1, 0, 0);
+    add_fnd_point_load(2, 1, 'Y', 5.0);
+    fnd_LC_count = 2;
+    init_fnd_load_combination(&fnd_LC_data[1]);
+    fnd_LC_data[1].categories[0] = 2, fnd_LC_data[1].factors[0] = -1.0;
+    auto& o = view->display_options;
+    o.fnd_load_kind = 2, o.load_combination = 1;
+    o.show_point_loads = 1;
+    const auto [x, y] = at(0, 0, 0);
+    picture_canvas c(side, side);
+    draw_loads(c.dc, nullptr, -1, 3);  // area loads only
+    EXPECT_FALSE(c.lit(x, y + 5));
+    draw_loads(c.dc, nullptr, -1, -1);
+    EXPECT_EQ(shaft(c, x, y, +1), 80);
+    EXPECT_FALSE(c.lit(x, y - 5));
+}
+
 // Moments are arcs about the point: the largest of radius 80/3 pixels, one a tenth of it lengthened
 // to 10 pixels. A moment about Z lies in the picture plane of the front elevation.
 TEST_F(FndLoadLayers, MomentArcsKeepTheirPixelRadii)
@@ -224,6 +245,16 @@ TEST_F(FndLoadLayers, LineLoadArrowsAndTailLine)
     EXPECT_NEAR(shaft(c, xc, yc, -1), 10, 1);  // the tail line may light the tail pixel
     EXPECT_NEAR(shaft(c, xd, yd, -1), 10, 1);  // the tail line may light the tail pixel
     EXPECT_EQ(GetPixel(c.dc, xc + 2, yc - 10), clr_load);
+
+    // On a printer page the lengths and the spacing double.
+    {
+        report_to_printer = 1, print_line_scale = 2.0;
+        picture_canvas printed(side, side);
+        fnd_line_load_plot(printed.dc, factors);
+        EXPECT_NEAR(shaft(printed, xb, yb, -1), 80, 1);
+        EXPECT_NEAR(shaft(printed, xa + 20, ya, -1), 50, 1);  // 5 units along: 2.5 of 4
+        report_to_printer = 0, print_line_scale = 1.0;
+    }
 
     // An unselected end point hides the load.
     view->joint_selection[1] = 0;

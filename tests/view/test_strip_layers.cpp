@@ -347,4 +347,55 @@ TEST_F(StripLayers, DiagramBandsSpanTheEnvelope)
     EXPECT_TRUE(nothing_drawn());
 }
 
+// With values shown, the governing largest value is written up and right of its band corner and
+// the smallest below it, in the positive and the negative colour; not beside the right edge.
+TEST_F(StripLayers, DiagramValuesBesideTheirCorner)
+{
+    strip(0, 0, 100, {10, 90});
+    fnd_strip_cuts[0][0].force_envelope[4][0] = 20.0, fnd_strip_cuts[0][0].force_envelope[4][1] = -10.0;
+    fnd_strip_cuts[0][1].force_envelope[4][0] = 10.0, fnd_strip_cuts[0][1].force_envelope[4][1] = -10.0;
+    design(0, 1, 10.0, 2, 12.0);
+    auto& o = view->display_options;
+    o.show_design_strips = o.results_drawable = o.strip_diagram = o.diagram_values = 1;
+    o.diagram_transparency = 100;  // outline only
+    view->diagram_scale = 40;
+    view->scale = 4.0;
+    centre_on(50.0, 0.0, 20.0);
+    // The governing end is the first cut's; its upper corner is the top of 20, 40 pixels out.
+    const auto [xc, yc] = at(10, 0, 20);
+    const auto [xu, yu] = at(10, 0, 19);
+    const int x = xc + (xu - xc) * 10, y = yc + (yu - yc) * 10;
+    // Text pixels (smoothed) whose strongest part is that of the colour: green for the positive
+    // value, blue for the negative one.
+    const auto count = [](const picture_canvas& c, int x0, int y0, int x1, int y1, COLORREF colour) {
+        const bool green = GetGValue(colour) > GetBValue(colour);
+        int n = 0;
+        for (int py = y0; py <= y1; ++py)
+            for (int px = x0; px <= x1; ++px) {
+                const COLORREF p = GetPixel(c.dc, px, py);
+                if (p == white)
+                    continue;
+                n += (green ? GetGValue(p) > GetBValue(p) && GetGValue(p) > GetRValue(p)
+                            : GetBValue(p) > GetGValue(p) && GetBValue(p) > GetRValue(p))
+                         ? 1
+                         : 0;
+            }
+        return n;
+    };
+    {
+        picture_canvas c(side, side);
+        draw_strip_diagrams(c.dc, -1);
+        ASSERT_TRUE(c.lit(x, y));
+        EXPECT_GT(count(c, x + 5, y - 18, x + 30, y - 3, clr_result_value), 5);
+        EXPECT_GT(count(c, x + 5, y + 3, x + 40, y + 18, clr_diagram), 5);
+    }
+    view->draw_right = x + 20;
+    {
+        picture_canvas c(side, side);
+        draw_strip_diagrams(c.dc, -1);
+        EXPECT_EQ(count(c, x + 5, y - 18, x + 30, y - 3, clr_result_value), 0);
+        EXPECT_EQ(count(c, x + 5, y + 3, x + 40, y + 18, clr_diagram), 0);
+    }
+}
+
 }  // namespace
