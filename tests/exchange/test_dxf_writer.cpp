@@ -342,7 +342,7 @@ TEST_F(dxf_writer, the_shipped_block_sources_copy_to_blocks_that_pass_the_audit)
     ASSERT_TRUE(install_data_folder(install, sizeof install));
     std::snprintf(data_folder, sizeof data_folder, "%s", install);
     const std::string path = folder_ / "blocks.dxf";
-    const char* blocks[] = {"WF_COL", "HSS_COL", "PIPE_COL", "GEN_COL", "GRID_CIRC", "GRID_HEX", "DECK_SPAN"};
+    const char* blocks[] = {"WF_COL", "HSS_COL", "PIPE_COL", "GEN_COL", "GRID_CIRC", "GRID_HEX", "GRID_DIAMOND", "DECK_SPAN"};
     {
         dxf_output output(path.c_str());
         std::FILE* f = output.file();
