@@ -66,6 +66,8 @@ std::string bar_name(int32_t bar)
     return bar >= 0 && bar < rebar_data_count ? trimmed(rebar_data[bar].name) : std::string();
 }
 
+std::string fixed1(double value) { return format_fixed_number(value, 1); }
+
 double bar_area(int32_t bar) { return bar >= 0 && bar < rebar_data_count ? rebar_data[bar].area : 0.0; }
 
 // "%s@%d %s" for the bars of `area` (dimension units squared) across W inches, "-" for none.
@@ -250,18 +252,13 @@ void write_dxf_pile_cap_schedule(plan_drawing& d, double left_x, double& y)
         std::snprintf(mark, sizeof mark, "PC%d", ++number);
         row.add(mark, 5).add("1", 4);
         if (nc < 5) {
-            std::snprintf(text, sizeof text, "%s x ", format_fixed_number(r.plan[1], 1));
-            std::string cell = text;
-            cell += std::string(format_fixed_number(r.plan[0], 1)) + " x " + format_fixed_number(D.thickness, 1);
-            row.add(cell.c_str(), 26);
+            row.add((fixed1(r.plan[1]) + " x " + fixed1(r.plan[0]) + " x " + fixed1(D.thickness)).c_str(), 26);
         } else {
             footnote = true;
-            std::string cell = std::string(format_fixed_number(r.plan[1], 1)) + " (";
-            cell += std::string(format_fixed_number(r.plan[3], 1)) + ") x ";
-            cell += std::string(format_fixed_number(r.plan[0], 1)) + " (";
-            cell += std::string(format_fixed_number(r.plan[2], 1)) + ") x ";
-            cell += format_fixed_number(D.thickness, 1);
-            row.add(cell.c_str(), 26);
+            row.add((fixed1(r.plan[1]) + " (" + fixed1(r.plan[3]) + ") x " + fixed1(r.plan[0]) + " (" +
+                     fixed1(r.plan[2]) + ") x " + fixed1(D.thickness))
+                        .c_str(),
+                    26);
         }
         const pile_def* E = pile_of(D.pile_def);
         row.add(E ? trimmed(E->label).c_str() : "", 10);
@@ -272,13 +269,16 @@ void write_dxf_pile_cap_schedule(plan_drawing& d, double left_x, double& y)
         row.add(cap_bar_cell(r.required_steel[top_z], top, Wz, C, d.DF).c_str(), 17);
         row.add(cap_bar_cell(r.required_steel[bottom_z], bottom, Wz, C, d.DF).c_str(), 17);
         row.add(format_spread_number(D.ped_height), 12);
-        std::string ped = std::string(format_fixed_number(D.ped_z, 1)) + " x " + format_fixed_number(D.ped_x, 1);
-        row.add(ped.c_str(), 14);
-        std::snprintf(text, sizeof text, "%d - %s", r.pedestal.bar_count, bar_name(r.pedestal.bar_size).c_str());
-        row.add(text, 10);
-        std::snprintf(text, sizeof text, "%s@%d %s", bar_name(rule.rebar_ints[6]).c_str(),
-                      static_cast<int>(round_to_ten_thousandth(r.pedestal.tie_spacing)), Dl);
-        row.add(text, 15);
+        row.add((fixed1(D.ped_z) + " x " + fixed1(D.ped_x)).c_str(), 14);
+        if (r.pedestal_designed) {
+            std::snprintf(text, sizeof text, "%d - %s", r.pedestal.bar_count, bar_name(r.pedestal.bar_size).c_str());
+            row.add(text, 10);
+            std::snprintf(text, sizeof text, "%s@%d %s", bar_name(rule.rebar_ints[6]).c_str(),
+                          static_cast<int>(round_to_ten_thousandth(r.pedestal.tie_spacing)), Dl);
+            row.add(text, 15);
+        } else {  // no pedestal design: no bars to list
+            row.add("-", 10).add("-", 15);
+        }
         next_row();
     }
     if (footnote) {
