@@ -27,7 +27,6 @@ int32_t write_empty_dxf(const char* path)
 
 } // namespace
 
-int32_t export_design_strips_dxf(const char* path, int32_t) { return write_empty_dxf(path); }
 int32_t export_footing_details_dxf(const char* path) { return write_empty_dxf(path); }
 int32_t export_pile_cap_details_dxf(const char* path) { return write_empty_dxf(path); }
 int32_t export_pile_cap_plans_dxf(const char* path) { return write_empty_dxf(path); }
