@@ -6,6 +6,7 @@
 #include "core/message_pump.h"
 #include "core/product_variant.h"
 #include "app/save_check.h"
+#include "exchange/dxf/detail_dxf.h"
 #include "exchange/dxf_exports.h"
 #include "exchange/outside_imports.h"
 #include "files/exchange_file.h"
@@ -100,15 +101,14 @@ void detail_dxf_command_run(int32_t id)
     switch (id) {
     case strips_horizontal_command: written = export_design_strips_dxf(path, 0); break;
     case strips_vertical_command: written = export_design_strips_dxf(path, 1); break;
-    case pedestal_dxf_command: written = export_pile_cap_details_dxf(path); break;
-    case pile_cap_dxf_command: written = export_pile_cap_plans_dxf(path); break;
+    case pedestal_dxf_command: written = export_pedestal_details_dxf(path); break;
+    case pile_cap_dxf_command: written = export_pile_cap_detail_sheets_dxf(path); break;
     default: written = export_footing_details_dxf(path); break;
     }
     if (!written)
         return;
     remember_last_used(dxf_file, path);
-    if (id == strips_horizontal_command || id == strips_vertical_command)
-        MessageBox(main_window, "DXF Exported Successfully !", "DXF Export", MB_OK);
+    MessageBox(main_window, "DXF Exported Successfully !", "DXF Export", MB_OK);
 }
 
 void dxf_import_command_run(HWND frame)

@@ -330,7 +330,7 @@ TEST_F(dxf_writer, drawings_of_the_primitives_pass_the_ezdxf_audit)
 
     // The empty drawings of the exporters not built yet.
     const std::string empty = folder_ / "empty.dxf";
-    ASSERT_EQ(export_footing_details_dxf(empty.c_str()), 1);
+    ASSERT_EQ(export_floor_dxf(empty.c_str()), 1);
     EXPECT_EQ(ezdxf_audit(empty), "");
 }
 
