@@ -27,7 +27,6 @@ int32_t write_empty_dxf(const char* path)
 
 } // namespace
 
-int32_t export_pile_cap_detail_sheets_dxf(const char* path) { return write_empty_dxf(path); }
 int32_t dxf_export(const char* path) { return write_empty_dxf(path); }
 int32_t export_floor_dxf(const char* path) { return write_empty_dxf(path); }
 

@@ -5,8 +5,7 @@
 #include <cstdint>
 
 // Each writes the file at `path` and returns non-zero on success. Those of the frame and floor
-// programs, and the pile cap sheets, write a DXF file with an empty entities section until their
-// drawings are built.
+// programs write a DXF file with an empty entities section until their drawings are built.
 int32_t export_foundation_plan_dxf(const char* path);
 // vertical 0: the strips whose bars run closer to the plan's x axis (|cos| above 0.7071067812).
 int32_t export_design_strips_dxf(const char* path, int32_t vertical);
