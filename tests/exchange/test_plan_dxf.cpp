@@ -10,6 +10,7 @@
 #include "design/bar_size_table.h"
 #include "exchange/dxf/dxf_tables.h"
 #include "exchange/dxf/dxf_writer.h"
+#include "exchange/dxf/plan_drawing.h"
 #include "exchange/dxf/plan_dxf_parts.h"
 #include "exchange/dxf_exports.h"
 #include "tests/exchange/plan_dxf_fixture.h"
@@ -84,6 +85,23 @@ TEST_F(plan_dxf, the_plan_reads_and_audits_clean_on_its_configured_layers)
         EXPECT_EQ(ezdxf_verdict(file), "") << "units " << v.units << " bubble " << v.bubble;
     }
     EXPECT_TRUE(channel_.errors.empty());
+}
+
+// Layer names a reader refuses (blanks and <>/\":;?*|=`) are written with "_" in their place.
+TEST_F(plan_dxf, layer_names_are_written_as_a_reader_accepts_them)
+{
+    EXPECT_EQ(dxf_layer_text("  SLABS  "), "SLABS");
+    EXPECT_EQ(dxf_layer_text("MY SLAB;1"), "MY_SLAB_1");
+    EXPECT_EQ(dxf_layer_text("<>/\\\":;?*|=`"), "____________");
+    EXPECT_EQ(dxf_layer_text("   "), "");
+    const int32_t a = point(0, 0), b = point(10, 0), c = point(0, 10);
+    slab({a, b, c}, 12);
+    std::snprintf(dxf_export_settings.layers[dxf_layer_slab], dxf_layer_name_size, "%s", " A/B SLAB ");
+    const std::string file = path("layers.dxf");
+    ASSERT_EQ(export_foundation_plan_dxf(file.c_str()), 1);
+    EXPECT_EQ(dxf_of(dxf_entities(file), "POLYLINE", "A_B_SLAB").size(), 1u);
+    if (ezdxf_available())
+        EXPECT_EQ(ezdxf_verdict(file), "");
 }
 
 // At angle 0 a footing's X width runs along the drawing's y axis, its "x" arrow up and "z" left.
