@@ -10,7 +10,10 @@
 #include "design/bar_size_table.h"
 #include "exchange/dxf/dxf_tables.h"
 #include "exchange/dxf/dxf_writer.h"
+#include "exchange/dxf/export_progress.h"
 #include "exchange/dxf/plan_drawing.h"
+#include "platform/testing.h"
+#include "resources/program_resources.h"
 #include "exchange/dxf/plan_dxf_parts.h"
 #include "exchange/dxf_exports.h"
 #include "tests/exchange/plan_dxf_fixture.h"
@@ -254,6 +257,41 @@ TEST(dxf_tables, cells_lie_side_by_side_or_stacked_and_arrows_have_two_head_stro
     }
     if (ezdxf_available())
         EXPECT_EQ(ezdxf_verdict(file), "");
+}
+
+}  // namespace
+
+namespace {
+
+class export_progress_window : public plan_dxf_test {
+protected:
+    plat_test_session session_;
+    void SetUp() override
+    {
+        plan_dxf_test::SetUp();
+        register_program_resources();
+    }
+};
+
+// The export names its headline and steps on the progress window, which goes with the export.
+TEST_F(export_progress_window, shows_the_export_and_closes_after_it)
+{
+    grid({0, 10}, {0});
+    std::string headline, step;
+    {
+        dxf_export_progress shown(nullptr);
+        ASSERT_EQ(export_foundation_plan_dxf(path("plan.dxf").c_str()), 1);
+        HWND window = FindWindow(nullptr, "DXF Export File Progress");
+        ASSERT_NE(window, nullptr);
+        char text[200] = "";
+        GetDlgItemText(window, 7000, text, sizeof text);
+        headline = text;
+        GetDlgItemText(window, 7001, text, sizeof text);
+        step = text;
+    }
+    EXPECT_EQ(headline, "Exporting Foundation Plotplan...");
+    EXPECT_EQ(step, "Writing Schedules...");
+    EXPECT_EQ(FindWindow(nullptr, "DXF Export File Progress"), nullptr);
 }
 
 }  // namespace
