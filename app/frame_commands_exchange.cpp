@@ -6,6 +6,8 @@
 #include "core/message_pump.h"
 #include "core/product_variant.h"
 #include "app/save_check.h"
+#include "exchange/dxf/detail_dxf.h"
+#include "exchange/dxf/export_progress.h"
 #include "exchange/dxf_exports.h"
 #include "exchange/outside_imports.h"
 #include "files/exchange_file.h"
@@ -78,9 +80,13 @@ void dxf_export_command_run()
         return;
     if (!run_dxf_export_options(main_window))
         return;
-    const int32_t written = product_variant == 3   ? export_foundation_plan_dxf(path)
-                            : product_variant == 0 ? export_floor_dxf(path)
-                                                   : dxf_export(path);
+    int32_t written = 0;
+    {
+        dxf_export_progress shown(main_window);
+        written = product_variant == 3   ? export_foundation_plan_dxf(path)
+                  : product_variant == 0 ? export_floor_dxf(path)
+                                         : dxf_export(path);
+    }
     if (!written)
         return;
     remember_last_used(dxf_file, path);
@@ -97,18 +103,20 @@ void detail_dxf_command_run(int32_t id)
     if (!results_ready() || !ask_export_path(dxf_file, title, "DXF Data Files", "*.dxf", "dxf", path, sizeof path))
         return;
     int32_t written = 0;
-    switch (id) {
-    case strips_horizontal_command: written = export_design_strips_dxf(path, 0); break;
-    case strips_vertical_command: written = export_design_strips_dxf(path, 1); break;
-    case pedestal_dxf_command: written = export_pile_cap_details_dxf(path); break;
-    case pile_cap_dxf_command: written = export_pile_cap_plans_dxf(path); break;
-    default: written = export_footing_details_dxf(path); break;
+    {
+        dxf_export_progress shown(main_window);
+        switch (id) {
+        case strips_horizontal_command: written = export_design_strips_dxf(path, 0); break;
+        case strips_vertical_command: written = export_design_strips_dxf(path, 1); break;
+        case pedestal_dxf_command: written = export_pedestal_details_dxf(path); break;
+        case pile_cap_dxf_command: written = export_pile_cap_detail_sheets_dxf(path); break;
+        default: written = export_footing_details_dxf(path); break;
+        }
     }
     if (!written)
         return;
     remember_last_used(dxf_file, path);
-    if (id == strips_horizontal_command || id == strips_vertical_command)
-        MessageBox(main_window, "DXF Exported Successfully !", "DXF Export", MB_OK);
+    MessageBox(main_window, "DXF Exported Successfully !", "DXF Export", MB_OK);
 }
 
 void dxf_import_command_run(HWND frame)

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "commands/dxf_export_options_dialog.h"
+#include "core/product_variant.h"
 #include "exchange/dxf/dxf_writer.h"
 
 namespace {
@@ -25,13 +27,14 @@ int32_t write_empty_dxf(const char* path)
 
 } // namespace
 
-int32_t export_foundation_plan_dxf(const char* path) { return write_empty_dxf(path); }
-int32_t export_design_strips_dxf(const char* path, int32_t) { return write_empty_dxf(path); }
-int32_t export_footing_details_dxf(const char* path) { return write_empty_dxf(path); }
-int32_t export_pile_cap_details_dxf(const char* path) { return write_empty_dxf(path); }
-int32_t export_pile_cap_plans_dxf(const char* path) { return write_empty_dxf(path); }
 int32_t dxf_export(const char* path) { return write_empty_dxf(path); }
 int32_t export_floor_dxf(const char* path) { return write_empty_dxf(path); }
 
-int32_t run_dxf_export_options(void*) { return 1; }
+int32_t run_dxf_export_options(void* owner)
+{
+    // The frame and floor programs' export options are not built yet: they export as they stand.
+    if (product_variant != 3)
+        return 1;
+    return run_dxf_export_options_dialog(static_cast<HWND>(owner));
+}
 int32_t run_dxf_import_options(void*) { return 1; }

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-// Each writes the file at `path` and returns non-zero on success. Until the drawings are built
-// each writes a DXF file with an empty entities section.
+// Each writes the file at `path` and returns non-zero on success. Those of the frame and floor
+// programs write a DXF file with an empty entities section until their drawings are built.
 int32_t export_foundation_plan_dxf(const char* path);
+// vertical 0: the strips whose bars run closer to the plan's x axis (|cos| above 0.7071067812).
 int32_t export_design_strips_dxf(const char* path, int32_t vertical);
-int32_t export_footing_details_dxf(const char* path);
-int32_t export_pile_cap_details_dxf(const char* path);
-int32_t export_pile_cap_plans_dxf(const char* path);
+bool strip_is_horizontal(double angle_degrees);
+int32_t export_pile_cap_detail_sheets_dxf(const char* path);
 int32_t dxf_export(const char* path);
 int32_t export_floor_dxf(const char* path);
 

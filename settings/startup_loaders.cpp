@@ -9,6 +9,7 @@
 #include "sections/shapes/shape_dialog_state.h"
 #include "settings/detail_option_files.h"
 #include "settings/drawing_grid_settings.h"
+#include "settings/dxf_export_settings.h"
 #include "settings/global_defaults_file.h"
 #include "settings/global_params.h"
 #include "settings/plot_options_file.h"
@@ -57,6 +58,7 @@ void load_defaults(int32_t)
     read_old_dbtyp_defaults();
     read_dbtype_defaults();
     init_detail_option_defaults();
+    init_dxf_export_settings();
 }
 
 void read_saved_drawing_grids() {}

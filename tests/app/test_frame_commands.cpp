@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/data_folder.h"
+#include "settings/product_setup.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +57,17 @@ plat_file_answer file_answer(const std::string& file, bool ok = true)
     answer.file = file;
     return answer;
 }
+
+// The plot plan's bubble blocks come from the templates shipped in the install folder.
+struct shipped_templates_guard {
+    char saved[sizeof data_folder];
+    shipped_templates_guard()
+    {
+        std::memcpy(saved, data_folder, sizeof saved);
+        install_data_folder(data_folder, sizeof data_folder);
+    }
+    ~shipped_templates_guard() { std::memcpy(data_folder, saved, sizeof saved); }
+};
 
 class FrameCommands : public ::testing::Test {
 protected:
@@ -315,8 +329,10 @@ TEST_F(FrameCommands, DxfExportNeedsResultsInTheFoundationProgram)
 
 TEST_F(FrameCommands, ADxfExportRemembersItsPathForTheNextOne)
 {
+    shipped_templates_guard templates;
     fnd_results_available = 1;
     plat_answer_file_dialog(file_answer(file("plan.dxf")));
+    plat_when_dialog("FND_DXFOUT_DIALOG", [](HWND options) { SendMessage(options, WM_COMMAND, IDOK, 0); });
     plat_answer_message_box(box(IDOK, "DXF Exported Successfully !", "DXF Export"));
     command(118);
     EXPECT_TRUE(std::filesystem::exists(file("plan.dxf")));
@@ -335,11 +351,13 @@ TEST_F(FrameCommands, ADxfExportRemembersItsPathForTheNextOne)
 
 TEST_F(FrameCommands, AnotherExtensionIsAskedAboutBeforeExporting)
 {
+    shipped_templates_guard templates;
     fnd_results_available = 1;
     plat_answer_file_dialog(file_answer(file("plan.txt")));
     plat_answer_message_box(box(IDNO, "You've used an extension other than .DXF!", "Warning"));
     plat_answer_file_dialog(file_answer(file("plan.txt")));
     plat_answer_message_box(box(IDYES, "You've used an extension other than .DXF!"));
+    plat_when_dialog("FND_DXFOUT_DIALOG", [](HWND options) { SendMessage(options, WM_COMMAND, IDOK, 0); });
     plat_answer_message_box(box(IDOK, "DXF Exported Successfully !"));
     command(118);
     EXPECT_TRUE(std::filesystem::exists(file("plan.txt")));

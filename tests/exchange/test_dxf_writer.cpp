@@ -330,7 +330,7 @@ TEST_F(dxf_writer, drawings_of_the_primitives_pass_the_ezdxf_audit)
 
     // The empty drawings of the exporters not built yet.
     const std::string empty = folder_ / "empty.dxf";
-    ASSERT_EQ(export_footing_details_dxf(empty.c_str()), 1);
+    ASSERT_EQ(export_floor_dxf(empty.c_str()), 1);
     EXPECT_EQ(ezdxf_audit(empty), "");
 }
 
@@ -342,7 +342,7 @@ TEST_F(dxf_writer, the_shipped_block_sources_copy_to_blocks_that_pass_the_audit)
     ASSERT_TRUE(install_data_folder(install, sizeof install));
     std::snprintf(data_folder, sizeof data_folder, "%s", install);
     const std::string path = folder_ / "blocks.dxf";
-    const char* blocks[] = {"WF_COL", "HSS_COL", "PIPE_COL", "GEN_COL", "GRID_CIRC", "GRID_HEX", "DECK_SPAN"};
+    const char* blocks[] = {"WF_COL", "HSS_COL", "PIPE_COL", "GEN_COL", "GRID_CIRC", "GRID_HEX", "GRID_DIAMOND", "DECK_SPAN"};
     {
         dxf_output output(path.c_str());
         std::FILE* f = output.file();
