@@ -14,9 +14,12 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "view/drawing_primitives.h"
+#include "view/fnd_beam_layer.h"
+#include "view/fnd_model_drawing.h"
 #include "view/joint_drawing.h"
 #include "view/project_grid_lines.h"
 #include "view/results_choice.h"
+#include "view/slab_layer.h"
 #include "view/view_colours.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
@@ -31,13 +34,6 @@ constexpr COLORREF beam_colour = 0xC80000;
 constexpr COLORREF unselected_colour = 0xA0A0A0;
 
 bool selected(const uint8_t* flags, int32_t i) { return !flags || (flags[i] & 3) == item_selected; }
-
-void fnd_point_position(int32_t i, double p[3])
-{
-    p[0] = fnd_points[i].x;
-    p[1] = 0.0;
-    p[2] = fnd_points[i].z;
-}
 
 // A deflected shape is due and its results are there.
 bool deflected_shape_due(const view_record& v)
@@ -62,17 +58,7 @@ void draw_member_layer(HDC dc, int32_t member)
         return;
     double a[3], b[3];
     if (product_variant == variant_fnd) {
-        for (int32_t i = member < 0 ? 0 : member; i < fnd_beam_count && (member < 0 || i == member); ++i) {
-            const fnd_beam& beam = fnd_beams[i];
-            if (beam.start_point < 1 || beam.start_point > fnd_point_count || beam.end_point < 1 ||
-                beam.end_point > fnd_point_count)
-                continue;
-            if (v.member_selection && (v.member_selection[i] & item_hidden))
-                continue;
-            fnd_point_position(beam.start_point - 1, a);
-            fnd_point_position(beam.end_point - 1, b);
-            draw_model_segment(dc, a, b, selected(v.member_selection, i) ? beam_colour : unselected_colour, 2);
-        }
+        draw_fnd_beam_lines(dc, member);
         return;
     }
     for (int32_t i = member < 0 ? 0 : member; bm_data && i < member_count && (member < 0 || i == member); ++i) {
@@ -129,6 +115,12 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     // Every layer takes its colours from the set that fits the background; paper is always white.
     set_view_colours(black ? 1 : 0);
 
+    int32_t left_for_main_pass = 0;
+    if (product_variant == variant_fnd)
+        draw_unselected_members(dc, &left_for_main_pass);
+    const bool fnd_slabs_shown = product_variant == variant_fnd && o.plate_draw > 0 && fnd_slab_count > 0;
+    if (fnd_slabs_shown)
+        draw_fnd_slabs(dc, graphics, -1, v.plate_color, 1, 1, 0);
     draw_project_grid_lines(dc);
 
     // The main pass: rendered when the options ask for it, otherwise wireframe.
@@ -136,13 +128,21 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     if (rendered) {
         // Until the depth-ordered foundation model (and its deflected form) is drawn, its items
         // are drawn as lines where they stand.
-        if (!deflected_shape_due(v))
-            draw_joints(dc, graphics, -2);
-        draw_member_layer(dc, -1);
-        draw_joints(dc, graphics, -1);
+        if (product_variant == variant_fnd && !deflected_shape_due(v)) {
+            if (v.grid_shown)
+                draw_joints(dc, graphics, -2);
+            draw_fnd_model(dc, graphics);
+        } else {
+            if (!deflected_shape_due(v))
+                draw_joints(dc, graphics, -2);
+            draw_member_layer(dc, -1);
+            draw_joints(dc, graphics, -1);
+        }
     } else {
         draw_wireframe(dc, graphics);
     }
+    if (fnd_slabs_shown)
+        draw_fnd_slabs(dc, graphics, -1, v.plate_color, 1, 1, 1);
 
     RestoreDC(dc, saved_dc);
     v.draw_left = saved[0], v.draw_top = saved[1], v.draw_right = saved[2], v.draw_bottom = saved[3];
