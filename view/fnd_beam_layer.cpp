@@ -3,21 +3,31 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
+#include "core/number_format.h"
 #include "core/product_variant.h"
+#include "core/text_fields.h"
 #include "files/fnd_results_file.h"
 #include "model/design_rules.h"
 #include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+#include "model/material_tables.h"
+#include "model/member_geometry.h"
 #include "model/material_labels.h"
 #include "platform/gdi.h"
+#include "tools/rotated_text.h"
 #include "units/unit_factors.h"
 #include "view/drawing_primitives.h"
 #include "view/fnd_member_axes_annotation.h"
 #include "view/fnd_model_drawing.h"
 #include "view/point_projection.h"
+#include "view/symbol_primitives.h"
 #include "view/view_colours.h"
+#include "view/view_projection.h"
 #include "view/view_record.h"
 
 namespace {
@@ -192,13 +202,149 @@ void draw_fnd_beam_lines(HDC dc, int32_t beam)
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
 }
 
+void format_unity_ratio(double ratio, int32_t status, char* text, int32_t size)
+{
+    if (size <= 0)
+        return;
+    if (status == 2 || ratio > 89.0) {
+        std::snprintf(text, static_cast<size_t>(size), "NC");
+        return;
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%-5.2f", ratio);
+    trim_text(buffer, 2);
+    const char* shown = buffer[0] == '0' ? buffer + 1 : buffer;
+    std::snprintf(text, static_cast<size_t>(size), "%s", shown);
+}
+
+void format_concrete_ratio(double ratio, char* text, int32_t size)
+{
+    format_unity_ratio(std::min(ratio, 9.99), 0, text, size);
+}
+
+void format_unbraced_length(double value, double clear_length, char* text, int32_t size)
+{
+    if (value >= 0.0)
+        std::snprintf(text, static_cast<size_t>(size), "%s", format_spread_number(value));
+    else if (value == -1.0)
+        std::snprintf(text, static_cast<size_t>(size), "%s", format_spread_number(clear_length));
+    else
+        std::snprintf(text, static_cast<size_t>(size), "Seg");
+}
+
+void frame_annotation_text(int32_t member, int32_t kind, double clear_length, char* text, int32_t size)
+{
+    if (size <= 0)
+        return;
+    text[0] = '\0';
+    if (!bm_data || member < 0 || member >= member_count)
+        return;
+    const member_record& m = bm_data[member];
+    const aisc_parms_record* d = aisc_parms ? &aisc_parms[member] : nullptr;
+    auto put = [&](const char* t) { std::snprintf(text, static_cast<size_t>(size), "%s", t); };
+    auto padded = [&](const char* field) { put(std::string(field, strnlen(field, label_size)).c_str()); };
+    char buffer[64] = "";
+    switch (kind) {
+    case 1: std::snprintf(text, static_cast<size_t>(size), "%-d", member + 1); break;
+    case 2: padded(m.shape); break;
+    case 3: {
+        section_set_record* const tables[] = {GEN_section_set_data, HR_section_set_data, CF_section_set_data,
+                                              NDS_section_set_data, nullptr, CONC_section_set_data,
+                                              AL_section_set_data};
+        const int32_t counts[] = {GEN_section_set_count, HR_section_set_count, CF_section_set_count,
+                                  NDS_section_set_count, 0, CONC_section_set_count, AL_section_set_count};
+        if (m.material_type == material_masonry || m.material_type < 0 || m.material_type > material_aluminum)
+            break;
+        if (m.section_set < 0 || m.section_set >= counts[m.material_type] || !tables[m.material_type])
+            put("na");
+        else
+            padded(tables[m.material_type][m.section_set].label);
+        break;
+    }
+    case 4: {
+        char label[label_size + 1] = "";
+        get_material_label(label, m.material, m.material_type);
+        put(label);
+        break;
+    }
+    case 6: padded(m.label); break;
+    case 7:
+    case 8:
+        if (d) {
+            const double k = kind == 7 ? d->k_yy : d->k_zz;
+            put(k < 0.0 ? "1" : format_spread_number(k));
+        }
+        break;
+    // The unbraced lengths are held in the sheet's order: Lb out (yy), Lb in (zz), Lcomp top,
+    // Lcomp bottom.
+    case 9:
+    case 10:
+    case 17:
+        if (d)
+            format_unbraced_length(d->values_before_k[kind == 9 ? 0 : kind == 10 ? 1 : 3], clear_length, text, size);
+        break;
+    case 11:
+        if (d)
+            format_unbraced_length(d->values_before_k[2] == -1.0 ? d->values_before_k[0] : d->values_before_k[2],
+                                   clear_length, text, size);
+        break;
+    case 12: put(d && d->sway_yy ? "Yes" : "No"); break;
+    case 13: put(d && d->sway_zz ? "Yes" : "No"); break;
+    case 14: put(format_spread_number(clear_length)); break;
+    // No frame code-check results are kept yet, so no ratio is shown.
+    case 15:
+    case 16: put("NC"); break;
+    default: break;
+    }
+    (void)buffer;
+    trim_text(text, 2);
+}
+
 void draw_design_result_text(HDC dc, int32_t member, int32_t kind, int32_t shadow, double x1, double y1, double x2,
                              double y2)
 {
-    (void)shadow;
-    if (product_variant == variant_fnd)
+    if (product_variant == variant_fnd) {
         draw_fnd_beam_annotation(dc, member, kind, static_cast<int32_t>(x1), static_cast<int32_t>(y1),
                                  static_cast<int32_t>(x2), static_cast<int32_t>(y2));
+        return;
+    }
+    if (product_variant != 1 && product_variant != 2)
+        return;  // the floor program's labels are its own layer's
+    if (!bm_data || member < 0 || member >= member_count || !current_view)
+        return;
+    const COLORREF colour = shadow ? clr_text_unselected : clr_text;
+    double offset_i = 0.0, offset_j = 0.0, length = 0.0;
+    member_end_offsets(member, &offset_i, &offset_j);
+    member_length(member, &length);
+    const double clear = length - offset_i - offset_j;
+    if (kind == 5) {
+        double axes[3][3];
+        element_local_axes(member, 1, axes[0], axes[1], axes[2]);
+        double ou, ov, depth;
+        world_to_screen(0, 0, 0, &ou, &ov, &depth);
+        const int32_t mx = static_cast<int32_t>(x1 + (x2 - x1) * 0.5 + 0.49999);
+        const int32_t my = static_cast<int32_t>(y1 + (y2 - y1) * 0.5 + 0.49999);
+        if (product_variant == 2) {
+            for (int32_t k = 0; k < 3; ++k)
+                draw_axis_arrow(dc, k + 1, axes[k], ou, ov, mx, my, shadow);
+            return;
+        }
+        draw_axis_arrow(dc, 1, axes[0], ou, ov, mx, my, shadow);
+        const double r = bm_data[member].rotate;
+        double second[3];
+        const double sign = (r == 90.0 || r == 180.0) ? -1.0 : 1.0;
+        const double* source = (r == 0.0 || r == 180.0) ? axes[1] : (r == 90.0 || r == 270.0) ? axes[2] : nullptr;
+        if (!source)
+            return;
+        for (int32_t k = 0; k < 3; ++k)
+            second[k] = sign * source[k];
+        draw_axis_arrow(dc, 2, second, ou, ov, mx, my, shadow);
+        return;
+    }
+    char text[128];
+    frame_annotation_text(member, kind, clear, text, sizeof text);
+    if (text[0])
+        draw_text_rotated(dc, text, x1, y1, x2, y2, 0, 0, colour);
 }
 
 void draw_unselected_members(HDC dc, int32_t* left_for_main_pass)

@@ -31,3 +31,14 @@ beam_colour_groups build_beam_colour_groups(int32_t basis);
 // unselected colour between their points; sets *left_for_main_pass when a beam is selected,
 // locked or inactive. Nothing while members are not shown.
 void draw_unselected_members(HDC dc, int32_t* left_for_main_pass);
+
+// A unity ratio as the annotations show it: "%-5.2f" trimmed, without the zero before the point, "NC"
+// for no check (status 2) or a ratio above 89.
+void format_unity_ratio(double ratio, int32_t status, char* text, int32_t size);
+// A concrete ratio: capped at 9.99, written as a unity ratio.
+void format_concrete_ratio(double ratio, char* text, int32_t size);
+// An unbraced length: 0 or more formatted, -1 the clear length formatted, other negatives "Seg".
+void format_unbraced_length(double value, double clear_length, char* text, int32_t size);
+// The text of a frame-program annotation of `kind` for member `member` (0-based) whose clear
+// length is given; empty for kinds without text (5, 88, 89 and unknown ones).
+void frame_annotation_text(int32_t member, int32_t kind, double clear_length, char* text, int32_t size);

@@ -301,6 +301,52 @@ TEST_F(FndModelDrawing, PrintedBeamsOfABlackViewAreBlack)
     EXPECT_EQ(at(c, pixel(20, 0)), RGB(0, 0, 0));
 }
 
+// Unity ratios lose the zero before the point; no check or a ratio above 89 shows "NC"; concrete
+// ratios stop at 9.99; an unbraced length of -1 is the clear length.
+TEST(DesignResultText, RatiosAndLengths)
+{
+    struct ratio_case {
+        double ratio;
+        int32_t status;
+        const char* text;
+    };
+    for (const ratio_case& c : {ratio_case{0.5, 0, ".50"}, {1.234, 0, "1.23"}, {95, 0, "NC"}, {0.5, 2, "NC"}}) {
+        char text[32];
+        format_unity_ratio(c.ratio, c.status, text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.ratio;
+    }
+    char text[32];
+    format_concrete_ratio(12, text, sizeof text);
+    EXPECT_STREQ(text, "9.99");
+    format_unbraced_length(-1, 17.5, text, sizeof text);
+    EXPECT_STREQ(text, "17.5");
+    format_unbraced_length(-2, 17.5, text, sizeof text);
+    EXPECT_STREQ(text, "Seg");
+}
+
+// A beam label is written beside the beam; with labels off nothing is.
+TEST_F(FndModelDrawing, BeamLabelsAreWrittenBesideTheBeam)
+{
+    const int32_t a = add_point(0, 0), b = add_point(40, 0);
+    add_beam(a, b);
+    fit();
+    auto lit_beside = [&](const picture_canvas& c) {
+        const auto [mx, my] = pixel(20, 0);
+        int lit = 0;
+        for (int dy = -30; dy <= 30; ++dy)
+            for (int dx = -30; dx <= 30; ++dx)
+                if (std::abs(dy) > 2 && std::abs(dx) > 2 && c.lit(mx + dx, my + dy))
+                    ++lit;
+        return lit;
+    };
+    picture_canvas c(picture_side, picture_side);
+    draw_fnd_beam_lines(c.dc, -1);
+    EXPECT_EQ(lit_beside(c), 0);
+    view->display_options.beam_labels = 2;
+    draw_fnd_beam_lines(c.dc, -1);
+    EXPECT_GT(lit_beside(c), 0);
+}
+
 TEST_F(FndModelDrawing, SlabFillOpacityFollowsTransparency)
 {
     struct opacity_case {
