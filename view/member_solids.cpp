@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/product_variant.h"
+#include "units/unit_factors.h"
 #include "view/drawing_primitives.h"
 #include "view/point_projection.h"
 #include "view/symbol_primitives.h"
@@ -326,6 +327,143 @@ void render_round_member(HDC dc, void* graphics, const solid_piece& p, const dou
     draw_view_line(dc, ax[12], ay[12], bx[12], by[12], clr_solid_outline, 0);
 }
 
+// A section outline swept between the ends: each face joins one outline segment at the first
+// end to the same segment at the second end; `edges` says which long edges it draws (1 the
+// first point's, 2 the second's), so that a flange half draws its tip and the web the junctions.
+struct swept_face {
+    double y1, z1, y2, z2;      // first end
+    double sy1, sz1, sy2, sz2;  // second end
+    bool side;
+    int32_t edges;
+};
+
+swept_face uniform_face(double y1, double z1, double y2, double z2, bool side, int32_t edges = 3)
+{
+    return {y1, z1, y2, z2, y1, z1, y2, z2, side, edges};
+}
+
+void render_swept_outline(HDC dc, void* graphics, const solid_piece& p, const std::vector<swept_face>& outline,
+                          COLORREF face_colour, COLORREF side_colour)
+{
+    const double opacity = member_opacity();
+    struct placed {
+        const swept_face* f;
+        corner_pixel a1, b1, a2, b2;
+        double depth;
+    };
+    std::vector<placed> faces;
+    for (const swept_face& f : outline) {
+        placed q{&f, section_corner(p.first, p, f.y1, f.z1), section_corner(p.first, p, f.y2, f.z2),
+                 section_corner(p.second, p, f.sy1, f.sz1), section_corner(p.second, p, f.sy2, f.sz2), 0.0};
+        q.depth = (q.a1.depth + q.b1.depth + q.a2.depth + q.b2.depth) / 4.0;
+        faces.push_back(q);
+    }
+    std::stable_sort(faces.begin(), faces.end(), [](const placed& a, const placed& b) { return a.depth > b.depth; });
+    for (const placed& q : faces) {
+        if (opacity > 0.0) {
+            const int32_t xs[4] = {q.a1.x, q.b1.x, q.b2.x, q.a2.x};
+            const int32_t ys[4] = {q.a1.y, q.b1.y, q.b2.y, q.a2.y};
+            fill_quad(dc, graphics, xs, ys, q.f->side && opacity >= 1.0 ? side_colour : face_colour, opacity);
+        }
+        if (q.f->edges & 1)
+            line_between(dc, q.a1, q.a2, clr_solid_outline);
+        if (q.f->edges & 2)
+            line_between(dc, q.b1, q.b2, clr_solid_outline);
+        if (p.start_cap)
+            line_between(dc, q.a1, q.b1, clr_solid_outline);
+    }
+    if (p.end_cap)
+        for (const placed& q : faces)
+            line_between(dc, q.a2, q.b2, clr_solid_outline);
+}
+
+// Moves every point of the outline by the placement code of the section record.
+void place_outline(std::vector<swept_face>& outline, int32_t code)
+{
+    double y_min = 1e300, y_max = -1e300, z_min = 1e300, z_max = -1e300;
+    for (const swept_face& f : outline)
+        for (const auto& [y, z] : {std::array<double, 2>{f.y1, f.z1}, std::array<double, 2>{f.y2, f.z2}}) {
+            y_min = std::min(y_min, y), y_max = std::max(y_max, y);
+            z_min = std::min(z_min, z), z_max = std::max(z_max, z);
+        }
+    double dy, dz;
+    place_by_top_code(code, y_min, y_max, z_min, z_max, &dy, &dz);
+    for (swept_face& f : outline) {
+        f.y1 += dy, f.y2 += dy, f.sy1 += dy, f.sy2 += dy;
+        f.z1 += dz, f.z2 += dz, f.sz1 += dz, f.sz2 += dz;
+    }
+}
+
+// An I outline of depth d with top flange width bt and bottom flange width bb.
+void i_faces(std::vector<swept_face>& out, double d, double bt, double bb)
+{
+    out.push_back(uniform_face(d / 2, -bt / 2, d / 2, 0, false, 1));
+    out.push_back(uniform_face(d / 2, 0, d / 2, bt / 2, false, 2));
+    out.push_back(uniform_face(-d / 2, -bb / 2, -d / 2, 0, false, 1));
+    out.push_back(uniform_face(-d / 2, 0, -d / 2, bb / 2, false, 2));
+    out.push_back(uniform_face(d / 2, 0, -d / 2, 0, true, 3));
+}
+
+// The steel, wood and aluminum families drawn by their outline; false for a shape not drawn so.
+bool steel_family_outline(int32_t shape, const double* s, std::vector<swept_face>& out)
+{
+    const double d = s[0], b = s[1];
+    switch (shape) {
+    case 1: case 450: case 451: i_faces(out, d, b, b); return true;
+    case 91: {
+        // Each end its own depth and flange widths: depth, top width, then the second end's, then
+        // the bottom widths of both ends.
+        std::vector<swept_face> first, second;
+        i_faces(first, s[0], s[1], s[4]);
+        i_faces(second, s[2], s[3], s[5]);
+        for (size_t k = 0; k < first.size(); ++k) {
+            swept_face f = first[k];
+            f.sy1 = second[k].y1, f.sz1 = second[k].z1, f.sy2 = second[k].y2, f.sz2 = second[k].z2;
+            out.push_back(f);
+        }
+        return true;
+    }
+    case 2: case 461:
+        out.push_back(uniform_face(d / 2, -b / 2, d / 2, b / 2, false));
+        out.push_back(uniform_face(-d / 2, -b / 2, -d / 2, b / 2, false));
+        out.push_back(uniform_face(-d / 2, -b / 2, d / 2, -b / 2, true));
+        out.push_back(uniform_face(-d / 2, b / 2, d / 2, b / 2, true));
+        return true;
+    case 4: case 459: case 200:
+        out.push_back(uniform_face(d / 2, -b / 2, d / 2, b / 2, false));
+        out.push_back(uniform_face(-d / 2, -b / 2, -d / 2, b / 2, false));
+        out.push_back(uniform_face(d / 2, -b / 2, -d / 2, -b / 2, true));
+        return true;
+    case 5: case 453:
+        out.push_back(uniform_face(0.2 * d, -b / 2, 0.2 * d, 0, false, 1));
+        out.push_back(uniform_face(0.2 * d, 0, 0.2 * d, b / 2, false, 2));
+        out.push_back(uniform_face(0.2 * d, 0, -0.8 * d, 0, true, 3));
+        return true;
+    case 6: case 458:
+        for (double sign : {-1.0, 1.0}) {
+            out.push_back(uniform_face(0.2 * d, sign * 0.5 * b, 0.2 * d, sign * 0.1 * b, false));
+            out.push_back(uniform_face(0.2 * d, sign * 0.1 * b, -0.8 * d, sign * 0.1 * b, true));
+        }
+        return true;
+    case 7: case 457:
+        out.push_back(uniform_face(-0.2 * d, -0.2 * b, -0.2 * d, 0.8 * b, false));
+        out.push_back(uniform_face(0.8 * d, -0.2 * b, -0.2 * d, -0.2 * b, true));
+        return true;
+    default: return false;
+    }
+}
+
+// The arbitrary section: two plates crossing on the member line, each at most 24 inches from it.
+void arbitrary_outline(const double* s, std::vector<swept_face>& out)
+{
+    const double reach = 24.0 / (length_unit_factor > 0.0 ? length_unit_factor : 1.0);
+    const double y = std::min(s[0] / 2, reach), z = std::min(s[1] / 2, reach);
+    out.push_back(uniform_face(0, 0, 0, -z, false));
+    out.push_back(uniform_face(0, 0, 0, z, false));
+    out.push_back(uniform_face(0, 0, y, 0, true));
+    out.push_back(uniform_face(0, 0, -y, 0, true));
+}
+
 // A band about two pixels wide along the piece.
 void render_flat_member(HDC dc, void* graphics, const solid_piece& p)
 {
@@ -429,17 +567,44 @@ void draw_member_3d(HDC dc, void* graphics, const double first[3], const double 
     case 3: render_round_member(dc, graphics, p, section, false, clr_solid_unselected, clr_solid_edge); break;
     case 250: render_concrete_beam(dc, graphics, p, section, concrete); break;
     case 251: render_round_member(dc, graphics, p, section, true, concrete, concrete); break;
-    // The steel, cold-formed, wood, aluminum and joist outlines are drawn as their axis until
-    // their shape routines come.
-    case 1: case 2: case 4: case 5: case 6: case 7: case 88: case 89: case 91: case 99:
-    case 200: case 201: case 202: case 203: case 204: case 205: case 206: case 207:
-    case 300: case 301: case 302: case 303: case 304: case 305:
+    case 88: {
+        const COLORREF wood = section[8] > 0.0 ? clr_render_copper : clr_render_brown;
+        render_rectangular_bar(dc, graphics, p, section, wood, wood);
+        break;
+    }
+    case 89: render_round_member(dc, graphics, p, section, true, clr_render_brown, clr_render_brown); break;
     case 400: case 410: case 411: case 420:
-    case 450: case 451: case 452: case 453: case 454: case 455: case 456: case 457: case 458: case 459:
-    case 460: case 461:
+        render_rectangular_bar(dc, graphics, p, section, clr_render_gold, clr_render_gold);
+        break;
+    case 454: case 455: case 456:
+        render_rectangular_bar(dc, graphics, p, section, clr_render_pale_edge, clr_render_pale);
+        break;
+    case 460: render_round_member(dc, graphics, p, section, false, clr_render_pale_edge, clr_render_pale); break;
+    case 99: {
+        std::vector<swept_face> outline;
+        arbitrary_outline(section, outline);
+        render_swept_outline(dc, graphics, p, outline, RGB(0x97, 0xD2, 0x3E), RGB(0xD1, 0xEB, 0xAB));
+        break;
+    }
+    case 1: case 2: case 4: case 5: case 6: case 7: case 91: case 200:
+    case 450: case 451: case 453: case 457: case 458: case 459: case 461: {
+        std::vector<swept_face> outline;
+        steel_family_outline(shape, section, outline);
+        if (shape != 91)
+            place_outline(outline, static_cast<int32_t>(section[6]));
+        const bool aluminum = shape >= 450;
+        const bool cold_formed = shape == 200;
+        render_swept_outline(dc, graphics, p, outline,
+                             aluminum ? clr_render_pale_edge : cold_formed ? clr_render_teal : clr_solid_unselected,
+                             aluminum ? clr_render_pale : cold_formed ? clr_render_cyan : clr_solid_edge);
+        break;
+    }
+    // The cold-formed and joist outlines are drawn as their axis until their shape routines come.
+    case 201: case 202: case 203: case 204: case 205: case 206: case 207:
+    case 300: case 301: case 302: case 303: case 304: case 305: case 452:
         draw_view_line(dc, static_cast<int32_t>(p.first.px), static_cast<int32_t>(p.first.py),
                        static_cast<int32_t>(p.second.px), static_cast<int32_t>(p.second.py), clr_solid_outline, 0);
         break;
-    default: break;
+    default: break;  // 252, 253 and unknown shapes draw nothing
     }
 }

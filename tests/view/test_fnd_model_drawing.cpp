@@ -537,6 +537,33 @@ TEST_F(FndModelDrawing, MemberPiecesFollowShapeAndDepthLimits)
     EXPECT_EQ(at(c, pixel(30, 0, 30)), origin_far ? white : RGB(255, 0, 0));
 }
 
+// Member transparency 0 to 4 % paints opaque faces in two colours, 5 to 95 % translucent faces
+// all in the face colour, 96 to 100 % only the outline edges. A tube seen from the front shows
+// its side face.
+TEST_F(FndModelDrawing, MemberTransparencyDecidesFacesAndColours)
+{
+    add_point(0, 0);
+    add_point(40, 0);
+    fit();
+    reset_view_elevation(view);
+    view->display_options.member_draw = 3;
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    const double s[3] = {0, 0, 0}, e[3] = {40, 0, 0};
+    const double section[9] = {2, 2, 0, 0, 0, 0, 0, 0, 0};
+    struct transparency_case {
+        int32_t transparency;
+        COLORREF front;
+    };
+    for (const transparency_case& k : {transparency_case{0, clr_solid_edge}, {4, clr_solid_edge},
+                                       {5, clr_solid_unselected}, {95, clr_solid_unselected}, {96, white}}) {
+        view->display_options.member_transparency = k.transparency;
+        picture_canvas c(picture_side, picture_side);
+        draw_member_3d(c.dc, nullptr, s, e, x, y, z, 2, section, 1e9, -1e9, 0, 0);
+        EXPECT_EQ(at(c, pixel(20, 1, 0.5)), k.front) << k.transparency;
+        EXPECT_EQ(at(c, pixel(20, 1, 1)), clr_solid_outline) << k.transparency;  // the top edge
+    }
+}
+
 // Beam soil pressure: for a service combination every piece between the footprints is painted in
 // the band of the mean of its two points' pressures; a strength combination shows nothing.
 TEST_F(FndModelDrawing, BeamSoilPressureBandsByThePiecesMeanPressure)
