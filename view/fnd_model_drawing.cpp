@@ -13,6 +13,7 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/footing_axes.h"
+#include "model/geometry_helpers.h"
 #include "model/frame_tables.h"
 #include "model/pile_cap_geometry.h"
 #include "model/point_finders.h"
@@ -85,15 +86,85 @@ const footing_solution* footing_solution_of(int32_t point)
     return nullptr;
 }
 
-// The points of a beam in order from its start to its end point.
-void points_of_beam(const fnd_beam& beam, std::vector<int32_t>& list)
+}  // namespace
+
+plan_point_index::plan_point_index()
 {
-    list.assign(static_cast<size_t>(fnd_point_count) + 2, 0);
-    int32_t listed = 0;
-    find_points_on_segment(3, beam.start_point, beam.end_point, fnd_point_count, list.data(),
-                           static_cast<int32_t>(list.size()), &listed, 0);
-    list.resize(static_cast<size_t>(listed));
+    const int32_t n = fnd_point_count;
+    if (n <= 0)
+        return;
+    x_min_ = x_max_ = fnd_points[0].x;
+    z_min_ = z_max_ = fnd_points[0].z;
+    for (int32_t i = 1; i < n; ++i) {
+        x_min_ = std::min(x_min_, fnd_points[i].x), x_max_ = std::max(x_max_, fnd_points[i].x);
+        z_min_ = std::min(z_min_, fnd_points[i].z), z_max_ = std::max(z_max_, fnd_points[i].z);
+    }
+    side_ = std::max(1, static_cast<int32_t>(std::sqrt(static_cast<double>(n))));
+    cell_x_ = x_max_ > x_min_ ? (x_max_ - x_min_) / side_ : 1.0;
+    cell_z_ = z_max_ > z_min_ ? (z_max_ - z_min_) / side_ : 1.0;
+    start_.assign(static_cast<size_t>(side_) * side_ + 1, 0);
+    for (int32_t i = 0; i < n; ++i)
+        ++start_[cell_of(fnd_points[i].x, fnd_points[i].z) + 1];
+    for (size_t c = 1; c < start_.size(); ++c)
+        start_[c] += start_[c - 1];
+    members_.resize(n);
+    std::vector<int32_t> next(start_.begin(), start_.end() - 1);
+    for (int32_t i = 0; i < n; ++i)
+        members_[next[cell_of(fnd_points[i].x, fnd_points[i].z)]++] = i + 1;
 }
+
+int32_t plan_point_index::column(double x) const
+{
+    return std::clamp(static_cast<int32_t>((x - x_min_) / cell_x_), 0, side_ - 1);
+}
+
+int32_t plan_point_index::row(double z) const
+{
+    return std::clamp(static_cast<int32_t>((z - z_min_) / cell_z_), 0, side_ - 1);
+}
+
+int32_t plan_point_index::cell_of(double x, double z) const { return row(z) * side_ + column(x); }
+
+void plan_point_index::points_on(int32_t first, int32_t second, std::vector<int32_t>& list) const
+{
+    list.clear();
+    if (!valid_point(first) || !valid_point(second))
+        return;
+    // The same test and order as find_points_on_segment, over the cells the segment's box meets.
+    const double tol = merge_tolerance_current();
+    const double ax = fnd_points[first - 1].x, az = fnd_points[first - 1].z;
+    const double bx = fnd_points[second - 1].x, bz = fnd_points[second - 1].z;
+    const double length = dist_3d(ax, 0.0, az, bx, 0.0, bz);
+    std::vector<std::pair<double, int32_t>> between;
+    if (length > 0.0 && side_ > 0) {
+        const double reach = std::fabs(tol);
+        const int32_t c0 = column(std::min(ax, bx) - reach), c1 = column(std::max(ax, bx) + reach);
+        const int32_t r0 = row(std::min(az, bz) - reach), r1 = row(std::max(az, bz) + reach);
+        for (int32_t r = r0; r <= r1; ++r)
+            for (int32_t c = c0; c <= c1; ++c)
+                for (int32_t k = start_[r * side_ + c]; k < start_[r * side_ + c + 1]; ++k) {
+                    const int32_t n = members_[k];
+                    if (n == first || n == second)
+                        continue;
+                    const double px = fnd_points[n - 1].x, pz = fnd_points[n - 1].z;
+                    const double t = ((px - ax) * (bx - ax) + (0.0 - 0.0) * (0.0 - 0.0) + (pz - az) * (bz - az)) /
+                                     (length * length);
+                    if (t < 0.0 || t > 1.0)
+                        continue;
+                    const double off =
+                        dist_3d(px, 0.0, pz, ax + t * (bx - ax), 0.0 + t * (0.0 - 0.0), az + t * (bz - az));
+                    if (off <= tol)
+                        between.emplace_back(t, n);
+                }
+    }
+    std::sort(between.begin(), between.end());
+    list.push_back(first);
+    for (const auto& entry : between)
+        list.push_back(entry.second);
+    list.push_back(second);
+}
+
+namespace {
 
 // A beam's section in model length units: shape type, depth and width.
 struct beam_section {
@@ -368,6 +439,7 @@ void draw_beam_soil_pressure(HDC dc, void* graphics)
         return n - 1 < static_cast<int32_t>(stresses.size()) ? stresses[n - 1].values[fnd_ns_soil_pressure] : 0.0;
     };
     std::vector<int32_t> list;
+    const plan_point_index index;
     for (int32_t i = 0; i < fnd_beam_count; ++i) {
         const fnd_beam& beam = fnd_beams[i];
         const bool selected = !v.member_selection || (v.member_selection[i] & item_selected);
@@ -398,7 +470,7 @@ void draw_beam_soil_pressure(HDC dc, void* graphics)
                 ys[k] = static_cast<int32_t>(p.y);
             }
         };
-        points_of_beam(beam, list);
+        index.points_on(beam.start_point, beam.end_point, list);
         double l = 0.0;
         for (size_t k = 0; k + 1 < list.size(); ++k) {
             const double length = plan_distance(list[k], list[k + 1]);
@@ -437,13 +509,14 @@ void draw_fnd_model(HDC dc, void* graphics)
     std::vector<piece_record> pieces;
     std::vector<double> keys;
     std::vector<int32_t> list;
+    const plan_point_index index;
     if (o.member_draw >= 1) {
         for (int32_t i = 0; i < fnd_beam_count; ++i) {
             const fnd_beam& beam = fnd_beams[i];
             if (!(beam.member_flags & item_active_bit) || !valid_point(beam.start_point) ||
                 !valid_point(beam.end_point))
                 continue;
-            points_of_beam(beam, list);
+            index.points_on(beam.start_point, beam.end_point, list);
             const bool from_end = walk_from_end(beam);
             if (from_end)
                 std::reverse(list.begin(), list.end());

@@ -36,3 +36,24 @@ double beam_pullback_share(int32_t pullback_kind, double pullback_distance, doub
 // footprints reach e_start at the walk's start and e_far at its other end.
 std::vector<beam_piece_layout> lay_out_beam_pieces(const std::vector<double>& lengths, double L, double e_start,
                                                    double e_far, double share);
+
+// The foundation points bucketed by plan position, built once per drawing, so that finding the
+// points on every beam does not scan every point for each beam.
+class plan_point_index {
+public:
+    plan_point_index();
+    // The points lying on the segment from point `first` to point `second` (from 1) within the
+    // merge tolerance, both ends included, ordered from first to second: the list
+    // find_points_on_segment gives.
+    void points_on(int32_t first, int32_t second, std::vector<int32_t>& list) const;
+
+private:
+    int32_t column(double x) const;
+    int32_t row(double z) const;
+    int32_t cell_of(double x, double z) const;
+    double x_min_ = 0.0, x_max_ = 0.0, z_min_ = 0.0, z_max_ = 0.0;
+    double cell_x_ = 1.0, cell_z_ = 1.0;
+    int32_t side_ = 0;
+    std::vector<int32_t> start_;    // first member of each cell, and the end
+    std::vector<int32_t> members_;  // point numbers by cell
+};

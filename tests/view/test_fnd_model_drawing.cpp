@@ -16,6 +16,7 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/material_tables.h"
+#include "model/point_finders.h"
 #include "platform/print.h"
 #include "platform/testing.h"
 #include "settings/plot_options_file.h"
@@ -149,6 +150,35 @@ TEST_F(FndModelDrawing, SupportFootprintReachIsTheDistanceToTheFootingEdge)
     fnd_point_supports[fnd_point_support_count - 1].definition = -1;
     support_edge_distance(p, along_x, &distance);
     EXPECT_EQ(distance, 0.0);
+}
+
+// The bucketed search finds the same points in the same order as the model's own search, for
+// beams along the grid, across it and between scattered points.
+TEST_F(FndModelDrawing, PointIndexFindsThePointsTheModelSearchFinds)
+{
+    length_unit_factor = 1.0;
+    for (int32_t i = 0; i <= 20; ++i)
+        for (int32_t j = 0; j <= 10; ++j)
+            add_point(2.0 * i, 2.0 * j);
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1 << 24);
+    };
+    for (int32_t k = 0; k < 200; ++k)
+        add_point(40 * next(), 20 * next());
+    const plan_point_index index;
+    std::vector<int32_t> mine, model(fnd_point_count + 2);
+    for (int32_t k = 0; k < 300; ++k) {
+        const int32_t a = 1 + static_cast<int32_t>(next() * fnd_point_count);
+        const int32_t b = k < 20 ? a + 11 * (1 + k % 5) : 1 + static_cast<int32_t>(next() * fnd_point_count);
+        if (b > fnd_point_count)
+            continue;
+        index.points_on(a, b, mine);
+        int32_t listed = 0;
+        find_points_on_segment(3, a, b, fnd_point_count, model.data(), static_cast<int32_t>(model.size()), &listed, 0);
+        EXPECT_EQ(mine, std::vector<int32_t>(model.begin(), model.begin() + listed)) << a << " " << b;
+    }
 }
 
 // "10%" (kind 9) leaves 45 % of the clear length thin at each end; a pullback distance beyond
