@@ -12,7 +12,9 @@
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_store.h"
+#include "design/design_all_footings.h"
 #include "model/design_rules.h"
+#include "model/footing_axes.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/material_tables.h"
@@ -624,6 +626,58 @@ TEST_F(FndModelDrawing, BeamSoilPressureBandsByThePiecesMeanPressure)
     picture_canvas d(picture_side, picture_side);
     draw_beam_soil_pressure(d.dc, nullptr);
     EXPECT_EQ(at(d, pixel(10, 0.5)), white);
+    clear_fnd_results_store();
+}
+
+// Soil pressure contours of a solved service combination: a designed footing is painted inside
+// its designed outline, centred off the point by its eccentricity, in the band of its pressure,
+// and its designed size sets how far the beam line stops short of it.
+TEST_F(FndModelDrawing, FootingPressureFillsTheDesignedOutline)
+{
+    length_unit_factor = 1.0;
+    section_dimension_factor = 1.0;
+    const int32_t a = add_point(0, 0), b = add_point(40, 0);
+    add_beam(a, b);
+    add_footing_support(b, 4, 4);
+    fit();
+    fnd_LC_count = 1;
+    init_fnd_load_combination(&fnd_LC_data[0]);
+    fnd_LC_data[0].service = 1;
+    fnd_LC_data[0].solved = 1;
+    fnd_results_for_combination(0);
+    auto* f = static_cast<footing_solution*>(std::calloc(1, sizeof(footing_solution)));
+    ASSERT_NE(f, nullptr);
+    f->support_index = b - 1;
+    f->designed = 1;
+    f->width = 10;  // along local x
+    f->length = 6;  // along local z
+    f->ecc_x = 2;   // the centre lies 2 back along local x
+    f->q_a[0] = f->q_b[0] = f->q_c[0] = f->q_d[0] = 5.0;
+    fnd_footing_solutions[0] = f;
+    fnd_footing_solution_count = 1;
+    for (int32_t k = 0; k < contour_level_count; ++k)
+        contour_level_bounds[k] = 9.5 - k;  // 5 is below 9.5 ... 5.5: band 5
+    fnd_results_available = 1;
+    view->display_options.plate_draw = 2;
+    view->display_options.plate_color_basis = 3;
+    view->display_options.contour_value = 16;
+    view->display_options.member_draw = 1;
+    view->results_combination = 0;
+    double x[3], y[3], z[3];
+    footing_local_axes(0, b - 1, 0, x, y, z);
+    const double cx = 40 - 2 * x[0], cz = 0 - 2 * x[2];
+    picture_canvas c(picture_side, picture_side);
+    paint(c);
+    const COLORREF band = contour_level_color(5, contour_table_plate);
+    EXPECT_EQ(at(c, pixel(cx + 3.5 * x[0] + 2 * z[0], cz + 3.5 * x[2] + 2 * z[2])), band);
+    EXPECT_EQ(at(c, pixel(cx + 6 * x[0] + 4 * z[0], cz + 6 * x[2] + 4 * z[2])), white);
+    // The beam stops at the designed half width, 5, not at the definition's 2.
+    double reach = 0;
+    const double along[3] = {1, 0, 0};
+    support_edge_distance(b, along, &reach);
+    EXPECT_NEAR(reach, std::fabs(x[0]) > 0.5 ? 5.0 : 3.0, 1e-9);
+    free_footing_solutions(fnd_footing_solutions, &fnd_footing_solution_count);
+    fnd_results_available = 0;
     clear_fnd_results_store();
 }
 
