@@ -117,33 +117,50 @@ beam_colour_groups build_beam_colour_groups(int32_t basis)
     return groups;
 }
 
-void draw_fnd_beam_lines(HDC dc, int32_t beam)
+fnd_beam_line_painter::fnd_beam_line_painter()
 {
-    if (!dc || !current_view)
+    if (!current_view)
         return;
     view_record& v = *current_view;
     const display_options_block& o = v.display_options;
-    int32_t width = pen_width(o.member_thickness);
+    width_ = pen_width(o.member_thickness);
     if (!(o.member_draw & 1))
         return;
-    const bool shadow = fnd_results_available && o.deflected_kind == 1;
-    if (shadow && !o.undeflected_shadow)
+    shadow_ = fnd_results_available && o.deflected_kind == 1;
+    if (shadow_ && !o.undeflected_shadow)
         return;
-    if (shadow)
-        width = 1;
-    const int32_t basis = o.member_color_basis_fnd;
-
+    if (shadow_)
+        width_ = 1;
+    active_ = true;
+    basis_ = o.member_color_basis_fnd;
     // The whole colour list comes first, also when one beam is asked for, so that the legend
     // always matches all beams.
-    std::vector<COLORREF> colours(fnd_beam_count + 100, RGB(0, 0, 0));
-    if (!shadow && (basis == basis_material || basis == basis_shape_group)) {
-        const beam_colour_groups groups = build_beam_colour_groups(basis);
+    colours_.assign(fnd_beam_count + 100, RGB(0, 0, 0));
+    if (!shadow_ && (basis_ == basis_material || basis_ == basis_shape_group)) {
+        const beam_colour_groups groups = build_beam_colour_groups(basis_);
         v.legend_count = static_cast<int32_t>(groups.keys.size());
         std::copy(groups.keys.begin(), groups.keys.end(), v.legend_keys);
         for (int32_t i = 0; i < fnd_beam_count; ++i)
             if (groups.position[i] >= 0)
-                colours[i] = legend_palette[groups.position[i] % legend_palette_size];
+                colours_[i] = legend_palette[groups.position[i] % legend_palette_size];
     }
+}
+
+void draw_fnd_beam_lines(HDC dc, int32_t beam)
+{
+    const fnd_beam_line_painter painter;
+    painter.draw(dc, beam);
+}
+
+void fnd_beam_line_painter::draw(HDC dc, int32_t beam) const
+{
+    if (!dc || !active_ || !current_view)
+        return;
+    const view_record& v = *current_view;
+    const display_options_block& o = v.display_options;
+    const bool shadow = shadow_;
+    const int32_t basis = basis_, width = width_;
+    const std::vector<COLORREF>& colours = colours_;
     // The plain colour is the foreground of the background actually painted, so that a printed
     // page never gets white lines.
     const COLORREF plain = clr_member;

@@ -12,6 +12,21 @@
 // legend_keys) from all beams for colour bases 2 (material set) and 3 (shape group).
 void draw_fnd_beam_lines(HDC dc, int32_t beam);
 
+// draw_fnd_beam_lines in two steps, for a caller that draws beam after beam: the colour list and
+// the legend keys are made once, then each draw draws one beam (or all for a negative index).
+class fnd_beam_line_painter {
+public:
+    fnd_beam_line_painter();
+    void draw(HDC dc, int32_t beam) const;
+
+private:
+    bool active_ = false;  // beams are drawn as lines in this view now
+    bool shadow_ = false;  // as the undeflected shadow of a deflected shape
+    int32_t basis_ = 0;
+    int32_t width_ = 1;
+    std::vector<COLORREF> colours_;
+};
+
 // The annotation of member `member` (0-based) of `kind` along the view segment (x1, y1)-(x2, y2);
 // `shadow` when the member is drawn as the undeflected shadow.
 void draw_design_result_text(HDC dc, int32_t member, int32_t kind, int32_t shadow, double x1, double y1, double x2,

@@ -721,6 +721,7 @@ void draw_fnd_model(HDC dc, void* graphics)
         footing_pressures(dc, graphics);
 
     point_painter points(dc, graphics);
+    const fnd_beam_line_painter beam_lines;
     const bool show_points = point_display_on(o);
     if (show_points)
         points.draw_down_to(far_end);
@@ -769,7 +770,7 @@ void draw_fnd_model(HDC dc, void* graphics)
             const bool start_farther = points.depth(r.walk_start) >= points.depth(r.walk_end);
             points.draw(start_farther ? r.walk_start : r.walk_end);
             if (o.member_draw == 1)
-                draw_fnd_beam_lines(dc, r.beam);
+                beam_lines.draw(dc, r.beam);
             else if (!v.member_selection || (v.member_selection[r.beam] & item_selected))
                 draw_piece(dc, graphics, r, far_limit, near_limit);
             points.draw(start_farther ? r.walk_end : r.walk_start);
