@@ -76,3 +76,13 @@ void find_material(const char* label, int32_t* index, int32_t* type)
         }
     }
 }
+
+int32_t material_global_index(int32_t type, int32_t index)
+{
+    const int32_t* counts[] = {&mat_gen_count, &mat_hrstl_count,   &mat_cfstl_count, &mat_nds_count,
+                               &mat_masonry_count, &mat_conc_count, &mat_alum_count};
+    int32_t before = 0;
+    for (int32_t t = 0; t < type && t <= material_aluminum; ++t)
+        before += *counts[t];
+    return before + index;
+}

@@ -12,3 +12,8 @@ void get_material_label(char* label, int32_t index, int32_t type);
 // ignored) in the families in order general .. aluminum, then "Steel Joist Matl" (7) and "Wood
 // Products Matl" (8). *index and *type are -1 when none matches; a blank label matches nothing.
 void find_material(const char* label, int32_t* index, int32_t* type);
+
+// The global index of material `index` of family `type`: the index plus the row counts of every
+// family table before it (general, hot-rolled, cold-formed, wood, masonry, concrete, aluminum).
+// Families 7 and 8 follow aluminum. A negative type gives the index unchanged.
+int32_t material_global_index(int32_t type, int32_t index);

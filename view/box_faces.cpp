@@ -7,12 +7,9 @@
 
 double box_face_opacity(int32_t transparency)
 {
-    const double opacity = (100 - transparency) / 100.0;
-    if (opacity > 0.95)
-        return 1.0;
-    if (opacity < 0.05)
-        return 0.0;
-    return opacity * 0.5;
+    // Box faces are shaded at half the view's opacity between the limits.
+    const double opacity = fill_opacity(transparency);
+    return opacity > 0.0 && opacity < 1.0 ? opacity * 0.5 : opacity;
 }
 
 void project_box_points(const double* X, const double* Y, const double* Z, int32_t count, box_projection* out)

@@ -6,8 +6,7 @@
 
 #include "platform/win_types.h"
 
-// Opacity of a face at the member transparency (percent): 1 above 0.95, 0 below 0.05, and any
-// other value halved.
+// Half the view's fill opacity between its limits (0 and 1 kept).
 double box_face_opacity(int32_t transparency);
 
 // Corner points of a box projected to picture pixels (rounded) with their depths.

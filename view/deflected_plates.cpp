@@ -139,12 +139,6 @@ void draw_plate_number(HDC dc, const projected_plate& q, int32_t row)
 
 }  // namespace
 
-double fill_opacity(int32_t transparency)
-{
-    const double opacity = (100 - transparency) / 100.0;
-    return opacity > 0.95 ? 1.0 : opacity < 0.05 ? 0.0 : opacity;
-}
-
 COLORREF plate_fill_colour(int32_t material)
 {
     const view_record& v = *current_view;

@@ -23,5 +23,3 @@ bool plate_corner_value(int32_t combination, int32_t plate, int32_t joint, int32
 // palette entry of the material.
 COLORREF plate_fill_colour(int32_t material);
 
-// Fill opacity of a transparency in percent: 1 above 0.95, 0 below 0.05.
-double fill_opacity(int32_t transparency);

@@ -8,6 +8,8 @@
 #include "analysis/fnd_member_axes.h"
 #include "model/fnd_tables.h"
 #include "model/material_labels.h"
+#include "tools/text_rotated.h"
+#include "view/view_colours.h"
 #include "view/point_projection.h"
 #include "view/view_record.h"
 
@@ -22,9 +24,13 @@ void copy_trimmed(const char* source, char* text, int32_t size)
     std::snprintf(text, static_cast<size_t>(size), "%s", s.c_str());
 }
 
-// The text and axis-marker drawing of the views is not built yet; these receive what would be
-// drawn and draw nothing.
-void draw_text_along(HDC, const char*, int32_t, int32_t, int32_t, int32_t) {}
+void draw_text_along(HDC dc, const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    draw_text_rotated(dc, text, x1, y1, x2, y2, 0, 0, clr_text);
+}
+
+// The axis-marker drawing of the views is not built yet; this receives what would be drawn and
+// draws nothing.
 void draw_axis_marker(HDC, int32_t, const double[3], int32_t, int32_t) {}
 
 double plan_length(const fnd_beam& beam)

@@ -262,3 +262,9 @@ void draw_filled_polygon(HDC dc, void* graphics, const int32_t* xs, const int32_
         points[i] = {xs[i], ys[i]};
     fill_points(dc, graphics, points, count, colour, opacity, 0);
 }
+
+double fill_opacity(int32_t transparency)
+{
+    const double opacity = (100 - transparency) / 100.0;
+    return opacity > 0.95 ? 1.0 : opacity < 0.05 ? 0.0 : opacity;
+}

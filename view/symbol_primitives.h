@@ -53,3 +53,6 @@ void fill_quad(HDC dc, void* graphics, const int32_t xs[4], const int32_t ys[4],
 // A solid fill of a polygon of `count` pixel vertices (at most 500; further ones are left out).
 void draw_filled_polygon(HDC dc, void* graphics, const int32_t* xs, const int32_t* ys, COLORREF colour,
                          double opacity, int32_t count);
+
+// The opacity of a fill at a view's transparency (percent): 1 above 0.95, 0 below 0.05.
+double fill_opacity(int32_t transparency);

@@ -17,6 +17,8 @@
 #include "view/contour_ranges.h"
 #include "view/deflected_layers.h"
 #include "view/drawing_primitives.h"
+#include "view/fnd_beam_layer.h"
+#include "view/fnd_model_drawing.h"
 #include "view/joint_drawing.h"
 #include "view/load_dispatch.h"
 #include "view/pile_layer.h"
@@ -25,6 +27,7 @@
 #include "view/soil_region_layer.h"
 #include "view/project_grid_lines.h"
 #include "view/results_choice.h"
+#include "view/slab_layer.h"
 #include "view/strip_diagrams.h"
 #include "view/strip_layer.h"
 #include "view/view_colours.h"
@@ -41,13 +44,6 @@ constexpr COLORREF beam_colour = 0xC80000;
 constexpr COLORREF unselected_colour = 0xA0A0A0;
 
 bool selected(const uint8_t* flags, int32_t i) { return !flags || (flags[i] & 3) == item_selected; }
-
-void fnd_point_position(int32_t i, double p[3])
-{
-    p[0] = fnd_points[i].x;
-    p[1] = 0.0;
-    p[2] = fnd_points[i].z;
-}
 
 // A deflected shape is due and its results are there.
 bool deflected_shape_due(const view_record& v)
@@ -74,17 +70,7 @@ void draw_member_layer(HDC dc, int32_t member)
         return;
     double a[3], b[3];
     if (product_variant == variant_fnd) {
-        for (int32_t i = member < 0 ? 0 : member; i < fnd_beam_count && (member < 0 || i == member); ++i) {
-            const fnd_beam& beam = fnd_beams[i];
-            if (beam.start_point < 1 || beam.start_point > fnd_point_count || beam.end_point < 1 ||
-                beam.end_point > fnd_point_count)
-                continue;
-            if (v.member_selection && (v.member_selection[i] & item_hidden))
-                continue;
-            fnd_point_position(beam.start_point - 1, a);
-            fnd_point_position(beam.end_point - 1, b);
-            draw_model_segment(dc, a, b, selected(v.member_selection, i) ? beam_colour : unselected_colour, 2);
-        }
+        draw_fnd_beam_lines(dc, member);
         return;
     }
     for (int32_t i = member < 0 ? 0 : member; bm_data && i < member_count && (member < 0 || i == member); ++i) {
@@ -143,6 +129,12 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
 
     plate_contour_range();
     solid_contour_range();
+    int32_t left_for_main_pass = 0;
+    if (product_variant == variant_fnd)
+        draw_unselected_members(dc, &left_for_main_pass);
+    const bool fnd_slabs_shown = product_variant == variant_fnd && o.plate_draw > 0 && fnd_slab_count > 0;
+    if (fnd_slabs_shown)
+        draw_fnd_slabs(dc, graphics, -1, v.plate_color, 1, 1, 0);
     if (product_variant == variant_fnd) {
         for (int32_t i = 0; (o.show_piles & 1) && i < fnd_point_count; ++i)
             if (!v.joint_selection || (v.joint_selection[i] & item_selected))
@@ -159,13 +151,21 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     if (rendered) {
         // Until the depth-ordered foundation model (and its deflected form) is drawn, its items
         // are drawn as lines where they stand.
-        if (!deflected_shape_due(v))
-            draw_joints(dc, graphics, -2);
-        draw_member_layer(dc, -1);
-        draw_joints(dc, graphics, -1);
+        if (product_variant == variant_fnd && !deflected_shape_due(v)) {
+            if (v.grid_shown)
+                draw_joints(dc, graphics, -2);
+            draw_fnd_model(dc, graphics);
+        } else {
+            if (!deflected_shape_due(v))
+                draw_joints(dc, graphics, -2);
+            draw_member_layer(dc, -1);
+            draw_joints(dc, graphics, -1);
+        }
     } else {
         draw_wireframe(dc, graphics);
     }
+    if (fnd_slabs_shown)
+        draw_fnd_slabs(dc, graphics, -1, v.plate_color, 1, 1, 1);
     if (product_variant == variant_fnd && o.fnd_load_kind > 0)
         draw_loads(dc, graphics, -1, -1);
     if (product_variant == variant_fnd && fnd_strip_count > 0) {

@@ -117,6 +117,8 @@ struct view_record {
     int32_t member_legend_width, plate_legend_width, wall_panel_legend_width, solid_legend_width;
     int32_t footing_legend_width, wall_legend_width, pile_legend_width, plot_info_legend_width;
     int32_t clip_legend_width, area_deck_legend_width;
+    int32_t legend_count;      // colour groups of the member legend and their sorted keys
+    int32_t legend_keys[200];
 
     // Modes of the view's mouse work: 0 off, 1 armed or dragging, 2 and up as each tool says.
     int32_t zoom_box_state;

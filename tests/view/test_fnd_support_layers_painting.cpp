@@ -107,20 +107,24 @@ TEST_F(SupportLayersPainting, LayersAtSelectedPointsOnly)
     plat_delete_recording_dc(some);
 }
 
-// Walls shown rendered in the rendered pass belong to the model pass, not to the wall layer.
+// Walls shown rendered in the rendered pass belong to the model pass, not to the wall layer:
+// they are shaded once, as the wall layer alone shades them in the wireframe pass.
 TEST_F(SupportLayersPainting, RenderedWallsAreLeftToTheModelPass)
 {
     view->display_options.show_retaining_walls = 3;
     view->display_options.member_transparency = 0;
+    auto wall_fills = [](const std::shared_ptr<const plat_dc_record>& r) {
+        return std::count_if(r->fills.begin(), r->fills.end(),
+                             [](const plat_fill_run& f) { return f.colour == wall_colours[0]; });
+    };
     plat_recording_dc wire;
-    EXPECT_FALSE(paint(wire)->fills.empty());  // wireframe pass: the wall layer shades it
+    const auto once = wall_fills(paint(wire));
+    EXPECT_GT(once, 0);  // wireframe pass: the wall layer shades it
     plat_delete_recording_dc(wire);
     view->display_options.plate_draw = 3;
     view->display_options.show_footings = view->display_options.show_pile_caps = 1;
     plat_recording_dc rendered;
-    auto r = paint(rendered);
-    EXPECT_FALSE(std::any_of(r->fills.begin(), r->fills.end(),
-                             [](const plat_fill_run& f) { return f.colour == wall_colours[0]; }));
+    EXPECT_EQ(wall_fills(paint(rendered)), once);
     plat_delete_recording_dc(rendered);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/testing_record.h"
 #include "tests/view/fnd_layer_fixture.h"
 #include "units/unit_factors.h"
+#include "view/symbol_primitives.h"
 #include "view/box_faces.h"
 #include "view/footing_layer.h"
 #include "view/view_orientation.h"

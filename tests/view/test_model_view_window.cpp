@@ -19,6 +19,7 @@
 #include "view/view_client.h"
 #include "view/view_commands.h"
 #include "view/view_windows.h"
+#include "view/view_colours.h"
 #include "view/view_projection.h"
 
 namespace {
@@ -431,7 +432,7 @@ TEST_F(ModelView, PaintsTheModelIntoItsPicture)
     // The beam from point 1 (0, 0) to 2 (20, 0) runs along z = 0: the left edge of the plan.
     double px, py;
     world_to_client(10, 0, 0, &px, &py);
-    EXPECT_EQ(plat_read_window_pixel(client, static_cast<int>(px), static_cast<int>(py)), RGB(0, 0, 200));
+    EXPECT_EQ(plat_read_window_pixel(client, static_cast<int>(px), static_cast<int>(py)), clr_member);
     world_to_client(10, 0, 20, &px, &py);
     EXPECT_EQ(plat_read_window_pixel(client, static_cast<int>(px), static_cast<int>(py)), RGB(255, 255, 255));
     // The picture as the engineer sees it, for a look when the numbers above fail.

@@ -207,17 +207,22 @@ TEST_F(PileLayer, AShadedCapFromAboveAndBelow)
     };
     plat_recording_dc above = plat_create_recording_dc(400, 400);
     draw_point_pile_cap(above.dc, nullptr, 0);
-    ASSERT_EQ(above.record->fills.size(), 5u);  // four sides, then the top
-    EXPECT_TRUE(boxes_agree(above.record->fills.back().box, bounds(0.0)));
-    EXPECT_EQ(above.record->fills.back().colour, RGB(144, 238, 144));
+    // The cap's top face is shaded in the cap colour; piles and pedestal are solids of their own.
+    auto has_face = [](const std::shared_ptr<const plat_dc_record>& r, const RECT& box, bool cap_colour) {
+        return std::any_of(r->fills.begin(), r->fills.end(), [&](const plat_fill_run& f) {
+            return boxes_agree(f.box, box) && (!cap_colour || f.colour == RGB(144, 238, 144));
+        });
+    };
+    ASSERT_GE(above.record->fills.size(), 5u);
+    EXPECT_TRUE(has_face(above.record, bounds(0.0), true));
     plat_delete_recording_dc(above);
 
     rotate_view_about_axis(1, 3.14159265358979);
     place(0, 0, 0, 200, 200);
     plat_recording_dc below = plat_create_recording_dc(400, 400);
     draw_point_pile_cap(below.dc, nullptr, 0);
-    ASSERT_EQ(below.record->fills.size(), 5u);
-    EXPECT_TRUE(boxes_agree(below.record->fills.back().box, bounds(-2.5)));
+    ASSERT_GE(below.record->fills.size(), 5u);
+    EXPECT_TRUE(has_face(below.record, bounds(-2.5), false));
     plat_delete_recording_dc(below);
 
     view->display_options.member_transparency = 96;

@@ -81,7 +81,7 @@ TEST_F(ViewPainting, TheBeamAndPointsLieWhereTheProjectionPutsThem)
     pixel(10, 0, &bx, &by);  // the beam's middle
     pixel(20, 10, &px, &py); // the point without a beam
     pixel(10, 5, &qx, &qy);  // empty plan
-    EXPECT_EQ(GetPixel(c.dc, bx, by), 0xC80000u);
+    EXPECT_EQ(GetPixel(c.dc, bx, by), clr_member);
     EXPECT_EQ(GetPixel(c.dc, px, py), clr_node_fill);  // inside its node circle
     EXPECT_EQ(GetPixel(c.dc, qx, qy), white);
     // The painted area is restored afterwards.
@@ -91,16 +91,17 @@ TEST_F(ViewPainting, TheBeamAndPointsLieWhereTheProjectionPutsThem)
     view->member_selection[0] = 0;
     view->joint_selection[2] = item_selected | item_hidden;
     paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
-    EXPECT_EQ(GetPixel(c.dc, bx, by), 0xA0A0A0u);
+    EXPECT_EQ(GetPixel(c.dc, bx, by), clr_member_unselected);
     EXPECT_EQ(GetPixel(c.dc, px, py), white);
 
     // Rendered slabs take the rendered pass, with or without a deflected shape to show.
     view->member_selection[0] = 1;
     view->display_options.plate_draw = 3;
     view->display_options.deflected_kind = 1;
+    view->display_options.undeflected_shadow = 1;
     fnd_results_available = 1;
     paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
-    EXPECT_EQ(GetPixel(c.dc, bx, by), 0xC80000u);
+    EXPECT_EQ(GetPixel(c.dc, bx, by), clr_member);
     fnd_results_available = 0;
     view->display_options.plate_draw = 1;
 
@@ -220,7 +221,7 @@ TEST_F(ViewPainting, APrintedViewLeavesThePageAndFramesTheAxes)
     pixel(10, 5, &qx, &qy);
     paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
     EXPECT_EQ(GetPixel(c.dc, qx, qy), grey_page);
-    EXPECT_EQ(GetPixel(c.dc, bx, by), 0xC80000u);
+    EXPECT_EQ(GetPixel(c.dc, bx, by), clr_member);
     // The frame of side axes_window_size from the area's top-left corner, white inside.
     EXPECT_EQ(GetPixel(c.dc, 0, 0), 0x000000u);
     EXPECT_EQ(GetPixel(c.dc, axes_window_size - 1, 10), 0x000000u);
