@@ -7,6 +7,8 @@
 #include "analysis/frame_solution_state.h"
 #include "design/design_all_footings.h"
 #include "files/fnd_results_file.h"
+#include "floor/floor_plans.h"
+#include "model/floor_tables.h"
 #include "model/fnd_definitions.h"
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
@@ -327,3 +329,42 @@ TEST_F(ItemDetails, FrameMemberDetailNeedsAStaticSolutionAndAnIncludedMember)
 }
 
 }  // namespace
+
+TEST_F(ItemDetails, FloorBeamDetailCarriesTheViewsFloor)
+{
+    product_variant = 0;
+    floor_plan_table[0] = create_floor_plan(nullptr);
+    floor_plan_table[1] = create_floor_plan(nullptr);
+    floor_count = 2;
+    floor_plan& floor = *floor_plan_table[1];
+    for (const double x : {0.0, 40.0}) {
+        floor_point& p = floor.points[floor.point_count++];
+        init_floor_point(&p);
+        p.x = x;
+    }
+    floor_beam& beam = floor.beams[floor.beam_count++];
+    init_floor_beam(&beam);
+    beam.i_point = 1;
+    beam.j_point = 2;
+    HWND view = open_view(0, 0, 640, 480);
+    view_record& v = *record_of(view);
+    v.floor_index = 1;
+    v.detail_click_mode = 1;
+
+    click(view, pixel_of(20, 0, 0));
+    HWND detail = window_of("Beam Detail");
+    ASSERT_NE(detail, nullptr);
+    const detail_request& request = *detail_request_of(detail);
+    EXPECT_EQ(request.index, 0);
+    EXPECT_EQ(request.floor, 1);
+    EXPECT_EQ(request.kind, 0);  // a beam, not a column
+    EXPECT_EQ(detail_is_column, 0);
+    close(detail);
+
+    // A view whose floor is gone opens nothing, by click or double click.
+    v.floor_index = 3;
+    click(view, pixel_of(20, 0, 0));
+    double_click(view, pixel_of(20, 0, 0));
+    EXPECT_EQ(window_of("Beam Detail"), nullptr);
+    EXPECT_TRUE(plat_dialog_log().empty());
+}
