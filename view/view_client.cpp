@@ -11,6 +11,7 @@
 #include "platform/commctrl.h"
 #include "platform/windows.h"
 #include "view/fnd_drawing_tool.h"
+#include "view/item_details.h"
 #include "view/model_view_window.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
@@ -289,9 +290,12 @@ void left_down(HWND window, view_record& v, int32_t x, int32_t y)
     }
     if (fnd_tool_click(window, v, x, y))
         return;
-    // A plain click picks the item under the cursor and toggles its selection.
-    int32_t number = -1, kind = 0, redraw = 0;
-    view_item_at(&number, &kind, &redraw, x, y);
+    // A plain click picks the item under the cursor and toggles its selection; with a click mode
+    // armed it opens the item's detail instead.
+    int32_t number = -1, kind = 0, redraw = 0, member_end = -1;
+    view_pick(&number, &kind, &redraw, x, y, &member_end);
+    if (view_detail_click(window, v, number, kind, member_end))
+        return;
     if (number >= 0 || redraw)
         redraw_view(window);
 }
@@ -467,6 +471,9 @@ LRESULT CALLBACK view_client_proc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_LBUTTONUP:
         left_up(window, v);
         break;
+    case WM_LBUTTONDBLCLK:
+        view_item_double_click(window, v, x, y);
+        return 0;
     case WM_MBUTTONDOWN:
         middle_down(window, v, x, y);
         break;
