@@ -26,26 +26,27 @@ namespace {
 constexpr COLORREF black = RGB(0, 0, 0);
 constexpr COLORREF navy = RGB(0, 0, 128);
 
-// Slots of the design's per-combination record after its first four members.
+// Slots of the wall design's per-combination record.
 enum lc_slot : int32_t {
-    slot_heel_pressure_wall = 4,
-    slot_heel_pressure_end,
-    slot_toe_pressure,
-    slot_bearing_toe,
-    slot_bearing_heel,
-    slot_bearing_length,
-    slot_lateral_top,
-    slot_lateral_mid,
-    slot_lateral_water_top,
-    slot_lateral_water_footing,
-    slot_lateral_footing_bottom,
-    slot_lateral_key_bottom,
-    slot_toe_lateral,
-    slot_passive_bottom,
-    slot_top_axial,
-    slot_top_shear,
-    slot_top_moment,
-    slot_heel_thrust_vertical,
+    slot_heel_load_wall = 6,
+    slot_heel_load_end = 7,
+    slot_toe_load = 8,
+    slot_base_pressure_toe = 9,   // display pressure units
+    slot_base_pressure_heel = 10,
+    slot_surcharge_pressure = 11,
+    slot_water_table_dry = 12,
+    slot_water_table_saturated = 13,
+    slot_stem_base = 14,
+    slot_footing_bottom = 15,
+    slot_key_bottom = 16,
+    slot_toe_passive_top = 17,
+    slot_toe_passive_bottom = 18,
+    slot_toe_passive_key = 19,
+    slot_applied_vertical = 20,
+    slot_applied_normal = 21,
+    slot_applied_moment = 22,
+    slot_backfill_vertical = 29,
+    slot_loss_of_contact = 30,  // length units
 };
 
 retwall_loads_source loads_source = retwall_lc_loads_of;
@@ -90,24 +91,40 @@ retwall_lc_loads retwall_lc_loads_of(int32_t wall, int32_t lc)
     if (lc < 0 || lc >= static_cast<int32_t>(rows.size()) || !rows[static_cast<size_t>(lc)])
         return l;
     const auto& v = *rows[static_cast<size_t>(lc)];
-    l.heel_pressure_wall = v[slot_heel_pressure_wall];
-    l.heel_pressure_end = v[slot_heel_pressure_end];
-    l.toe_pressure = v[slot_toe_pressure];
-    l.bearing_toe = v[slot_bearing_toe];
-    l.bearing_heel = v[slot_bearing_heel];
-    l.bearing_length = v[slot_bearing_length];
-    l.lateral_top = v[slot_lateral_top];
-    l.lateral_mid = v[slot_lateral_mid];
-    l.lateral_water_top = v[slot_lateral_water_top];
-    l.lateral_water_footing = v[slot_lateral_water_footing];
-    l.lateral_footing_bottom = v[slot_lateral_footing_bottom];
-    l.lateral_key_bottom = v[slot_lateral_key_bottom];
-    l.toe_lateral = v[slot_toe_lateral];
-    l.passive_bottom = v[slot_passive_bottom];
-    l.top_axial = v[slot_top_axial];
-    l.top_shear = v[slot_top_shear];
-    l.top_moment = v[slot_top_moment];
-    l.heel_thrust_vertical = v[slot_heel_thrust_vertical];
+    const double pressure = unit_factor_or_one(factor_slot_area_loads);
+    l.heel_pressure_wall = v[slot_heel_load_wall];
+    l.heel_pressure_end = v[slot_heel_load_end];
+    l.toe_pressure = v[slot_toe_load];
+    // The design keeps base pressures in display units; the diagram reads them as the others.
+    l.bearing_toe = v[slot_base_pressure_toe] * pressure;
+    l.bearing_heel = v[slot_base_pressure_heel] * pressure;
+    // Contact from the toe: the footing less what lifted off; 0 (full contact) without a loss.
+    bool has_key = false;
+    if (v[slot_loss_of_contact] > small_value_threshold && fnd_retainingwall_values && wall < fnd_retaining_wall_count) {
+        const int32_t def = fnd_retainingwall_values[wall].definition;
+        if (fnd_retainwall_defs && def >= 0 && def < fnd_retainwall_def_count) {
+            const retaining_wall_def& d = fnd_retainwall_defs[def];
+            const double B = d.toe_length + d.heel_length + d.wall_thick * section_dimension_factor / length_unit_factor;
+            l.bearing_length = B - v[slot_loss_of_contact];
+        }
+    }
+    if (fnd_retainingwall_values && wall < fnd_retaining_wall_count) {
+        const int32_t def = fnd_retainingwall_values[wall].definition;
+        has_key = fnd_retainwall_defs && def >= 0 && def < fnd_retainwall_def_count &&
+                  fnd_retainwall_defs[def].key_depth > small_value_threshold;
+    }
+    l.lateral_top = v[slot_surcharge_pressure];
+    l.lateral_mid = v[slot_water_table_dry];
+    l.lateral_water_top = v[slot_water_table_saturated];
+    l.lateral_water_footing = v[slot_stem_base];
+    l.lateral_footing_bottom = v[slot_footing_bottom];
+    l.lateral_key_bottom = v[slot_key_bottom];
+    l.toe_lateral = v[slot_toe_passive_top];
+    l.passive_bottom = v[has_key ? slot_toe_passive_key : slot_toe_passive_bottom];
+    l.top_axial = v[slot_applied_vertical];
+    l.top_shear = v[slot_applied_normal];
+    l.top_moment = v[slot_applied_moment];
+    l.heel_thrust_vertical = v[slot_backfill_vertical];
     return l;
 }
 

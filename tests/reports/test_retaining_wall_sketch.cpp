@@ -3,7 +3,9 @@
 // second bar layer.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <memory>
 
 #include "app/drawing_resources.h"
 #include "core/number_format.h"
@@ -15,6 +17,7 @@
 #include "reports/retaining_wall_detail_report.h"
 #include "reports/retaining_wall_sketch.h"
 #include "tests/reports/pile_cap_report_fixture.h"
+#include "units/unit_factors.h"
 
 namespace {
 
@@ -256,3 +259,47 @@ TEST_F(retaining_wall_sketch, LateralPressureWithWaterShowsTheFootingTopValue)
     // Top, mid, water top, footing top and the footing bottom.
     EXPECT_EQ(pressures, 5);
 }
+
+namespace {
+
+// The diagram reads the wall design's per-combination record in its stored order: heel and toe
+// loads at 6-8, base pressures at 9-10 (display units), lateral pressures at 11-19, the loads
+// at the wall top at 20-22, the backfill's vertical thrust at 29 and the loss of contact at 30.
+TEST_F(retaining_wall_sketch, LoadsComeFromTheDesignRecordInItsOrder)
+{
+    retwall_results& r = fnd_retwall_results[0];
+    r.lc.resize(1);
+    r.lc[0] = std::make_unique<std::array<double, retwall_lc_value_count>>();
+    auto& v = *r.lc[0];
+    for (int32_t k = 0; k < retwall_lc_value_count; ++k)
+        v[static_cast<size_t>(k)] = k;
+    v[30] = 20.0;  // 20 of the 36 + 1 + 48 long footing lifted off
+    const double pressure = units_factors[factor_slot_area_loads] > 0 ? units_factors[factor_slot_area_loads] : 1.0;
+    const retwall_lc_loads l = retwall_lc_loads_of(0, 0);
+    EXPECT_EQ(l.heel_pressure_wall, 6);
+    EXPECT_EQ(l.heel_pressure_end, 7);
+    EXPECT_EQ(l.toe_pressure, 8);
+    EXPECT_DOUBLE_EQ(l.bearing_toe, 9 * pressure);
+    EXPECT_DOUBLE_EQ(l.bearing_heel, 10 * pressure);
+    const double B = 36 + 48 + 12 * section_dimension_factor / length_unit_factor;
+    EXPECT_DOUBLE_EQ(l.bearing_length, B - 20);
+    EXPECT_EQ(l.lateral_top, 11);
+    EXPECT_EQ(l.lateral_mid, 12);
+    EXPECT_EQ(l.lateral_water_top, 13);
+    EXPECT_EQ(l.lateral_water_footing, 14);
+    EXPECT_EQ(l.lateral_footing_bottom, 15);
+    EXPECT_EQ(l.lateral_key_bottom, 16);
+    EXPECT_EQ(l.toe_lateral, 17);
+    EXPECT_EQ(l.passive_bottom, 18);  // no key: the footing bottom
+    EXPECT_EQ(l.top_axial, 20);
+    EXPECT_EQ(l.top_shear, 21);
+    EXPECT_EQ(l.top_moment, 22);
+    EXPECT_EQ(l.heel_thrust_vertical, 29);
+    def().key_depth = 12;
+    v[30] = 0.0;
+    const retwall_lc_loads keyed = retwall_lc_loads_of(0, 0);
+    EXPECT_EQ(keyed.passive_bottom, 19);
+    EXPECT_EQ(keyed.bearing_length, 0.0);  // full contact
+}
+
+}  // namespace
