@@ -88,10 +88,6 @@ const column_layout retaining_wall_columns[] = {
     label_column("Label", 80, [](int32_t r) { return fnd_retainingwall_values[r].label; }),
     integer_column("Definition", 80, [](int32_t r) { return &fnd_retainingwall_values[r].definition; }),
 };
-const column_layout combination_columns[] = {
-    label_column("Description", 160, [](int32_t r) { return fnd_LC_data[r].label; }, fnd_combination_label_size - 1),
-    number_column("SF", 60, [](int32_t r) { return &fnd_LC_data[r].sf; }),
-};
 const column_layout frame_combination_columns[] = {
     label_column("Description", 140, [](int32_t r) { return LC_data[r].label; }),
     label_column("Category 1", 90, [](int32_t r) { return LC_data[r].entry_labels[0]; }),
@@ -112,7 +108,6 @@ const sheet_layout sheets[] = {
     sheet(30034, "Retaining Wall Definitions - Key", retaining_def_columns),
     sheet(30040, "Retaining Walls", retaining_wall_columns),
     sheet(640, "Load Combinations", frame_combination_columns),
-    sheet(696, "Load Combinations (Foundation)", combination_columns),
 };
 
 const sheet_layout* sheet_of(int32_t table_id)

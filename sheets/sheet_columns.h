@@ -71,6 +71,7 @@ const sheet_definition* fnd_geometry_sheet(int32_t table_id);
 const sheet_definition* fnd_load_sheet(int32_t table_id);
 const sheet_definition* fnd_support_sheet(int32_t table_id);
 const sheet_definition* fnd_footing_sheet(int32_t table_id);
+const sheet_definition* fnd_combination_sheet(int32_t table_id);
 const sheet_definition* fnd_pile_sheet(int32_t table_id);
 const sheet_definition* fnd_rebar_sheet(int32_t table_id);
 const sheet_definition* fnd_slab_design_sheet(int32_t table_id);

@@ -151,6 +151,27 @@ std::string pile_cap_defaults_text()
     return text;
 }
 
+// Every entry pair is written, an empty one as category -1.
+std::string combination_defaults_text()
+{
+    std::string text = version_block();
+    put_count_tag(text, "LOAD_COMBINATIONS", fnd_LC_count);
+    for (int32_t r = 0; r < fnd_LC_count; ++r) {
+        const fnd_load_combination& c = fnd_LC_data[r];
+        char line[400];
+        std::snprintf(line, sizeof line, "\"%.*s\" %d %f %d %f", fnd_combination_label_size - 1, c.label, c.solve,
+                      c.abif, c.service, c.sf);
+        text += line;
+        for (int32_t k = 0; k < fnd_combination_entries; ++k) {
+            std::snprintf(line, sizeof line, " | %d %f", c.categories[k], c.factors[k]);
+            text += line;
+        }
+        text += ";\n";
+    }
+    text += "[END_LOAD_COMBINATIONS]";
+    return text;
+}
+
 int32_t save_grid_defaults(int32_t table_id)
 {
     if (product_variant != 3)
@@ -162,6 +183,8 @@ int32_t save_grid_defaults(int32_t table_id)
         return write_file("%s_pile_fnd.def", pile_defaults_text());
     case 30017: case 30018: case 30019:
         return write_file("%s_pilecap_fnd.def", pile_cap_defaults_text());
+    case 696:
+        return write_file("%s_LC_fnd.def", combination_defaults_text());
     }
     return 0;
 }
