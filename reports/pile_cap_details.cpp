@@ -71,6 +71,46 @@ void dimension(HDC dc, double x, double y, double length, int32_t orientation, i
                         text.c_str());
 }
 
+bool inside_polygon(const std::vector<std::pair<double, double>>& poly, double x, double y)
+{
+    bool inside = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const auto& [xi, yi] = poly[i];
+        const auto& [xj, yj] = poly[j];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// A bar line of a cap with cut corners stops where it leaves the outline; other caps take it whole.
+void draw_bar_line(HDC dc, const std::vector<std::pair<double, double>>& poly, double x1, double y1, double x2,
+                   double y2)
+{
+    if (poly.size() <= 4) {
+        draw_segment(dc, x1, y1, x2, y2);
+        return;
+    }
+    std::vector<double> cuts = {0.0, 1.0};
+    const double dx = x2 - x1, dy = y2 - y1;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const double ex = poly[i].first - poly[j].first, ey = poly[i].second - poly[j].second;
+        const double d = dx * ey - dy * ex;
+        if (std::fabs(d) < 1e-12)
+            continue;
+        const double wx = poly[j].first - x1, wy = poly[j].second - y1;
+        const double t = (wx * ey - wy * ex) / d, u = (wx * dy - wy * dx) / d;
+        if (t > 0.0 && t < 1.0 && u >= 0.0 && u <= 1.0)
+            cuts.push_back(t);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const double a = cuts[k], b = cuts[k + 1], m = (a + b) / 2;
+        if (b - a > 1e-9 && inside_polygon(poly, x1 + m * dx, y1 + m * dy))
+            draw_segment(dc, x1 + a * dx, y1 + a * dy, x1 + b * dx, y1 + b * dy);
+    }
+}
+
 struct details_state {
     HDC dc;
     const pile_cap_def& def;
@@ -90,16 +130,17 @@ double rebar_plan(const details_state& st, double x, double y, bool bottom)
     const double x_area = st.results.design_steel[bottom ? 1 : 3], z_area = st.results.design_steel[bottom ? 0 : 2];
     const int32_t nx = pile_cap_bar_count(x_area, bar), nz = pile_cap_bar_count(z_area, bar);
     draw_pile_cap_outline(dc, st.plan, x, y, st.s, st.def, false);
+    const auto outline = pile_cap_outline_points(st.plan, x, y, st.s);
     {
         report_pen pen(dc, PS_SOLID, 1, dark_red);
         for (double bx : spread_evenly(nx, x + 4, x + st.Ls - 4))
             if (bx <= x + st.Ls - 5 || nx == 1)
-                draw_segment(dc, bx, y + 4, bx, y + st.Ws - 4);
+                draw_bar_line(dc, outline, bx, y + 4, bx, y + st.Ws - 4);
     }
     {
         report_pen pen(dc, PS_SOLID, 1, blue);
         for (double by : spread_evenly(nz, y + 4, y + st.Ws - 4))
-            draw_segment(dc, x + 4, by, x + st.Ls - 4, by);
+            draw_bar_line(dc, outline, x + 4, by, x + st.Ls - 4, by);
     }
     // Spacings over the cap less two bottom covers, in dimension units.
     const double cover = 2 * st.rule.cover_bottom * du;
@@ -111,6 +152,11 @@ double rebar_plan(const details_state& st, double x, double y, bool bottom)
                 spaced(bar, (st.plan.width - cover) / (nz - 1) / du), x + st.Ls + 42, y + st.Ws - 10);
     dimension(dc, x, y + st.Ws + 5, st.Ls, 1, 2, sized(st.plan.length / lu, label_slot_lengths));
     dimension(dc, x + st.Ls + 5, y, st.Ws, 0, 2, sized(st.plan.width / lu, label_slot_lengths));
+    {
+        report_pen pen(dc, PS_SOLID, 1, black);
+        SelectObject(dc, report_value_font);
+        draw_pile_cap_cut_sizes(dc, st.plan, x, y, st.s);
+    }
 
     const char* title = bottom ? "Bottom Rebar Plan" : "Top Rebar Plan";
     SelectObject(dc, report_value_font);

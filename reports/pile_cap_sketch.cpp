@@ -50,6 +50,31 @@ struct plan_frame {
 
 }  // namespace
 
+void draw_pile_cap_cut_sizes(HDC dc, const pile_cap_plan& p, double ox, double oy, double scale)
+{
+    if (p.corner_h.size() <= 4)
+        return;
+    const plan_frame f{p, ox, oy, scale};
+    const double lu = length_unit_factor;
+    const char* length_label = units_labels[label_slot_lengths];
+    const double c1 = scale * p.cut_1, c2 = scale * p.cut_2;
+    const double sx = f.x(p.support_h);
+    draw_dimension_line(dc, static_cast<int>(sx - c1 / 2), static_cast<int>(oy - 15), static_cast<int>(c1), 10, 1, 1,
+                        sized(p.cut_1 / lu, 1, length_label).c_str());
+    draw_dimension_line(dc, static_cast<int>(ox - 15), static_cast<int>(f.bottom() - c2), static_cast<int>(c2), 10, 0,
+                        1, sized(p.cut_2 / lu, 1, length_label).c_str());
+}
+
+std::vector<std::pair<double, double>> pile_cap_outline_points(const pile_cap_plan& p, double ox, double oy,
+                                                               double scale)
+{
+    const plan_frame f{p, ox, oy, scale};
+    std::vector<std::pair<double, double>> points;
+    for (size_t i = 0; i < p.corner_h.size() && i < p.corner_v.size(); ++i)
+        points.emplace_back(f.x(p.corner_h[i]), f.y(p.corner_v[i]));
+    return points;
+}
+
 void draw_pile_cap_outline(HDC dc, const pile_cap_plan& p, double ox, double oy, double scale,
                            const pile_cap_def& def, bool filled)
 {
@@ -197,13 +222,7 @@ void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32
         draw_dimension_line(dc, static_cast<int>(cap_right + 5), static_cast<int>(y0),
                             static_cast<int>(cap_bottom - y0), 10, 0, 0, sized(p.width / lu, 1, length_label).c_str());
         const double sx = plan.x(p.support_h), sy = plan.y(p.support_v);
-        if (p.corner_h.size() > 4) {
-            const double c1 = s * p.cut_1, c2 = s * p.cut_2;
-            draw_dimension_line(dc, static_cast<int>(sx - c1 / 2), static_cast<int>(y0 - 15), static_cast<int>(c1), 10,
-                                1, 1, sized(p.cut_1 / lu, 1, length_label).c_str());
-            draw_dimension_line(dc, static_cast<int>(x0 - 15), static_cast<int>(cap_bottom - c2), static_cast<int>(c2),
-                                10, 0, 1, sized(p.cut_2 / lu, 1, length_label).c_str());
-        }
+        draw_pile_cap_cut_sizes(dc, p, x0, y0, s);
         const double pz = def.ped_z * dim * s, px = def.ped_x * dim * s;
         draw_dimension_line(dc, static_cast<int>(sx - pz / 2), static_cast<int>(sy - px / 2 - 15), static_cast<int>(pz),
                             10, 1, 1, sized(def.ped_z, 1, dim_label).c_str());

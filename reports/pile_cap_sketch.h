@@ -6,6 +6,7 @@
 #include "platform/windows.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct pile_cap_def;
@@ -27,6 +28,14 @@ pile_cap_plan pile_cap_plan_of(int32_t definition, int32_t support);
 // filled light grey with the grey pedestal for the sketch, outlined only for the rebar plans.
 void draw_pile_cap_outline(HDC dc, const pile_cap_plan& plan, double ox, double oy, double scale,
                            const pile_cap_def& def, bool filled);
+
+// The two extra sizes of a cap with more than four corners as dimension lines 15 units outside
+// the plan at (ox, oy): the first centred on the support above the top edge, the second along the
+// lower end of the left edge. Nothing for other caps.
+void draw_pile_cap_cut_sizes(HDC dc, const pile_cap_plan& plan, double ox, double oy, double scale);
+// The cap's corners in drawn units of the plan at (ox, oy).
+std::vector<std::pair<double, double>> pile_cap_outline_points(const pile_cap_plan& plan, double ox, double oy,
+                                                               double scale);
 
 // Draws the block below *y and raises *y to its lowest point plus 60 (never lowers it).
 void draw_pile_cap_sketch(HDC dc, int32_t left, int32_t right, int32_t* y, int32_t definition, int32_t support);

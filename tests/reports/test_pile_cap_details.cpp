@@ -2,15 +2,20 @@
 // and the pedestal design, single bars, and the top plan moving beside the bottom plan.
 #include "reports/pile_cap_details.h"
 
+#include "core/number_format.h"
 #include "core/text_fields.h"
 #include "design/bar_size_table.h"
 #include "design/design_cut_flexure.h"
 #include "platform/testing_record.h"
+#include "reports/pile_cap_sketch.h"
 #include "reports/report_blocks.h"
 #include "tests/reports/pile_cap_report_fixture.h"
+#include "units/unit_factors.h"
+#include "units/unit_labels.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -128,4 +133,33 @@ TEST_F(pile_cap_details_test, SingleBarsAndTheTopPlanBesideTheBottom)
     options().cap_elevation = 1;
     draw();
     EXPECT_GT(record_->find("Top Rebar Plan")->y, record_->find("Bottom Rebar Plan")->y + 80);
+}
+
+// A three-pile cap has cut corners: its bars stop at the cut edges (so the bars near a cut are
+// shorter than the others) and both plans dimension the two extra sizes.
+TEST_F(pile_cap_details_test, BarsOfACutCapStopAtTheCutEdges)
+{
+    fnd_pilecap_defs[0].pile_count = 1;  // the three-pile pattern
+    const pile_cap_plan plan = pile_cap_plan_of(0, 0);
+    ASSERT_GT(plan.corner_h.size(), 4u);
+    results().design_steel[0] = results().design_steel[1] = 6 * bar_area();
+    results().design_steel[2] = results().design_steel[3] = 0.0;
+    options().cap_elevation = options().pedestal_rebar = 0;
+    draw();
+    std::vector<double> x_bar_lengths, z_bar_lengths;
+    for (const plat_line_run& l : record_->lines) {
+        if (l.colour == RGB(128, 0, 0) && l.x1 == l.x2)
+            x_bar_lengths.push_back(std::abs(l.y2 - l.y1));
+        if (l.colour == RGB(0, 0, 255) && l.y1 == l.y2)
+            z_bar_lengths.push_back(std::abs(l.x2 - l.x1));
+    }
+    ASSERT_FALSE(x_bar_lengths.empty());
+    ASSERT_FALSE(z_bar_lengths.empty());
+    const auto [x_short, x_long] = std::minmax_element(x_bar_lengths.begin(), x_bar_lengths.end());
+    const auto [z_short, z_long] = std::minmax_element(z_bar_lengths.begin(), z_bar_lengths.end());
+    EXPECT_LT(*x_short + 2, *x_long);
+    EXPECT_LT(*z_short + 2, *z_long);
+    const std::string unit = units_labels[label_slot_lengths];
+    EXPECT_TRUE(drew(std::string(format_fixed_number(plan.cut_1 / length_unit_factor, 1)) + " " + unit));
+    EXPECT_TRUE(drew(std::string(format_fixed_number(plan.cut_2 / length_unit_factor, 1)) + " " + unit));
 }
