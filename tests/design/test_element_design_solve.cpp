@@ -6,6 +6,11 @@
 #include <cmath>
 
 #include "analysis/plate_element_forces.h"
+#include "core/product_variant.h"
+#include "design/bar_size_table.h"
+#include "design/fnd_beam_element_design.h"
+#include "model/design_rules.h"
+#include "units/unit_selection.h"
 #include "design/conc_design_records.h"
 #include "design/punching_records.h"
 #include "model/table_basics.h"
@@ -16,9 +21,11 @@ namespace {
 class ElementDesignSolve : public fnd_solve_test {
 protected:
     int32_t saved_code = 0;
+    int32_t saved_variant = 0;
     void SetUp() override
     {
         fnd_solve_test::SetUp();
+        saved_variant = product_variant;
         saved_code = global_params.fnd_concrete_code;
         global_params.fnd_concrete_code = 16;  // ACI 318-11
         pile_cap_results.clear();
@@ -29,6 +36,7 @@ protected:
         clear_results();
         clear_conc_results();  // the grade beam's steel chains
         global_params.fnd_concrete_code = saved_code;
+        product_variant = saved_variant;
         fnd_solve_test::TearDown();
     }
 };
@@ -110,6 +118,124 @@ TEST_F(ElementDesignSolve, APedestalLoadedOffAlongGlobalXTransfersMomentAboutZ)
     // The net soil pressure under the pedestal is the solution's at its point less the mat's own.
     const double q = lc().node_stresses.at(static_cast<size_t>(at) - 1).values[fnd_ns_soil_pressure];
     EXPECT_NEAR(r.Vu, 116.0 - (q - 12 * 0.15 / 1728) * r.block.b1 * r.block.b2, 1e-6);
+}
+
+// The categories the combinations name: dead, live, wind and hydrostatic.
+constexpr int32_t DL = 0, LL = 1, WL = 3, HL = 9;
+
+// One service and one strength combination over D, L, W and H with the given factors.
+void service_and_strength(const double (&strength)[4])
+{
+    const int32_t categories[4] = {DL, LL, WL, HL};
+    fnd_LC_count = 2;
+    for (int32_t k = 0; k < 2; ++k) {
+        fnd_load_combination& lc = fnd_LC_data[k];
+        init_fnd_load_combination(&lc);
+        std::memcpy(lc.label, k == 0 ? "S1" : "U1", 2);
+        lc.solve = 1;
+        lc.service = k == 0 ? 1 : 0;
+        for (int32_t i = 0; i < 4; ++i) {
+            lc.categories[i] = categories[i];
+            lc.factors[i] = k == 0 ? 1.0 : strength[i];
+        }
+    }
+}
+
+// A 1120 in grade beam ("CRECT18X12": 18 deep, 12 wide, E 3000 ksi) on soil of k 0.1 kci,
+// loaded at mid-length by column loads D 10, L 6, W 3 and H 2 k, with a uniform dead line load
+// that settles it without bending and keeps every spring pressing. The beam on an elastic
+// foundation (Hetenyi) gives, for the combination's load P,
+//   beta = (k b / (4 E I))^(1/4), I = b h^3 / 12, w0 = P beta / (2 k b), M0 = P / (4 beta),
+// plus the uniform settlement fD (q + gc b h) / (k b) of the dead line load and the beam's own
+// weight; statics gives the total reaction P + fD (q + gc b h) L.
+// S1 takes every category at 1.0 (P = 21 k), U1 1.2D + 1.6L + 0.5W + 1.6H (P = 26.3 k). Only U1
+// reaches the beam's design, whose bottom bars take M0 of U1 at the middle section.
+TEST_F(ElementDesignSolve, AGradeBeamOnSoilIsDesignedForTheStrengthCombinationOfDLWH)
+{
+    product_variant = 3;
+    units_selection.consistent_units = 0;
+    global_params.fnd_rebar_set = 0;
+    init_rebar_data();
+    global_params.fnd_mesh_size = 20.0;
+    global_params.fnd_num_sections = 21;  // section 10 lies under the load
+
+    const double e = 3000, b = 12, h = 18, k = 0.1, half = 560, spacing = 5, length = 2 * half;
+    concrete_material& c = concrete(e, 0.2);
+    const double gc = 0.15 / 1728;
+    c.weight_density = gc;
+    c.fc = 4;
+    c.fy_flexure = 60;
+    c.fy_shear = 60;
+    c.lambda = 1;
+    design_rule_record& rule = redesign_data[0];
+    init_design_rule_groups(&rule);
+    rule.min_flexural_bar = 3;
+    rule.max_flexural_bar = 7;
+    rule.shear_bar = 0;
+    rule.legs_per_stirrup = 2;
+    rule.cover_top = rule.cover_bottom = rule.cover_side = 2.0;
+    rule.max_shear_check = 1.0;
+
+    const int32_t segments = static_cast<int32_t>(length / spacing + 0.5);
+    const int32_t first = points_along_z(length, spacing);
+    fnd_beam& beam = fnd_beams[fnd_beam_count++];
+    init_fnd_member(&beam);
+    beam.member_flags = 0x13;
+    beam.start_point = first;
+    beam.end_point = first + segments;
+    beam.material_type = material_concrete;
+    beam.material = 0;
+    beam.design_rule = 0;
+    set_padded_text(beam.shape, "CRECT18X12", label_size - 1);
+    set_padded_text(beam.label, "GB1", label_size - 1);
+    set_padded_text(beam.flexural_layout, "Optimize", label_size - 1);
+    soil_under_beam(length, k);
+
+    const double column[4] = {10, 6, 3, 2};  // D, L, W, H
+    const double strength[4] = {1.2, 1.6, 0.5, 1.6};
+    service_and_strength(strength);
+    const double inertia = b * h * h * h / 12;
+    const double beta = std::pow(k * b / (4 * e * inertia), 0.25);
+    double p_of[2] = {0, 0};
+    for (int32_t i = 0; i < 4; ++i) {
+        p_of[0] += column[i];
+        p_of[1] += strength[i] * column[i];
+    }
+    // The dead line load q and the beam's own weight gc b h settle it by (q + gc b h) / (k b).
+    const double q = 0.1 * p_of[1] * beta / 2, settle = (q + gc * b * h) / (k * b);
+    for (int32_t i = 0; i <= segments; ++i)
+        load(first + i, q * spacing * (i == 0 || i == segments ? 0.5 : 1.0), DL);
+    const int32_t loaded = first + segments / 2;
+    const int32_t categories[4] = {DL, LL, WL, HL};
+    for (int32_t i = 0; i < 4; ++i)
+        load(loaded, column[i], categories[i]);
+
+    ASSERT_EQ(run_solve(), 1) << "error " << error_id << "\n" << warnings();
+    ASSERT_EQ(fnd_results.combinations.size(), 2u);
+    const size_t sections = static_cast<size_t>(fnd_results.num_sections);
+    ASSERT_EQ(sections, 21u);
+    for (size_t n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n == 0 ? "S1" : "U1");
+        const fnd_combination_results& r = fnd_results.combinations[n];
+        const double p = p_of[n], f_dead = n == 0 ? 1.0 : strength[0];
+        double total = 0;
+        for (const reaction_result& x : r.reactions)
+            if (x.item == reaction_total_number)
+                total = x.values[1];
+        EXPECT_NEAR(total, p + f_dead * (q + gc * b * h) * length, 1e-6 * p);
+        const double w0 = p * beta / (2 * k * b), m0 = p / (4 * beta);
+        const double w = r.deflections.at(static_cast<size_t>(loaded) - 1).values[1];
+        EXPECT_NEAR(w, w0 + f_dead * settle, 0.01 * w0);
+        EXPECT_NEAR(std::fabs(r.beam_forces.at(sections / 2).values[5]), m0, 0.01 * m0);
+    }
+
+    const fnd_bm_term& t = fnd_bm_terms[0];
+    ASSERT_NE(t.unity->uc, nullptr);
+    const uc_term& uc = *t.unity->uc;
+    const double m0_strength = p_of[1] / (4 * beta);
+    EXPECT_NEAR(uc.bottom_moment, m0_strength, 0.01 * m0_strength);
+    EXPECT_EQ(uc.bottom.station, static_cast<int32_t>(sections / 2) + 1);
+    EXPECT_GT(uc.bottom.ratio, 0.0);
 }
 
 }  // namespace
