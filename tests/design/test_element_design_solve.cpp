@@ -10,9 +10,11 @@
 #include "design/bar_size_table.h"
 #include "design/fnd_beam_element_design.h"
 #include "model/design_rules.h"
+#include "model/frame_tables.h"
 #include "units/unit_selection.h"
 #include "design/conc_design_records.h"
 #include "design/punching_records.h"
+#include "design/retaining_wall_design.h"
 #include "model/table_basics.h"
 #include "results/results_clearing.h"
 
@@ -35,6 +37,8 @@ protected:
     {
         clear_results();
         clear_conc_results();  // the grade beam's steel chains
+        fnd_retwall_results.clear();
+        retwall_LC_forces.clear();
         global_params.fnd_concrete_code = saved_code;
         product_variant = saved_variant;
         fnd_solve_test::TearDown();
@@ -236,6 +240,76 @@ TEST_F(ElementDesignSolve, AGradeBeamOnSoilIsDesignedForTheStrengthCombinationOf
     EXPECT_NEAR(uc.bottom_moment, m0_strength, 0.01 * m0_strength);
     EXPECT_EQ(uc.bottom.station, static_cast<int32_t>(sections / 2) + 1);
     EXPECT_GT(uc.bottom.ratio, 0.0);
+}
+
+// A cantilever wall 100 in long along global Z, 144 in high, retaining 144 in of dry level soil
+// (K 0.4, 0.1 kcf: q0 = 0.4 x 0.1 x 12 = 0.48 ksf at the base) under H; its own weight (18 in
+// stem, 0.15 kcf) under D; a 20 k vertical load on the wall under L; a 10 k load towards the toe
+// (global -X) under W. Per inch of wall at the stem base, by statics of the cantilever:
+//   V = fH q0 H / 2 + fW 10 / L,  M = -(fH q0 H^2 / 6 + fW 10 H / L) (interior face in tension),
+//   N = fD gc t H + fL 20 / L.
+// The stem is designed for U1 = 1.2D + 1.6L + 0.5W + 1.6H only; S1 takes each at 1.0. A wall
+// alone leaves its end points free vertically and a support there overlaps it, so the wall's
+// footing sits on a grade beam on soil that holds them.
+TEST_F(ElementDesignSolve, ACantileverWallCarriesItsDLWHCombinationsByStatics)
+{
+    const double H = 144, L = 100, q0 = 0.48 / 144, gc = 0.15 / 1728, PL = 20, PW = 10;
+    concrete_material& c = concrete(3605, 0.2);
+    c.weight_density = gc;
+    c.fc = 4;
+    c.fy_flexure = 60;
+    c.fy_shear = 60;
+    fnd_retainwall_def_count = 1;
+    retaining_wall_def& d = fnd_retainwall_defs[0];
+    init_retaining_wall(&d);
+    d.wall_height = d.soil_height = H;
+    d.water_height = 0.0;
+    d.heel_surcharge = 0.0;
+    d.toe_depth = 0.0;
+    d.k_lat_heel = 0.4;
+    d.gamma_heel = 0.1 / 1728.0;
+    fnd_retaining_wall& w = fnd_retainingwall_values[fnd_retaining_wall_count++];
+    init_fnd_retaining_wall(&w);
+    std::snprintf(w.label, label_size, "RW1");
+    w.start_point = point(0, 0);
+    w.end_point = point(L, 0);
+    w.definition = 0;
+    w.material = 0;
+    const int32_t mid = point(L / 2, 0);
+    // The wall's footing sits on a grade beam on soil, which holds its ends.
+    fnd_beam& beam = fnd_beams[fnd_beam_count++];
+    init_fnd_member(&beam);
+    beam.start_point = w.start_point;
+    beam.end_point = w.end_point;
+    beam.material_type = material_concrete;
+    beam.material = 0;
+    set_padded_text(beam.shape, "CRECT18X12", label_size - 1);
+    set_padded_text(beam.label, "GB1", label_size - 1);
+    soil_under_beam(L, 0.1);
+    add_fnd_point_load(LL, mid, 'Y', PL);
+    add_fnd_point_load(WL, mid, 'X', -PW);
+    const double strength[4] = {1.2, 1.6, 0.5, 1.6};
+    service_and_strength(strength);
+
+    ASSERT_EQ(run_solve(), 1) << "error " << error_id << "\n" << warnings();
+    ASSERT_EQ(fnd_retwall_results.size(), 1u);
+    ASSERT_EQ(retwall_LC_forces.size(), 2u);
+    const double t = d.wall_thick;
+    auto base_moment = [&](const double* f) { return -(f[3] * q0 * H * H / 6 + f[2] * PW * H / L); };
+    const double service[4] = {1, 1, 1, 1};
+    for (size_t n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n == 0 ? "S1" : "U1");
+        const double* f = n == 0 ? service : strength;
+        const double* base = retwall_LC_forces[n][0].values;
+        EXPECT_NEAR(base[1], f[0] * gc * t * H + f[1] * PL / L, 1e-9);
+        EXPECT_NEAR(base[2], f[3] * q0 * H / 2 + f[2] * PW / L, 1e-9);
+        EXPECT_NEAR(base[3], base_moment(f), 1e-9);
+    }
+    const retwall_results& r = fnd_retwall_results[0];
+    EXPECT_EQ(r.interior_comb, 2);
+    EXPECT_DOUBLE_EQ(r.interior_location, 0.0);
+    EXPECT_NEAR(r.interior.Mu, base_moment(strength), 1e-9);
+    EXPECT_EQ(r.stem_shear_comb, 2);
 }
 
 }  // namespace
