@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/plate_element_forces.h"
@@ -15,6 +16,8 @@
 #include "design/conc_design_records.h"
 #include "design/punching_records.h"
 #include "design/retaining_wall_design.h"
+#include "results/strip_design_cuts.h"
+#include "design/design_strip_cuts.h"
 #include "model/table_basics.h"
 #include "results/results_clearing.h"
 
@@ -39,6 +42,7 @@ protected:
         clear_conc_results();  // the grade beam's steel chains
         fnd_retwall_results.clear();
         retwall_LC_forces.clear();
+        fnd_strip_cuts[0].clear();
         global_params.fnd_concrete_code = saved_code;
         product_variant = saved_variant;
         fnd_solve_test::TearDown();
@@ -310,6 +314,98 @@ TEST_F(ElementDesignSolve, ACantileverWallCarriesItsDLWHCombinationsByStatics)
     EXPECT_DOUBLE_EQ(r.interior_location, 0.0);
     EXPECT_NEAR(r.interior.Mu, base_moment(strength), 1e-9);
     EXPECT_EQ(r.stem_shear_comb, 2);
+}
+
+// A 240 in square, 24 in mat, so stiff against its soil (E 3.6e6 ksi, k 0.01 kci) that it settles
+// as a rigid block, carries column loads D 100, L 60, W 30 and H 20 k at its centre. The soil
+// pressure is then uniform, P / 240^2, and a design strip over the whole mat cut across its
+// middle sees, from the free body of one half, the soil's P / 2 at 60 in from the cut:
+//   M = P / 2 x 60 = 30 P over the 240 in width,
+// the mat's own weight and its uniform pressure cancelling. The strip is designed from the
+// strength combination U1: P = 1.2 x 100 + 1.6 x 60 + 0.5 x 30 + 1.6 x 20 = 263 k.
+TEST_F(ElementDesignSolve, AMatStripCutAcrossItsMiddleTakesHalfTheSoilPressureByStatics)
+{
+    global_params.fnd_mesh_size = 20.0;
+    mat_on_soil(240, 240, 24, 3.6e6, 0.2, 0.01);
+    concrete_material& c = mat_conc_data[0];
+    c.weight_density = 0.15 / 1728;
+    c.fc = 4;
+    c.fy_flexure = 60;
+    c.fy_shear = 60;
+    c.lambda = 1;
+    // Slab bars #5 (row 2 of the bar table), 3 in covers, spacings 6 to 18 in by 0.5 in.
+    global_params.fnd_rebar_set = 0;
+    init_rebar_data();
+    design_rule_record& rule = redesign_data[0];
+    init_fnd_design_rules(&rule);
+    rule.cover_top = rule.cover_bottom = 3.0;
+    rule.rebar_ints[0] = rule.rebar_ints[1] = 2;
+    rule.spacings[0] = rule.spacings[2] = 18.0;
+    rule.spacings[1] = rule.spacings[3] = 6.0;
+    rule.rebar_value_a = 0.5;
+    rule.rebar_value_b = 3.0;
+    if (member_design_rule_count < 1)
+        member_design_rule_count = 1;
+    fnd_strip& strip = *init_design_strip(&fnd_strips[0]);
+    std::snprintf(strip.label, sizeof strip.label, "%s", "DS1");
+    strip.cut_count = 3;
+    strip.design_rule = 0;
+    const double corners[4][2] = {{0, 0}, {240, 0}, {240, 240}, {0, 240}};
+    for (int32_t i = 0; i < 4; ++i) {
+        strip.vertex_x[i] = corners[i][0];
+        strip.vertex_z[i] = corners[i][1];
+        strip.points[i] = fnd_slabs[0].points[i];
+    }
+    strip.point_count = 4;
+    fnd_strip_count = 1;
+    build_design_cuts(0);  // as the strip sheet does when the strip is entered
+
+    const int32_t centre = point(120, 120);
+    const double column[4] = {100, 60, 30, 20};
+    const int32_t categories[4] = {DL, LL, WL, HL};
+    for (int32_t i = 0; i < 4; ++i)
+        load(centre, column[i], categories[i]);
+    const double strength[4] = {1.2, 1.6, 0.5, 1.6};
+    service_and_strength(strength);
+
+    ASSERT_EQ(run_solve(), 1) << "error " << error_id << "\n" << warnings();
+    const std::vector<design_cut>& cuts = fnd_strip_cuts[0];
+    ASSERT_EQ(cuts.size(), 3u);
+    // Sagging (bottom in tension) is negative. The springs are lumped at the 20 in mesh
+    // points, so the end cuts, 1 in inside the edges, see the edge row's share of the soil,
+    // P / 240^2 x 240 x 10, 1 in away.
+    const double P = 263, tol = 1e-4 * 30 * P;
+    EXPECT_NEAR(cuts[1].force_envelope[4][1], -30 * P, tol);
+    EXPECT_NEAR(cuts[1].force_envelope[4][0], 0.0, tol);
+    for (const size_t end : {size_t{0}, size_t{2}})
+        EXPECT_NEAR(cuts[end].force_envelope[4][1], -P / (240.0 * 240.0) * 240 * 10 * 1, tol);
+    // The middle cut is designed for its sagging moment, pounds and inches:
+    //   d = 24 - 3 - 0.625 / 2; phi As fy (d - As fy / (1.7 f'c b)) = Mu gives As; the design
+    //   takes max(As, min(200 / fy b d, 4/3 As)); #5 bars over the clear width 240 - 6 - 0.625 at
+    //   Ab x clear / As, rounded down to 0.5 in, then closed up to the slab minimum; phi Mn = 0.9 As fy (d - As fy / (1.7 f'c b)).
+    const double fy = 60000, fc = 4000, b = 240, d = 24 - 3 - 0.625 / 2, ab = M_PI * 0.625 * 0.625 / 4;
+    const double k = fy / (1.7 * fc * b), mu = 30 * P * 1000 / 0.9;
+    const double as_req = (d - std::sqrt(d * d - 4 * k * mu / fy)) / (2 * k);
+    const double as_design = std::max(as_req, std::min(200 / fy * b * d, 4.0 / 3.0 * as_req));
+    const double clear = b - 6 - 0.625;
+    double spacing = std::floor(ab * clear / as_design / 0.5) * 0.5;
+    auto bars_at = [&](double st) { return static_cast<int32_t>(std::floor(clear / st)) + 1; };
+    // Temperature and shrinkage, 0.0018 b h: 7.5 in gives 32 bars, 9.82 in2 < 10.37 in2, so the
+    // spacing closes by 0.5 in steps (7 in: 34 bars, 10.43 in2).
+    while (bars_at(spacing) * ab < 0.0018 * b * 24)
+        spacing -= 0.5;
+    EXPECT_DOUBLE_EQ(spacing, 7.0);
+    const int32_t bars = bars_at(spacing);
+    const double as = bars * ab, mn = as * 60 * (d - as * fy / (1.7 * fc * b));
+    const design_cut& mid = cuts[1];
+    EXPECT_EQ(mid.designed, 1);
+    EXPECT_DOUBLE_EQ(mid.top.as, -2.0);
+    EXPECT_NEAR(mid.bottom.as_required, as_req, 1e-3 * as_req);
+    EXPECT_DOUBLE_EQ(fnd_strip_designs[0].bottom.spacing, spacing);
+    EXPECT_EQ(mid.bottom.bar_count, bars);
+    EXPECT_NEAR(mid.bottom.mn, mn, 1e-3 * mn);
+    EXPECT_NEAR(mid.bottom.ratio, 30 * P / (0.9 * mn), 1e-3);
+    EXPECT_LE(mid.bottom.ratio, 1.0);
 }
 
 }  // namespace
