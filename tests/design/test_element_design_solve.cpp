@@ -49,6 +49,27 @@ protected:
     }
 };
 
+// The categories the combinations name: dead, live, wind and hydrostatic.
+constexpr int32_t DL = 0, LL = 1, WL = 3, HL = 9;
+
+// One service and one strength combination over D, L, W and H with the given factors.
+void service_and_strength(const double (&strength)[4])
+{
+    const int32_t categories[4] = {DL, LL, WL, HL};
+    fnd_LC_count = 2;
+    for (int32_t k = 0; k < 2; ++k) {
+        fnd_load_combination& lc = fnd_LC_data[k];
+        init_fnd_load_combination(&lc);
+        std::memcpy(lc.label, k == 0 ? "S1" : "U1", 2);
+        lc.solve = 1;
+        lc.service = k == 0 ? 1 : 0;
+        for (int32_t i = 0; i < 4; ++i) {
+            lc.categories[i] = categories[i];
+            lc.factors[i] = k == 0 ? 1.0 : strength[i];
+        }
+    }
+}
+
 // The four-pile cap (piles at local x, z = +-18 in, 66 x 66 x 30 in, 18 x 18 in pedestal) at the
 // origin carries a 24 x 24 in cantilever beam along global X alone, loaded with 50 k at X = 60.
 // The cap's point takes V = 50 + 3 + 26.01875 (beam and cap weights) and 50 x 60 + 3 x 30 = 3090
@@ -65,8 +86,14 @@ TEST_F(ElementDesignSolve, ACapLoadedAlongGlobalXBendsAtItsXFaces)
     c.fc = 4;
     c.fy_flexure = 60;
     c.fy_shear = 60;
-    cap_with_cantilever(point(0, length), p);  // plan (z, x): the beam runs along global X
-    fnd_LC_data[0].service = 0;
+    // The 50 k reach U1 = 1.0D + 1.6L + 0.5W + 1.6H as 20 + 1.6 x 10 + 0.5 x 12 + 1.6 x 5; the
+    // weights are dead at 1.0. S1 (each at 1.0, 47 k) is a service combination.
+    const int32_t far = point(0, length);  // plan (z, x): the beam runs along global X
+    cap_with_cantilever(far, 20);
+    load(far, 10, LL);
+    load(far, 12, WL);
+    load(far, 5, HL);
+    service_and_strength({1.0, 1.6, 0.5, 1.6});
 
     ASSERT_EQ(run_solve(), 1) << "error " << error_id << "\n" << warnings();
     ASSERT_EQ(pile_cap_results.size(), 1u);
@@ -81,7 +108,7 @@ TEST_F(ElementDesignSolve, ACapLoadedAlongGlobalXBendsAtItsXFaces)
     EXPECT_NEAR(r.face_moment[3], 2 * pile_minus * 9 - relief, tol);  // top Mu-zz, -x face
     EXPECT_NEAR(r.face_moment[0], (pile_plus + pile_minus) * 9 - relief, tol);  // bottom Mu-xx
     EXPECT_DOUBLE_EQ(r.face_moment[2], 0.0);
-    EXPECT_EQ(r.face_moment_comb[1], 1);
+    EXPECT_EQ(r.face_moment_comb[1], 2);  // U1
     EXPECT_NEAR(std::fabs(r.ped_M2), M, tol);
     EXPECT_NEAR(r.ped_M1, 0.0, tol);
 }
@@ -110,43 +137,24 @@ TEST_F(ElementDesignSolve, APedestalLoadedOffAlongGlobalXTransfersMomentAboutZ)
     l.start_point = point(116, 124);  // plan (z, x): along Z at X = 124
     l.end_point = point(124, 124);
     l.start_magnitude = l.end_magnitude = 2.0;
-    fnd_load_combination& lc0 = first_combination();
-    lc0.categories[0] = 0;
-    lc0.factors[0] = 1.0;
-    lc0.service = 0;
-    load(at, 100, 0);
+    // The column's 100 k reach U1 = 1.0D + 1.6L + 0.5W + 1.6H as 40 + 1.6 x 20 + 0.5 x 24 +
+    // 1.6 x 10; the line load and the weights are dead at 1.0. S1 takes each at 1.0.
+    load(at, 40, DL);
+    load(at, 20, LL);
+    load(at, 24, WL);
+    load(at, 10, HL);
+    service_and_strength({1.0, 1.6, 0.5, 1.6});
 
     ASSERT_EQ(run_solve(), 1) << "error " << error_id << "\n" << warnings();
     ASSERT_EQ(fnd_pedestal_results.size(), 1u);
     const pedestal_result& r = fnd_pedestal_results[0];
     EXPECT_EQ(r.block.perimeter_kind, 1);
-    EXPECT_EQ(r.block.governing, 1);
+    EXPECT_EQ(r.block.governing, 2);  // U1; S1 is a service combination
     EXPECT_NEAR(std::fabs(r.M2), 64.0, 1e-9);
     EXPECT_NEAR(r.M1, 0.0, 1e-9);
     // The net soil pressure under the pedestal is the solution's at its point less the mat's own.
-    const double q = lc().node_stresses.at(static_cast<size_t>(at) - 1).values[fnd_ns_soil_pressure];
+    const double q = fnd_results.combinations.at(1).node_stresses.at(static_cast<size_t>(at) - 1).values[fnd_ns_soil_pressure];
     EXPECT_NEAR(r.Vu, 116.0 - (q - 12 * 0.15 / 1728) * r.block.b1 * r.block.b2, 1e-6);
-}
-
-// The categories the combinations name: dead, live, wind and hydrostatic.
-constexpr int32_t DL = 0, LL = 1, WL = 3, HL = 9;
-
-// One service and one strength combination over D, L, W and H with the given factors.
-void service_and_strength(const double (&strength)[4])
-{
-    const int32_t categories[4] = {DL, LL, WL, HL};
-    fnd_LC_count = 2;
-    for (int32_t k = 0; k < 2; ++k) {
-        fnd_load_combination& lc = fnd_LC_data[k];
-        init_fnd_load_combination(&lc);
-        std::memcpy(lc.label, k == 0 ? "S1" : "U1", 2);
-        lc.solve = 1;
-        lc.service = k == 0 ? 1 : 0;
-        for (int32_t i = 0; i < 4; ++i) {
-            lc.categories[i] = categories[i];
-            lc.factors[i] = k == 0 ? 1.0 : strength[i];
-        }
-    }
 }
 
 // A 1120 in grade beam ("CRECT18X12": 18 deep, 12 wide, E 3000 ksi) on soil of k 0.1 kci,
