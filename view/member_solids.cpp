@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/product_variant.h"
+#include "model/small_geometry.h"
 #include "units/unit_factors.h"
 #include "view/drawing_primitives.h"
 #include "view/point_projection.h"
@@ -80,10 +81,22 @@ void place_face(face& f, const solid_piece& p)
     f.depth = (f.a1.depth + f.b1.depth + f.a2.depth + f.b2.depth) / 4.0;
 }
 
-// Farthest first; the first of equal faces keeps its place.
-void sort_far_to_near(std::vector<face>& faces)
+// Farthest first by a selection sort, the first of equal depths found taken first: the order
+// among faces at one depth decides which of them stays visible.
+template <typename T>
+void sort_far_to_near(std::vector<T>& faces)
 {
-    std::stable_sort(faces.begin(), faces.end(), [](const face& a, const face& b) { return a.depth > b.depth; });
+    const int32_t n = static_cast<int32_t>(faces.size());
+    std::vector<double> depths(faces.size());
+    std::vector<int32_t> order(faces.size());
+    for (int32_t i = 0; i < n; ++i)
+        depths[i] = faces[i].depth, order[i] = i;
+    max_sort_with_index(n, depths.data(), order.data());
+    std::vector<T> sorted;
+    sorted.reserve(faces.size());
+    for (const int32_t i : order)
+        sorted.push_back(faces[i]);
+    faces.swap(sorted);
 }
 
 void paint_face(HDC dc, void* graphics, const face& f, double opacity, bool start_cap)
@@ -391,7 +404,7 @@ void render_swept_outline(HDC dc, void* graphics, const solid_piece& p, const st
         q.depth = (q.a1.depth + q.b1.depth + q.a2.depth + q.b2.depth) / 4.0;
         faces.push_back(q);
     }
-    std::stable_sort(faces.begin(), faces.end(), [](const placed& a, const placed& b) { return a.depth > b.depth; });
+    sort_far_to_near(faces);
     for (const placed& q : faces) {
         if (opacity > 0.0) {
             const int32_t xs[4] = {q.a1.x, q.b1.x, q.b2.x, q.a2.x};
