@@ -192,4 +192,34 @@ TEST_F(MemberSolids, BuiltUpChannelsLeaveTheSingleChannelRoutine)
         }
 }
 
+
+// From above, the top of each family shows its face colour: wood brown, or copper for a wood
+// whose material kind value is positive; gold wood products; the pale foundation pair for the
+// aluminum shapes; green for the arbitrary section; the steel slot otherwise.
+TEST_F(MemberSolids, FamiliesPaintTheirTopInTheirFaceColour)
+{
+    fit(reset_view_plan);
+    struct colour_case {
+        int32_t shape;
+        double wood_kind;
+        COLORREF top;
+    };
+    const colour_case cases[] = {
+        {88, 0, clr_render_brown},     {88, 1, clr_render_copper},     {88, -99, clr_render_brown},
+        {400, 0, clr_render_gold},     {454, 0, clr_render_pale_edge}, {450, 0, clr_render_pale_edge},
+        {453, 0, clr_render_pale_edge}, {1, 0, clr_solid_unselected},  {8, 0, clr_solid_unselected},
+        {99, 0, RGB(0x97, 0xD2, 0x3E)},
+    };
+    for (const colour_case& k : cases) {
+        double section[member_section_size] = {4, 2};
+        section[member_section_wood_kind] = k.wood_kind;
+        section[member_section_placement] = -1;
+        section[member_section_fibre_neg_z] = section[member_section_fibre_pos_z] = 1;
+        section[member_section_fibre_neg_y] = section[member_section_fibre_pos_y] = 2;
+        picture_canvas c(picture_side, picture_side);
+        draw(c, k.shape, section);
+        EXPECT_EQ(at(c, 20, 0, 0.5), k.top) << k.shape << " " << k.wood_kind;
+    }
+}
+
 }  // namespace
