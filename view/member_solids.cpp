@@ -648,6 +648,7 @@ void draw_member_3d(HDC dc, void* graphics, const double first[3], const double 
     case 99: {
         std::vector<swept_face> outline;
         arbitrary_outline(section, outline);
+        place_outline(outline, static_cast<int32_t>(section[member_section_top_code]));
         render_swept_outline(dc, graphics, p, outline, RGB(0x97, 0xD2, 0x3E), RGB(0xD1, 0xEB, 0xAB));
         break;
     }

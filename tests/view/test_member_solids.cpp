@@ -171,6 +171,12 @@ TEST_F(MemberSolids, ArbitrarySectionPlatesReachTheFibresUpTo24Inches)
     EXPECT_EQ(at(c, 20, -1.8, 0), pale_green);
     EXPECT_EQ(at(c, 20, 1.2, 0), white);
     EXPECT_EQ(at(c, 20, -2.2, 0), white);
+    // Top-of-member code 1 puts the top tip on the member line: the plate runs from -3 ft to 0.
+    section[member_section_top_code] = 1;
+    picture_canvas top(picture_side, picture_side);
+    draw(top, 99, section);
+    EXPECT_EQ(at(top, 20, -2.8, 0), pale_green);
+    EXPECT_EQ(at(top, 20, 0.3, 0), white);
 }
 
 // Channels with built-up code 1 or 2 leave the single-channel routine for the built-up drawing
