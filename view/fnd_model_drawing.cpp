@@ -267,11 +267,14 @@ void draw_piece(HDC dc, void* graphics, const piece_record& r, double far_limit,
         for (int32_t k = 0; k < 3; ++k)
             out[k] = start[k] + t * r.x[k];
     };
-    double section[9] = {r.section.depth, r.section.width, r.section.depth, r.section.width, r.section.width,
-                         r.section.width, 1.0, 0.0, 0.0};
+    // Top on the beam line; no fibre distances are known, so the outline goes by proportions.
+    double section[member_section_size] = {r.section.depth, r.section.width, r.section.depth, r.section.width,
+                                           r.section.width, r.section.width, 1.0};
+    section[member_section_placement] = -1.0;
     if (r.section.shape == shape_concrete_rectangle)
         section[2] = section[3] = section[4] = section[5] = 0.0;  // no flanges on a grade beam
-    const double thin[9] = {0, 0, 0, 0, 0, 0, 1.0, 0.0, 0.0};
+    double thin[member_section_size] = {0, 0, 0, 0, 0, 0, 1.0};
+    thin[member_section_placement] = -1.0;
     double a[3], b[3];
     const beam_piece_layout& l = r.layout;
     if (l.a > 0.0) {

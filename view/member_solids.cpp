@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/product_variant.h"
+#include "model/small_geometry.h"
 #include "units/unit_factors.h"
 #include "view/drawing_primitives.h"
 #include "view/point_projection.h"
@@ -80,10 +81,22 @@ void place_face(face& f, const solid_piece& p)
     f.depth = (f.a1.depth + f.b1.depth + f.a2.depth + f.b2.depth) / 4.0;
 }
 
-// Farthest first; the first of equal faces keeps its place.
-void sort_far_to_near(std::vector<face>& faces)
+// Farthest first by a selection sort, the first of equal depths found taken first: the order
+// among faces at one depth decides which of them stays visible.
+template <typename T>
+void sort_far_to_near(std::vector<T>& faces)
 {
-    std::stable_sort(faces.begin(), faces.end(), [](const face& a, const face& b) { return a.depth > b.depth; });
+    const int32_t n = static_cast<int32_t>(faces.size());
+    std::vector<double> depths(faces.size());
+    std::vector<int32_t> order(faces.size());
+    for (int32_t i = 0; i < n; ++i)
+        depths[i] = faces[i].depth, order[i] = i;
+    max_sort_with_index(n, depths.data(), order.data());
+    std::vector<T> sorted;
+    sorted.reserve(faces.size());
+    for (const int32_t i : order)
+        sorted.push_back(faces[i]);
+    faces.swap(sorted);
 }
 
 void paint_face(HDC dc, void* graphics, const face& f, double opacity, bool start_cap)
@@ -112,16 +125,44 @@ void place_by_top_code(int32_t code, double y_min, double y_max, double z_min, d
     }
 }
 
-// Rectangular bar: the two nearest of the four sides, and the end face.
+// Ply boundaries: n - 1 lines joining the points at i/n of the edges a -> b and c -> d.
+void draw_ply_lines(HDC dc, int32_t plies, const corner_pixel& a, const corner_pixel& b, const corner_pixel& c,
+                    const corner_pixel& d)
+{
+    for (int32_t i = 1; i < plies; ++i)
+        draw_view_line(dc, a.x + (b.x - a.x) * i / plies, a.y + (b.y - a.y) * i / plies,
+                       c.x + (d.x - c.x) * i / plies, c.y + (d.y - c.y) * i / plies, clr_solid_outline, 0);
+}
+
+// The y and z spans of a section of depth d and width b: by fixed shares of d and b about the
+// member line (y_share of d above it), or by the fibre distances when the record asks for them.
+struct section_span {
+    double y_lo, y_hi, z_lo, z_hi;
+};
+
+section_span span_of(const double* s, double y_share, double z_share)
+{
+    const double d = s[0], b = s[1];
+    if (s[member_section_placement] >= 0.0) {
+        const double fy = s[member_section_fibre_neg_y], fz = s[member_section_fibre_neg_z];
+        return {-fy, d - fy, -fz, b - fz};
+    }
+    return {(y_share - 1.0) * d, y_share * d, (z_share - 1.0) * b, z_share * b};
+}
+
+// Rectangular bar: the two nearest of the four sides, and the end face; a bar of several plies
+// shows their boundaries on its faces normal to local y and on its end face.
 void render_rectangular_bar(HDC dc, void* graphics, const solid_piece& p, const double* section, COLORREF face_colour,
                             COLORREF side_colour)
 {
-    const double d = section[0], b = section[1];
+    const section_span r = span_of(section, 0.5, 0.5);
     double dy, dz;
-    place_by_top_code(static_cast<int32_t>(section[6]), -d / 2, d / 2, -b / 2, b / 2, &dy, &dz);
+    place_by_top_code(static_cast<int32_t>(section[member_section_top_code]), r.y_lo, r.y_hi, r.z_lo, r.z_hi, &dy,
+                      &dz);
+    const int32_t plies = static_cast<int32_t>(section[member_section_plies]);
     const double opacity = member_opacity();
     const COLORREF side = opacity < 1.0 ? face_colour : side_colour;
-    const double y0 = -d / 2 + dy, y1 = d / 2 + dy, z0 = -b / 2 + dz, z1 = b / 2 + dz;
+    const double y0 = r.y_lo + dy, y1 = r.y_hi + dy, z0 = r.z_lo + dz, z1 = r.z_hi + dz;
     std::vector<face> faces = {
         {y1, z0, y1, z1, face_colour, 0, {}, {}, {}, {}, 0.0},
         {y0, z0, y0, z1, face_colour, 1, {}, {}, {}, {}, 0.0},
@@ -131,8 +172,12 @@ void render_rectangular_bar(HDC dc, void* graphics, const solid_piece& p, const 
     for (face& f : faces)
         place_face(f, p);
     sort_far_to_near(faces);
-    for (size_t i = 2; i < faces.size(); ++i)
-        paint_face(dc, graphics, faces[i], opacity, p.start_cap);
+    for (size_t i = 2; i < faces.size(); ++i) {
+        const face& f = faces[i];
+        paint_face(dc, graphics, f, opacity, p.start_cap);
+        if (f.id <= 1)
+            draw_ply_lines(dc, plies, f.a1, f.b1, f.a2, f.b2);
+    }
     if (!p.end_cap)
         return;
     const corner_pixel c[4] = {section_corner(p.second, p, y0, z0), section_corner(p.second, p, y0, z1),
@@ -144,6 +189,7 @@ void render_rectangular_bar(HDC dc, void* graphics, const solid_piece& p, const 
     }
     for (int32_t k = 0; k < 4; ++k)
         line_between(dc, c[k], c[(k + 1) % 4], clr_solid_outline);
+    draw_ply_lines(dc, plies, c[0], c[1], c[3], c[2]);
 }
 
 // Concrete beam: a web with an optional flange on each side at its top. Faces: 1 top, 2 and 4
@@ -154,7 +200,7 @@ void render_concrete_beam(HDC dc, void* graphics, const solid_piece& p, const do
     const double fw1 = section[2] > 0.0001 ? section[2] : 0.0, ft1 = fw1 > 0.0 ? section[3] : 0.0;
     const double fw2 = section[4] > 0.0001 ? section[4] : 0.0, ft2 = fw2 > 0.0 ? section[5] : 0.0;
     double dy, dz;
-    place_by_top_code(static_cast<int32_t>(section[6]), -h / 2, h / 2, -w, w, &dy, &dz);
+    place_by_top_code(static_cast<int32_t>(section[member_section_top_code]), -h / 2, h / 2, -w, w, &dy, &dz);
     const double top = h / 2 + dy, bottom = -h / 2 + dy, left = -w + dz, right = w + dz;
     const double outer_left = left - fw1, outer_right = right + fw2;
     const double opacity = member_opacity();
@@ -358,7 +404,7 @@ void render_swept_outline(HDC dc, void* graphics, const solid_piece& p, const st
         q.depth = (q.a1.depth + q.b1.depth + q.a2.depth + q.b2.depth) / 4.0;
         faces.push_back(q);
     }
-    std::stable_sort(faces.begin(), faces.end(), [](const placed& a, const placed& b) { return a.depth > b.depth; });
+    sort_far_to_near(faces);
     for (const placed& q : faces) {
         if (opacity > 0.0) {
             const int32_t xs[4] = {q.a1.x, q.b1.x, q.b2.x, q.a2.x};
@@ -429,39 +475,48 @@ bool steel_family_outline(int32_t shape, const double* s, std::vector<swept_face
         out.push_back(uniform_face(-d / 2, -b / 2, d / 2, -b / 2, true));
         out.push_back(uniform_face(-d / 2, b / 2, d / 2, b / 2, true));
         return true;
-    case 4: case 459: case 200:
-        out.push_back(uniform_face(d / 2, -b / 2, d / 2, b / 2, false));
-        out.push_back(uniform_face(-d / 2, -b / 2, -d / 2, b / 2, false));
-        out.push_back(uniform_face(d / 2, -b / 2, -d / 2, -b / 2, true));
+    case 4: case 459: case 200: {
+        const section_span r = span_of(s, 0.5, 0.5);
+        out.push_back(uniform_face(r.y_hi, r.z_lo, r.y_hi, r.z_hi, false));
+        out.push_back(uniform_face(r.y_lo, r.z_lo, r.y_lo, r.z_hi, false));
+        out.push_back(uniform_face(r.y_hi, r.z_lo, r.y_lo, r.z_lo, true));
         return true;
-    case 5: case 453:
-        out.push_back(uniform_face(0.2 * d, -b / 2, 0.2 * d, 0, false, 1));
-        out.push_back(uniform_face(0.2 * d, 0, 0.2 * d, b / 2, false, 2));
-        out.push_back(uniform_face(0.2 * d, 0, -0.8 * d, 0, true, 3));
+    }
+    case 5: case 453: {
+        const section_span r = span_of(s, 0.2, 0.5);
+        out.push_back(uniform_face(r.y_hi, r.z_lo, r.y_hi, 0, false, 1));
+        out.push_back(uniform_face(r.y_hi, 0, r.y_hi, r.z_hi, false, 2));
+        out.push_back(uniform_face(r.y_hi, 0, r.y_lo, 0, true, 3));
         return true;
-    case 6: case 458:
+    }
+    case 6: case 458: {
+        const section_span r = span_of(s, 0.2, 0.5);
         for (double sign : {-1.0, 1.0}) {
-            out.push_back(uniform_face(0.2 * d, sign * 0.5 * b, 0.2 * d, sign * 0.1 * b, false));
-            out.push_back(uniform_face(0.2 * d, sign * 0.1 * b, -0.8 * d, sign * 0.1 * b, true));
+            out.push_back(uniform_face(r.y_hi, sign * 0.5 * b, r.y_hi, sign * 0.1 * b, false));
+            out.push_back(uniform_face(r.y_hi, sign * 0.1 * b, r.y_lo, sign * 0.1 * b, true));
         }
         return true;
-    case 7: case 457:
-        out.push_back(uniform_face(-0.2 * d, -0.2 * b, -0.2 * d, 0.8 * b, false));
-        out.push_back(uniform_face(0.8 * d, -0.2 * b, -0.2 * d, -0.2 * b, true));
+    }
+    case 7: case 457: {
+        const section_span r = span_of(s, 0.8, 0.8);
+        out.push_back(uniform_face(r.y_lo, r.z_lo, r.y_lo, r.z_hi, false));
+        out.push_back(uniform_face(r.y_hi, r.z_lo, r.y_lo, r.z_lo, true));
         return true;
+    }
     default: return false;
     }
 }
 
-// The arbitrary section: two plates crossing on the member line, each at most 24 inches from it.
+// The arbitrary section: two plates crossing on the member line out to its fibre distances, each
+// at most 24 inches from it.
 void arbitrary_outline(const double* s, std::vector<swept_face>& out)
 {
     const double reach = 24.0 / (length_unit_factor > 0.0 ? length_unit_factor : 1.0);
-    const double y = std::min(s[0] / 2, reach), z = std::min(s[1] / 2, reach);
-    out.push_back(uniform_face(0, 0, 0, -z, false));
-    out.push_back(uniform_face(0, 0, 0, z, false));
-    out.push_back(uniform_face(0, 0, y, 0, true));
-    out.push_back(uniform_face(0, 0, -y, 0, true));
+    auto tip = [&](int32_t slot) { return std::min(s[slot], reach); };
+    out.push_back(uniform_face(0, 0, 0, -tip(member_section_fibre_neg_z), false));
+    out.push_back(uniform_face(0, 0, 0, tip(member_section_fibre_pos_z), false));
+    out.push_back(uniform_face(0, 0, tip(member_section_fibre_pos_y), 0, true));
+    out.push_back(uniform_face(0, 0, -tip(member_section_fibre_neg_y), 0, true));
 }
 
 // A band about two pixels wide along the piece.
@@ -513,11 +568,19 @@ void line_kind(HDC dc, const solid_piece& p, int32_t shape, COLORREF colour)
     }
 }
 
+// The cold-formed, built-up and joist outlines are drawn as their axis until their shape
+// routines come.
+void cold_formed_axis(HDC dc, const solid_piece& p)
+{
+    draw_view_line(dc, static_cast<int32_t>(p.first.px), static_cast<int32_t>(p.first.py),
+                   static_cast<int32_t>(p.second.px), static_cast<int32_t>(p.second.py), clr_solid_outline, 0);
+}
+
 }  // namespace
 
 void draw_member_3d(HDC dc, void* graphics, const double first[3], const double second[3],
                     const double direction[3], const double local_y[3], const double local_z[3], int32_t shape,
-                    const double section[9], double depth_max, double depth_min, COLORREF colour,
+                    const double section[member_section_size], double depth_max, double depth_min, COLORREF colour,
                     int32_t joined_ends)
 {
     if (!dc || !current_view)
@@ -555,7 +618,9 @@ void draw_member_3d(HDC dc, void* graphics, const double first[3], const double 
     if (joined_ends & 2)
         p.end_cap = false;
 
-    const bool fnd_element = product_variant == variant_fnd && section[8] == pile_or_pedestal_mark;
+    const double built_up_code = section[member_section_built_up];
+    const bool built_up = built_up_code == 1.0 || built_up_code == 2.0;
+    const bool fnd_element = product_variant == variant_fnd && section[member_section_wood_kind] == pile_or_pedestal_mark;
     const COLORREF concrete = fnd_element ? clr_fnd_pile_render : clr_render_concrete;
     switch (shape) {
     case -1:
@@ -568,7 +633,7 @@ void draw_member_3d(HDC dc, void* graphics, const double first[3], const double 
     case 250: render_concrete_beam(dc, graphics, p, section, concrete); break;
     case 251: render_round_member(dc, graphics, p, section, true, concrete, concrete); break;
     case 88: {
-        const COLORREF wood = section[8] > 0.0 ? clr_render_copper : clr_render_brown;
+        const COLORREF wood = section[member_section_wood_kind] > 0.0 ? clr_render_copper : clr_render_brown;
         render_rectangular_bar(dc, graphics, p, section, wood, wood);
         break;
     }
@@ -583,15 +648,22 @@ void draw_member_3d(HDC dc, void* graphics, const double first[3], const double 
     case 99: {
         std::vector<swept_face> outline;
         arbitrary_outline(section, outline);
+        place_outline(outline, static_cast<int32_t>(section[member_section_top_code]));
         render_swept_outline(dc, graphics, p, outline, RGB(0x97, 0xD2, 0x3E), RGB(0xD1, 0xEB, 0xAB));
         break;
     }
-    case 1: case 2: case 4: case 5: case 6: case 7: case 91: case 200:
-    case 450: case 451: case 453: case 457: case 458: case 459: case 461: {
+    case 4: case 200: case 459:
+        if (built_up) {
+            cold_formed_axis(dc, p);
+            break;
+        }
+        [[fallthrough]];
+    case 1: case 2: case 5: case 6: case 7: case 91:
+    case 450: case 451: case 453: case 457: case 458: case 461: {
         std::vector<swept_face> outline;
         steel_family_outline(shape, section, outline);
         if (shape != 91)
-            place_outline(outline, static_cast<int32_t>(section[6]));
+            place_outline(outline, static_cast<int32_t>(section[member_section_top_code]));
         const bool aluminum = shape >= 450;
         const bool cold_formed = shape == 200;
         render_swept_outline(dc, graphics, p, outline,
@@ -599,12 +671,8 @@ void draw_member_3d(HDC dc, void* graphics, const double first[3], const double 
                              aluminum ? clr_render_pale : cold_formed ? clr_render_cyan : clr_solid_edge);
         break;
     }
-    // The cold-formed and joist outlines are drawn as their axis until their shape routines come.
     case 201: case 202: case 203: case 204: case 205: case 206: case 207:
-    case 300: case 301: case 302: case 303: case 304: case 305: case 452:
-        draw_view_line(dc, static_cast<int32_t>(p.first.px), static_cast<int32_t>(p.first.py),
-                       static_cast<int32_t>(p.second.px), static_cast<int32_t>(p.second.py), clr_solid_outline, 0);
-        break;
+    case 300: case 301: case 302: case 303: case 304: case 305: case 452: cold_formed_axis(dc, p); break;
     default: break;  // 252, 253 and unknown shapes draw nothing
     }
 }

@@ -33,10 +33,6 @@ constexpr int32_t round_bar = 251;
 constexpr double foundation_element_mark = -99.0;
 constexpr double pile_length_below = 36.0;  // inches below the underside of what a pile hangs from
 
-// Slots of the section record handed to the rendered-member routine.
-constexpr int32_t section_record_size = 15;
-constexpr int32_t section_wood_kind = 8;
-constexpr int32_t section_placement = 12;
 
 double dimension_to_length() { return section_dimension_factor / length_unit_factor; }
 
@@ -91,13 +87,13 @@ void draw_vertical_solid(HDC dc, void* graphics, const double bottom[3], const d
 
 void fill_section(double* section, int32_t shape, double size_1, double size_2, double wood_kind)
 {
-    std::fill(section, section + section_record_size, 0.0);
+    std::fill(section, section + member_section_size, 0.0);
     for (int32_t k = 0; k < 6; ++k)
         section[k] = k % 2 ? size_2 : size_1;
     if (shape == rectangular_bar)
         std::fill(section + 2, section + 6, 0.0);
-    section[section_wood_kind] = wood_kind;
-    section[section_placement] = -1.0;
+    section[member_section_wood_kind] = wood_kind;
+    section[member_section_placement] = -1.0;
 }
 
 // Opacity of a cap's faces: 1 above 0.95, 0 below 0.05 (not halved, unlike footings and walls).
@@ -240,7 +236,7 @@ void draw_pile(HDC dc, void* graphics, double top, double X, double Z, int32_t d
 
     const int32_t shape = pile.shape == 1 ? rectangular_bar : round_bar;
     const double size = pile.diameter * dimension_to_length();
-    double section[section_record_size];
+    double section[member_section_size];
     fill_section(section, shape, size, size, foundation_element_mark);
     double vertical[3], x[3], z[3], minus_x[3], minus_z[3];
     pile_local_axes(row, vertical, x, z);
@@ -293,7 +289,7 @@ void draw_pedestal_solid(HDC dc, void* graphics, double height, double size_1, d
         return;
     const fnd_point& at = fnd_points[point - 1];
     const double base[3] = {at.x, 0.0, at.z}, top[3] = {at.x, height * dimension_to_length(), at.z};
-    double section[section_record_size];
+    double section[member_section_size];
     fill_section(section, shape, size_1 / length_unit_factor, size_2 / length_unit_factor,
                  foundation_mark ? foundation_element_mark : 0.0);
     double minus_x[3];

@@ -519,7 +519,7 @@ TEST_F(FndModelDrawing, MemberPiecesFollowShapeAndDepthLimits)
 {
     const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
     const double s[3] = {0, 0, 0}, e[3] = {40, 0, 0};
-    double section[9] = {2, 2, 0, 0, 0, 0, 1, 0, 0};
+    double section[member_section_size] = {2, 2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, -1};
     const double far_limit = 1e9, near_limit = -1e9;
     add_point(0, 0);
     add_point(40, 0);
@@ -540,11 +540,11 @@ TEST_F(FndModelDrawing, MemberPiecesFollowShapeAndDepthLimits)
     };
     for (const shape_case& k : cases) {
         picture_canvas c(picture_side, picture_side);
-        section[8] = k.marker;
+        section[member_section_wood_kind] = k.marker;
         draw_member_3d(c.dc, nullptr, s, e, x, y, z, k.shape, section, far_limit, near_limit, 0, 0);
         EXPECT_EQ(at(c, pixel(20, 0.5, -0.1)), k.expected) << k.shape;
     }
-    section[8] = 0;
+    section[member_section_wood_kind] = 0;
     double u, w, depth;
     world_to_screen(20, 0, 0, &u, &w, &depth);
     {
@@ -582,7 +582,7 @@ TEST_F(FndModelDrawing, MemberTransparencyDecidesFacesAndColours)
     view->display_options.member_draw = 3;
     const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
     const double s[3] = {0, 0, 0}, e[3] = {40, 0, 0};
-    const double section[9] = {2, 2, 0, 0, 0, 0, 0, 0, 0};
+    const double section[member_section_size] = {2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1};
     struct transparency_case {
         int32_t transparency;
         COLORREF front;
