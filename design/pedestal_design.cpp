@@ -76,6 +76,7 @@ bool over_a_slab(int32_t point)
 
 struct point_shears {
     double Pv = 0.0, Vx = 0.0, Vz = 0.0;
+    double Mx = 0.0, Mz = 0.0;  // the point's moment loads about X and Z
 };
 
 // The longitudinal bars the footing pedestal design left in its work record.
@@ -111,6 +112,10 @@ point_shears loads_at_point(int32_t point, const double* factors)
             s.Vx += v;
         else if (l.direction == 'Z')
             s.Vz += v;
+        else if (l.direction == 'x')
+            s.Mx += v;
+        else if (l.direction == 'z')
+            s.Mz += v;
     }
     return s;
 }
@@ -375,16 +380,7 @@ void pile_cap_design_check()
             if (at.Vz * at.Vz > max_z.Vz * max_z.Vz)
                 max_z = at, comb_z = c + 1;
             // Moments at the top from the point's moment loads; at the base the shears act over hp.
-            double Mx = 0.0, Mz = 0.0;
-            for (int32_t l = 0; l < fnd_point_load_count; ++l) {
-                const fnd_point_load& load = fnd_point_loads[l];
-                if (load.point != s.point || load.category < 0 || load.category >= fnd_load_category_count)
-                    continue;
-                if (load.direction == 'x')
-                    Mx += factors[load.category] * load.magnitude;
-                else if (load.direction == 'z')
-                    Mz += factors[load.category] * load.magnitude;
-            }
+            const double Mx = at.Mx, Mz = at.Mz;
             const double dMx = hp * at.Vz * force / moment, dMz = -hp * at.Vx * force / moment;
             pedestal_design_input.top_p = at.Pv;
             pedestal_design_input.top_m1 = ax[0] * Mx + ax[2] * Mz;
@@ -418,16 +414,7 @@ void pile_cap_design_check()
                 double factors[fnd_load_category_count] = {};
                 fnd_combination_factors(c, factors);
                 const point_shears at = loads_at_point(s.point, factors);
-                double Mx = 0.0, Mz = 0.0;
-                for (int32_t l = 0; l < fnd_point_load_count; ++l) {
-                    const fnd_point_load& load = fnd_point_loads[l];
-                    if (load.point != s.point || load.category < 0 || load.category >= fnd_load_category_count)
-                        continue;
-                    if (load.direction == 'x')
-                        Mx += factors[load.category] * load.magnitude;
-                    else if (load.direction == 'z')
-                        Mz += factors[load.category] * load.magnitude;
-                }
+                const double Mx = at.Mx, Mz = at.Mz;
                 const double dMx = hp * at.Vz * force / moment, dMz = -hp * at.Vx * force / moment;
                 const double Vx = at.Vx * force, Vz = at.Vz * force, N = at.Pv * force;
                 const double N_base = N + factors[0] * Wp;

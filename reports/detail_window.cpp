@@ -71,20 +71,11 @@ bool is_class(HWND window, const char* name)
     return std::strcmp(text, name) == 0;
 }
 
-std::string trimmed(const char* text, size_t size)
-{
-    std::string s(text, strnlen(text, size));
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 std::string point_label(int32_t point)
 {
     if (point < 1 || point > fnd_point_count)
         return "";
-    return trimmed(fnd_points[point - 1].label, sizeof fnd_points[0].label);
+    return trimmed_field(fnd_points[point - 1].label, sizeof fnd_points[0].label, true);
 }
 
 bool is_pile_cap_support(int32_t row)
@@ -379,7 +370,7 @@ void on_cut_strip(HWND frame, detail_request& r)
                 }
             const fnd_strip& strip = fnd_strips[r.index];
             for (const fnd_strip_result_group& group : strip.result_groups) {
-                const std::string label = trimmed(group.label, sizeof group.label);
+                const std::string label = trimmed_field(group.label, sizeof group.label, true);
                 if (!label.empty()) {
                     std::snprintf(current_cut_label, sizeof current_cut_label, "%s", group.label);
                     break;
@@ -1016,12 +1007,12 @@ void detail_window_title(const detail_request& r, char* title, size_t size)
     case detail_kind_fnd_beam:
     case detail_kind_fnd_beam_alt:
         if (r.index >= 0 && r.index < fnd_beam_count)
-            label = trimmed(fnd_beams[r.index].label, sizeof fnd_beams[0].label);
+            label = trimmed_field(fnd_beams[r.index].label, sizeof fnd_beams[0].label, true);
         break;
     case detail_kind_strip:
         format = "Detail Report for Design Strip %s";
         if (r.index >= 0 && r.index < fnd_strip_count)
-            label = trimmed(fnd_strips[r.index].label, sizeof fnd_strips[0].label);
+            label = trimmed_field(fnd_strips[r.index].label, sizeof fnd_strips[0].label, true);
         break;
     case detail_kind_pedestal:
         format = "Detail Report for Pedestal %s";
@@ -1036,11 +1027,11 @@ void detail_window_title(const detail_request& r, char* title, size_t size)
     case detail_kind_retaining_wall:
         format = "Detail Report for Retaining Wall %s";
         if (fnd_retainingwall_values && r.index >= 0 && r.index < fnd_retaining_wall_count)
-            label = trimmed(fnd_retainingwall_values[r.index].label, sizeof fnd_retainingwall_values[0].label);
+            label = trimmed_field(fnd_retainingwall_values[r.index].label, sizeof fnd_retainingwall_values[0].label, true);
         break;
     default:
         format = "Detail Report for Design Cut %s";
-        label = trimmed(current_cut_label, sizeof current_cut_label);
+        label = trimmed_field(current_cut_label, sizeof current_cut_label, true);
         break;
     }
     std::snprintf(title, size, format, label.c_str());

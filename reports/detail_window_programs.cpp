@@ -45,16 +45,6 @@ constexpr int32_t family_aluminum = 6;
 constexpr int32_t family_steel_products = 7;
 constexpr int32_t family_wood_products = 8;
 
-std::string trimmed(const char* text, size_t size, bool front)
-{
-    std::string s(text, strnlen(text, size));
-    const size_t last = s.find_last_not_of(' ');
-    s.erase(last == std::string::npos ? 0 : last + 1);
-    if (front)
-        s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
-    return s;
-}
-
 const floor_plan* floor_of(const detail_request& r)
 {
     if (r.floor < 0 || r.floor >= floor_count || r.floor >= floor_table_capacity)
@@ -87,7 +77,7 @@ std::string combination_item(int32_t row)
 {
     char item[128];
     std::snprintf(item, sizeof item, "LC %-d: %s", row + 1,
-                  trimmed(LC_data[row].label, sizeof LC_data[row].label, true).c_str());
+                  trimmed_field(LC_data[row].label, sizeof LC_data[row].label, true).c_str());
     return item;
 }
 
@@ -123,6 +113,16 @@ bool floor_combination_designs(const kz_load_combination_record& lc, int32_t mat
 }
 
 }  // namespace
+
+std::string trimmed_field(const char* text, size_t size, bool leading)
+{
+    std::string s(text, strnlen(text, size));
+    const size_t last = s.find_last_not_of(' ');
+    s.erase(last == std::string::npos ? 0 : last + 1);
+    if (leading)
+        s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+    return s;
+}
 
 int32_t frame_combination_with_results(int32_t n)
 {
@@ -161,7 +161,7 @@ void detail_selector_items(const detail_request& r, std::vector<std::string>* it
                 continue;
             char item[128];
             std::snprintf(item, sizeof item, "LC %-d: %s", j + 1,
-                          trimmed(fnd_LC_data[j].label, sizeof fnd_LC_data[j].label, true).c_str());
+                          trimmed_field(fnd_LC_data[j].label, sizeof fnd_LC_data[j].label, true).c_str());
             if (j == r.lc)
                 *chosen = static_cast<int32_t>(items->size());
             items->push_back(item);
@@ -175,7 +175,7 @@ void detail_selector_items(const detail_request& r, std::vector<std::string>* it
     if (product_variant == variant_floor) {
         if (r.by_combination) {
             for (int32_t j = 0; kz_LC_data && j < kz_LC_count; ++j)
-                items->push_back(trimmed(kz_LC_data[j].label, sizeof kz_LC_data[j].label, true));
+                items->push_back(trimmed_field(kz_LC_data[j].label, sizeof kz_LC_data[j].label, true));
             *chosen = r.lc >= 0 && r.lc < static_cast<int32_t>(items->size()) ? r.lc : 0;
         } else {
             for (const floor_detail_category& c : floor_category_masks) {
@@ -253,19 +253,19 @@ std::string program_detail_title(const detail_request& r)
     char title[400];
     if (product_variant != variant_floor) {
         const std::string label =
-            frame_member_valid(r.index) ? trimmed(bm_data[r.index].label, sizeof bm_data[0].label, true) : "";
+            frame_member_valid(r.index) ? trimmed_field(bm_data[r.index].label, sizeof bm_data[0].label, true) : "";
         std::snprintf(title, sizeof title, "Detail Report for %s", label.c_str());
         return title;
     }
     const floor_plan* floor = floor_of(r);
-    const std::string floor_label = floor ? trimmed(floor->label, sizeof floor->label, false) : "";
+    const std::string floor_label = floor ? trimmed_field(floor->label, sizeof floor->label, false) : "";
     const bool column = is_floor_column(r);
     std::string item;
     if (floor && r.index >= 0) {
         if (column && r.index < floor->column_count)
-            item = trimmed(floor->columns[r.index].label, sizeof floor->columns[0].label, true);
+            item = trimmed_field(floor->columns[r.index].label, sizeof floor->columns[0].label, true);
         else if (!column && r.index < floor->beam_count)
-            item = trimmed(floor->beams[r.index].label, sizeof floor->beams[0].label, true);
+            item = trimmed_field(floor->beams[r.index].label, sizeof floor->beams[0].label, true);
     }
     const char* what = column ? "Column" : "Member";
     if (column && detail_shows_envelope(r)) {
@@ -275,7 +275,7 @@ std::string program_detail_title(const detail_request& r)
     }
     if (r.by_combination) {
         const std::string lc = kz_LC_data && r.lc >= 0 && r.lc < kz_LC_count
-                                   ? trimmed(kz_LC_data[r.lc].label, sizeof kz_LC_data[0].label, true)
+                                   ? trimmed_field(kz_LC_data[r.lc].label, sizeof kz_LC_data[0].label, true)
                                    : "";
         std::snprintf(title, sizeof title, "Detail Report for %s, %s %s : Load Combination (%s)", floor_label.c_str(),
                       what, item.c_str(), lc.c_str());

@@ -19,6 +19,9 @@ struct floor_detail_category {
 };
 extern const floor_detail_category floor_category_masks[floor_detail_category_count];
 
+// A fixed-width text field without its trailing blanks (and its leading ones with `leading`).
+std::string trimmed_field(const char* text, size_t size, bool leading);
+
 // Frame programs: the preferred combination when it has results, else the first with results
 // (0 when none has).
 int32_t frame_detail_start_combination(int32_t preferred);
