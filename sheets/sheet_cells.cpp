@@ -72,22 +72,6 @@ column_layout number_column(const char* header, int32_t width, double* (*number)
     c.number = number;
     return c;
 }
-column_layout integer_column(const char* header, int32_t width, int32_t* (*integer)(int32_t), int32_t kind = 0)
-{
-    column_layout c{header, width, kind, cell_field::integer};
-    c.integer = integer;
-    return c;
-}
-
-const column_layout retaining_def_columns[] = {
-    label_column("Label", 90, [](int32_t r) { return fnd_retainwall_defs[r].label; }),
-    number_column("Wall Thick", 80, [](int32_t r) { return &fnd_retainwall_defs[r].wall_thick; }),
-    number_column("Foot Thick", 80, [](int32_t r) { return &fnd_retainwall_defs[r].foot_thick; }),
-};
-const column_layout retaining_wall_columns[] = {
-    label_column("Label", 80, [](int32_t r) { return fnd_retainingwall_values[r].label; }),
-    integer_column("Definition", 80, [](int32_t r) { return &fnd_retainingwall_values[r].definition; }),
-};
 const column_layout frame_combination_columns[] = {
     label_column("Description", 140, [](int32_t r) { return LC_data[r].label; }),
     label_column("Category 1", 90, [](int32_t r) { return LC_data[r].entry_labels[0]; }),
@@ -101,12 +85,6 @@ constexpr sheet_layout sheet(int32_t id, const char* title, const column_layout 
 }
 
 const sheet_layout sheets[] = {
-    sheet(30030, "Retaining Wall Definitions - General", retaining_def_columns),
-    sheet(30031, "Retaining Wall Definitions - Soil", retaining_def_columns),
-    sheet(30032, "Retaining Wall Definitions - Reinforcing", retaining_def_columns),
-    sheet(30033, "Retaining Wall Definitions - Footing", retaining_def_columns),
-    sheet(30034, "Retaining Wall Definitions - Key", retaining_def_columns),
-    sheet(30040, "Retaining Walls", retaining_wall_columns),
     sheet(640, "Load Combinations", frame_combination_columns),
 };
 

@@ -69,6 +69,7 @@ constexpr int32_t D = factor_slot_dimensions;
 constexpr int32_t P = factor_slot_area_loads;
 constexpr int32_t F = factor_slot_forces;
 constexpr int32_t K = factor_slot_trans_springs;
+constexpr int32_t G = factor_slot_weight_densities;
 constexpr int32_t none = -1;
 
 } // namespace
@@ -172,6 +173,54 @@ std::string combination_defaults_text()
     return text;
 }
 
+// Lengths and dimensions in inches, unit weights in kips per cubic inch, pressures in kips per
+// square inch; angles, coefficients and the integer options as they stand.
+std::string retaining_wall_defaults_text()
+{
+    std::string text = version_block();
+    put_count_tag(text, "RETAINWALL_DATA", fnd_retainwall_def_count);
+    for (int32_t r = 0; r < fnd_retainwall_def_count; ++r) {
+        const retaining_wall_def& d = fnd_retainwall_defs[r];
+        put_label(text, d.label);
+        for (double v : {d.wall_height, d.soil_height, d.water_height})
+            put_value(text, v, L);
+        put_value(text, d.k_wall, none);
+        put_value(text, d.icr_factor, none);
+        for (int32_t v : {d.propped, d.foot_restrained, d.continuity, d.foot_dowels})
+            put_whole(text, v);
+        put_value(text, d.wall_thick, D);
+        put_value(text, d.foot_thick, D);
+        put_value(text, d.toe_length, L);
+        put_value(text, d.heel_length, L);
+        for (double v : {d.key_width, d.key_depth, d.key_offset})
+            put_value(text, v, D);
+        put_value(text, d.gamma_heel, G);
+        for (double v : {d.phi_heel, d.k_lat_heel})
+            put_value(text, v, none);
+        put_value(text, d.gamma_toe, G);
+        for (double v : {d.phi_toe, d.k_lat_toe, d.backfill_angle})
+            put_value(text, v, none);
+        put_value(text, d.heel_surcharge, P);
+        put_value(text, d.toe_depth, L);
+        put_value(text, d.gamma_sat_heel, G);
+        put_value(text, d.phi_sat_heel, none);
+        put_value(text, d.k_lat_sat_heel, none);
+        for (int32_t v : {d.wall_bar_layers, d.int_bar, d.ext_bar, d.hor_bar, d.outer_bars})
+            put_whole(text, v);
+        for (double v : {d.max_int_spacing, d.min_int_spacing, d.max_ext_spacing, d.min_ext_spacing,
+                         d.wall_bar_increment, d.ext_cover, d.int_cover, d.hor_spacing})
+            put_value(text, v, D);
+        for (int32_t v : {d.foot_bar_layers, d.top_bar, d.bot_bar, d.long_bar})
+            put_whole(text, v);
+        for (double v : {d.max_top_spacing, d.min_top_spacing, d.max_bot_spacing, d.min_bot_spacing,
+                         d.foot_bar_increment, d.top_cover, d.bot_cover, d.long_spacing})
+            put_value(text, v, D);
+        text += ";\n";
+    }
+    text += "[END_RETAINWALL_DATA]";
+    return text;
+}
+
 int32_t save_grid_defaults(int32_t table_id)
 {
     if (product_variant != 3)
@@ -185,6 +234,8 @@ int32_t save_grid_defaults(int32_t table_id)
         return write_file("%s_pilecap_fnd.def", pile_cap_defaults_text());
     case 696:
         return write_file("%s_LC_fnd.def", combination_defaults_text());
+    case 30030: case 30031: case 30032: case 30033: case 30034:
+        return write_file("%s_retainwall_fnd.def", retaining_wall_defaults_text());
     }
     return 0;
 }

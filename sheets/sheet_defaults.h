@@ -13,3 +13,4 @@ int32_t save_grid_defaults(int32_t table_id);
 std::string footing_defaults_text();
 std::string pile_defaults_text();
 std::string pile_cap_defaults_text();
+std::string retaining_wall_defaults_text();
