@@ -10,6 +10,7 @@
 #include "settings/detail_option_files.h"
 #include "settings/drawing_grid_settings.h"
 #include "settings/dxf_export_settings.h"
+#include "settings/fnd_definition_defaults.h"
 #include "settings/global_defaults_file.h"
 #include "settings/global_params.h"
 #include "settings/plot_options_file.h"
@@ -48,8 +49,18 @@ void apply_product_limits(global_params_record& g)
 void load_defaults(int32_t)
 {
     set_builtin_global_params();
+    set_builtin_fnd_definitions();
     read_global_defaults();
     apply_product_limits(global_params);
+    set_builtin_member_design_rule();
+    // Definitions and combinations check their rule and material references against the counts
+    // set before them.
+    read_footings_defaults();
+    read_pile_defaults();
+    read_pilecap_defaults();
+    read_retainwall_defaults();
+    set_builtin_fnd_combinations();
+    read_lc_defaults();
     init_rebar_data();
     global_params.reactions_factored = 0;
     init_plot_options();

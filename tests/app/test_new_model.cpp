@@ -79,7 +79,8 @@ TEST_F(NewModel, EmptiesTheModelAndCountsItSaved)
 
     EXPECT_EQ(model_saved, 1);
     EXPECT_EQ(joint_count + member_count + LC_count, 0);
-    EXPECT_EQ(fnd_beam_count + fnd_point_count + fnd_footing_def_count, 0);
+    EXPECT_EQ(fnd_beam_count + fnd_point_count, 0);
+    EXPECT_EQ(fnd_footing_def_count, 1);  // the built-in one
     EXPECT_EQ(frame_solution_done + envelope_solution_done + fnd_results_available, 0);
     EXPECT_EQ(undo_count + redo_count + undo_slot, 0);
     EXPECT_EQ(error_log_strings.foundation.count + error_log_strings.frame.count + error_log_strings.floor.count, 0);

@@ -11,6 +11,8 @@
 #include "core/product_variant.h"
 #include "floor/floor_plans.h"
 #include "model/floor_tables.h"
+#include "model/design_rules.h"
+#include "model/fnd_definitions.h"
 #include "model/frame_tables.h"
 #include "model/wall_tables.h"
 #include "units/unit_factors.h"
@@ -27,6 +29,9 @@ inline void restore_model_startup_state()
     startup_allocate_model();
     clear_model();
     clear_floor_plans();  // the New reset frees floors only in the floor program
+    // Tests build their definitions, combinations and rules from nothing, not from a new model's.
+    reset_fnd_definition_tables();
+    member_design_rule_count = 0;
 }
 
 class model_state_test : public ::testing::Test {
