@@ -8,10 +8,13 @@
 #include "model/fnd_tables.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
+#include "model/drawing_grids.h"
 #include "model/pile_cap_geometry.h"
+#include "settings/global_params.h"
 #include "floor/floor_plans.h"
 #include "units/unit_factors.h"
 #include "view/drawing_grid_points.h"
+#include "view/floor_story_height.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
 
@@ -20,6 +23,8 @@ namespace {
 constexpr int32_t variant_floor = 0;
 constexpr int32_t variant_foundation = 3;
 constexpr double pile_stub_inches = 36.0;
+constexpr double short_column_inches = 48.0;
+constexpr int32_t columns_full_length = 4;  // bit of the floor member options
 
 double push(double value)
 {
@@ -78,8 +83,9 @@ void gather_foundation(extent_gather& g)
     }
 }
 
-void gather_floor(extent_gather& g, int32_t floor_index)
+void gather_floor(extent_gather& g, const view_record& view)
 {
+    const int32_t floor_index = view.floor_index;
     const int32_t floors = floor_count < floor_table_capacity ? floor_count : floor_table_capacity;
     if (floor_index < 0 || floors <= 0)
         return;
@@ -87,14 +93,56 @@ void gather_floor(extent_gather& g, int32_t floor_index)
         for (int32_t k = 0; k < plan.point_count && k < floor_point_capacity; ++k)
             g.add(plan.points[k].x, y, plan.points[k].z);
     };
+    // Columns reach down from the floor to the one below.
+    auto add_columns = [&](const floor_plan& plan, double y) {
+        for (int32_t c = 0; c < plan.column_count && c < floor_column_capacity; ++c)
+            if (const floor_point* p = column_plan_point(plan, plan.columns[c]))
+                g.add(p->x, y, p->z);
+    };
     if (floor_index < floors) {
-        if (floor_plan_table[floor_index])
-            add_points(*floor_plan_table[floor_index], 0.0);
+        const floor_plan* plan = floor_plan_table[floor_index];
+        if (!plan)
+            return;
+        add_points(*plan, 0.0);
+        g.started = true;
+        const double h = (view.display_options.floor_option_f & columns_full_length)
+                             ? floor_elevation_info(floor_index)
+                             : inches_to_length(short_column_inches);
+        add_columns(*plan, -h);
         return;
     }
     for (int32_t f = 0; f < floors; ++f)
-        if (floor_plan_table[f] && !floor_plan_table[f]->inactive)
+        if (floor_plan_table[f] && !floor_plan_table[f]->inactive && floor_plan_table[f]->point_count > 0)
             add_points(*floor_plan_table[f], floor_plan_table[f]->elevation);
+    g.started = true;
+    for (int32_t f = 0; f < floors; ++f)
+        if (floor_plan_table[f] && !floor_plan_table[f]->inactive && floor_plan_table[f]->point_count > 0)
+            add_columns(*floor_plan_table[f], floor_plan_table[f]->elevation - floor_elevation_info(f));
+}
+
+// The four corners of the project grid, when it is shown and has lines both ways.
+void gather_project_grid(extent_gather& g, const view_record& view)
+{
+    const int32_t verticals = pg_v_count < grid_line_capacity ? pg_v_count : grid_line_capacity;
+    const int32_t horizontals = pg_h_count < grid_line_capacity ? pg_h_count : grid_line_capacity;
+    if (!(view.display_options.project_grid & 1) || verticals <= 1 || horizontals <= 1)
+        return;
+    if (g.count == 0)
+        g.started = false;  // nothing projected yet: the first corner sets the extents
+    const double e = project_grid_elevation;
+    const int32_t corners[4][2] = {{0, 0}, {0, horizontals - 1}, {verticals - 1, horizontals - 1}, {verticals - 1, 0}};
+    for (const auto& c : corners) {
+        const double a = pg_v_location[c[0]], b = pg_h_location[c[1]];
+        if (product_variant == variant_floor) {
+            g.add(a, 0.0, b);
+            continue;
+        }
+        switch (global_params.vertical_axis) {
+        case 1: g.add(e, b, a); break;
+        case 2: g.add(a, e, b); break;
+        case 3: g.add(b, a, e); break;
+        }
+    }
 }
 
 }  // namespace
@@ -105,6 +153,7 @@ void extent_gather::add(double x, double y, double z)
     project_view_point(*view, x, y, z, &u, &w, &depth);
     if (!view_depth_visible(*view, depth))
         return;  // at or behind the eye: perspective cannot place it
+    ++count;
     if (!started) {
         view->extent_x_min = view->extent_x_max = u;
         view->extent_y_min = view->extent_y_max = w;
@@ -165,7 +214,7 @@ void view_model_extent(int32_t fit, double zoom_factor)
     if (product_variant == variant_foundation)
         gather_foundation(g);
     else if (product_variant == variant_floor)
-        gather_floor(g, view.floor_index);
+        gather_floor(g, view);
     else
         for (int32_t i = 0; joint_data && i < joint_count; ++i)
             g.add(joint_data[i].x, joint_data[i].y, joint_data[i].z);
@@ -179,5 +228,6 @@ void view_model_extent(int32_t fit, double zoom_factor)
                 g.add(points[3 * k], points[3 * k + 1], points[3 * k + 2]);
         }
     }
+    gather_project_grid(g, view);
     place_view_extent(view, fit, zoom_factor);
 }
