@@ -15,6 +15,7 @@
 #include "platform/commctrl.h"
 #include "platform/windows.h"
 #include "results/contour_cut_record.h"
+#include "sheets/sheet_cells.h"
 #include "sheets/spreadsheet_open.h"
 #include "view/fnd_drawing_tool.h"
 #include "view/plan_view_flags.h"
@@ -193,8 +194,7 @@ void on_activate(HWND window, HWND losing, HWND gaining)
                 SetFocus(gaining);
             }
         }
-        set_status_text(0, "");
-        set_status_text(1, "");
+        status_help_text(0, 0, 0, 0);
         if (!gaining)
             rebuild_results_toolbar(840);
         if (menu)
@@ -210,8 +210,7 @@ void on_activate(HWND window, HWND losing, HWND gaining)
         if (main_toolbar)
             SendMessage(main_toolbar, TB_ENABLEBUTTON, 132, TRUE);
         rebuild_results_toolbar(841);
-        set_status_text(0, "");
-        set_status_text(1, "");
+        status_help_text(0, 0, 0, 0);
         view->marker_shown = 0;
         if (view->zoom_box_state == 1) {
             if (view_toolbar)

@@ -10,9 +10,11 @@
 #include "model/frame_tables.h"
 #include "model/drawing_grids.h"
 #include "model/pile_cap_geometry.h"
+#include "model/wall_tables.h"
 #include "settings/global_params.h"
 #include "floor/floor_plans.h"
 #include "units/unit_factors.h"
+#include "walls/wall_floor_joints.h"
 #include "view/drawing_grid_points.h"
 #include "view/floor_story_height.h"
 #include "view/view_projection.h"
@@ -99,6 +101,19 @@ void gather_floor(extent_gather& g, const view_record& view)
             if (const floor_point* p = column_plan_point(plan, plan.columns[c]))
                 g.add(p->x, y, p->z);
     };
+    // A wall panel's two end points on floor f (frame-program panels have none there).
+    auto add_wall_ends = [&](int32_t panel, int32_t f, double y) {
+        if (f < 0 || f >= floors || !floor_plan_table[f])
+            return;
+        const floor_plan& plan = *floor_plan_table[f];
+        int32_t ends[2] = {-1, -1};
+        if (!wall_panel_floor_joints(panel, f, &ends[0], &ends[1]))
+            return;
+        for (int32_t n : ends)
+            if (n >= 1 && n <= plan.point_count && n <= floor_point_capacity)
+                g.add(plan.points[n - 1].x, y, plan.points[n - 1].z);
+    };
+    const int32_t panels = wallPanel ? wall_panel_count : 0;
     if (floor_index < floors) {
         const floor_plan* plan = floor_plan_table[floor_index];
         if (!plan)
@@ -109,6 +124,9 @@ void gather_floor(extent_gather& g, const view_record& view)
                              ? floor_elevation_info(floor_index)
                              : inches_to_length(short_column_inches);
         add_columns(*plan, -h);
+        // The walls reach down as the columns do, from the floor's points at 0.
+        for (int32_t k = 0; k < panels; ++k)
+            add_wall_ends(k, floor_index, -h);
         return;
     }
     for (int32_t f = 0; f < floors; ++f)
@@ -118,6 +136,14 @@ void gather_floor(extent_gather& g, const view_record& view)
     for (int32_t f = 0; f < floors; ++f)
         if (floor_plan_table[f] && !floor_plan_table[f]->inactive && floor_plan_table[f]->point_count > 0)
             add_columns(*floor_plan_table[f], floor_plan_table[f]->elevation - floor_elevation_info(f));
+    for (int32_t k = 0; k < panels; ++k) {
+        const wall_panel_record& panel = wallPanel[k];
+        const int32_t bottom = panel.bottom_floor_index, top = panel.top_floor_index;
+        if (bottom >= 0 && bottom < floors && floor_plan_table[bottom])
+            add_wall_ends(k, bottom, floor_plan_table[bottom]->elevation);
+        if (top >= 0 && top < floors && floor_plan_table[top])
+            add_wall_ends(k, top, floor_plan_table[top]->elevation - floor_elevation_info(top));
+    }
 }
 
 // The four corners of the project grid, when it is shown and has lines both ways.

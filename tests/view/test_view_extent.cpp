@@ -4,6 +4,8 @@
 #include "floor/floor_plans.h"
 #include "model/drawing_grids.h"
 #include "model/floor_tables.h"
+#include "model/wall_tables.h"
+#include "walls/wall_floor_joints.h"
 #include "settings/global_params.h"
 #include "tests/support/program/fnd_state.h"
 #include "units/unit_factors.h"
@@ -183,6 +185,27 @@ TEST_F(ViewExtent, FloorColumnsReachDownOneStory)
     view_model_extent(1, 1.0);
     EXPECT_DOUBLE_EQ(view.extent_y_min, -10.0);
     EXPECT_DOUBLE_EQ(view.extent_y_max, 0.0);
+    // Without the column, a wall panel on the upper floor reaches down one story the same way
+    // (from the floor's points at 0, not from the floor's elevation).
+    upper->column_count = 0;
+    wall_panel_record& panel = wallPanel[wall_panel_count++];
+    init_wall_panel(&panel);
+    panel.bottom_floor_index = 0;
+    panel.top_floor_index = 1;
+    init_floor_point(&upper->points[1]);
+    upper->points[1].x = 30;
+    upper->point_count = 2;
+    view.floor_index = 1;
+    view_model_extent(1, 1.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_max, 0.0);
+    set_wall_panel_floor_joints(0, 1, 1, 2);
+    view_model_extent(1, 1.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_min, 0.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_max, 10.0);
+    clear_wall_floor_joints();
+    wall_panel_count = 0;
+
+    view.floor_index = floor_count;
     upper->inactive = 1;  // an inactive floor shows nothing
     view_model_extent(1, 1.0);
     EXPECT_DOUBLE_EQ(view.extent_y_min, 0.0);
