@@ -187,8 +187,14 @@ void send_to_edit_tools(HWND window, view_record& view, int32_t id)
             return;
         show_edit_tools(window, view);
     }
-    if (HWND bar = GetDlgItem(window, edit_tools_child_id))
-        SendMessage(bar, WM_COMMAND, id, 0);
+    // A bar that hands a command it does not take back to the view ends it here.
+    static bool sending = false;
+    HWND bar = GetDlgItem(window, edit_tools_child_id);
+    if (!bar || sending)
+        return;
+    sending = true;
+    SendMessage(bar, WM_COMMAND, id, 0);
+    sending = false;
 }
 
 void floor_beam_tool(HWND window, view_record& view, int32_t id)

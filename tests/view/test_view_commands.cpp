@@ -233,6 +233,20 @@ TEST_F(ViewCommands, ToolCommandsOpenTheEditToolsBarAndRecallLastDialogReopensIt
     SendMessage(view, WM_COMMAND, 950, 0);
     EXPECT_EQ(v.edit_tools_shown, 1);
     EXPECT_NE(tool_dialog, nullptr);
+
+    // A bar that hands every command back to its view does not send the view round in circles.
+    static int returned = 0;
+    returned = 0;
+    SetWindowLongPtr(GetDlgItem(view, edit_tools_child_id), GWLP_WNDPROC,
+                     reinterpret_cast<LONG_PTR>(+[](HWND bar, UINT message, WPARAM wparam, LPARAM lparam) -> LRESULT {
+                         if (message == WM_COMMAND) {
+                             ++returned;
+                             return SendMessage(GetParent(bar), message, wparam, lparam);
+                         }
+                         return DefWindowProc(bar, message, wparam, lparam);
+                     }));
+    SendMessage(view, WM_COMMAND, 4304, 0);
+    EXPECT_EQ(returned, 1);
     SendMessage(view, WM_COMMAND, 5618, 0);
 
     // The floor program's "Full Model" takes no tool while the bar is closed.
@@ -275,6 +289,20 @@ TEST_F(ViewCommands, ActivationHandsTheFrontToAPendingAnimationAndZoomsANewFloor
     EXPECT_EQ(animation_pending, 0);
     EXPECT_EQ(active_mdi_child(), second);
     EXPECT_EQ(current_view, record_of(second));
+}
+
+TEST_F(ViewCommands, ARecalledViewShowsOrHidesItsAxes)
+{
+    HWND view = open_view();
+    view_record& v = *record_of(view);
+    HWND axes = GetDlgItem(client_of(view), 360);
+    ASSERT_NE(axes, nullptr);
+    v.display_options.show_axes = 1;
+    after_saved_view_recalled(view, v);
+    EXPECT_TRUE(IsWindowVisible(axes));
+    v.display_options.show_axes = 0;
+    after_saved_view_recalled(view, v);
+    EXPECT_FALSE(IsWindowVisible(axes));
 }
 
 TEST_F(ViewCommands, RefreshRetitlesAFloorViewByItsFloor)
