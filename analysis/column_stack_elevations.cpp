@@ -18,9 +18,8 @@ double segment_top(const column_segment& segment, double previous)
     const floor_plan& plan = *floor_plan_table[segment.floor];
     double offset = 0.0;
     if (segment.column >= 0 && segment.column < plan.column_count) {
-        const int32_t p = plan.columns[segment.column].point;
-        if (p >= 0 && p < plan.point_count)
-            offset = plan.points[p].elevation;
+        if (const floor_point* p = column_plan_point(plan, plan.columns[segment.column]))
+            offset = p->elevation;
     }
     return (plan.elevation + offset) * length_unit_factor;
 }

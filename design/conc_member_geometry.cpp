@@ -629,11 +629,11 @@ bool segment_point(const column_segment& segment, double* x, double* z)
     const floor_plan& plan = *floor_plan_table[segment.floor];
     if (segment.column < 0 || segment.column >= plan.column_count)
         return false;
-    const int32_t p = plan.columns[segment.column].point;
-    if (p < 0 || p >= plan.point_count)
+    const floor_point* p = column_plan_point(plan, plan.columns[segment.column]);
+    if (!p)
         return false;
-    *x = plan.points[p].x;
-    *z = plan.points[p].z;
+    *x = p->x;
+    *z = p->z;
     return true;
 }
 

@@ -18,14 +18,14 @@ const floor_column* column_at(int32_t floor, int32_t column)
     if (column < 0 || column >= plan.column_count)
         return nullptr;
     const floor_column& c = plan.columns[column];
-    if (c.point < 0 || c.point >= plan.point_count)
+    if (!column_plan_point(plan, c))
         return nullptr;
     return &c;
 }
 
 const floor_point& column_point(int32_t floor, const floor_column& column)
 {
-    return floor_plan_table[floor]->points[column.point];
+    return *column_plan_point(*floor_plan_table[floor], column);
 }
 
 double column_level(int32_t floor, const floor_column& column)

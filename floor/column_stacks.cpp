@@ -40,10 +40,10 @@ int32_t find_column_on_floor(int32_t floor, int32_t column)
     const floor_plan& plan = *floor_plan_table[floor];
     if (column < 0 || column >= plan.column_count)
         return -1;
-    const int32_t point = plan.columns[column].point;
-    if (point < 0 || point >= plan.point_count)
+    const floor_point* at = column_plan_point(plan, plan.columns[column]);
+    if (!at)
         return -1;
-    const floor_point& p = plan.points[point];
+    const floor_point& p = *at;
     // Lower floors from the nearest down; the first that has a point there is the one.
     int32_t found = -1;
     for (int32_t f = 0; f < floor_count; ++f) {

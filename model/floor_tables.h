@@ -255,6 +255,15 @@ struct floor_plan {
     int32_t exchange_id;       // -1
 };
 
+// The point a column stands on: column, beam and edge point numbers count from 1, as the
+// floor's point sheet and the point insertion write them. Null when the number is out of range.
+inline const floor_point* column_plan_point(const floor_plan& plan, const floor_column& column)
+{
+    if (column.point < 1 || column.point > plan.point_count || column.point > floor_point_capacity)
+        return nullptr;
+    return &plan.points[column.point - 1];
+}
+
 // Model-wide defaults that a new floor takes over.
 extern int32_t floor_default_area_load;
 extern int32_t floor_default_deck;

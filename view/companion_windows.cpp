@@ -1,6 +1,8 @@
 #include "view/companion_windows.h"
 
 #include "platform/windows.h"
+#include "reports/detail_window.h"
+#include "view/model_view_window.h"
 
 // MDI child frames.
 LRESULT CALLBACK animation_frame_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
@@ -10,6 +12,12 @@ LRESULT CALLBACK animation_frame_proc(HWND window, UINT message, WPARAM wparam, 
 
 LRESULT CALLBACK expand_frame_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
+    // Opened without a diagram request it shows the current contour cut, which it remembers so
+    // that the cut's view can close it.
+    if (message == WM_CREATE && expand_diagram_code == 0 && current_contour_cut) {
+        SetWindowLongPtr(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(current_contour_cut));
+        SetWindowText(window, contour_cut_window_title);
+    }
     return DefMDIChildProc(window, message, wparam, lparam);
 }
 

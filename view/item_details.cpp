@@ -33,9 +33,6 @@ namespace {
 
 constexpr int32_t floor_program = 0, frame_2d = 1, frame_3d = 2, foundation = 3;
 constexpr int32_t member_included = 0x10;
-// Kinds the picking of this version does not report yet.
-constexpr int32_t pick_kind_diaphragm_region = 16;
-constexpr int32_t pick_kind_strip_cut = 103;
 
 struct info_page_kind {
     const char* name;

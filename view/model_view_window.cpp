@@ -1,15 +1,21 @@
 #include "view/model_view_window.h"
 
+#include <cstring>
 #include <new>
 #include <utility>
+#include <vector>
 
+#include "app/child_windows.h"
 #include "app/main_frame.h"
 #include "core/alloc_failure.h"
 #include "core/frame_windows.h"
 #include "core/message_pump.h"
 #include "core/product_variant.h"
+#include "floor/load_case_store.h"
 #include "platform/commctrl.h"
 #include "platform/windows.h"
+#include "results/contour_cut_record.h"
+#include "sheets/sheet_cells.h"
 #include "sheets/spreadsheet_open.h"
 #include "view/fnd_drawing_tool.h"
 #include "view/plan_view_flags.h"
@@ -27,6 +33,8 @@ int32_t view_copy_pending = 0;
 view_record* view_copy_source = nullptr;
 int32_t context_menu_suppressed = 0;
 void* current_contour_cut = nullptr;
+int32_t animation_pending = 0;
+int32_t new_model_zoom_pending = 0;
 
 current_view_scope::current_view_scope(HWND model_view)
     : restore_(active_mdi_child() != model_view), saved_(current_view)
@@ -59,19 +67,6 @@ void send_command(HWND window, int32_t id)
     SendMessage(window, WM_COMMAND, id, 0);
 }
 
-// The drawing and gesture tools of the view end with its activation; the zoom box survives.
-void end_view_tools_on_leave(view_record& view)
-{
-    view.draw_member_state = view.draw_plate_state = view.draw_panel_state = 0;
-    view.draw_area_state = view.draw_wall_state = view.draw_retaining_wall_state = 0;
-    view.poly_draw_count = 0;
-    view.box_select_state = view.line_select_state = view.polygon_select_state = 0;
-    view.edit_tool = 0;
-    view.edit_box_state = 0;
-    view.pick_point_mode = 0;
-    fnd_tool_end_gesture(view);
-}
-
 void on_create(HWND window)
 {
     ShowScrollBar(window, SB_BOTH, FALSE);
@@ -89,6 +84,24 @@ void on_create(HWND window)
                    GetModuleHandle(nullptr), nullptr);
 }
 
+// The "Contour Cut Distribution" windows that show the cut go with it.
+void close_contour_cut_windows(const void* cut)
+{
+    if (!mdi_client_window)
+        return;
+    std::vector<HWND> windows;
+    for (HWND child = GetWindow(mdi_client_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[32] = "", title[64] = "";
+        GetClassName(child, name, sizeof name);
+        GetWindowText(child, title, sizeof title);
+        if (std::strcmp(name, "Detail Expand") == 0 && std::strcmp(title, contour_cut_window_title) == 0 &&
+            reinterpret_cast<const void*>(GetWindowLongPtr(child, GWLP_USERDATA)) == cut)
+            windows.push_back(child);
+    }
+    for (HWND child : windows)
+        SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0);
+}
+
 void on_destroy(HWND window, current_view_scope& scope)
 {
     view_record* view = view_of_window(window);
@@ -101,6 +114,13 @@ void on_destroy(HWND window, current_view_scope& scope)
         DeleteObject(view->picture);
     view->mem_dc = nullptr;
     view->picture = nullptr;
+    if (view->contour_cut) {
+        close_contour_cut_windows(view->contour_cut);
+        if (current_contour_cut == view->contour_cut)
+            current_contour_cut = nullptr;
+        free_view_object(static_cast<contour_cut_record*>(view->contour_cut));
+        view->contour_cut = nullptr;
+    }
     SetWindowLongPtr(window, GWLP_USERDATA, 0);
     view_state_free(view);
     current_view = nullptr;
@@ -159,7 +179,7 @@ void on_activate(HWND window, HWND losing, HWND gaining)
         return;
     HMENU menu = main_window ? GetMenu(main_window) : nullptr;
     if (losing == window) {
-        end_view_tools_on_leave(*view);
+        end_view_modes(*view);
         if (view->region_state == 3) {
             view->region_state = 1;
             redraw_view(client_of(window));
@@ -174,8 +194,7 @@ void on_activate(HWND window, HWND losing, HWND gaining)
                 SetFocus(gaining);
             }
         }
-        set_status_text(0, "");
-        set_status_text(1, "");
+        status_help_text(0, 0, 0, 0);
         if (!gaining)
             rebuild_results_toolbar(840);
         if (menu)
@@ -191,8 +210,7 @@ void on_activate(HWND window, HWND losing, HWND gaining)
         if (main_toolbar)
             SendMessage(main_toolbar, TB_ENABLEBUTTON, 132, TRUE);
         rebuild_results_toolbar(841);
-        set_status_text(0, "");
-        set_status_text(1, "");
+        status_help_text(0, 0, 0, 0);
         view->marker_shown = 0;
         if (view->zoom_box_state == 1) {
             if (view_toolbar)
@@ -201,6 +219,22 @@ void on_activate(HWND window, HWND losing, HWND gaining)
             set_status_text(0, "Draw a box around the part of the model to be zoomed");
         } else {
             restore_tool_prompt(*view);
+        }
+        if (animation_pending) {
+            // The animation opened over this view keeps the front.
+            animation_pending = 0;
+            if (animation_window && IsWindow(animation_window)) {
+                // Posted: this activation finishes first, then the animation takes the front.
+                PostMessage(mdi_client_window, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(animation_window), 0);
+                SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            }
+        }
+        if (new_model_zoom_pending == 1) {
+            new_model_zoom_pending = 2;
+        } else if (new_model_zoom_pending == 2) {
+            new_model_zoom_pending = 0;
+            if (main_window)
+                SendMessage(main_window, WM_COMMAND, 5617, 0);
         }
     }
 }
@@ -270,6 +304,10 @@ void on_wheel(HWND window, WPARAM wparam, LPARAM lparam)
 
 void on_refresh(HWND window)
 {
+    store_current_blc_loads(0);
+    if (product_variant == 0)
+        if (view_record* view = view_of_window(window))
+            retitle_floor_view(window, *view);
     GdiFlush();
     redraw_view(client_of(window));
     layout_legends(window, -1);

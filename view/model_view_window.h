@@ -19,6 +19,14 @@ extern view_record* view_copy_source;
 extern int32_t context_menu_suppressed;
 // The contour cut of the view that has the focus (read by the contour cut window).
 extern void* current_contour_cut;
+// The title of the "Detail Expand" windows that show a view's contour cut.
+constexpr const char* contour_cut_window_title = "Contour Cut Distribution";
+// Set when an animation window opened over a view: on its next activation the view hands the
+// front back to the animation.
+extern int32_t animation_pending;
+// The floor program's start dialog sets 1 for a new model: the second activation of a view
+// zooms it full.
+extern int32_t new_model_zoom_pending;
 
 LRESULT CALLBACK model_view_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 

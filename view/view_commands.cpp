@@ -2,27 +2,40 @@
 
 #include <cmath>
 
+#include "analysis/frame_solution_state.h"
 #include "app/child_windows.h"
 #include "app/help_launcher.h"
 #include "app/main_frame.h"
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
+#include "floor/current_floor.h"
 #include "floor/floor_plans.h"
+#include "fnd_input/toolbar_button_state.h"
+#include "model/frame_tables.h"
 #include "model/undo_ring.h"
 #include "model/undo_snapshots.h"
+#include "model/wall_tables.h"
 #include "platform/commctrl.h"
 #include "platform/windows.h"
+#include "reports/detail_window.h"
+#include "results/contour_cut_record.h"
 #include "settings/product_setup.h"
+#include "sheets/spreadsheet_open.h"
 #include "view/fnd_drawing_tool.h"
+#include "view/grid_refresh.h"
 #include "view/model_view_window.h"
 #include "view/plot_options.h"
 #include "view/plot_options_sheet.h"
+#include "view/relabel_dialogs.h"
+#include "view/saved_views_dialog.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
 #include "view/view_orientation.h"
 #include "view/view_record.h"
 #include "view/view_windows.h"
+
+int32_t floor_beam_tool_page = 0;
 
 namespace {
 
@@ -81,6 +94,135 @@ void clone_view(HWND window)
     view_copy_pending = 0;
 }
 
+bool real_floor_shown(const view_record& view)
+{
+    return view.floor_index >= 0 && view.floor_index < floor_count;
+}
+
+void show_prompt(const char* text)
+{
+    set_status_text(0, text);
+}
+
+void redraw_with_cursor(HWND window, view_record& view)
+{
+    redraw_view(client_of(window));
+    set_view_cursor(&view);
+}
+
+// "Sum of Internal Forces at Cutting Plane": the foundation cut needs no results to start; the
+// frame programs' cut works on one solved combination.
+void start_cutting_plane(HWND window, view_record& view)
+{
+    if (product_variant == 3) {
+        end_view_modes(view);
+        view.cut2_state = 1;
+    } else {
+        if (!frame_solution_done) {
+            MessageBox(mdi_client_window, "This tool requires that the model be solved.", "", MB_OK);
+            return;
+        }
+        if (envelope_solution_done) {
+            MessageBox(mdi_client_window,
+                       "This tool requires either a single combination or batch solution, not an envelope.", "",
+                       MB_OK);
+            return;
+        }
+        view.cut3_state = 1;
+    }
+    redraw_with_cursor(window, view);
+    show_prompt("Pick the First Cutting Point ...");
+}
+
+void start_contour_cut(HWND window, view_record& view)
+{
+    if (current_contour_cut == view.contour_cut)
+        current_contour_cut = nullptr;
+    free_view_object(static_cast<contour_cut_record*>(view.contour_cut));
+    view.contour_cut = nullptr;
+    view.contour_cut_state = 1;
+    redraw_with_cursor(window, view);
+}
+
+void open_contour_cut_diagram(const view_record& view)
+{
+    expand_diagram_code = 0;
+    current_contour_cut = view.contour_cut;
+    if (!view.contour_cut || !mdi_client_window)
+        return;
+    CreateWindowEx(WS_EX_MDICHILD, "Detail Expand", "", WS_CHILD | WS_VISIBLE | WS_BORDER, CW_USEDEFAULT,
+                   CW_USEDEFAULT, contour_cut_window_width, contour_cut_window_height, mdi_client_window, nullptr,
+                   GetModuleHandle(nullptr), nullptr);
+}
+
+void relabel_selected(view_record& view, int32_t id)
+{
+    const bool floor_checked = id == 5510 || id == 5511 || id == 5514;
+    if (floor_checked && product_variant == 0) {
+        if (!real_floor_shown(view))
+            return;
+        current_floor = view.floor_index;
+    }
+    const char* dialog = id == 5510   ? "JOINTRELABELSELECTEDDLG"
+                         : id == 5511 ? "MEMBERRELABELSELECTEDDLG"
+                         : id == 5512 ? "PLATERELABELSELECTEDDLG"
+                         : id == 5513 ? "SOLIDRELABELSELECTEDDLG"
+                                      : "WALLPANELRELABELSELECTEDDLG";
+    relabel_kind = id;
+    if (DialogBox(GetModuleHandle(nullptr), dialog, main_window, relabel_dialog_proc) == 1)
+        refresh_all_grids(0);
+}
+
+void recall_saved_views(HWND window, view_record& view)
+{
+    if (DialogBox(GetModuleHandle(nullptr), "SAVEVIEWDLG", window, saved_views_dialog_proc) == IDOK)
+        after_saved_view_recalled(window, view);
+}
+
+// The drawing and modify tools live on the view's "View Edit Tools" bar, opened on demand.
+void send_to_edit_tools(HWND window, view_record& view, int32_t id)
+{
+    if (!view.edit_tools_shown) {
+        if (product_variant == 0 && !real_floor_shown(view))
+            return;
+        show_edit_tools(window, view);
+    }
+    // A bar that hands a command it does not take back to the view ends it here.
+    static bool sending = false;
+    HWND bar = GetDlgItem(window, edit_tools_child_id);
+    if (!bar || sending)
+        return;
+    sending = true;
+    SendMessage(bar, WM_COMMAND, id, 0);
+    sending = false;
+}
+
+void floor_beam_tool(HWND window, view_record& view, int32_t id)
+{
+    floor_beam_tool_page = id - 16603;
+    send_to_edit_tools(window, view, 4314);
+}
+
+void recall_last_dialog(HWND window, view_record& view)
+{
+    // Ends any gesture first.
+    SendMessage(client_of(window), WM_RBUTTONDOWN, 0, 0);
+    context_menu_suppressed = 0;  // no right button comes up after this press
+    const int32_t last = view.tool_command;
+    if (last < 1)
+        return;
+    if (last == 5601) {
+        open_plot_options(window);
+        return;
+    }
+    if (last == 30300) {
+        if (view_select_bar)
+            SendMessage(view_select_bar, WM_COMMAND, last, 0);
+        return;
+    }
+    send_to_edit_tools(window, view, last);
+}
+
 void undo_command(bool redo)
 {
     if (redo) {
@@ -92,6 +234,54 @@ void undo_command(bool redo)
 }
 
 }  // namespace
+
+bool is_edit_tool_command(int32_t id)
+{
+    static const int32_t ranges[][2] = {
+        {3597, 3624}, {3626, 3629}, {4301, 4307}, {4310, 4315}, {4321, 4325}, {4362, 4362},
+        {4372, 4372}, {4390, 4397}, {10500, 10500}, {16601, 16608}, {16612, 16613}, {18007, 18010},
+        {18015, 18015}, {30111, 30113}, {30117, 30117}, {30300, 30300},
+    };
+    for (const auto& r : ranges)
+        if (id >= r[0] && id <= r[1])
+            return true;
+    return false;
+}
+
+bool contour_cut_allowed(const view_record& view)
+{
+    if (product_variant == 0)
+        return false;
+    const bool foundation = product_variant == 3;
+    const bool has_plates = foundation ? fnd_plate_count > 0 : plate_count > 0;
+    const bool has_panels = !foundation && wall_panel_count > 0;
+    if (!has_plates && !has_panels)
+        return false;
+    const bool results = foundation ? fnd_results_available != 0 : frame_solution_done && !envelope_solution_done;
+    if (!results)
+        return false;
+    const display_options_block& d = view.display_options;
+    if (d.deflected_kind == 1 && d.undeflected_shadow)
+        return false;
+    const bool plate_contours = has_plates && ((d.plate_draw == 1 && d.plate_contours) ||
+                                               (d.plate_draw == 2 && d.plate_color_basis == 3));
+    const bool panel_contours = has_panels && ((d.wall_draw == 1 && d.wall_contours) ||
+                                               (d.wall_draw == 2 && d.wall_color_basis == 2));
+    return plate_contours || panel_contours;
+}
+
+void after_saved_view_recalled(HWND window, view_record& view)
+{
+    rebuild_results_toolbar(841);
+    if (HWND axes = GetDlgItem(client_of(window), 360))
+        ShowWindow(axes, view.display_options.show_axes == 1 ? SW_SHOW : SW_HIDE);
+    if (!toolbar_button_state(363))
+        if (HWND legend = GetDlgItem(client_of(window), 363))
+            ShowWindow(legend, SW_HIDE);
+    if (product_variant == 0)
+        retitle_floor_view(window, view);
+    finish_view_command(window);
+}
 
 void change_depth_effect(view_record& view, double factor)
 {
@@ -195,11 +385,37 @@ bool model_view_command(HWND window, int32_t id)
         SendMessage(window, WM_KEYDOWN, VK_F5, 0);
         return true;
     case 950:
-        // Ends any gesture first; the tool dialogs come with the edit tools bar.
-        SendMessage(client_of(window), WM_RBUTTONDOWN, 0, 0);
-        context_menu_suppressed = 0;  // no right button comes up after this press
-        if (view->tool_command == 5601)
-            open_plot_options(window);
+        recall_last_dialog(window, *view);
+        return true;
+    case 209:
+    case 228:
+        start_cutting_plane(window, *view);
+        return true;
+    case 220:
+        start_contour_cut(window, *view);
+        return true;
+    case 225:
+        open_contour_cut_diagram(*view);
+        return true;
+    case 502:
+    case 560:
+        open_spreadsheet(id, -1, -1, -1, -1);
+        return true;
+    case 5023:
+        if (HWND combo = view_toolbar ? GetDlgItem(view_toolbar, 844) : nullptr)
+            SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        return true;
+    case 5510: case 5511: case 5512: case 5513: case 5514:
+        relabel_selected(*view, id);
+        return true;
+    case 5624:
+    case 5625:
+        recall_saved_views(window, *view);
+        return true;
+    case 16603: case 16604: case 16605: case 16606:
+        if (product_variant != 0)
+            return false;
+        floor_beam_tool(window, *view, id);
         return true;
     case 5601:
         open_plot_options(window);
@@ -214,8 +430,10 @@ bool model_view_command(HWND window, int32_t id)
             show_edit_tools(window, *view);
         break;
     default:
-        if (fnd_tool_command(window, id))
+        if (is_edit_tool_command(id)) {
+            send_to_edit_tools(window, *view, id);
             return true;
+        }
         if ((id >= 5700 && id <= 5712) || (id >= 5721 && id <= 5730) || (id >= 5733 && id <= 5743) || id == 5033 ||
             id == 5054) {
             if (view_select_bar)
@@ -248,18 +466,12 @@ void model_view_context_menu(HWND window, LPARAM position)
     if (!menu)
         return;
     HMENU popup = GetSubMenu(menu, 0);
-    if (product_variant == 3) {
-        if (!fnd_results_available)
-            EnableMenuItem(popup, 228, MF_BYCOMMAND | MF_GRAYED);
-        if (!view || !view->contour_cut)
-            EnableMenuItem(popup, 225, MF_BYCOMMAND | MF_GRAYED);
-        // The contour rule of the results toolbar comes with it: no contour is shown before.
-        EnableMenuItem(popup, 220, MF_BYCOMMAND | MF_GRAYED);
-        EnableMenuItem(popup, 225, MF_BYCOMMAND | MF_GRAYED);
-    } else {
+    const bool results = product_variant == 3 ? fnd_results_available != 0 : frame_solution_done != 0;
+    if (!results)
         EnableMenuItem(popup, 228, MF_BYCOMMAND | MF_GRAYED);
-        if (!view || !view->contour_cut)
-            EnableMenuItem(popup, 225, MF_BYCOMMAND | MF_GRAYED);
+    if (!view || !view->contour_cut)
+        EnableMenuItem(popup, 225, MF_BYCOMMAND | MF_GRAYED);
+    if (!view || !contour_cut_allowed(*view)) {
         EnableMenuItem(popup, 220, MF_BYCOMMAND | MF_GRAYED);
         EnableMenuItem(popup, 225, MF_BYCOMMAND | MF_GRAYED);
     }

@@ -15,3 +15,17 @@ struct view_record;
 void change_depth_effect(view_record& view, double factor);
 // "Zoom Full": no pan, the farthest eye, parallel projection, fitted.
 void zoom_full(view_record& view);
+
+// Commands of the drawing and modify tools, which the view hands to its "View Edit Tools" bar.
+bool is_edit_tool_command(int32_t id);
+// Whether a cut over the displayed contour can be made: plates (or, in the frame programs, wall
+// panels) show contours of current results and the deflected shape is not drawn over its shadow.
+bool contour_cut_allowed(const view_record& view);
+// After a saved view was recalled into the view: toolbar, axes, legend and title follow it.
+void after_saved_view_recalled(HWND window, view_record& view);
+
+// The page the floor program's beam tool opens at (0 beams, 1 modify, 2 design, 3 cantilever).
+extern int32_t floor_beam_tool_page;
+// The "Contour Cut Distribution" window's size.
+constexpr int32_t contour_cut_window_width = 750;
+constexpr int32_t contour_cut_window_height = 450;

@@ -8,10 +8,15 @@
 #include "model/fnd_tables.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
+#include "model/drawing_grids.h"
 #include "model/pile_cap_geometry.h"
+#include "model/wall_tables.h"
+#include "settings/global_params.h"
 #include "floor/floor_plans.h"
 #include "units/unit_factors.h"
+#include "walls/wall_floor_joints.h"
 #include "view/drawing_grid_points.h"
+#include "view/floor_story_height.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
 
@@ -20,6 +25,8 @@ namespace {
 constexpr int32_t variant_floor = 0;
 constexpr int32_t variant_foundation = 3;
 constexpr double pile_stub_inches = 36.0;
+constexpr double short_column_inches = 48.0;
+constexpr int32_t columns_full_length = 4;  // bit of the floor member options
 
 double push(double value)
 {
@@ -78,8 +85,9 @@ void gather_foundation(extent_gather& g)
     }
 }
 
-void gather_floor(extent_gather& g, int32_t floor_index)
+void gather_floor(extent_gather& g, const view_record& view)
 {
+    const int32_t floor_index = view.floor_index;
     const int32_t floors = floor_count < floor_table_capacity ? floor_count : floor_table_capacity;
     if (floor_index < 0 || floors <= 0)
         return;
@@ -87,14 +95,80 @@ void gather_floor(extent_gather& g, int32_t floor_index)
         for (int32_t k = 0; k < plan.point_count && k < floor_point_capacity; ++k)
             g.add(plan.points[k].x, y, plan.points[k].z);
     };
+    // Columns reach down from the floor to the one below.
+    auto add_columns = [&](const floor_plan& plan, double y) {
+        for (int32_t c = 0; c < plan.column_count && c < floor_column_capacity; ++c)
+            if (const floor_point* p = column_plan_point(plan, plan.columns[c]))
+                g.add(p->x, y, p->z);
+    };
+    // A wall panel's two end points on floor f (frame-program panels have none there).
+    auto add_wall_ends = [&](int32_t panel, int32_t f, double y) {
+        if (f < 0 || f >= floors || !floor_plan_table[f])
+            return;
+        const floor_plan& plan = *floor_plan_table[f];
+        int32_t ends[2] = {-1, -1};
+        if (!wall_panel_floor_joints(panel, f, &ends[0], &ends[1]))
+            return;
+        for (int32_t n : ends)
+            if (n >= 1 && n <= plan.point_count && n <= floor_point_capacity)
+                g.add(plan.points[n - 1].x, y, plan.points[n - 1].z);
+    };
+    const int32_t panels = wallPanel ? wall_panel_count : 0;
     if (floor_index < floors) {
-        if (floor_plan_table[floor_index])
-            add_points(*floor_plan_table[floor_index], 0.0);
+        const floor_plan* plan = floor_plan_table[floor_index];
+        if (!plan)
+            return;
+        add_points(*plan, 0.0);
+        g.started = true;
+        const double h = (view.display_options.floor_option_f & columns_full_length)
+                             ? floor_elevation_info(floor_index)
+                             : inches_to_length(short_column_inches);
+        add_columns(*plan, -h);
+        // The walls reach down as the columns do, from the floor's points at 0.
+        for (int32_t k = 0; k < panels; ++k)
+            add_wall_ends(k, floor_index, -h);
         return;
     }
     for (int32_t f = 0; f < floors; ++f)
-        if (floor_plan_table[f] && !floor_plan_table[f]->inactive)
+        if (floor_plan_table[f] && !floor_plan_table[f]->inactive && floor_plan_table[f]->point_count > 0)
             add_points(*floor_plan_table[f], floor_plan_table[f]->elevation);
+    g.started = true;
+    for (int32_t f = 0; f < floors; ++f)
+        if (floor_plan_table[f] && !floor_plan_table[f]->inactive && floor_plan_table[f]->point_count > 0)
+            add_columns(*floor_plan_table[f], floor_plan_table[f]->elevation - floor_elevation_info(f));
+    for (int32_t k = 0; k < panels; ++k) {
+        const wall_panel_record& panel = wallPanel[k];
+        const int32_t bottom = panel.bottom_floor_index, top = panel.top_floor_index;
+        if (bottom >= 0 && bottom < floors && floor_plan_table[bottom])
+            add_wall_ends(k, bottom, floor_plan_table[bottom]->elevation);
+        if (top >= 0 && top < floors && floor_plan_table[top])
+            add_wall_ends(k, top, floor_plan_table[top]->elevation - floor_elevation_info(top));
+    }
+}
+
+// The four corners of the project grid, when it is shown and has lines both ways.
+void gather_project_grid(extent_gather& g, const view_record& view)
+{
+    const int32_t verticals = pg_v_count < grid_line_capacity ? pg_v_count : grid_line_capacity;
+    const int32_t horizontals = pg_h_count < grid_line_capacity ? pg_h_count : grid_line_capacity;
+    if (!(view.display_options.project_grid & 1) || verticals <= 1 || horizontals <= 1)
+        return;
+    if (g.count == 0)
+        g.started = false;  // nothing projected yet: the first corner sets the extents
+    const double e = project_grid_elevation;
+    const int32_t corners[4][2] = {{0, 0}, {0, horizontals - 1}, {verticals - 1, horizontals - 1}, {verticals - 1, 0}};
+    for (const auto& c : corners) {
+        const double a = pg_v_location[c[0]], b = pg_h_location[c[1]];
+        if (product_variant == variant_floor) {
+            g.add(a, 0.0, b);
+            continue;
+        }
+        switch (global_params.vertical_axis) {
+        case 1: g.add(e, b, a); break;
+        case 2: g.add(a, e, b); break;
+        case 3: g.add(b, a, e); break;
+        }
+    }
 }
 
 }  // namespace
@@ -105,6 +179,7 @@ void extent_gather::add(double x, double y, double z)
     project_view_point(*view, x, y, z, &u, &w, &depth);
     if (!view_depth_visible(*view, depth))
         return;  // at or behind the eye: perspective cannot place it
+    ++count;
     if (!started) {
         view->extent_x_min = view->extent_x_max = u;
         view->extent_y_min = view->extent_y_max = w;
@@ -165,7 +240,7 @@ void view_model_extent(int32_t fit, double zoom_factor)
     if (product_variant == variant_foundation)
         gather_foundation(g);
     else if (product_variant == variant_floor)
-        gather_floor(g, view.floor_index);
+        gather_floor(g, view);
     else
         for (int32_t i = 0; joint_data && i < joint_count; ++i)
             g.add(joint_data[i].x, joint_data[i].y, joint_data[i].z);
@@ -179,5 +254,6 @@ void view_model_extent(int32_t fit, double zoom_factor)
                 g.add(points[3 * k], points[3 * k + 1], points[3 * k + 2]);
         }
     }
+    gather_project_grid(g, view);
     place_view_extent(view, fit, zoom_factor);
 }

@@ -9,6 +9,7 @@ struct view_record;
 struct extent_gather {
     view_record* view;
     bool started = false;
+    int32_t count = 0;  // points projected so far
     void add(double x, double y, double z);
 };
 

@@ -1,6 +1,7 @@
 #include "view/view_helpers.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -10,10 +11,15 @@
 #include "core/frame_windows.h"
 #include "core/message_pump.h"
 #include "core/product_variant.h"
+#include "floor/floor_plans.h"
 #include "fnd_input/toolbar_button_state.h"
 #include "platform/clock.h"
 #include "platform/commctrl.h"
 #include "platform/windows.h"
+#include "core/text_fields.h"
+#include "results/solution_flags.h"
+#include "view/fnd_drawing_tool.h"
+#include "view/view_commands.h"
 #include "view/view_extent.h"
 #include "view/view_legends.h"
 #include "view/view_orientation.h"
@@ -346,9 +352,51 @@ void finish_view_command(HWND model_view)
 
 LRESULT CALLBACK edit_tools_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    if (message == WM_COMMAND)
+    if (message == WM_COMMAND) {
+        // The tool commands end here (the view sends them to the bar); the rest are the view's.
+        const int32_t id = LOWORD(wparam);
+        if (is_edit_tool_command(id)) {
+            fnd_tool_command(GetParent(window), id);
+            return 0;
+        }
         return SendMessage(GetParent(window), message, wparam, lparam);
+    }
     return DefWindowProc(window, message, wparam, lparam);
+}
+
+void end_view_modes(view_record& view)
+{
+    view.draw_member_state = view.draw_plate_state = view.draw_panel_state = 0;
+    view.draw_area_state = view.draw_wall_state = view.draw_retaining_wall_state = 0;
+    view.poly_draw_count = 0;
+    view.box_select_state = view.line_select_state = view.polygon_select_state = 0;
+    view.edit_tool = 0;
+    view.edit_box_state = 0;
+    view.pick_point_mode = 0;
+    fnd_tool_end_gesture(view);
+}
+
+void floor_view_title(const view_record& view, char* title, size_t size)
+{
+    if (view.floor_index < 0 || view.floor_index >= floor_count || !floor_plan_table[view.floor_index]) {
+        std::snprintf(title, size, "Full Model");
+        return;
+    }
+    const floor_plan& plan = *floor_plan_table[view.floor_index];
+    char name[label_size + 1];
+    std::snprintf(name, sizeof name, "%.*s", label_size, plan.label);
+    trim_right(name);
+    if (floor_solution_state && plan.inactive)
+        std::snprintf(title, size, "%s (Inactive)", name);
+    else
+        std::snprintf(title, size, "%s", name);
+}
+
+void retitle_floor_view(HWND model_view, const view_record& view)
+{
+    char title[label_size + 16];
+    floor_view_title(view, title, sizeof title);
+    SetWindowText(model_view, title);
 }
 
 void show_edit_tools(HWND model_view, view_record& view)

@@ -3,6 +3,7 @@
 // fresh views.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/win_types.h"
@@ -50,6 +51,12 @@ LRESULT CALLBACK edit_tools_proc(HWND window, UINT message, WPARAM wparam, LPARA
 void show_edit_tools(HWND model_view, view_record& view);
 // Closes the bar: its tool dialog and every drawing tool of the view end with it.
 void hide_edit_tools(HWND model_view, view_record& view);
+// Ends the view's drawing tools and gestures (the zoom box, pan and rotate stay armed).
+void end_view_modes(view_record& view);
+// The floor program's view title: the floor's name, "<name> (Inactive)" for an inactive floor
+// once floor results exist, or "Full Model".
+void floor_view_title(const view_record& view, char* title, size_t size);
+void retitle_floor_view(HWND model_view, const view_record& view);
 
 // The visible legends' ids by legend button state (the view's plot options decide).
 int32_t legend_button_state(int32_t legend_id);

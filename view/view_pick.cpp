@@ -9,11 +9,15 @@
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "results/design_cut_list.h"
+#include "results/solution_flags.h"
+#include "results/strip_design_cuts.h"
 #include "units/unit_factors.h"
 #include "floor/floor_plans.h"
 #include "model/floor_tables.h"
 #include "model/frame_tables.h"
+#include "model/point_finders.h"
 #include "model/wall_tables.h"
+#include "walls/wall_floor_joints.h"
 #include "walls/wall_panel_geometry.h"
 #include "view/point_projection.h"
 #include "view/view_geometry.h"
@@ -176,6 +180,59 @@ bool detail_pick(const view_record& v, int32_t i, pick_result& r)
     return false;
 }
 
+bool floor_wall_ends(const view_record& v, const floor_plan& floor, int32_t i, double a[3], double b[3]);
+
+// The first unlocked wall panel whose segment on the shown floor passes through floor point i.
+int32_t wall_panel_through_point(const view_record& v, const floor_plan& floor, int32_t i)
+{
+    if (!wallPanel)
+        return -1;
+    const floor_point& p = floor.points[i];
+    const double tolerance = merge_tolerance_current();
+    for (int32_t k = 0; k < wall_panel_count; ++k) {
+        double a[3], b[3];
+        if (locked(v.wall_panel_selection, k) || !floor_wall_ends(v, floor, k, a, b))
+            continue;
+        const double length = std::hypot(b[0] - a[0], b[2] - a[2]);
+        if (std::hypot(p.x - a[0], p.z - a[2]) + std::hypot(p.x - b[0], p.z - b[2]) < length + tolerance)
+            return k;
+    }
+    return -1;
+}
+
+// A column standing on floor point i, else a wall panel through it, is picked before the point:
+// a plain click toggles it, an armed tool takes it when selected. True when the call ends.
+bool floor_item_at_point(view_record& v, const floor_plan& floor, int32_t i, pick_result& r)
+{
+    int32_t column = -1;
+    for (int32_t c = 0; c < floor.column_count && c < floor_column_capacity; ++c)
+        if (floor.columns[c].point == i + 1 && !locked(v.column_select, c)) {
+            column = c;
+            break;
+        }
+    const int32_t panel = column < 0 ? wall_panel_through_point(v, floor, i) : -1;
+    if (column >= 0 && (!v.edit_tool || selected(v.column_select, column))) {
+        r.number = column;
+        r.kind = pick_kind_column;
+        if (!v.edit_tool) {
+            toggle(v.column_select, column);
+            if (!selected(v.column_select, column))
+                r.redraw = 1;
+        }
+        return true;
+    }
+    if (panel >= 0 && (!v.edit_tool || selected(v.wall_panel_selection, panel))) {
+        r.number = panel;
+        r.kind = pick_kind_wall_panel;
+        if (!v.edit_tool) {
+            toggle(v.wall_panel_selection, panel);
+            r.redraw = 1;
+        }
+        return true;
+    }
+    return false;
+}
+
 // Points (foundation) or joints (frame programs). True when the call ends.
 bool pick_points(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
@@ -211,23 +268,8 @@ bool pick_points(view_record& v, int32_t cx, int32_t cy, pick_result& r)
             r.number = i;
             r.kind = pick_kind_joint;
         }
-        if (floor) {
-            // A column standing on the point is picked before the point.
-            for (int32_t c = 0; c < floor->column_count && c < floor_column_capacity; ++c) {
-                if (floor->columns[c].point != i + 1 || locked(v.column_select, c))
-                    continue;
-                if (v.edit_tool && !selected(v.column_select, c))
-                    break;
-                r.number = c;
-                r.kind = pick_kind_column;
-                if (!v.edit_tool) {
-                    toggle(v.column_select, c);
-                    if (!selected(v.column_select, c))
-                        r.redraw = 1;
-                }
-                return true;
-            }
-        }
+        if (floor && floor_item_at_point(v, *floor, i, r))
+            return true;
         if (!v.edit_tool) {
             if (!v.display_options.show_joints)
                 return true;  // hidden points end the call with nothing picked
@@ -269,22 +311,58 @@ bool pick_line_loads(view_record& v, int32_t cx, int32_t cy, pick_result& r)
     return false;
 }
 
-// Free design cuts and retaining walls (foundation program).
+// A design cut under the click: its end points are kept in inches. Keeps the label on a hit.
+bool design_cut_hit(const design_cut& cut, int32_t cx, int32_t cy)
+{
+    const double to_length = length_unit_factor > 0.0 ? 1.0 / length_unit_factor : 1.0;
+    const double a[3] = {cut.end_1[0] * to_length, cut.end_1[1] * to_length, cut.end_1[2] * to_length};
+    const double b[3] = {cut.end_2[0] * to_length, cut.end_2[1] * to_length, cut.end_2[2] * to_length};
+    int32_t ends[4];
+    if (!segment_hit(a, b, cx, cy, ends))
+        return false;
+    std::snprintf(picked_cut_name, sizeof picked_cut_name, "%s", cut.label);
+    return true;
+}
+
+// The automatic cuts of the shown, selected design strips: the strip's number, kind 103.
+bool pick_strip_cuts(view_record& v, int32_t cx, int32_t cy, pick_result& r)
+{
+    const display_options_block& o = v.display_options;
+    if (!(o.show_design_strips & 1) || !(o.strip_span_flags & 2) || !v.designstripcut_select_list)
+        return false;
+    for (int32_t s = 0; s < fnd_strip_count && s < fnd_strip_capacity; ++s) {
+        if (locked(v.designstrip_select, s) || !selected(v.designstrip_select, s))
+            continue;
+        const std::vector<design_cut>& cuts = fnd_strip_cuts[s];
+        strip_cut_select_entry* flags = v.designstripcut_select_list[s].cuts;
+        for (size_t k = 0; k < cuts.size() && k < static_cast<size_t>(strip_cut_select_entries); ++k) {
+            int32_t& flag = flags[k].selected;
+            if ((flag & item_hidden) || (v.detail_click_mode && !(flag & item_selected)))
+                continue;
+            if (!design_cut_hit(cuts[k], cx, cy))
+                continue;
+            r.number = s;
+            r.kind = pick_kind_strip_cut;
+            if (!v.edit_tool && !v.detail_click_mode) {
+                flag += (flag & item_selected) ? -1 : 1;
+                r.redraw = 1;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// Free design cuts, cuts of design strips and retaining walls (foundation program).
 bool pick_cuts_and_walls(view_record& v, int32_t cx, int32_t cy, pick_result& r)
 {
     if (v.display_options.show_design_cuts || v.edit_tool == 12) {
-        const double to_length = length_unit_factor > 0.0 ? 1.0 / length_unit_factor : 1.0;
         const int32_t cuts = static_cast<int32_t>(free_design_cuts.size());
         for (int32_t i = 0; i < cuts && i < design_cut_flag_capacity; ++i) {
             if (locked(v.designcut_select, i) || (v.detail_click_mode && !selected(v.designcut_select, i)))
                 continue;
-            const design_cut& cut = free_design_cuts[i];
-            const double a[3] = {cut.end_1[0] * to_length, cut.end_1[1] * to_length, cut.end_1[2] * to_length};
-            const double b[3] = {cut.end_2[0] * to_length, cut.end_2[1] * to_length, cut.end_2[2] * to_length};
-            int32_t ends[4];
-            if (!segment_hit(a, b, cx, cy, ends))
+            if (!design_cut_hit(free_design_cuts[i], cx, cy))
                 continue;
-            std::snprintf(picked_cut_name, sizeof picked_cut_name, "%s", cut.label);
             r.kind = pick_kind_design_cut;
             if (!v.edit_tool && !v.detail_click_mode) {
                 toggle(v.designcut_select, i);
@@ -293,6 +371,8 @@ bool pick_cuts_and_walls(view_record& v, int32_t cx, int32_t cy, pick_result& r)
             return true;
         }
     }
+    if (pick_strip_cuts(v, cx, cy, r))
+        return true;
     if (v.display_options.show_retaining_walls > 0) {
         const bool only_selected = v.detail_click_mode || v.draw_retaining_wall_state || v.edit_tool;
         for (int32_t i = 0; fnd_retainingwall_values && i < fnd_retaining_wall_count && i < fnd_retaining_wall_capacity; ++i) {
@@ -316,6 +396,106 @@ bool pick_cuts_and_walls(view_record& v, int32_t cx, int32_t cy, pick_result& r)
             }
             return true;
         }
+    }
+    return false;
+}
+
+// The floor's column c stands at a point of the floor; its client pixel.
+bool column_pixel(const floor_plan& floor, const floor_column& column, pixel* p)
+{
+    const floor_point* at = column_plan_point(floor, column);
+    if (!at)
+        return false;
+    *p = client_pixel(at->x, at->elevation, at->z);
+    return true;
+}
+
+// Detail click in the floor program: a selected column at its point (no toggle).
+bool pick_detail_columns(view_record& v, int32_t cx, int32_t cy, pick_result& r)
+{
+    const floor_plan* floor = shown_floor(v);
+    if (!floor || !v.detail_click_mode || r.number >= 0)
+        return false;
+    for (int32_t c = 0; c < floor->column_count && c < floor_column_capacity; ++c) {
+        pixel p;
+        if (floor->columns[c].mark == 2 || !selected(v.column_select, c) || locked(v.column_select, c) ||
+            !column_pixel(*floor, floor->columns[c], &p) || !point_hit(p, cx, cy))
+            continue;
+        r.number = c;
+        r.kind = pick_kind_column;
+        return true;
+    }
+    return false;
+}
+
+// Columns of the shown floor by their plan size (floor program).
+bool pick_columns_by_size(view_record& v, int32_t cx, int32_t cy, pick_result& r)
+{
+    const floor_plan* floor = shown_floor(v);
+    if (!floor || v.detail_click_mode || v.design_click_mode || r.number >= 0)
+        return false;
+    const double to_length = length_unit_factor > 0.0 ? 1.0 / length_unit_factor : 1.0;
+    for (int32_t c = 0; c < floor->column_count && c < floor_column_capacity; ++c) {
+        const floor_column& column = floor->columns[c];
+        pixel p;
+        if (locked(v.column_select, c) || !column_pixel(*floor, column, &p) || !p.visible)
+            continue;
+        const int32_t d1 = static_cast<int32_t>(column.heights[0] * to_length * v.scale);
+        const int32_t d2 = static_cast<int32_t>(column.heights[1] * to_length * v.scale);
+        const double dx = p.x - cx, dy = p.y - cy;
+        if (static_cast<int32_t>(std::sqrt(dx * dx + dy * dy)) > (d1 > d2 ? d1 : d2) / 2)
+            continue;
+        if (v.edit_tool && !selected(v.column_select, c))
+            continue;
+        r.number = c;
+        r.kind = pick_kind_column;
+        if (!v.edit_tool) {
+            toggle(v.column_select, c);
+            if (!selected(v.column_select, c))
+                r.redraw = 1;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The ends of wall panel i on the shown floor, as model points; false when it has none there.
+bool floor_wall_ends(const view_record& v, const floor_plan& floor, int32_t i, double a[3], double b[3])
+{
+    int32_t bottom = -1, top = -1;
+    if (!wall_panel_floor_joints(i, v.floor_index, &bottom, &top))
+        return false;
+    if (bottom < 1 || bottom > floor.point_count || top < 1 || top > floor.point_count)
+        return false;
+    const floor_point& s = floor.points[bottom - 1];
+    const floor_point& e = floor.points[top - 1];
+    a[0] = s.x; a[1] = s.elevation; a[2] = s.z;
+    b[0] = e.x; b[1] = e.elevation; b[2] = e.z;
+    return true;
+}
+
+// Wall panels of the shown floor, by the segment they draw on it (floor program).
+bool pick_floor_wall_panels(view_record& v, int32_t cx, int32_t cy, pick_result& r)
+{
+    const floor_plan* floor = shown_floor(v);
+    if (!floor || v.design_click_mode || r.number >= 0 || !wallPanel)
+        return false;
+    for (int32_t i = 0; i < wall_panel_count; ++i) {
+        if (!(wallPanel[i].activity_flags & 2) || locked(v.wall_panel_selection, i))
+            continue;
+        if (v.edit_tool && !selected(v.wall_panel_selection, i))
+            continue;
+        double a[3], b[3];
+        int32_t ends[4];
+        if (!floor_wall_ends(v, *floor, i, a, b) || !segment_hit(a, b, cx, cy, ends))
+            continue;
+        r.number = i;
+        r.kind = pick_kind_wall_panel;
+        if (!v.edit_tool && !v.draw_member_state && !v.draw_wall_state && !click_mode_on(v)) {
+            toggle(v.wall_panel_selection, i);
+            r.redraw = 1;
+        }
+        return true;
     }
     return false;
 }
@@ -689,6 +869,11 @@ void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32
         done();
         return;
     }
+    // An inactive floor has no results to show details of.
+    if (product_variant == 0 && v.detail_click_mode && floor_solution_state && shown_floor(v)->inactive) {
+        done();
+        return;
+    }
     // Routing by the armed tool: some tools pick only members or only plates.
     // The kinds are tried in stages: 3 points and the foundation's line items, 5 members, 6 strips
     // and soil regions, 7 plates and slabs, 9 wall panels, 10 solids, 12 floor edges; a tool may
@@ -719,15 +904,17 @@ void view_pick(int32_t* number, int32_t* kind, int32_t* redraw, int32_t x, int32
             finished = pick_line_loads(v, x, y, r) || pick_cuts_and_walls(v, x, y, r);
     }
     if (!finished && first_stage <= 5 && r.number < 0)
-        finished = pick_members(v, x, y, r);
+        finished = pick_detail_columns(v, x, y, r) || pick_members(v, x, y, r);
     if (!finished && first_stage <= 6 && foundation && r.number < 0)
         finished = pick_strips_and_regions(v, x, y, r);
     if (!finished && first_stage <= 7)
         finished = pick_plates_and_slabs(v, x, y, r);
     if (!finished && first_stage <= 9)
-        finished = pick_wall_panels(v, x, y, r);
+        finished = pick_wall_panels(v, x, y, r) || pick_floor_wall_panels(v, x, y, r);
     if (!finished && first_stage <= 10)
         finished = pick_solids(v, x, y, r);
+    if (!finished && first_stage <= 11)
+        finished = pick_columns_by_size(v, x, y, r);
     if (!finished)
         pick_floor_edges(v, x, y, r);
     done();

@@ -29,7 +29,7 @@ protected:
         plan->points[0].elevation = offset;
         plan->point_count = 1;
         init_floor_column(&plan->columns[0]);
-        plan->columns[0].point = 0;
+        plan->columns[0].point = 1;
         plan->column_count = 1;
         floor_plan_table[floor_count] = plan;
         return floor_count++;

@@ -47,7 +47,7 @@ protected:
         floor_plan& plan = *floor_plan_table[floor];
         floor_column& c = plan.columns[plan.column_count];
         init_floor_column(&c);
-        c.point = add_point(floor, x, z);
+        c.point = add_point(floor, x, z) + 1;  // point numbers count from 1
         return plan.column_count++;
     }
     static void add_beam(int32_t floor, double x1, double z1, double x2, double z2, const char* shape,

@@ -24,7 +24,7 @@ protected:
     {
         floor_plan& plan = *floor_plan_table[floor];
         init_floor_column(&plan.columns[plan.column_count]);
-        plan.columns[plan.column_count].point = add_point(floor, x, z);
+        plan.columns[plan.column_count].point = add_point(floor, x, z) + 1;  // point numbers count from 1
         return plan.column_count++;
     }
 };

@@ -6,6 +6,7 @@
 #include "floor/column_removal.h"
 #include "floor/column_stacks.h"
 #include "floor/polygon_corners.h"
+#include "model/floor_point_insert.h"
 
 namespace {
 
@@ -13,14 +14,14 @@ using floor_test::floor_windows_test;
 
 class floor_columns : public floor_windows_test {
 protected:
-    // A floor at `elevation` whose columns stand on its points 0.. (x = 0, 10, ...).
+    // A floor at `elevation` whose columns stand on its points 1.. (x = 0, 10, ...).
     floor_plan& add_level(const char* label, double elevation, int32_t columns, int32_t source = -1)
     {
         floor_plan& plan = add_floor(label, 3, source);
         plan.elevation = elevation;
         for (int32_t c = 0; c < columns; ++c) {
             init_floor_column(&plan.columns[c]);
-            plan.columns[c].point = c;
+            plan.columns[c].point = c + 1;
             plan.columns[c].parent_link = source >= 0 ? c : -1;
         }
         plan.column_count = columns;
@@ -38,7 +39,7 @@ TEST_F(floor_columns, a_column_finds_the_column_under_it_on_the_next_lower_activ
     add_level("Roof", 240.0, 1);
     floor_plan& second = add_level("Second", 120.0, 2);
     floor_plan& ground = add_level("Ground", 0.0, 2);
-    ground.columns[0].point = 1;   // x = 10: not under the roof column at x = 0
+    ground.columns[0].point = 2;   // x = 10: not under the roof column at x = 0
     EXPECT_EQ(column_below(0, 0), 1);  // second floor, x = 0
     EXPECT_EQ(column_below(1, 0), 0);
     EXPECT_EQ(column_below(1, 1), 1);
@@ -47,9 +48,30 @@ TEST_F(floor_columns, a_column_finds_the_column_under_it_on_the_next_lower_activ
 
     // An inactive floor in between is passed over; an inactive floor has nothing below.
     second.inactive = 1;
-    ground.columns[0].point = 0;
+    ground.columns[0].point = 1;
     EXPECT_EQ(column_below(0, 0), 1);
     EXPECT_EQ(column_below(1, 0), 0);
+}
+
+// Column point numbers count from 1, as the point insertion renumbers them: after a point is
+// inserted ahead of the ground columns they still stand at x = 0 and 10.
+TEST_F(floor_columns, a_point_inserted_ahead_keeps_the_column_under_it)
+{
+    add_level("Second", 120.0, 2);
+    add_level("Ground", 0.0, 2);
+    int32_t count = 0;
+    ASSERT_EQ(insert_floor_point(0.0, 50.0, 0.0, "P", 1, 0, &count), 0);
+    EXPECT_EQ(floor_plan_table[1]->columns[1].point, 3);
+    int32_t lower_floor = -1, lower_column = -1;
+    ASSERT_EQ(column_under(0, 1, &lower_floor, &lower_column), 1);
+    EXPECT_EQ(lower_floor, 1);
+    EXPECT_EQ(lower_column, 1);
+    ASSERT_EQ(column_under(0, 0, &lower_floor, &lower_column), 1);
+    EXPECT_EQ(lower_column, 0);
+    EXPECT_EQ(find_column_on_floor(0, 1), 1);
+    // A number outside the floor's points stands nowhere.
+    floor_plan_table[0]->columns[0].point = 0;
+    EXPECT_EQ(find_column_on_floor(0, 0), -1);
 }
 
 TEST_F(floor_columns, the_bottom_elevation_is_measured_from_the_base_of_the_stack)
@@ -92,9 +114,9 @@ TEST_F(floor_columns, removing_a_column_takes_its_copies_after_the_user_agrees)
     const floor_plan& master = *floor_plan_table[0];
     const floor_plan& copy = *floor_plan_table[1];
     ASSERT_EQ(master.column_count, 2);
-    EXPECT_EQ(master.columns[1].point, 2);
+    EXPECT_EQ(master.columns[1].point, 3);
     ASSERT_EQ(copy.column_count, 2);
-    EXPECT_EQ(copy.columns[1].point, 2);
+    EXPECT_EQ(copy.columns[1].point, 3);
     EXPECT_EQ(copy.columns[1].parent_link, 1);  // follows its parent's new row
     EXPECT_TRUE(column_stacks.empty());         // rows changed: the stacks are rebuilt
     EXPECT_EQ(model_saved, 0);

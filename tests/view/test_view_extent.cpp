@@ -1,6 +1,11 @@
 // The model extent of a view and its fit, against the placement arithmetic worked by hand.
 #include <gtest/gtest.h>
 
+#include "floor/floor_plans.h"
+#include "model/drawing_grids.h"
+#include "model/floor_tables.h"
+#include "model/wall_tables.h"
+#include "walls/wall_floor_joints.h"
 #include "settings/global_params.h"
 #include "tests/support/program/fnd_state.h"
 #include "units/unit_factors.h"
@@ -114,6 +119,98 @@ TEST_F(ViewExtent, FoundationPointsPilesAndPedestalsWidenTheExtent)
     EXPECT_DOUBLE_EQ(view.eye_distance_min, 15.0);
     // The origin's pixel: u = 0 at the extent's left edge.
     EXPECT_EQ(view.origin_pixel_x, view.extent_pixel_x);
+}
+
+TEST_F(ViewExtent, AShownProjectGridWidensByItsCorners)
+{
+    // Lines at x = -10, 50 (vertical) and z = 5, 25 (horizontal); Y up puts a corner at (a, e, b).
+    pg_v_count = 2;
+    pg_v_location[0] = -10;
+    pg_v_location[1] = 50;
+    pg_h_count = 2;
+    pg_h_location[0] = 5;
+    pg_h_location[1] = 25;
+    project_grid_elevation = 0;
+    view_model_extent(1, 1.0);  // hidden: the empty model keeps its zero extents
+    EXPECT_EQ(view.extent_x_max, 0.0);
+
+    // Shown over an empty model: the first corner sets the extents (plan: u = z, w = -x).
+    view.display_options.project_grid = 1;
+    view_model_extent(1, 1.0);
+    EXPECT_DOUBLE_EQ(view.extent_x_min, 5.0);
+    EXPECT_DOUBLE_EQ(view.extent_x_max, 25.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_min, -50.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_max, 10.0);
+
+    // With a point it only widens: the point at z = 40 sets the right edge.
+    add_point(0, 40);
+    view_model_extent(1, 1.0);
+    EXPECT_DOUBLE_EQ(view.extent_x_min, 5.0);
+    EXPECT_DOUBLE_EQ(view.extent_x_max, 40.0);
+
+    // One line one way: no corners.
+    pg_h_count = 1;
+    view_model_extent(1, 1.0);
+    EXPECT_DOUBLE_EQ(view.extent_x_min, 40.0);
+    pg_v_count = pg_h_count = 0;
+}
+
+TEST_F(ViewExtent, FloorColumnsReachDownOneStory)
+{
+    product_variant = 0;
+    reset_view_elevation(&view);  // w = -y
+    floor_plan* lower = create_floor_plan(nullptr);
+    floor_plan* upper = create_floor_plan(nullptr);
+    lower->elevation = 0;
+    upper->elevation = 10;
+    for (floor_plan* plan : {lower, upper}) {
+        init_floor_point(&plan->points[0]);
+        plan->point_count = 1;
+        floor_plan_table[floor_count++] = plan;
+    }
+    floor_column& column = upper->columns[upper->column_count++];
+    init_floor_column(&column);
+    column.point = 1;
+    view.floor_index = 1;
+
+    // One floor: a column reaches 48 in down, or the story height with full-length columns.
+    view_model_extent(1, 1.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_max, 48.0 / length_unit_factor);
+    view.display_options.floor_option_f = 4;
+    view_model_extent(1, 1.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_max, 10.0);
+
+    // All floors: points at their elevations, columns down to the floor below.
+    view.floor_index = floor_count;
+    view_model_extent(1, 1.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_min, -10.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_max, 0.0);
+    // Without the column, a wall panel on the upper floor reaches down one story the same way
+    // (from the floor's points at 0, not from the floor's elevation).
+    upper->column_count = 0;
+    wall_panel_record& panel = wallPanel[wall_panel_count++];
+    init_wall_panel(&panel);
+    panel.bottom_floor_index = 0;
+    panel.top_floor_index = 1;
+    init_floor_point(&upper->points[1]);
+    upper->points[1].x = 30;
+    upper->point_count = 2;
+    view.floor_index = 1;
+    view_model_extent(1, 1.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_max, 0.0);
+    set_wall_panel_floor_joints(0, 1, 1, 2);
+    view_model_extent(1, 1.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_min, 0.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_max, 10.0);
+    clear_wall_floor_joints();
+    wall_panel_count = 0;
+
+    view.floor_index = floor_count;
+    upper->inactive = 1;  // an inactive floor shows nothing
+    view_model_extent(1, 1.0);
+    EXPECT_DOUBLE_EQ(view.extent_y_min, 0.0);
+    clear_floor_plans();
+    product_variant = 3;
 }
 
 TEST_F(ViewExtent, NewViewsStartInTheirProgramsOrientationFitted)

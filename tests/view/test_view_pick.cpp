@@ -7,6 +7,9 @@
 #include "analysis/fnd_plan_outlines.h"
 #include "files/fnd_results_file.h"
 #include "results/design_cut_list.h"
+#include "results/solution_flags.h"
+#include "results/strip_design_cuts.h"
+#include "walls/wall_floor_joints.h"
 #include "units/unit_factors.h"
 #include "settings/global_params.h"
 #include "tests/support/program/fnd_state.h"
@@ -217,6 +220,35 @@ TEST_F(ViewPick, FoundationCutsWallsAndDetailClicks)
     EXPECT_EQ(view->designcut_select[0], 0);
     free_design_cuts.clear();
 
+    // The same line as an automatic cut of a selected strip: kind 103 with the strip's number,
+    // only while the strips show their cuts; a detail click skips an unselected cut.
+    view->display_options.show_design_cuts = 0;
+    fnd_strip_count = 1;
+    std::snprintf(cut.label, sizeof cut.label, "S1-C2");
+    fnd_strip_cuts[0].push_back(design_cut{});
+    fnd_strip_cuts[0].push_back(cut);
+    view->display_options.show_design_strips = 1;
+    p = click(150, 49);
+    EXPECT_NE(p.kind, pick_kind_strip_cut);
+    view->display_options.strip_span_flags = 2;
+    picked_cut_name[0] = 0;
+    p = click(150, 49);
+    EXPECT_EQ(p.kind, pick_kind_strip_cut);
+    EXPECT_EQ(p.number, 0);
+    EXPECT_EQ(p.redraw, 1);
+    EXPECT_STREQ(picked_cut_name, "S1-C2");
+    EXPECT_EQ(view->designstripcut_select_list[0].cuts[1].selected, 0);
+    view->detail_click_mode = 1;
+    p = click(150, 49);
+    EXPECT_NE(p.kind, pick_kind_strip_cut);
+    view->detail_click_mode = 0;
+    view->designstrip_select[0] = 0;  // an unselected strip's cuts are not picked
+    p = click(150, 49);
+    EXPECT_NE(p.kind, pick_kind_strip_cut);
+    fnd_strip_cuts[0].clear();
+    fnd_strip_count = 0;
+    view->display_options.show_design_strips = view->display_options.strip_span_flags = 0;
+
     // Detail click with results: a pedestal on the point is reported, nothing toggles.
     fnd_pedestal& ped = fnd_pedestals[fnd_pedestal_count++];
     ped = fnd_pedestal{};
@@ -295,6 +327,61 @@ TEST_F(ViewPick, FloorProgramPicksOnTheShownFloorOnly)
     view->edit_tool = 0;
     slab.vertex_count = floor_slab_edge_points + 1;  // a count past the table lists nothing
     EXPECT_TRUE(area_load_segments(floor, 0, 1).empty());
+    slab.vertex_count = 0;
+
+    // A column of 40 x 10 inches at pixel (400, 350) is hit within half its larger size (20 px).
+    floor_column& wide = floor.columns[floor.column_count++];
+    init_floor_column(&wide);
+    wide.point = floor_point_at(400, 350);
+    wide.heights[0] = 40.0 * length_unit_factor;
+    wide.heights[1] = 10.0 * length_unit_factor;
+    p = click(425, 350);
+    EXPECT_EQ(p.number, -1);
+    p = click(415, 350);
+    EXPECT_EQ(p.kind, pick_kind_column);
+    EXPECT_EQ(p.number, 1);
+    EXPECT_EQ(p.redraw, 1);
+    EXPECT_EQ(view->column_select[1], 0);
+
+    // A wall panel standing on the floor between pixels (100, 380) and (300, 380).
+    const int32_t g = floor_point_at(100, 380), h = floor_point_at(300, 380);
+    wall_panel_record& panel = wallPanel[wall_panel_count++];
+    init_wall_panel(&panel);
+    panel.activity_flags = 3;
+    set_wall_panel_floor_joints(0, 0, g, h);
+    p = click(200, 381);
+    EXPECT_EQ(p.kind, pick_kind_wall_panel);
+    EXPECT_EQ(p.number, 0);
+    EXPECT_EQ(view->wall_panel_selection[0], 0);
+    view->edit_tool = 17;  // a panel tool takes only selected panels
+    p = click(200, 381);
+    EXPECT_EQ(p.number, -1);
+    view->edit_tool = 0;
+    // A point on the panel's line: the panel through it is picked before the point.
+    floor_point_at(200, 380);
+    view->wall_panel_selection[0] = item_selected;
+    p = click(200, 380);
+    EXPECT_EQ(p.kind, pick_kind_wall_panel);
+    EXPECT_EQ(p.number, 0);
+    EXPECT_EQ(view->wall_panel_selection[0], 0);
+
+    // Detail click: a selected column at its point, without a toggle; on an inactive floor of a
+    // solved model nothing.
+    view->column_select[0] = item_selected;
+    view->detail_click_mode = 1;
+    p = click(101, 100);
+    EXPECT_EQ(p.kind, pick_kind_column);
+    EXPECT_EQ(p.number, 0);
+    EXPECT_EQ(view->column_select[0], item_selected);
+    floor.inactive = 1;
+    floor_solution_state = 1;
+    p = click(101, 100);
+    EXPECT_EQ(p.number, -1);
+    floor_solution_state = 0;
+    floor.inactive = 0;
+    view->detail_click_mode = 0;
+    clear_wall_floor_joints();
+    wall_panel_count = 0;
     view->floor_index = 1;  // no such floor: nothing is picked
     p = click(101, 100);
     EXPECT_EQ(p.number, -1);
