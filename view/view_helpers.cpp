@@ -344,13 +344,6 @@ void finish_view_command(HWND model_view)
     layout_legends(model_view, -1);
 }
 
-LRESULT CALLBACK edit_tools_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    if (message == WM_COMMAND)
-        return SendMessage(GetParent(window), message, wparam, lparam);
-    return DefWindowProc(window, message, wparam, lparam);
-}
-
 void show_edit_tools(HWND model_view, view_record& view)
 {
     view.edit_tools_shown = 1;
