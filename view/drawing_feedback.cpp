@@ -13,6 +13,7 @@
 #include "model/undo_snapshots.h"
 #include "view/drawing_grid_points.h"
 #include "view/fnd_drawing_tool.h"
+#include "view/joint_drawing.h"
 #include "view/model_view_window.h"
 #include "view/other_views_refresh.h"
 #include "view/view_helpers.h"
@@ -157,9 +158,9 @@ void hit_existing(view_point_hit& hit, int32_t index, double x, double y, double
     hit.py = static_cast<int32_t>(std::floor(py));
 }
 
-// The point number (from 1) of a hit, adding a point at a grid hit; 0 for a design strip, which
-// keeps coordinates only; -1 when the table is full.
-int32_t point_of_hit(const view_record& v, const view_point_hit& hit, bool snapshot)
+// The point number (from 1) of a hit, adding a point at a grid hit (drawn on the window at once);
+// 0 for a design strip, which keeps coordinates only; -1 when the table is full.
+int32_t point_of_hit(HWND client, const view_record& v, const view_point_hit& hit, bool snapshot)
 {
     if (hit.kind == 1)
         return hit.index + 1;
@@ -169,7 +170,13 @@ int32_t point_of_hit(const view_record& v, const view_point_hit& hit, bool snaps
         save_undo_state();
     const char* prefix = product_variant == 3 ? v.point_prefix : "";
     const int32_t number = add_joint(v.floor_index, hit.x, product_variant == 3 ? 0.0 : hit.y, hit.z, prefix, 0);
-    if (number > 0 && immediate_refresh)
+    if (number <= 0)
+        return number;
+    if (HDC dc = GetDC(client)) {
+        draw_node_symbols(dc, number - 1, hit.px, hit.py);
+        ReleaseDC(client, dc);
+    }
+    if (immediate_refresh)
         refresh_other_views();
     return number;
 }
@@ -278,7 +285,7 @@ bool polygon_draw_press(HWND client, view_record& v, int32_t x, int32_t y)
     if (placed >= polygon_vertex_capacity)
         return true;
     const bool snapshot = placed == 0 || v.draw_area_state < 4;
-    const int32_t point = point_of_hit(v, hit, snapshot);
+    const int32_t point = point_of_hit(client, v, hit, snapshot);
     if (point < 0)
         return true;
     if (placed == 0)

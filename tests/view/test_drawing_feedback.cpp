@@ -7,6 +7,7 @@
 #include "platform/testing.h"
 #include "tests/view/view_window_fixture.h"
 #include "view/drawing_feedback.h"
+#include "view/drawing_grid_points.h"
 #include "view/view_projection.h"
 
 namespace {
@@ -156,6 +157,62 @@ TEST_F(PolygonDrawing, CornerToolOutOfTheWindowDropsItsCorners)
     EXPECT_EQ(v->draw_member_state, 2);
     EXPECT_EQ(v->rubber_end_x, 50);
     EXPECT_EQ(v->rubber_end_y, 60);
+}
+
+// With the drawing grid shown, a vertex on a grid intersection that is no point yet becomes a new
+// point of the model, and the slab is made on the new points.
+TEST_F(PolygonDrawing, GridIntersectionsBecomePointsOfTheDrawnSlab)
+{
+    v->grid_shown = 1;
+    const int32_t count = drawing_grid_point_count(*v);
+    std::vector<double> grid(static_cast<size_t>(count) * 3);
+    drawing_grid_points(*v, grid.data());
+    RECT r;
+    GetClientRect(client, &r);
+    // Grid points clear of the model's points and well inside the window.
+    auto pixel = [&](int32_t i) {
+        double px, py;
+        world_to_client(grid[3 * i], 0.0, grid[3 * i + 2], &px, &py);
+        return POINT{static_cast<LONG>(std::lround(px)), static_cast<LONG>(std::lround(py))};
+    };
+    std::vector<int32_t> free_points;
+    for (int32_t i = 0; i < count; ++i) {
+        const POINT p = pixel(i);
+        bool on_point = false;
+        for (int32_t n = 1; n <= 4; ++n)
+            on_point |= std::hypot(corner(n).x - p.x, corner(n).y - p.y) < 20;
+        if (!on_point && p.x > 20 && p.y > 20 && p.x < r.right - 20 && p.y < r.bottom - 20)
+            free_points.push_back(i);
+    }
+    ASSERT_FALSE(free_points.empty());
+    // A triangle: a second point along one axis from the first, a third off that line.
+    const int32_t a = free_points[0];
+    int32_t b = -1, c = -1;
+    for (int32_t i : free_points) {
+        const POINT p = pixel(i), q = pixel(a);
+        const double dist = std::hypot(p.x - q.x, p.y - q.y);
+        if (b < 0 && grid[3 * i] == grid[3 * a] && dist > 20)
+            b = i;
+        else if (c < 0 && grid[3 * i] != grid[3 * a] && grid[3 * i + 2] != grid[3 * a + 2] && dist > 20)
+            c = i;
+    }
+    ASSERT_TRUE(b >= 0 && c >= 0) << "grid points in view: " << count;
+    const int32_t picked[] = {a, b, c};
+    arm(4);
+    for (int32_t i : picked)
+        click_at(pixel(i));
+    EXPECT_EQ(fnd_point_count, 7);
+    for (int32_t k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(fnd_points[4 + k].x, grid[3 * picked[k]]);
+        EXPECT_DOUBLE_EQ(fnd_points[4 + k].z, grid[3 * picked[k] + 2]);
+    }
+    click_at(pixel(a));
+    ASSERT_EQ(fnd_slab_count, 1);
+    EXPECT_EQ(fnd_slabs[0].points[0], 5);
+    EXPECT_EQ(fnd_slabs[0].points[1], 6);
+    EXPECT_EQ(fnd_slabs[0].points[2], 7);
+    EXPECT_EQ(v->poly_draw_count, 1);
+    EXPECT_EQ(fnd_point_count, 7);
 }
 
 }  // namespace

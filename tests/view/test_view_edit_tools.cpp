@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/main_frame.h"
 #include "core/message_pump.h"
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
@@ -305,6 +306,30 @@ TEST_F(EditToolsBar, OtherCommandsGoToTheModelViewAndMenuCommandsToTheBar)
     EXPECT_NE(bar_of(view), nullptr);
     EXPECT_EQ(v.tool_command, 4302);
     EXPECT_EQ(caption(tool_dialog), "Draw Soil Regions");
+}
+
+// A command reaching the bar of a view that is not active works on that view, names itself in the
+// status bar and leaves current_view on the active one.
+TEST_F(EditToolsBar, BarOfAnInactiveViewActsOnItsOwnView)
+{
+    status_bar = CreateWindowEx(0, STATUSCLASSNAME, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame, nullptr,
+                                GetModuleHandle(nullptr), nullptr);
+    HWND first = open_view_with_bar();
+    HWND second = open_view(40, 40);
+    ASSERT_EQ(active_mdi_child(), second);
+    view_record& owner = *record_of(first);
+    const int32_t snap = owner.universal_snap_on;
+    command(first, 3624);
+    EXPECT_EQ(owner.universal_snap_on, snap ? 0 : 1);
+    EXPECT_EQ(current_view, record_of(second));
+    char text[200] = "";
+    SendMessage(status_bar, SB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "Toggle the universal snap points");
+    RECT bar;
+    GetWindowRect(bar_of(first), &bar);
+    EXPECT_EQ(edit_bar_origin_x, bar.left);
+    EXPECT_EQ(edit_bar_origin_y, bar.top);
+    status_bar = nullptr;
 }
 
 }  // namespace
