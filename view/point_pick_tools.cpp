@@ -139,6 +139,16 @@ bool point_pick_press(HWND client, view_record& v, int32_t x, int32_t y)
 
 void point_pick_move(HWND client, view_record& v, int32_t x, int32_t y)
 {
+    // The copy dialogs' picks say what they wait for.
+    const char* prompt = copy_distance_state == 3 ? "Pick the First Point to define the Copy Distance"
+                         : copy_distance_state == 2 ? "Pick the Second Point to define the Copy Distance"
+                         : beam_offset_state == 3   ? "Select Beam to Offset"
+                         : beam_offset_state == 2   ? "Select side of beam to offset"
+                                                    : nullptr;
+    if (prompt) {
+        set_status_text(0, prompt);
+        set_status_text(1, "");
+    }
     if (v.distance_state != 2)
         return;
     erase_rubber(client);

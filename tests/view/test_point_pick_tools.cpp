@@ -133,4 +133,27 @@ TEST_F(PickTools, PickPointSetsTheReferencePointOnThePlan)
     EXPECT_DOUBLE_EQ(reference_point[2], 40.0);
 }
 
+TEST_F(PickTools, CopyPicksPromptOnEveryMove)
+{
+    const struct {
+        int32_t* state;
+        int32_t value;
+        const char* prompt;
+    } cases[] = {
+        {&copy_distance_state, 3, "Pick the First Point to define the Copy Distance"},
+        {&copy_distance_state, 2, "Pick the Second Point to define the Copy Distance"},
+        {&beam_offset_state, 3, "Select Beam to Offset"},
+        {&beam_offset_state, 2, "Select side of beam to offset"},
+    };
+    for (const auto& c : cases) {
+        SendMessage(status_bar, SB_SETTEXT, 1, reinterpret_cast<LPARAM>("Distance: 5 (ft)"));
+        *c.state = c.value;
+        plat_mouse_move(client_of(view), 200, 150);
+        plat_run_pending();
+        EXPECT_EQ(status(0), c.prompt);
+        EXPECT_EQ(status(1), "");
+        *c.state = 0;
+    }
+}
+
 }  // namespace
