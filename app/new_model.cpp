@@ -23,6 +23,7 @@
 #include "settings/startup_loaders.h"
 #include "sparse_solver/solver_storage.h"
 #include "tools/fnd_tool_state.h"
+#include "tools/tool_page_memory.h"
 #include "view/grid_refresh.h"
 #include "walls/wood_schedules.h"
 
@@ -45,6 +46,7 @@ void reset_foundation_model()
 {
     reset_fnd_load_tool();
     reset_fnd_tool_state();
+    reset_tool_page_memories();
     init_fnd_layout_block();
     {
         product_variant_guard foundation(variant_foundation);

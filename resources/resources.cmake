@@ -24,6 +24,7 @@ grundo_compile_resources(${CMAKE_BINARY_DIR}/program_resources.cpp register_prog
   ${CMAKE_SOURCE_DIR}/resources/progress.rsc
   ${CMAKE_SOURCE_DIR}/resources/solution.rsc
   ${CMAKE_SOURCE_DIR}/resources/toolbars.rsc
+  ${CMAKE_SOURCE_DIR}/resources/view_edit_tools.rsc
   ${CMAKE_SOURCE_DIR}/resources/frame_dialogs.rsc
   ${CMAKE_SOURCE_DIR}/resources/switching.rsc
   ${CMAKE_SOURCE_DIR}/resources/preferences.rsc

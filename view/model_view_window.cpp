@@ -20,6 +20,7 @@
 #include "view/fnd_drawing_tool.h"
 #include "view/plan_view_flags.h"
 #include "view/view_client.h"
+#include "view/view_edit_tools.h"
 #include "view/view_commands.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
@@ -371,6 +372,8 @@ LRESULT CALLBACK model_view_proc(HWND window, UINT message, WPARAM wparam, LPARA
         model_view_context_menu(window, lparam);
         return 0;
     case WM_COMMAND:
+        if (route_to_edit_tools(window, wparam, lparam))
+            return 0;
         if (model_view_command(window, LOWORD(wparam)))
             return 0;
         break;

@@ -13,6 +13,7 @@
 #include "view/model_view_window.h"
 #include "view/plan_view_flags.h"
 #include "view/view_client.h"
+#include "view/view_edit_tools.h"
 #include "view/view_helpers.h"
 
 #include <iterator>
@@ -67,7 +68,7 @@ const class_entry view_group[] = {
      background_kind::light_grey},
     {"Moving Load Animation Client", moving_load_client_proc, dblclk, 4, icon_kind::product, cursor_kind::none,
      background_kind::white},
-    {"View Edit Tools", edit_tools_proc, 0, 4, icon_kind::none, cursor_kind::arrow, background_kind::light_grey},
+    {"View Edit Tools", view_edit_tools_proc, 0, 4, icon_kind::none, cursor_kind::arrow, background_kind::light_grey},
     {"View Axes", view_axes_proc, 0, 4, icon_kind::none, cursor_kind::arrow, background_kind::white},
     {"Member Legend", legend_proc, 0, 4, icon_kind::none, cursor_kind::arrow, background_kind::white},
     {"Plate Legend", legend_proc, 0, 4, icon_kind::none, cursor_kind::arrow, background_kind::white},

@@ -10,13 +10,16 @@
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
 #include "platform/windows.h"
+#include "view/drawing_feedback.h"
 #include "view/fnd_drawing_tool.h"
 #include "view/item_details.h"
 #include "view/model_view_window.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
 #include "view/view_legends.h"
+#include "view/view_mode_cancel.h"
 #include "view/view_navigation.h"
+#include "view/point_pick_tools.h"
 #include "view/view_pick.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
@@ -250,7 +253,10 @@ void mouse_move(HWND window, view_record& v, int32_t x, int32_t y, WPARAM button
         v.zoom_box[2] = x;
         v.zoom_box[3] = y;
         draw_zoom_box(window, v);
+        return;
     }
+    if (!drawing_tool_move(window, v, x, y))
+        point_pick_move(window, v, x, y);
 }
 
 void finish_zoom_box(HWND window, view_record& v)
@@ -288,6 +294,8 @@ void left_down(HWND window, view_record& v, int32_t x, int32_t y)
         middle_down(window, v, x, y);
         return;
     }
+    if (point_pick_press(window, v, x, y) || polygon_draw_press(window, v, x, y))
+        return;
     if (fnd_tool_click(window, v, x, y))
         return;
     // A plain click picks the item under the cursor and toggles its selection; with a click mode
@@ -308,21 +316,9 @@ void left_up(HWND window, view_record& v)
         v.rotate_state = 2;
     if (v.zoom_box_state == 2)
         finish_zoom_box(window, v);
-    ReleaseCapture();
-}
-
-// The navigation part of the cancel: true when a mode was ended.
-bool cancel_navigation(view_record& v)
-{
-    if (!v.pan_state && !v.rotate_state && !v.zoom_box_state)
-        return false;
-    if (v.zoom_box_state && view_toolbar)
-        SendMessage(view_toolbar, TB_PRESSBUTTON, 5614, FALSE);
-    v.pan_state = v.rotate_state = v.zoom_box_state = 0;
-    ReleaseCapture();
-    set_status_text(0, "");
-    set_view_cursor(&v);
-    return true;
+    // A polygon being drawn keeps the mouse so that leaving the window takes its rubber lines off.
+    if (v.poly_draw_count < 2 || v.polygon_draw_on)
+        ReleaseCapture();
 }
 
 void on_key(HWND window, view_record& v, WPARAM key)
@@ -344,8 +340,8 @@ void on_key(HWND window, view_record& v, WPARAM key)
     if (key == VK_ESCAPE) {
         // No button comes up after a key: nothing to keep the popup menu from.
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
-        if (!cancel_navigation(v))
-            fnd_tool_end_gesture(v);
+        cancel_view_mode(window, v);
+        context_menu_suppressed = 0;
     }
 }
 
@@ -472,7 +468,8 @@ LRESULT CALLBACK view_client_proc(HWND window, UINT message, WPARAM wparam, LPAR
         left_up(window, v);
         break;
     case WM_LBUTTONDBLCLK:
-        view_item_double_click(window, v, x, y);
+        if (!polygon_draw_double_click(window, v))
+            view_item_double_click(window, v, x, y);
         return 0;
     case WM_MBUTTONDOWN:
         middle_down(window, v, x, y);
@@ -485,8 +482,7 @@ LRESULT CALLBACK view_client_proc(HWND window, UINT message, WPARAM wparam, LPAR
             SendMessage(main_window, WM_COMMAND, 5617, 0);
         return 0;
     case WM_RBUTTONDOWN:
-        if (cancel_navigation(v) || fnd_tool_end_gesture(v))
-            context_menu_suppressed = 1;
+        cancel_view_mode(window, v);
         break;
     }
     return DefWindowProc(window, message, wparam, lparam);

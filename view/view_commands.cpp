@@ -1,4 +1,5 @@
 #include "view/view_commands.h"
+#include "view/view_edit_tools.h"
 
 #include <cmath>
 
@@ -234,19 +235,6 @@ void undo_command(bool redo)
 }
 
 }  // namespace
-
-bool is_edit_tool_command(int32_t id)
-{
-    static const int32_t ranges[][2] = {
-        {3597, 3624}, {3626, 3629}, {4301, 4307}, {4310, 4315}, {4321, 4325}, {4362, 4362},
-        {4372, 4372}, {4390, 4397}, {10500, 10500}, {16601, 16608}, {16612, 16613}, {18007, 18010},
-        {18015, 18015}, {30111, 30113}, {30117, 30117}, {30300, 30300},
-    };
-    for (const auto& r : ranges)
-        if (id >= r[0] && id <= r[1])
-            return true;
-    return false;
-}
 
 bool contour_cut_allowed(const view_record& view)
 {

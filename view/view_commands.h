@@ -17,7 +17,6 @@ void change_depth_effect(view_record& view, double factor);
 void zoom_full(view_record& view);
 
 // Commands of the drawing and modify tools, which the view hands to its "View Edit Tools" bar.
-bool is_edit_tool_command(int32_t id);
 // Whether a cut over the displayed contour can be made: plates (or, in the frame programs, wall
 // panels) show contours of current results and the deflected shape is not drawn over its shadow.
 bool contour_cut_allowed(const view_record& view);

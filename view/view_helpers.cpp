@@ -350,20 +350,6 @@ void finish_view_command(HWND model_view)
     layout_legends(model_view, -1);
 }
 
-LRESULT CALLBACK edit_tools_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    if (message == WM_COMMAND) {
-        // The tool commands end here (the view sends them to the bar); the rest are the view's.
-        const int32_t id = LOWORD(wparam);
-        if (is_edit_tool_command(id)) {
-            fnd_tool_command(GetParent(window), id);
-            return 0;
-        }
-        return SendMessage(GetParent(window), message, wparam, lparam);
-    }
-    return DefWindowProc(window, message, wparam, lparam);
-}
-
 void end_view_modes(view_record& view)
 {
     view.draw_member_state = view.draw_plate_state = view.draw_panel_state = 0;

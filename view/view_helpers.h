@@ -47,7 +47,6 @@ void finish_view_command(HWND model_view);
 // The "View Edit Tools" child of a model view (id 353); its drawing tool buttons come with the
 // tools themselves. Opening it presses the toolbar's button 5618 and makes room above the client.
 constexpr int32_t edit_tools_child_id = 353;
-LRESULT CALLBACK edit_tools_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 void show_edit_tools(HWND model_view, view_record& view);
 // Closes the bar: its tool dialog and every drawing tool of the view end with it.
 void hide_edit_tools(HWND model_view, view_record& view);

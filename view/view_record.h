@@ -240,6 +240,13 @@ struct view_record {
 
     plate_tool_settings plate_tool;
     wall_panel_tool_settings wall_panel_tool;
+
+    // Point-picking and two-point tools of the view client.
+    int32_t roof_plane_state;         // 0 off, 1 first point, 2 second point
+    int32_t line_load_state;          // 0 off, 1 armed, 2 first end placed
+    int32_t slab_edge_drag_state;     // 2 while a slab edge point is dragged
+    int32_t opening_edge_drag_state;  // 2 while an opening edge point is dragged
+    int32_t edge_moving_point;
 };
 
 // Drawing grid, snap and item tool defaults of a new view: the grid and snap from the global

@@ -357,18 +357,20 @@ TEST_F(ModelView, PopupMenuRunsTheChosenCommandAndCloneViewCopiesTheView)
     ASSERT_EQ(plat_popup_menu_log().size(), 1u);
     EXPECT_DOUBLE_EQ(v.scale, v.fit_scale);
 
-    // A right click that ends the zoom box shows no menu; the next one does.
+    // A right click that ends the zoom box still shows the menu; one that ends a pan does not.
     SendMessage(view, WM_COMMAND, 5614, 0);
     EXPECT_EQ(v.zoom_box_state, 1);
+    plat_answer_popup_menu(0);
     plat_advance_clock(1000);  // not a double click
     plat_click(client, 100, 100, VK_RBUTTON);
     plat_run_pending();
     EXPECT_EQ(v.zoom_box_state, 0);
-    EXPECT_EQ(plat_popup_menu_log().size(), 1u);
-    plat_answer_popup_menu(0);
+    EXPECT_EQ(plat_popup_menu_log().size(), 2u);
+    v.pan_state = 2;
     plat_advance_clock(1000);
     plat_click(client, 100, 100, VK_RBUTTON);
     plat_run_pending();
+    EXPECT_EQ(v.pan_state, 0);
     EXPECT_EQ(plat_popup_menu_log().size(), 2u);
 
     v.scale *= 2;
