@@ -11,12 +11,14 @@
 #include "platform/commctrl.h"
 #include "platform/windows.h"
 #include "sheets/spreadsheet_open.h"
+#include "view/display_option_commands.h"
 #include "view/fnd_drawing_tool.h"
 #include "view/plan_view_flags.h"
 #include "view/view_client.h"
 #include "view/view_commands.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
+#include "view/view_list.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
 #include "view/view_state.h"
@@ -333,6 +335,13 @@ LRESULT CALLBACK model_view_proc(HWND window, UINT message, WPARAM wparam, LPARA
         model_view_context_menu(window, lparam);
         return 0;
     case WM_COMMAND:
+        if (LOWORD(wparam) == 844 || LOWORD(wparam) == 847) {
+            if (results_toolbar_command(window, wparam, reinterpret_cast<HWND>(lparam)))
+                finish_view_command(window);
+            return 0;
+        }
+        if (display_option_command(window, LOWORD(wparam)))
+            return 0;
         if (model_view_command(window, LOWORD(wparam)))
             return 0;
         break;
