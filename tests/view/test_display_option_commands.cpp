@@ -3,6 +3,9 @@
 // Loads button's pressed state, the axes corner and the project grid colour).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/main_frame.h"
 #include "app/toolbar_buttons.h"
 #include "core/product_variant.h"
@@ -261,6 +264,15 @@ TEST_F(DisplayOptions, ViewCommandsUpdateTheViewAndItsButtons)
     EXPECT_EQ(o().show_axes, 1);
     EXPECT_TRUE(IsWindowVisible(axes));
 
+    // A click on a drop-down button's face steps to the next choice of its menu.
+    const int32_t caps[] = {0, 1, 5, 9, 3};
+    command(38037);
+    const int32_t first = o().show_pile_caps;
+    command(38037);
+    const auto at = std::find(std::begin(caps), std::end(caps), first);
+    ASSERT_NE(at, std::end(caps));
+    EXPECT_EQ(o().show_pile_caps, at + 1 == std::end(caps) ? caps[0] : at[1]);
+
     const int32_t grid = o().project_grid;
     command(5638);
     EXPECT_EQ(o().project_grid, grid ^ 1);
@@ -275,6 +287,24 @@ TEST_F(DisplayOptions, ViewCommandsUpdateTheViewAndItsButtons)
     EXPECT_EQ(o().area_load_display, 1);
     EXPECT_EQ(o().loads_shown, 1);
     EXPECT_EQ(o().floor_load_kind, 2);
+    EXPECT_EQ(current_view, record);
+}
+
+// The Loads button draws the loads of the listed category and hides them again: a point load
+// of 10 in DL hangs its 80-pixel arrow at its point only while the loads are shown.
+TEST_F(DisplayOptions, LoadsToggleDrawsAndHidesTheLoads)
+{
+    const auto [x, y] = loaded_point_in_elevation();
+    record->results_list_mode = 3;
+    o().load_category_fnd = 0;
+    o().loads_shown = 0;
+    fill_lc_combo(record);
+
+    command(5623);
+    EXPECT_EQ(o().fnd_load_kind, 3);
+    EXPECT_EQ(arrow_rows_below(x, y), 41);
+    command(5623);
+    EXPECT_EQ(arrow_rows_below(x, y), 0);
     EXPECT_EQ(current_view, record);
 }
 

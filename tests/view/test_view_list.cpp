@@ -17,10 +17,7 @@
 #include "tests/view/toolbar_view_fixture.h"
 #include "view/results_choice.h"
 #include "view/results_toolbar.h"
-#include "view/view_extent.h"
 #include "view/view_list.h"
-#include "view/view_orientation.h"
-#include "view/view_projection.h"
 
 namespace {
 
@@ -119,43 +116,23 @@ TEST_F(ViewList, DropDownWidthIsTheLongestEntryInAverageCharacters)
 // arrow at the point for the combination with DL and nothing for the one without.
 TEST_F(ViewList, ChosenCombinationDrawsItsLoads)
 {
-    add_point(0.0, 0.0);
-    add_point(10.0, 0.0);
-    add_fnd_point_load(0, 1, 'Y', -10.0);
+    const auto [x, y] = loaded_point_in_elevation();
     set_fnd_combinations(2, {0, 1});
     fnd_LC_data[0].categories[0] = 0, fnd_LC_data[0].factors[0] = 1.0;   // DL
     fnd_LC_data[1].categories[0] = 1, fnd_LC_data[1].factors[0] = 1.0;   // LL only
     fnd_results_available = 1;
     display_options_block& o = record->display_options;
-    o.show_point_loads = 1;
     o.loads_shown = 1;
     o.fnd_load_kind = 2;
     record->results_list_mode = 2;
     fill_lc_combo(record);
-    reset_view_elevation(record);
-    view_model_extent(1, 1.0);
-
-    double px = 0, py = 0;
-    world_to_client(0.0, 0.0, 0.0, &px, &py);
-    const int x = record->blit_x + static_cast<int>(std::lround(px));
-    const int y = record->blit_y + static_cast<int>(std::lround(py));
     // The arrow is 80 pixels long, its head at the point and its shaft below it (an upward load).
-    auto arrow_pixels = [&] {
-        int lit = 0;
-        for (int dy = 30; dy <= 70; ++dy) {
-            bool any = false;
-            for (int dx = -1; dx <= 1; ++dx)
-                any = any || GetPixel(record->mem_dc, x + dx, y + dy) != 0xFFFFFF;
-            lit += any ? 1 : 0;
-        }
-        return lit;
-    };
     choose(0);
     EXPECT_EQ(o.load_combination, 0);
-    EXPECT_EQ(arrow_pixels(), 41);
+    EXPECT_EQ(arrow_rows_below(x, y), 41);
     choose(1);
     EXPECT_EQ(o.load_combination, 1);
-    EXPECT_EQ(arrow_pixels(), 0);
+    EXPECT_EQ(arrow_rows_below(x, y), 0);
     EXPECT_EQ(current_view, record);
 }
 
