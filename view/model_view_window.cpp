@@ -17,6 +17,7 @@
 #include "results/contour_cut_record.h"
 #include "sheets/sheet_cells.h"
 #include "sheets/spreadsheet_open.h"
+#include "view/display_option_commands.h"
 #include "view/fnd_drawing_tool.h"
 #include "view/plan_view_flags.h"
 #include "view/view_client.h"
@@ -24,6 +25,7 @@
 #include "view/view_commands.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
+#include "view/view_list.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
 #include "view/view_state.h"
@@ -180,7 +182,7 @@ void on_activate(HWND window, HWND losing, HWND gaining)
         return;
     HMENU menu = main_window ? GetMenu(main_window) : nullptr;
     if (losing == window) {
-        end_view_modes(*view);
+        end_view_tools(*view);
         if (view->region_state == 3) {
             view->region_state = 1;
             redraw_view(client_of(window));
@@ -373,6 +375,13 @@ LRESULT CALLBACK model_view_proc(HWND window, UINT message, WPARAM wparam, LPARA
         return 0;
     case WM_COMMAND:
         if (route_to_edit_tools(window, wparam, lparam))
+            return 0;
+        if (LOWORD(wparam) == 844 || LOWORD(wparam) == 847) {
+            if (results_toolbar_command(window, wparam, reinterpret_cast<HWND>(lparam)))
+                finish_view_command(window);
+            return 0;
+        }
+        if (display_option_command(window, LOWORD(wparam)))
             return 0;
         if (model_view_command(window, LOWORD(wparam)))
             return 0;

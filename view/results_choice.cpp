@@ -171,9 +171,9 @@ void fill_lc_combo(view_record* view)
             std::snprintf(text, sizeof text, "BLC %-d:%s", row + 1, description);
             add_text(list, text);
         }
-        if (view->shown_load_case < 0 || view->shown_load_case > last)
-            view->shown_load_case = 0;
-        SendMessage(list, CB_SETCURSEL, view->shown_load_case, 0);
+        if (view->display_options.load_case < 0 || view->display_options.load_case > last)
+            view->display_options.load_case = 0;
+        SendMessage(list, CB_SETCURSEL, view->display_options.load_case, 0);
         break;
     }
     case 2: {
@@ -196,9 +196,9 @@ void fill_lc_combo(view_record* view)
         }
         if (count == 0)
             add_text(list, "No Load Combs");
-        if (view->shown_combination < 0 || view->shown_combination >= count)
-            view->shown_combination = 0;
-        SendMessage(list, CB_SETCURSEL, view->shown_combination, 0);
+        if (view->display_options.load_combination < 0 || view->display_options.load_combination >= count)
+            view->display_options.load_combination = 0;
+        SendMessage(list, CB_SETCURSEL, view->display_options.load_combination, 0);
         break;
     }
     case 3:
@@ -297,39 +297,62 @@ void update_results_toolbar_choice(HWND page, view_record* view, int32_t allowed
     take_results_choice(page, view, allowed);
 }
 
-void view_apply_results_choice(int32_t position)
+int32_t view_apply_results_choice(int32_t position)
 {
-    if (!current_view || position < 0)
-        return;
+    if (!current_view)
+        return 0;
     view_record& v = *current_view;
-    switch (toolbar_load_mode(v)) {
-    case 1: v.shown_load_case = position; break;
-    case 2:
-        if (toolbar_results_mode(v) == 2) {
-            const int32_t row = solved_row_at(position);
-            if (row >= 0)
-                v.shown_combination = row;
-        } else {
-            v.shown_combination = position;
+    const int32_t mode = toolbar_load_mode(v);
+    // An empty list reports no selection; there is nothing to store then.
+    if (position < 0)
+        return mode >= 1 && mode <= 3 ? 0 : mode - 3;
+    switch (mode) {
+    case 1:
+        v.display_options.load_case = position;
+        return position;
+    case 2: {
+        if (toolbar_results_mode(v) != 2) {
+            v.display_options.load_combination = position;
+            return 0;
         }
-        break;
+        const int32_t count = combination_count();
+        const int32_t row = solved_row_at(position);
+        if (row < 0)
+            return count;
+        v.display_options.load_combination = row;
+        return row;
+    }
     case 3:
-        if (product_variant == variant_fnd)
-            v.display_options.load_category_fnd = category_at_list_position(position);
-        else if (product_variant == variant_floor)
+        if (product_variant == variant_floor) {
             floor_category_choice(v) = position + 5;
-        else
-            v.shown_category = category_at_list_position(position);
-        break;
-    default: break;
+            return position + 5;
+        }
+        if (product_variant == variant_fnd) {
+            v.display_options.load_category_fnd = category_at_list_position(position);
+            return v.display_options.load_category_fnd;
+        }
+        v.shown_category = category_at_list_position(position);
+        return v.shown_category;
+    default:
+        return mode - 3;
     }
 }
 
-void view_set_results_combination(int32_t position)
+int32_t view_set_results_combination(int32_t position)
 {
-    if (!current_view || position < 0 || same_lc_loads_results(*current_view) != 1 || !program_results_allowed())
-        return;
-    const int32_t row = toolbar_results_mode(*current_view) == 2 ? solved_row_at(position) : position;
-    if (row >= 0 && row < combination_count())
-        current_view->results_combination = row;
+    if (!current_view || same_lc_loads_results(*current_view) != 1)
+        return 0;
+    view_record& v = *current_view;
+    const bool results = product_variant == variant_fnd ? fnd_results_available != 0 : frame_solution_done != 0;
+    if (toolbar_results_mode(v) == 2) {
+        if (combination_count() == 0)
+            return 0;
+        const int32_t row = position >= 0 ? solved_row_at(position) : -1;
+        if (results && row >= 0)
+            v.results_combination = row;
+    } else if (toolbar_load_mode(v) == 2 && results && position >= 0) {
+        // Only a combination list names a combination; a load case or category position does not.
+        v.results_combination = position;
+    }
+    return 2;
 }

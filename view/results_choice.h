@@ -41,10 +41,10 @@ void apply_page_results_combination(HWND page, view_record* view, int32_t allowe
 void update_results_toolbar_choice(HWND page, view_record* view, int32_t allowed);
 
 // A position of the results toolbar's load list into current_view, by the view's load mode.
-void view_apply_results_choice(int32_t position);
+int32_t view_apply_results_choice(int32_t position);
 // With "Same LC for Loads and Results", the position's combination becomes the results
 // combination of current_view, provided results exist.
-void view_set_results_combination(int32_t position);
+int32_t view_set_results_combination(int32_t position);
 
 // The program's results exist and are not an envelope: the pages may show the results group.
 int32_t program_results_allowed();

@@ -32,6 +32,7 @@
 #include "view/saved_views_dialog.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
+#include "view/view_list.h"
 #include "view/view_orientation.h"
 #include "view/view_record.h"
 #include "view/view_windows.h"
@@ -116,7 +117,7 @@ void redraw_with_cursor(HWND window, view_record& view)
 void start_cutting_plane(HWND window, view_record& view)
 {
     if (product_variant == 3) {
-        end_view_modes(view);
+        end_view_tools(view);
         view.cut2_state = 1;
     } else {
         if (!frame_solution_done) {

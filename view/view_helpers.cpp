@@ -350,18 +350,6 @@ void finish_view_command(HWND model_view)
     layout_legends(model_view, -1);
 }
 
-void end_view_modes(view_record& view)
-{
-    view.draw_member_state = view.draw_plate_state = view.draw_panel_state = 0;
-    view.draw_area_state = view.draw_wall_state = view.draw_retaining_wall_state = 0;
-    view.poly_draw_count = 0;
-    view.box_select_state = view.line_select_state = view.polygon_select_state = 0;
-    view.edit_tool = 0;
-    view.edit_box_state = 0;
-    view.pick_point_mode = 0;
-    fnd_tool_end_gesture(view);
-}
-
 void floor_view_title(const view_record& view, char* title, size_t size)
 {
     if (view.floor_index < 0 || view.floor_index >= floor_count || !floor_plan_table[view.floor_index]) {

@@ -125,6 +125,7 @@ struct view_record {
     int32_t pan_state;
     int32_t rotate_state;
     int32_t detail_click_mode;
+    int32_t parked_detail_click_mode;  // kept while the view shows no active floor
     int32_t design_click_mode;
     int32_t connection_click_mode;
     int32_t edit_tool;

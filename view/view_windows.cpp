@@ -1,6 +1,7 @@
 #include "view/view_windows.h"
 #include "view/grid_refresh.h"
 #include "view/results_choice.h"
+#include "view/results_toolbar.h"
 #include "view/view_record.h"
 
 #include "app/frame_toolbars.h"
@@ -39,12 +40,7 @@ void rebuild_results_toolbar(int32_t id)
     // Windows answering a full refresh never rebuild the toolbar.
     if (refresh_in_progress)
         return;
-    build_context_toolbar(id);
-    // A model view's toolbar lists loads by the view's load mode.
-    if (id == 841 && current_view) {
-        current_view->display_options.load_page_state = 0;
-        fill_lc_combo(current_view);
-    }
+    build_results_toolbar(id);
 }
 void refresh_all_views() {}
 void cycle_dropdown_button(int32_t command)

@@ -16,24 +16,12 @@
 #include "platform/commctrl.h"
 #include "platform/property_sheet.h"
 #include "tests/view/picture_canvas.h"
-#include "tests/view/view_window_fixture.h"
+#include "tests/view/toolbar_view_fixture.h"
 #include "view/plot_options_sheet.h"
 #include "view/results_choice.h"
 #include "view/view_state.h"
 
 namespace {
-
-void set_combinations(int32_t count, std::initializer_list<int32_t> solved)
-{
-    fnd_LC_count = count;
-    for (int32_t row = 0; row < count; ++row) {
-        init_fnd_load_combination(&fnd_LC_data[row]);
-        std::snprintf(fnd_LC_data[row].label, sizeof fnd_LC_data[row].label, "Comb %c", 'A' + row);
-        fnd_LC_data[row].solved = 0;
-    }
-    for (int32_t row : solved)
-        fnd_LC_data[row].solved = 1;
-}
 
 std::vector<std::string> list_texts(HWND list)
 {
@@ -87,7 +75,7 @@ protected:
 // first solved one.
 TEST_F(ResultsChoice, ResultsAreShownOnlyForASolvedCombination)
 {
-    set_combinations(3, {1, 2});
+    set_fnd_combinations(3, {1, 2});
     record->results_combination = 0;
     EXPECT_EQ(results_shown_for_view(), 0);  // no solution
     fnd_results_available = 1;
@@ -101,7 +89,7 @@ TEST_F(ResultsChoice, ResultsAreShownOnlyForASolvedCombination)
     record->results_list_mode = 3;
     EXPECT_EQ(results_shown_for_view(), 0);
     record->display_options.load_page_state = 0;
-    set_combinations(3, {});
+    set_fnd_combinations(3, {});
     EXPECT_EQ(results_shown_for_view(), 0);
 }
 
@@ -130,15 +118,15 @@ TEST_F(ResultsChoice, AFrameEnvelopeShowsNoSingleCombination)
 TEST_F(ResultsChoice, TheToolbarListsCombinationsCategoriesOrTheirAbsence)
 {
     record->results_list_mode = 2;
-    set_combinations(0, {});
-    record->shown_combination = 4;
+    set_fnd_combinations(0, {});
+    record->display_options.load_combination = 4;
     fill_lc_combo(record);
     EXPECT_EQ(list_texts(toolbar_list()), std::vector<std::string>{"No Load Combs"});
-    EXPECT_EQ(record->shown_combination, 0);
+    EXPECT_EQ(record->display_options.load_combination, 0);
     EXPECT_EQ(SendMessage(toolbar_list(), CB_GETCURSEL, 0, 0), 0);
 
-    set_combinations(2, {});
-    record->shown_combination = 1;
+    set_fnd_combinations(2, {});
+    record->display_options.load_combination = 1;
     fill_lc_combo(record);
     EXPECT_EQ(list_texts(toolbar_list()), (std::vector<std::string>{"LC 1:Comb A", "LC 2:Comb B"}));
     EXPECT_EQ(SendMessage(toolbar_list(), CB_GETCURSEL, 0, 0), 1);
@@ -157,12 +145,12 @@ TEST_F(ResultsChoice, TheToolbarListsCombinationsCategoriesOrTheirAbsence)
         std::memset(blc_description[0], ' ', label_size - 1);
         std::memcpy(blc_description[0], "Dead", 4);
         record->results_list_mode = 1;
-        record->shown_load_case = 40;
+        record->display_options.load_case = 40;
         fill_lc_combo(record);
         const auto cases = list_texts(toolbar_list());
         ASSERT_EQ(static_cast<int32_t>(cases.size()), last_used_blc_row() + 1);
         EXPECT_EQ(cases[0].substr(0, 10), "BLC 1:Dead");
-        EXPECT_EQ(record->shown_load_case, 0);
+        EXPECT_EQ(record->display_options.load_case, 0);
     }
 
     // While the toolbar lists solved combinations for results it is left alone.
@@ -177,7 +165,7 @@ TEST_F(ResultsChoice, TheToolbarListsCombinationsCategoriesOrTheirAbsence)
 // stores the chosen combination; with "Same LC for Loads and Results" the toolbar's choice wins.
 TEST_F(ResultsChoice, PagesListSolvedCombinationsAndStoreTheChoice)
 {
-    set_combinations(3, {0, 2});
+    set_fnd_combinations(3, {0, 2});
     fnd_results_available = 1;
     record->results_combination = 1;  // not solved: moves to the first solved one
     with_sheet([&](HWND sheet) {
@@ -207,7 +195,7 @@ TEST_F(ResultsChoice, PagesListSolvedCombinationsAndStoreTheChoice)
 
 TEST_F(ResultsChoice, WithoutResultsTheResultsGroupIsDisabled)
 {
-    set_combinations(2, {0, 1});
+    set_fnd_combinations(2, {0, 1});
     with_sheet([&](HWND sheet) {
         HWND page = PropSheet_GetCurrentPageHwnd(sheet);
         for (int id : {page_results_list, page_results_group, page_results_label})
