@@ -2,6 +2,7 @@
 // text of the header, the general information, the diagram grid, the deflection ratio, the
 // concrete beam's on-demand capacity arrays and the steel code-check summary.
 #include "tests/reports/detail_page_fixture.h"
+#include "tests/reports/detail_page_golden.h"
 
 #include "analysis/frame_solution_state.h"
 #include "analysis/frame_station_results.h"
@@ -90,6 +91,8 @@ protected:
         unity_results.clear();
         cf_unity_results.clear();
         disp_results.clear();
+        lc_member_section_forces[0] = nullptr;
+        lc_member_section_deflections[0] = nullptr;
         envelope_solution_done = 0;
         current_asif = 1.0;
         member_result_stations = saved_stations_;
@@ -131,6 +134,26 @@ TEST_F(frame_member_page_test, HeaderAndSummaryFollowTheGoverningValues)
         EXPECT_EQ(value_right_of("Max Bending Check"), c.bending_text);
         EXPECT_EQ(value_right_of("Max Shear Check"), c.shear_text);
     }
+}
+
+// A 20 ft simple beam under 2 k/ft: V = 20 - 2x, M = 20x - x^2, deflections of the same shape.
+TEST_F(frame_member_page_test, MatchesItsGoldenPictureAndPrintout)
+{
+    std::vector<member_station_forces> forces(static_cast<size_t>(member_result_stations));
+    std::vector<member_station_deflections> deflections(forces.size());
+    for (int32_t k = 0; k < member_result_stations; ++k) {
+        const double x = 2.0 * k;
+        member_station_forces& f = forces[static_cast<size_t>(k)];
+        f.member = 1;
+        f.axial = -5.0;
+        f.shear_y = 20.0 - 2.0 * x;
+        f.moment_zz = 20.0 * x - x * x;
+        deflections[static_cast<size_t>(k)] = {1, -0.002 * f.moment_zz, 0.0};
+    }
+    lc_member_section_forces[0] = forces.data();
+    lc_member_section_deflections[0] = deflections.data();
+    set_ratio(5, 620.3, 10000.0);
+    expect_golden_page("frame_member");
 }
 
 TEST_F(frame_member_page_test, AStatusCodeShowsNoCalcAndItsNotice)
