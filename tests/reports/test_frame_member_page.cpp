@@ -101,6 +101,38 @@ protected:
         detail_page_test::TearDown();
     }
 
+    std::vector<member_station_forces> forces_;
+    std::vector<member_station_deflections> deflections_;
+
+    // A 20 ft simple beam under 2 k/ft in combination 0: V = 20 - 2x, M = 20x - x^2 (largest
+    // 100 k-ft at midspan), deflections of the moment's shape.
+    void set_simple_beam_results()
+    {
+        forces_.assign(static_cast<size_t>(member_result_stations), member_station_forces{});
+        deflections_.assign(forces_.size(), member_station_deflections{});
+        for (int32_t k = 0; k < member_result_stations; ++k) {
+            const double x = 2.0 * k;
+            member_station_forces& f = forces_[static_cast<size_t>(k)];
+            f.member = 1;
+            f.axial = -5.0;
+            f.shear_y = 20.0 - 2.0 * x;
+            f.moment_zz = 20.0 * x - x * x;
+            deflections_[static_cast<size_t>(k)] = {1, -0.002 * f.moment_zz, 0.0};
+        }
+        lc_member_section_forces[0] = forces_.data();
+        lc_member_section_deflections[0] = deflections_.data();
+    }
+
+    // The height of the tallest area filled in `colour`.
+    int32_t tallest_fill(COLORREF colour) const
+    {
+        int32_t tallest = 0;
+        for (const plat_fill_run& f : record_->fills)
+            if (f.colour == colour)
+                tallest = std::max<int32_t>(tallest, f.box.bottom - f.box.top);
+        return tallest;
+    }
+
     // The member's ratios in combination 0, every station at 10000 but `station` at (y, z).
     void set_ratio(int32_t station, double ratio_y, double ratio_z)
     {
@@ -136,24 +168,20 @@ TEST_F(frame_member_page_test, HeaderAndSummaryFollowTheGoverningValues)
     }
 }
 
-// A 20 ft simple beam under 2 k/ft: V = 20 - 2x, M = 20x - x^2, deflections of the same shape.
 TEST_F(frame_member_page_test, MatchesItsGoldenPictureAndPrintout)
 {
-    std::vector<member_station_forces> forces(static_cast<size_t>(member_result_stations));
-    std::vector<member_station_deflections> deflections(forces.size());
-    for (int32_t k = 0; k < member_result_stations; ++k) {
-        const double x = 2.0 * k;
-        member_station_forces& f = forces[static_cast<size_t>(k)];
-        f.member = 1;
-        f.axial = -5.0;
-        f.shear_y = 20.0 - 2.0 * x;
-        f.moment_zz = 20.0 * x - x * x;
-        deflections[static_cast<size_t>(k)] = {1, -0.002 * f.moment_zz, 0.0};
-    }
-    lc_member_section_forces[0] = forces.data();
-    lc_member_section_deflections[0] = deflections.data();
+    set_simple_beam_results();
     set_ratio(5, 620.3, 10000.0);
     expect_golden_page("frame_member");
+}
+
+// The moment curve of a steel member fills 0.7 of the box's half height of 89: 62.3 pixels for
+// the largest moment.
+TEST_F(frame_member_page_test, MomentCurveUsesSevenTenthsOfTheHalfHeight)
+{
+    set_simple_beam_results();
+    draw();
+    EXPECT_NEAR(tallest_fill(RGB(0, 255, 0)), 0.7 * 89.0, 1.0);
 }
 
 TEST_F(frame_member_page_test, AStatusCodeShowsNoCalcAndItsNotice)
@@ -368,6 +396,30 @@ TEST_F(frame_concrete_page_test, NamedLayoutsAreDesignedOnceAndKept)
     EXPECT_EQ(t.pshear_capacity, shear);
     EXPECT_EQ(top[3], 123.0);
     EXPECT_EQ(shear[4], 45.0);
+}
+
+// A concrete member's moment envelope fills 0.49 of the half height (0.7 twice): 43.6 pixels.
+TEST_F(frame_concrete_page_test, MomentEnvelopeUsesHalfTheHalfHeight)
+{
+    set_simple_beam_results();
+    draw();
+    EXPECT_NEAR(tallest_fill(RGB(0, 255, 0)), 0.49 * 89.0, 1.0);
+}
+
+// A named shear layout's capacity of 60 k sets the shear box's scale, the largest range of the
+// box's arrays (60, against 40 of the +-20 k shear envelope): the capacity line reaches 0.7 of
+// the half height and the 20 k shear fill 20/60 of that. With the forces' scale the capacity
+// line would leave the box.
+TEST_F(frame_concrete_page_test, ShearCapacityStaysInsideItsBox)
+{
+    name_layouts();
+    set_simple_beam_results();
+    bm_term& t = bm_terms[0];
+    t.pshear_capacity = static_cast<double*>(std::calloc(conc_capacity_stations, sizeof(double)));
+    for (int32_t k = 0; k < member_result_stations; ++k)
+        t.pshear_capacity[k] = 60.0;
+    draw();
+    EXPECT_NEAR(tallest_fill(RGB(255, 255, 0)), 20.0 / 60.0 * 0.7 * 89.0, 1.0);
 }
 
 TEST_F(frame_concrete_page_test, NoConcreteCodeShowsNoCalc)
