@@ -9,6 +9,7 @@
 #include "reports/detail_page/foundation_pages.h"
 #include "reports/detail_page/page_state.h"
 #include "reports/detail_request.h"
+#include "reports/frame_member_page.h"
 #include "reports/pile_cap_detail_report.h"
 #include "reports/retaining_wall_detail_report.h"
 #include "sparse_solver/skyline_neighbours.h"
@@ -84,7 +85,7 @@ int32_t detail_report_page(HDC hdc, int32_t* page_height, int32_t left, int32_t 
         break;
     case 1:
     case 2:
-        page.set_height(detail_notice_height);  // the frame member page is not drawn yet
+        frame_member_page(page, request);
         break;
     case 3:
         result = foundation_dispatch(page, request);

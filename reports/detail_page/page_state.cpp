@@ -153,20 +153,25 @@ const char* rebar_set_name(int32_t set)
     }
 }
 
-void draw_lambda(detail_page& page, int32_t x, int32_t y)
+HFONT create_symbol_font(HDC hdc, double height_factor)
 {
-    page.select(report_label_font);
     TEXTMETRIC metrics{};
-    GetTextMetrics(page.hdc, &metrics);
+    GetTextMetrics(hdc, &metrics);
     LOGFONT log{};
-    log.lfHeight = static_cast<LONG>(metrics.tmHeight * 1.2);
+    log.lfHeight = static_cast<LONG>(metrics.tmHeight * height_factor);
     log.lfWeight = metrics.tmWeight;
     log.lfItalic = metrics.tmItalic;
     log.lfUnderline = metrics.tmUnderlined;
     log.lfStrikeOut = metrics.tmStruckOut;
     log.lfCharSet = metrics.tmCharSet;
     std::snprintf(log.lfFaceName, sizeof log.lfFaceName, "Symbol");
-    HFONT symbol = CreateFontIndirect(&log);
+    return CreateFontIndirect(&log);
+}
+
+void draw_lambda(detail_page& page, int32_t x, int32_t y)
+{
+    page.select(report_label_font);
+    HFONT symbol = create_symbol_font(page.hdc, 1.2);
     HGDIOBJ old = SelectObject(page.hdc, symbol);
     page.text(x, y, "l", RGB(0, 0, 0));
     SelectObject(page.hdc, old);

@@ -56,6 +56,9 @@ std::string value_with_unit(const char* number, const char* unit);
 // printf into a std::string.
 std::string page_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// A font of the Symbol face with the metrics of the font selected in hdc, its height times
+// height_factor; the caller deletes it.
+HFONT create_symbol_font(HDC hdc, double height_factor);
 // The Greek letter lambda at (x, y): "l" in the Symbol face, 1.2 times the label font's height;
 // the label font is selected afterwards.
 void draw_lambda(detail_page& page, int32_t x, int32_t y);
