@@ -1,4 +1,5 @@
 #include "view/view_commands.h"
+#include "tools/tool_page_memory.h"
 #include "view/view_edit_tools.h"
 
 #include <cmath>
@@ -37,7 +38,6 @@
 #include "view/view_record.h"
 #include "view/view_windows.h"
 
-int32_t floor_beam_tool_page = 0;
 
 namespace {
 

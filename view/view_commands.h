@@ -23,8 +23,6 @@ bool contour_cut_allowed(const view_record& view);
 // After a saved view was recalled into the view: toolbar, axes, legend and title follow it.
 void after_saved_view_recalled(HWND window, view_record& view);
 
-// The page the floor program's beam tool opens at (0 beams, 1 modify, 2 design, 3 cantilever).
-extern int32_t floor_beam_tool_page;
 // The "Contour Cut Distribution" window's size.
 constexpr int32_t contour_cut_window_width = 750;
 constexpr int32_t contour_cut_window_height = 450;

@@ -21,6 +21,7 @@
 #include "tests/view/view_window_fixture.h"
 #include "view/relabel_dialogs.h"
 #include "view/view_commands.h"
+#include "tools/tool_page_memory.h"
 
 namespace {
 
