@@ -19,6 +19,7 @@
 #include "view/view_helpers.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
+#include "view/view_select_bar.h"
 #include "view/view_state.h"
 #include "view/view_windows.h"
 
@@ -191,6 +192,7 @@ void on_activate(HWND window, HWND losing, HWND gaining)
         if (main_toolbar)
             SendMessage(main_toolbar, TB_ENABLEBUTTON, 132, TRUE);
         rebuild_results_toolbar(841);
+        create_selection_toolbar(view);
         set_status_text(0, "");
         set_status_text(1, "");
         view->marker_shown = 0;
