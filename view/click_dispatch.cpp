@@ -7,6 +7,7 @@
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
+#include "floor/click_tools.h"
 #include "floor/floor_plans.h"
 #include "model/floor_tables.h"
 #include "model/element_geometry.h"
@@ -286,6 +287,12 @@ void click_pick(HWND client, view_record& v, int32_t x, int32_t y)
     view_pick(&number, &kind, &redraw, x, y, &member_end);
     if (number >= 0)
         selection_status_text(&v);
+    const bool floor_ok = product_variant != floor_program || (v.floor_index >= 0 && v.floor_index < floor_count);
+    if (v.edit_tool && floor_ok && number >= 0) {
+        int32_t changed = 0;
+        if (click_modify(client, MAKELPARAM(x, y), &v, kind, number + 1, &changed) == 0)
+            return;
+    }
     if (view_detail_click(client, v, number, kind, member_end))
         return;
     // The whole picture is drawn again: it shows the new selection colour of the item exactly as
@@ -296,6 +303,7 @@ void click_pick(HWND client, view_record& v, int32_t x, int32_t y)
 void gesture_mouse_move(HWND client, view_record& v, int32_t x, int32_t y, WPARAM buttons)
 {
     switch_off_stale_click_modes(v);
+    set_view_cursor(&v);
     if (active_mdi_child() != GetParent(client))
         return;
     if (v.box_select_state == 2 && (buttons & MK_LBUTTON))
