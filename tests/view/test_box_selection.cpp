@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "floor/floor_plans.h"
+#include "model/floor_tables.h"
 #include "model/fnd_definitions.h"
 #include "model/frame_tables.h"
 #include "results/design_cut_list.h"
@@ -14,6 +16,17 @@
 #include "view/view_pick.h"
 
 namespace {
+
+// The first three flags as digits.
+int32_t digits(const uint8_t* flags)
+{
+    return flags[0] * 100 + flags[1] * 10 + flags[2];
+}
+
+POINT offset_by(POINT p, int dx, int dy)
+{
+    return {p.x + dx, p.y + dy};
+}
 
 struct pixel_box {
     int32_t left, top, right, bottom;
@@ -222,15 +235,53 @@ TEST_F(BoxSelection, FoundationOutlinesCutsAndWallsNeedEveryPointInside)
         EXPECT_EQ(c.flag, c.expected) << c.what;
 }
 
-TEST_F(BoxSelection, FloorProgramFullModelViewChangesNothing)
+// A floor of three points along X: beams 1-2 and 2-3, columns at points 1 and 3, a slab with the
+// edges 1-2 and 2-3. The box holds points 1 and 2.
+TEST_F(BoxSelection, FloorItemsOfTheShownFloorNeedTheirNodesInside)
 {
     product_variant = 0;
+    floor_plan_table[0] = create_floor_plan(nullptr);
+    floor_count = 1;
+    floor_plan& floor = *floor_plan_table[0];
+    for (const double x : {0.0, 40.0, 80.0}) {
+        floor_point& p = floor.points[floor.point_count++];
+        init_floor_point(&p);
+        p.x = x;
+    }
+    for (int32_t i = 1; i <= 2; ++i) {
+        floor_beam& beam = floor.beams[floor.beam_count++];
+        init_floor_beam(&beam);
+        beam.i_point = i;
+        beam.j_point = i + 1;
+        floor_column& column = floor.columns[floor.column_count++];
+        init_floor_column(&column);
+        column.point = 2 * i - 1;
+        floor.slabs[0].first_point[i - 1] = i;
+        floor.slabs[0].second_point[i - 1] = i + 1;
+    }
+    floor.slabs[0].vertex_count = 2;
+    floor.slab_count = 1;
     HWND view = open_active_view();
     view_record& v = *record_of(view);
-    v.floor_index = floor_count;  // the full model
-    v.joint_selection[0] = 0;
-    run_box(v, box_select_command, {0, 0, 500, 400});
-    EXPECT_EQ(v.joint_selection[0], 0);
+    v.floor_index = 0;
+    for (uint8_t* flags : {v.joint_selection, v.member_selection, v.column_select, v.slab_edge_select})
+        std::fill(flags, flags + 3, 0);
+    const POINT a = pixel_of(0, 0), b = pixel_of(40, 0);
+    run_box(v, box_select_command, box_around({offset_by(a, -3, -3), offset_by(a, 3, 3), offset_by(b, -3, -3), offset_by(b, 3, 3)}));
+    EXPECT_EQ(digits(v.joint_selection), 110);
+    EXPECT_EQ(digits(v.member_selection), 100);
+    EXPECT_EQ(digits(v.column_select), 100);
+    EXPECT_EQ(digits(v.slab_edge_select), 100);
+
+    // The full model view selects nothing, by box or by the bar.
+    v.floor_index = floor_count;
+    std::fill(v.joint_selection, v.joint_selection + 3, 0);
+    run_box(v, box_select_command, {0, 0, 600, 400});
+    command(select_all_command);
+    EXPECT_EQ(digits(v.joint_selection), 0);
+    free_floor_plan(floor_plan_table[0]);
+    floor_plan_table[0] = nullptr;
+    floor_count = 0;
 }
 
 }  // namespace
