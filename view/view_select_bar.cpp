@@ -304,11 +304,10 @@ bool is_criteria_command(int32_t id)
 void run_criteria(HWND model_view, view_record& v, int32_t id)
 {
     end_selection_gesture(v);
+    // The sheet opens on this page with this preset once the criteria pages exist; they apply
+    // themselves to the view. Until then the view only shows its state again.
     int32_t preset = 1;
-    static int32_t remembered_page = 0;
-    // The criteria pages of each program apply themselves to the view; without them in this
-    // build no sheet opens and the view only shows its current state again.
-    (void)criteria_start_page(id, remembered_page, &preset);
+    (void)criteria_start_page(id, 0, &preset);
     selection_status_text(&v);
     refresh_view(model_view);
 }
@@ -352,10 +351,9 @@ LRESULT on_command(HWND window, WPARAM wparam, LPARAM lparam)
         toggle_gesture(v, id);
         return 0;
     case selection_states_command:
-        // The saved selection states dialog belongs with the saved states; nothing opens here
-        // until it is built.
-        return 0;
     case exclude_results_command:
+        // The saved-states dialog and the exclusion of results come with their own windows;
+        // until they exist these commands only show their text.
         return 0;
     case detail_click_command:
         toggle_detail_click(v);
