@@ -11,6 +11,7 @@
 #include "design/design_all_footings.h"
 #include "files/fnd_results_file_store.h"
 #include "model/material_tables.h"
+#include "model/wall_tables.h"
 #include "settings/global_params.h"
 #include "units/unit_factors.h"
 #include "model/fnd_definitions.h"
@@ -103,6 +104,30 @@ TEST_F(ViewSelectBar, WholeModelCommandsChangeEveryCoveredFlagByItsRule)
         EXPECT_EQ(v.unselection_lock, c.lock_after);
         EXPECT_EQ(current_view, &v);
     }
+}
+
+// In the 3D program the whole-model commands cover joints, members, plates, solids and the wall
+// panels that take part; an inactive panel keeps its flag.
+TEST_F(ViewSelectBar, FrameWholeModelCommandsSkipInactiveWallPanels)
+{
+    product_variant = 2;
+    joint_count = 8;
+    member_count = plate_count = solid_count = 1;
+    ASSERT_NE(wallPanel, nullptr);
+    wall_panel_count = 2;
+    init_wall_panel(&wallPanel[0]);
+    init_wall_panel(&wallPanel[1]);
+    wallPanel[0].activity_flags = 3;
+    wallPanel[1].activity_flags = 0;
+    HWND view = open_active_view();
+    view_record& v = *record_of(view);
+    command(invert_selection_command);
+    for (const uint8_t* flags : {v.joint_selection, v.member_selection, v.plate_selection, v.solid_selection,
+                                 v.wall_panel_selection})
+        EXPECT_EQ(flags[0], 0);
+    EXPECT_EQ(v.joint_selection[7], 0);
+    EXPECT_EQ(v.joint_selection[8], item_selected);
+    EXPECT_EQ(v.wall_panel_selection[1], item_selected);
 }
 
 TEST_F(ViewSelectBar, LockSwapsItsButtonsAndReleasedItemsComeBackUnselected)
