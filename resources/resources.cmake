@@ -38,5 +38,6 @@ grundo_compile_resources(${CMAKE_BINARY_DIR}/program_resources.cpp register_prog
   ${CMAKE_SOURCE_DIR}/resources/cut_dialogs.rsc
   ${CMAKE_SOURCE_DIR}/resources/fnd_tools.rsc
   ${CMAKE_SOURCE_DIR}/resources/dxf_export.rsc
-  ${CMAKE_SOURCE_DIR}/resources/item_info_pages.rsc)
+  ${CMAKE_SOURCE_DIR}/resources/item_info_pages.rsc
+  ${CMAKE_SOURCE_DIR}/resources/view_select_bar.rsc)
 set(PROGRAM_RESOURCE_SOURCES ${CMAKE_BINARY_DIR}/program_resources.cpp)

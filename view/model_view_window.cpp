@@ -28,6 +28,7 @@
 #include "view/view_list.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
+#include "view/view_select_bar.h"
 #include "view/view_state.h"
 #include "view/view_windows.h"
 
@@ -213,6 +214,7 @@ void on_activate(HWND window, HWND losing, HWND gaining)
         if (main_toolbar)
             SendMessage(main_toolbar, TB_ENABLEBUTTON, 132, TRUE);
         rebuild_results_toolbar(841);
+        create_selection_toolbar(view);
         status_help_text(0, 0, 0, 0);
         view->marker_shown = 0;
         if (view->zoom_box_state == 1) {

@@ -1,5 +1,6 @@
 #include "view/results_toolbar.h"
 #include "view/view_commands.h"
+#include "view/view_select_bar.h"
 
 #include <algorithm>
 
@@ -40,7 +41,6 @@ constexpr int32_t variant_fnd = 3;
 constexpr int32_t model_view_set = 841;
 constexpr int32_t selection_toolbar_id = 845;
 constexpr int32_t selection_toolbar_holder = 846;
-constexpr int32_t selection_button_table = 15;
 constexpr int32_t result_button_ids[] = {202, 208, 5033, 209, 220, 30300, 5054};
 
 using S = toolbar_subclass;
@@ -186,21 +186,8 @@ void fill_floor_list()
         fill_view_floor_chooser(list, current_view ? current_view->floor_index : floor_count);
 }
 
-void build_selection_toolbar()
-{
-    HWND holder = view_select_bar ? GetDlgItem(view_select_bar, selection_toolbar_holder) : nullptr;
-    if (!holder)
-        return;
-    const int32_t count = std::min(18, context_button_counts[selection_button_table]);
-    HWND bar = CreateToolbarEx(holder, WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_WRAPABLE | TBSTYLE_TOOLTIPS,
-                               selection_toolbar_id, 18, instance(), main_toolbar_bitmap,
-                               context_buttons[selection_button_table], count, 0, 0, 18, 17, sizeof(TBBUTTON));
-    if (!bar)
-        return;
-    SetClassLongPtr(bar, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(hand_cursor()));
-    if (current_view && current_view->gesture_command)
-        SendMessage(bar, TB_PRESSBUTTON, current_view->gesture_command, TRUE);
-}
+// The View Select bar owns the selection toolbar: its pictures, lock buttons and pressed gesture.
+void build_selection_toolbar() { create_selection_toolbar(current_view); }
 
 void build_model_view_set()
 {

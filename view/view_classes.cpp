@@ -15,6 +15,7 @@
 #include "view/view_client.h"
 #include "view/view_edit_tools.h"
 #include "view/view_helpers.h"
+#include "view/view_select_bar.h"
 
 #include <iterator>
 
@@ -36,11 +37,6 @@ struct class_entry {
 
 constexpr UINT redraw = CS_HREDRAW | CS_VREDRAW;
 constexpr UINT dblclk = CS_DBLCLKS;
-
-LRESULT CALLBACK view_select_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    return DefWindowProc(window, message, wparam, lparam);
-}
 
 // Registered only at start-up: the frame and the windows that keep the start-up icon. The frame's
 // menu is added where the group is registered.

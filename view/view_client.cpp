@@ -10,6 +10,7 @@
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
 #include "platform/windows.h"
+#include "view/click_dispatch.h"
 #include "view/drawing_feedback.h"
 #include "view/fnd_drawing_tool.h"
 #include "view/item_details.h"
@@ -240,6 +241,7 @@ void mouse_move(HWND window, view_record& v, int32_t x, int32_t y, WPARAM button
         layout_legends(GetParent(window), -1);
         return;
     }
+    gesture_mouse_move(window, v, x, y, buttons);
     if (v.zoom_box_state == 2 && (buttons & MK_LBUTTON)) {
         RECT r;
         GetClientRect(window, &r);
@@ -276,6 +278,8 @@ void finish_zoom_box(HWND window, view_record& v)
 
 void left_down(HWND window, view_record& v, int32_t x, int32_t y)
 {
+    if (gesture_left_press(window, v, x, y))
+        return;
     if (v.zoom_box_state == 1) {
         SetCapture(window);
         v.zoom_box[0] = v.zoom_box[2] = x;
@@ -298,18 +302,13 @@ void left_down(HWND window, view_record& v, int32_t x, int32_t y)
         return;
     if (fnd_tool_click(window, v, x, y))
         return;
-    // A plain click picks the item under the cursor and toggles its selection; with a click mode
-    // armed it opens the item's detail instead.
-    int32_t number = -1, kind = 0, redraw = 0, member_end = -1;
-    view_pick(&number, &kind, &redraw, x, y, &member_end);
-    if (view_detail_click(window, v, number, kind, member_end))
-        return;
-    if (number >= 0 || redraw)
-        redraw_view(window);
+    click_pick(window, v, x, y);
 }
 
-void left_up(HWND window, view_record& v)
+void left_up(HWND window, view_record& v, int32_t x, int32_t y)
 {
+    if (gesture_left_release(window, v, x, y))
+        return;
     if (v.pan_state == 3)
         v.pan_state = 2;
     if (v.rotate_state == 3)
@@ -465,10 +464,10 @@ LRESULT CALLBACK view_client_proc(HWND window, UINT message, WPARAM wparam, LPAR
         left_down(window, v, x, y);
         break;
     case WM_LBUTTONUP:
-        left_up(window, v);
+        left_up(window, v, x, y);
         break;
     case WM_LBUTTONDBLCLK:
-        if (!polygon_draw_double_click(window, v))
+        if (!polygon_draw_double_click(window, v) && !gesture_double_click(window, v))
             view_item_double_click(window, v, x, y);
         return 0;
     case WM_MBUTTONDOWN:

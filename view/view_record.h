@@ -133,6 +133,7 @@ struct view_record {
     int32_t pick_point_mode;
     int32_t marker_shown, marker_x, marker_y;
     int32_t box_select_state, line_select_state, polygon_select_state, gesture_command;
+    int32_t unselection_lock;  // the unselected part is locked (flags 2)
     int32_t draw_member_state, draw_plate_state, draw_panel_state, draw_area_state, draw_wall_state;
     int32_t draw_retaining_wall_state, poly_draw_count, poly_draw_kind;
     int32_t cut3_state, contour_cut_state, distance_state, cut2_state;

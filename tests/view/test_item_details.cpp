@@ -16,6 +16,7 @@
 #include "reports/detail_request.h"
 #include "reports/detail_window.h"
 #include "results/design_cut_list.h"
+#include "results/solution_flags.h"
 #include "tests/view/view_window_fixture.h"
 #include "units/unit_factors.h"
 #include "view/item_details.h"
@@ -52,6 +53,7 @@ protected:
         free_design_cuts.clear();
         frame_solution_done = envelope_solution_done = 0;
         fnd_results_available = 0;
+        floor_solution_state = 0;
         view_window_test::TearDown();
     }
 
@@ -308,6 +310,7 @@ TEST_F(ItemDetails, FrameMemberDetailNeedsAStaticSolutionAndAnIncludedMember)
     EXPECT_TRUE(plat_message_box_log().empty());
 
     envelope_solution_done = 0;
+    v.detail_click_mode = 1;  // the moves before the clicks without a solution switched it off
     plat_box_answer refusal;
     refusal.result = IDOK;
     refusal.text_contains = "Member M1 is Excluded.  The Detail Report cannot be Displayed";
@@ -349,6 +352,7 @@ TEST_F(ItemDetails, FloorBeamDetailCarriesTheViewsFloor)
     HWND view = open_view(0, 0, 640, 480);
     view_record& v = *record_of(view);
     v.floor_index = 1;
+    floor_solution_state = 1;
     v.detail_click_mode = 1;
 
     click(view, pixel_of(20, 0, 0));
