@@ -25,6 +25,9 @@ extern int32_t frequency_mass_case;
 extern int32_t mode_shape_mass_case;
 extern int32_t mode_shape_mode;
 
+// Set when the response-spectrum analysis added the residual (missing-mass) mode.
+extern int32_t residual_mode_included;
+
 // Non-zero while mode shapes are loaded.
 int32_t dynamic_results_available();
 

@@ -4,15 +4,23 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/dynamic_results.h"
 #include "analysis/fnd_boundary_records.h"
+#include "analysis/frame_result_tables.h"
+#include "analysis/frame_solution_state.h"
 #include "analysis/fnd_results_recovery.h"
+#include "core/product_variant.h"
 #include "core/warning_log.h"
 #include "design/conc_design_records.h"
 #include "design/design_all_footings.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
+#include "model/dynamics_settings.h"
 #include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+#include "results/solution_flags.h"
+#include "sheets/results_browser.h"
 #include "results/design_cut_list.h"
 
 int32_t results_listed_by_item = 0;
@@ -234,17 +242,54 @@ void build_combination_lut(result_grid_def& def, const std::vector<combination_l
     }
 }
 
+// The frame programs' joint deflections: one line per listed joint of each solved combination.
+int32_t frame_deflection_lines()
+{
+    if (!frame_solution_done || !LC_data)
+        return 0;
+    int32_t n = 0;
+    for (int32_t k = 0; k < LC_count; ++k) {
+        const frame_combination_tables* tables = LC_data[k].solve ? frame_results_of(k) : nullptr;
+        if (!tables)
+            continue;
+        for (const force_result& row : tables->deflections)
+            n += row.header.state == listed;
+    }
+    return n;
+}
+
+// Modes of the shown mass case, the residual line when there is one, and the total line.
+int32_t frequency_lines()
+{
+    if (!dynamic_results_present)
+        return 0;
+    const bool eccentric = floor_3d_mode && frequency_mass_case >= 1 && frequency_mass_case <= 4;
+    const int32_t modes = std::max(0, dynamic_solution_modes[eccentric ? frequency_mass_case : 0]);
+    return modes + 1 + (!eccentric && residual_mode_included ? 1 : 0);
+}
+
+// The frame programs' tables that have a rule here; -1 for any other.
+int32_t frame_table_rows(int32_t table_id)
+{
+    if (table_id >= 900 && table_id <= 904)
+        return frame_footing_solution_count;
+    switch (table_id) {
+    case 710: return frame_deflection_lines();
+    case 808: return frequency_lines();
+    case 809: return dynamic_results_present ? joint_count : 0;
+    case 12061: return product_variant == 0 ? error_log_strings.floor.count : error_log_strings.frame.count;
+    default: return -1;
+    }
+}
+
 } // namespace
 
-void browser_rows_build(int32_t table_id, int32_t)
+int32_t result_table_rows(int32_t table_id)
 {
-    result_grid_def* def = browser_table_for_id(table_id);
-    if (!def)
-        return;
-    if (table_id == 12062) {
-        def->row_count = error_log_strings.foundation.count;
-        return;
-    }
+    if (product_variant != 3 && table_id != 12062 && table_id < 30000)
+        return frame_table_rows(table_id);
+    if (table_id == 12062)
+        return error_log_strings.foundation.count;
     int32_t count = 0;
     if (table_id == 30106 || table_id == 30107) {
         count = fnd_results_available ? static_cast<int32_t>(beam_span_rows(table_id).size()) : 0;
@@ -259,9 +304,19 @@ void browser_rows_build(int32_t table_id, int32_t)
         const bool footing = (table_id >= 900 && table_id <= 904) || table_id == 30147;
         count = footing || fnd_results_available ? items : 0;
     } else {
-        return;
+        return -1;
     }
-    def->row_count = count;
+    return count;
+}
+
+void browser_rows_build(int32_t table_id, int32_t)
+{
+    result_grid_def* def = browser_table_for_id(table_id);
+    if (!def)
+        return;
+    const int32_t count = result_table_rows(table_id);
+    if (count >= 0)
+        def->row_count = count;
 }
 
 void browser_lut_build(int32_t table_id, int32_t)
