@@ -223,6 +223,37 @@ TEST_F(results_browser_window_test, the_floor_program_takes_the_floor_of_the_act
     clear_floor_plans();
 }
 
+// Sorting by item with one solved combination first offers the presentation by combination; a
+// column without a sort key is refused; an accepted sort clears the block and shows the first row.
+TEST_F(results_browser_window_test, sort_asks_about_the_presentation_and_refuses_columns_without_a_key)
+{
+    solve(3, 1);
+    results_listed_by_item = 1;
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    plat_answer_message_box(IDNO);
+    plat_answer_message_box(IDOK);
+    press(VK_F9);  // on the combination number column
+    ASSERT_EQ(plat_message_box_log().size(), 2u);
+    EXPECT_EQ(plat_message_box_log()[0].text.rfind("Since the program is currently presenting results \"by item\"", 0), 0u);
+    EXPECT_EQ(plat_message_box_log()[1].text, "Sorry, you can't sort based on the information in this column!");
+
+    press(VK_RIGHT);  // the point label has a key
+    press(VK_DOWN, PLAT_SHIFT);
+    ASSERT_GE(table(30110).grid.block_row0, 0);
+    plat_answer_message_box(IDNO);
+    press(VK_F9);
+    EXPECT_EQ(plat_message_box_log().size(), 3u);
+    EXPECT_EQ(table(30110).grid.block_row0, -1);
+    EXPECT_EQ(current(30110), 0);
+
+    plat_answer_message_box(IDYES);
+    press(VK_F9);
+    EXPECT_EQ(results_listed_by_item, 0);
+    EXPECT_EQ(plat_message_box_log().size(), 4u);
+    EXPECT_EQ(caption(active()), "Point Reactions (By Combination)");
+}
+
 TEST_F(results_browser_window_test, missing_items_and_unknown_ids_are_refused_with_their_message)
 {
     fnd_results_available = 1;
