@@ -269,6 +269,17 @@ LRESULT browser_command(HWND window, result_grid_def& def, int32_t command)
     case 5004:
         sort_on_current_column(window, def);
         return 0;
+    case 5025:
+    case 5031:
+        browser_lut_free(def);
+        if (command == 5025)
+            exclude_rows_after(g.table_id, g.first_row + g.cur_row);
+        else
+            unexclude_table_results(g.table_id);
+        browser_rows_build(g.table_id, g.floor_index);
+        browser_lut_build(g.table_id, g.floor_index);
+        SendMessage(window, browser_reset_message, 0, 0);
+        return 0;
     case 226:
     case 227:
         set_presentation(g.table_id, command == 227 ? 1 : 0);

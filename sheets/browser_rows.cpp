@@ -242,6 +242,51 @@ void build_combination_lut(result_grid_def& def, const std::vector<combination_l
     }
 }
 
+// The listed flag of stored record `group` of combination `k` in a combination table, or null.
+int32_t* listed_flag(int32_t table_id, int32_t k, int32_t group)
+{
+    if (k < 0 || k >= static_cast<int32_t>(fnd_results.combinations.size()) || group < 0)
+        return nullptr;
+    fnd_combination_results& lc = fnd_results.combinations[static_cast<size_t>(k)];
+    const auto at = static_cast<size_t>(group);
+    switch (table_id) {
+    case 30103:  // the soil pressure rows follow their reaction rows
+    case 30110: return at < lc.reactions.size() ? &lc.reactions[at].state : nullptr;
+    case 30109: return at < lc.deflections.size() ? &lc.deflections[at].header.state : nullptr;
+    case 30114:
+    case 30115: return at < lc.elements.size() ? &lc.elements[at].header.state : nullptr;
+    case 30104: {
+        const size_t first = at * static_cast<size_t>(std::max(0, fnd_results.num_sections));
+        return first < lc.beam_forces.size() ? &lc.beam_forces[first].header.state : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+// The stored records of a combination table that a walk visits, as (combination, record).
+std::vector<std::pair<int32_t, int32_t>> table_records(int32_t table_id)
+{
+    std::vector<std::pair<int32_t, int32_t>> records;
+    const int32_t stored = static_cast<int32_t>(fnd_results.combinations.size());
+    for (int32_t k = 0; k < fnd_LC_count && k < stored; ++k) {
+        if (!combination_solved(k, table_id == 30103))
+            continue;
+        const fnd_combination_results& lc = fnd_results.combinations[static_cast<size_t>(k)];
+        size_t n = 0;
+        switch (table_id) {
+        case 30103: n = lc.reactions.empty() ? 0 : lc.reactions.size() - 1; break;
+        case 30110: n = lc.reactions.size(); break;
+        case 30109: n = lc.deflections.size(); break;
+        case 30114: case 30115: n = lc.elements.size(); break;
+        case 30104: n = static_cast<size_t>(fnd_beam_count); break;
+        default: break;
+        }
+        for (size_t r = 0; r < n; ++r)
+            records.emplace_back(k, static_cast<int32_t>(r));
+    }
+    return records;
+}
+
 // The frame programs' joint deflections: one line per listed joint of each solved combination.
 int32_t frame_deflection_lines()
 {
@@ -353,6 +398,46 @@ void browser_lut_build(int32_t table_id, int32_t)
             def->row_key2[r] = i;
         }
     }
+}
+
+void exclude_rows_after(int32_t table_id, int32_t row)
+{
+    result_grid_def* def = browser_table_for_id(table_id);
+    if (!def || !is_combination_table(table_id) || !fnd_results_available)
+        return;
+    browser_rows_build(table_id, def->grid.floor_index);
+    if (row < 0 || row >= def->row_count)
+        return;
+    browser_lut_build(table_id, def->grid.floor_index);
+    const auto r = static_cast<size_t>(row);
+    if (r >= def->row_key1.size())
+        return;
+    const int32_t k = def->row_key1[r];
+    const int32_t item = def->row_key2[r];
+    int32_t group = -1;
+    for (const combination_line& line : combination_lines(table_id))
+        if (line.combination == k && line.item == item) {
+            group = line.group;
+            break;
+        }
+    if (group < 0)
+        return;
+    // By item every combination keeps the items up to the row's; by combination the row's block
+    // keeps what is stored up to its record and every later combination goes.
+    const bool by_item = results_listed_by_item && table_id != 30104;
+    for (const auto& [c, g] : table_records(table_id)) {
+        const bool after = by_item ? g > group : (c > k || (c == k && g > group));
+        int32_t* flag = after ? listed_flag(table_id, c, g) : nullptr;
+        if (flag && *flag == listed)
+            *flag = 0;
+    }
+}
+
+void unexclude_table_results(int32_t table_id)
+{
+    for (const auto& [c, g] : table_records(table_id))
+        if (int32_t* flag = listed_flag(table_id, c, g); flag && *flag == 0)
+            *flag = listed;
 }
 
 void browser_lut_free(result_grid_def& def)

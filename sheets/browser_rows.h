@@ -16,5 +16,11 @@ int32_t result_table_rows(int32_t table_id);
 void browser_rows_build(int32_t table_id, int32_t floor);
 // Fills the table's look-up columns over exactly the counted rows, in display order.
 void browser_lut_build(int32_t table_id, int32_t floor);
+// Exclude After: clears the listed flag of every record that the table lists after the record of
+// `row` (0-based, over the whole table). Tables without exclusion and rows outside the table
+// change nothing.
+void exclude_rows_after(int32_t table_id, int32_t row);
+// Unexclude: lists every excluded record of the table again.
+void unexclude_table_results(int32_t table_id);
 // Frees every look-up column of the table.
 void browser_lut_free(result_grid_def& def);

@@ -284,6 +284,41 @@ TEST_F(browser_results_test, frame_row_counts_follow_listed_joints_modes_and_joi
         modes = 0;
 }
 
+// Exclude After keeps the rows up to the record under the cursor: by combination the rest of its
+// block and every later combination go, by item every later item in every combination.
+// Unexclude lists them again; a record without a result is never touched.
+TEST_F(browser_results_test, exclude_after_keeps_the_rows_up_to_the_current_record)
+{
+    add_points(3);
+    for (int32_t k = 0; k < 3; ++k)
+        add_combination(true, true);
+    fnd_results_available = 1;
+    fnd_results.combinations[0].reactions[3].state = 2;  // no result
+    ASSERT_EQ(rows_of(30110).row_count, 3 + 4 + 4);
+
+    // Row 5 is the third record of the second combination (rows 3 to 6).
+    exclude_rows_after(30110, 5);
+    EXPECT_EQ(rows_of(30110).row_count, 3 + 3);
+    EXPECT_EQ(fnd_results.combinations[1].reactions[2].state, 1);
+    EXPECT_EQ(fnd_results.combinations[1].reactions[3].state, 0);
+    EXPECT_EQ(fnd_results.combinations[2].reactions[0].state, 0);
+    unexclude_table_results(30110);
+    EXPECT_EQ(rows_of(30110).row_count, 11);
+    EXPECT_EQ(fnd_results.combinations[0].reactions[3].state, 2);
+
+    // By item, row 4 belongs to point 2 (rows 3 to 5): points 3 and the totals go everywhere.
+    results_listed_by_item = 1;
+    ASSERT_EQ(rows_of(30110).row_key2[4], 1);
+    exclude_rows_after(30110, 4);
+    EXPECT_EQ(rows_of(30110).row_count, 2 * 3);
+    unexclude_table_results(30110);
+
+    for (int32_t row : {-1, 11})
+        exclude_rows_after(30110, row);
+    exclude_rows_after(30141, 0);  // no exclusion in this table
+    EXPECT_EQ(rows_of(30110).row_count, 11);
+}
+
 TEST_F(browser_results_test, by_item_rows_follow_combination_order_or_the_sorted_positions)
 {
     add_points(2);
