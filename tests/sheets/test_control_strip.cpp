@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/text_fields.h"
+#include "core/number_format.h"
 #include "floor/floor_plans.h"
+#include "floor/project_grid_settings.h"
 #include "model/frame_tables.h"
 #include "model/load_lists.h"
 #include "platform/controls.h"
@@ -191,4 +193,40 @@ TEST_F(control_strip_test, result_selectors_list_leveled_floors_and_force_compon
     fill_force_selector(window, 12057, 0);
     EXPECT_EQ(items(list), (std::vector<std::string>{"Axial Force", "Shear z-z", "Shear y-y", "Moment z-z (Top)",
                                                      "Moment y-y (Top)", "Moment z-z (Bot)", "Moment y-y (Bot)"}));
+}
+
+// The project grid strip shows the settings of its direction and stores an edited field when it
+// loses the focus and a label order when a radio button is clicked.
+TEST_F(control_strip_test, project_grid_fields_show_and_store_the_settings_of_their_direction)
+{
+    product_variant_guard frame{2};
+    reset_project_grid_settings();
+    grid_start_locations[1] = 12.5;
+    set_padded_text(grid_start_labels[1], "A", label_size - 1);
+    grid_label_order = -1;
+    HWND window = plain_window();
+    grid_toolbar_strip(window, -1, 812, 50);
+    char text[64] = {};
+    GetWindowText(GetDlgItem(window, 368), text, sizeof text);
+    EXPECT_STREQ(text, format_spread_number(12.5));
+    GetWindowText(GetDlgItem(window, 367), text, sizeof text);
+    EXPECT_EQ(grid_test::trimmed(text), "A");
+    GetWindowText(GetDlgItem(window, 369), text, sizeof text);
+    EXPECT_STREQ(text, "10@10");
+    EXPECT_EQ(GetDlgItem(window, 343), nullptr);  // the other direction's fields are not there
+    EXPECT_EQ(SendMessage(GetDlgItem(window, strip_z_to_a_id), BM_GETCHECK, 0, 0), BST_CHECKED);
+    ASSERT_NE(GetDlgItem(window, strip_elevation_id), nullptr);  // frame programs only
+
+    grid_def& d = def(812);
+    HWND location = GetDlgItem(window, 368);
+    SetWindowText(location, "30");
+    EXPECT_TRUE(grid_strip_command(window, d, MAKEWPARAM(368, EN_KILLFOCUS), reinterpret_cast<LPARAM>(location)));
+    EXPECT_EQ(grid_start_locations[1], 30.0);
+    HWND a_to_z = GetDlgItem(window, strip_a_to_z_id);
+    SendMessage(a_to_z, BM_SETCHECK, BST_CHECKED, 0);
+    EXPECT_TRUE(grid_strip_command(window, d, MAKEWPARAM(strip_a_to_z_id, BN_CLICKED), reinterpret_cast<LPARAM>(a_to_z)));
+    EXPECT_EQ(grid_label_order, 1);
+    // A menu command of the same number is no strip command.
+    EXPECT_FALSE(grid_strip_command(window, d, MAKEWPARAM(strip_next_id, 0), 0));
+    reset_project_grid_settings();
 }
