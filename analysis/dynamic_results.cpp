@@ -2,6 +2,11 @@
 
 std::vector<force_result> mode_shapes[mode_family_count];
 int32_t mode_shape_joint_rows = 0;
+std::vector<double> mode_frequencies[mode_family_count];
+int32_t frequency_mass_case = 0;
+int32_t mode_shape_mass_case = 0;
+int32_t mode_shape_mode = 0;
+int32_t residual_mode_included = 0;
 
 void clear_dynamic_results(int32_t) {}
 

@@ -17,6 +17,17 @@ constexpr int32_t mode_family_count = 5;
 extern std::vector<force_result> mode_shapes[mode_family_count];
 extern int32_t mode_shape_joint_rows;
 
+// Per family, the frequency in Hz of each mode, mode 1 first.
+extern std::vector<double> mode_frequencies[mode_family_count];
+// The family shown by the frequency table and by the mode shape table, and the mode (from 0)
+// the mode shape table shows; the results toolbar chooses them.
+extern int32_t frequency_mass_case;
+extern int32_t mode_shape_mass_case;
+extern int32_t mode_shape_mode;
+
+// Set when the response-spectrum analysis added the residual (missing-mass) mode.
+extern int32_t residual_mode_included;
+
 // Non-zero while mode shapes are loaded.
 int32_t dynamic_results_available();
 

@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "app/help_launcher.h"
+#include "analysis/frame_solution_state.h"
 #include "app/main_frame.h"
 #include "core/frame_windows.h"
+#include "core/product_variant.h"
 #include "floor/floor_plans.h"
+#include "model/fnd_definitions.h"
+#include "model/frame_tables.h"
 #include "platform/clipboard.h"
 #include "platform/memory.h"
 #include "settings/grid_col_widths.h"
@@ -163,6 +167,58 @@ void reset_column_widths(HWND window, result_grid_def& def)
         SendMessage(main_window, open_result_message, reinterpret_cast<WPARAM>(window), g.table_id);
 }
 
+// Solved combinations as the sort counts them: with results (foundation) or marked solved.
+int32_t sortable_combinations()
+{
+    int32_t n = 0;
+    if (product_variant == 3) {
+        for (int32_t k = 0; k < fnd_LC_count; ++k)
+            n += fnd_LC_data[k].solved != 0;
+    } else {
+        for (int32_t k = 0; LC_data && k < LC_count; ++k)
+            n += LC_data[k].solved != 0;
+    }
+    return n;
+}
+
+// The checks before a sort on the current column. The sort itself (its dialog and the reordering
+// of the results) is not part of the browser yet, so after the checks the view goes back to the
+// first row as it does after any sort.
+void sort_on_current_column(HWND window, result_grid_def& def)
+{
+    grid_def& g = def.grid;
+    if (product_variant == 0) {
+        MessageBox(mdi_client_window, "Sorting for this spreadsheet is not yet available!", "", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (results_listed_by_item && !envelope_solution_done && sortable_combinations() < 2) {
+        const int answer = MessageBox(
+            mdi_client_window,
+            "Since the program is currently presenting results \"by item\" \nthey will be kept in their original item "
+            "order. You've only \nsolved one combination so this in effect makes sorting not \navailable. If you wish "
+            "to sort these results, you must change \nthe results presentation to \"by combination\".\n\nWould you "
+            "like to change the results presentation to \n\"by combination\" now?",
+            "", MB_YESNO | MB_ICONQUESTION);
+        if (answer == IDYES) {
+            set_presentation(g.table_id, 0);
+            return;
+        }
+    }
+    const int32_t kind = g.cur_col >= 0 && g.cur_col < g.col_count ? g.col_kind[g.cur_col] : 0;
+    if (kind != result_kind_capacity && kind != result_kind_value && kind != result_kind_text &&
+        kind != result_kind_unity) {
+        MessageBox(mdi_client_window, "Sorry, you can't sort based on the information in this column!", "",
+                   MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (g.block_row0 >= 0)
+        set_block_buttons(false);
+    g.block_row0 = g.block_col0 = g.block_row1 = g.block_col1 = -1;
+    browser_lut_build(g.table_id, g.floor_index);
+    g.first_row = g.cur_row = 0;
+    InvalidateRect(window, nullptr, FALSE);
+}
+
 } // namespace
 
 LRESULT browser_command(HWND window, result_grid_def& def, int32_t command)
@@ -209,6 +265,20 @@ LRESULT browser_command(HWND window, result_grid_def& def, int32_t command)
     case 206:
         if (main_window)
             SendMessage(main_window, WM_COMMAND, 206, 0);
+        return 0;
+    case 5004:
+        sort_on_current_column(window, def);
+        return 0;
+    case 5025:
+    case 5031:
+        browser_lut_free(def);
+        if (command == 5025)
+            exclude_rows_after(g.table_id, g.first_row + g.cur_row);
+        else
+            unexclude_table_results(g.table_id);
+        browser_rows_build(g.table_id, g.floor_index);
+        browser_lut_build(g.table_id, g.floor_index);
+        SendMessage(window, browser_reset_message, 0, 0);
         return 0;
     case 226:
     case 227:

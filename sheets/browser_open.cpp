@@ -6,11 +6,14 @@
 #include <initializer_list>
 
 #include "analysis/fnd_boundary_records.h"
+#include "analysis/dynamic_results.h"
 #include "analysis/frame_solution_state.h"
 #include "connections/seismic_checks.h"
 #include "core/frame_windows.h"
+#include "core/number_format.h"
 #include "core/product_variant.h"
 #include "design/design_all_footings.h"
+#include "floor/floor_plans.h"
 #include "files/fnd_results_file.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
@@ -24,6 +27,7 @@
 #include "sheets/grid_window.h"
 #include "sheets/label_lookup.h"
 #include "units/unit_labels.h"
+#include "view/view_record.h"
 
 int32_t mixed_overstrength_solution = 0;
 int32_t floor_3d_mode = 0;
@@ -194,6 +198,26 @@ bool needs_strength_combination(int32_t table)
     return in(table, 30105, 30107) || table == 30120 || table == 30121 || table == 30123;
 }
 
+// Trailing blanks off, down to the second character: a leading blank stays.
+void trim_title(char* title)
+{
+    for (size_t n = std::strlen(title); n > 1 && title[n - 1] == ' '; --n)
+        title[n - 1] = '\0';
+}
+
+// Floor program: the floor of the active model view, when one is active.
+void take_floor_of_active_view(grid_def& g)
+{
+    HWND active = reinterpret_cast<HWND>(SendMessage(mdi_client_window, WM_MDIGETACTIVE, 0, 0));
+    char class_name[32] = {};
+    if (!active || !GetClassName(active, class_name, sizeof class_name) || std::strcmp(class_name, "Model View") != 0)
+        return;
+    const auto* view = reinterpret_cast<const view_record*>(GetWindowLongPtr(active, GWLP_USERDATA));
+    if (!view)
+        return;
+    g.floor_index = view->floor_index >= 0 && view->floor_index < floor_count ? view->floor_index : 0;
+}
+
 HWND browser_named(const char* name)
 {
     if (!mdi_client_window)
@@ -271,30 +295,56 @@ int32_t solution_mixes_overstrength()
 
 void browser_window_title(int32_t table, const result_grid_def& def, char* title, int32_t size)
 {
+    static const char* const mass_cases[] = {"%s (Centered Mass)", "%s (Plus X Mass)", "%s (Minus X Mass)",
+                                             "%s (Plus Z Mass)", "%s (Minus Z Mass)"};
+    static const char* const mode_titles[] = {"%s %-d Period %s (Centered Mass)", "%s %-d Period %s (Plus X Mass)  ",
+                                              "%s %-d Period %s (Minus X Mass) ", "%s %-d Period %s (Plus Z Mass)  ",
+                                              "%s %-d Period %s (Minus Z Mass) "};
     const char* t = def.grid.sheet_title;
-    const char* format = "%s";
-    if (product_variant != 0 && !envelope_solution_done) {
-        format = results_listed_by_item ? "%s (By Item)" : "%s (By Combination)";
+    const char* by = results_listed_by_item ? "(By Item)" : "(By Combination)";
+    char format[64] = "%s";
+    if (product_variant == 0) {
+    } else if (table == 808) {
+        if (floor_3d_mode && in(frequency_mass_case, 0, 4))
+            std::snprintf(format, sizeof format, "%s", mass_cases[frequency_mass_case]);
+    } else if (table == 809) {
+        const int32_t mass_case = floor_3d_mode && in(mode_shape_mass_case, 0, 4) ? mode_shape_mass_case : 0;
+        const std::vector<double>& frequencies = mode_frequencies[mass_case];
+        const double f = mode_shape_mode >= 0 && static_cast<size_t>(mode_shape_mode) < frequencies.size()
+                             ? frequencies[static_cast<size_t>(mode_shape_mode)]
+                             : 0.0;
+        // A mode without a frequency shows no period rather than a division by zero.
+        char period[64];
+        std::snprintf(period, sizeof period, "%s", format_browse_number(f > 0.0 ? 1.0 / f : 0.0));
+        std::snprintf(title, static_cast<size_t>(size), floor_3d_mode ? mode_titles[mass_case] : "%s %-d Period %s ",
+                      t, mode_shape_mode + 1, period);
+        trim_title(title);
+        return;
+    } else if (!envelope_solution_done) {
+        std::snprintf(format, sizeof format, "%%s %s", by);
         if (table == 30102 || in(table, 30105, 30108))
-            format = "%s (Envelope)";
+            std::snprintf(format, sizeof format, "%s", "%s (Envelope)");
         if (table == 30120 || table == 30121 || table == 30123 || table == 30126 || table == 30127 ||
             table == 30129 || in(table, 30131, 30135) || table == 791 || table == 12062 || in(table, 30161, 30166))
-            format = "%s";
+            std::snprintf(format, sizeof format, "%s", "%s");
     }
     char unit_title[grid_title_size];
-    if (table == 30114 && !envelope_solution_done) {
-        std::snprintf(unit_title, sizeof unit_title,
-                      results_listed_by_item ? "%s (per %s) (By Item)" : "%s (per %s) (By Combination)", t,
-                      units_labels[label_slot_lengths]);
+    if (product_variant != 0 && (table == 806 || table == 30114 || table == 892)) {
+        if (table == 892)
+            std::snprintf(unit_title, sizeof unit_title, "%.160s (per %.20s)", t, units_labels[label_slot_lengths]);
+        else
+            std::snprintf(unit_title, sizeof unit_title, "%.150s (per %.20s) %s", t, units_labels[label_slot_lengths], by);
         t = unit_title;
-        format = "%s";
+        std::snprintf(format, sizeof format, "%s", "%s");
     }
-    if ((table >= 900 && table <= 904) || table == 30147)
-        format = "%s";
+    if (table == 594 || in(table, 740, 742) || in(table, 750, 759) || table == 761 || table == 763 || table == 764 ||
+        table == 766 || table == 768 || in(table, 900, 904) || in(table, 913, 915) || table == 918 ||
+        table == 12060 || table == 12098 || table == 12100 || table == 30147) {
+        t = def.grid.sheet_title;
+        std::snprintf(format, sizeof format, "%s", "%s");
+    }
     std::snprintf(title, static_cast<size_t>(size), format, t);
-    // Trailing blanks off, down to the second character: a leading blank stays.
-    for (size_t n = std::strlen(title); n > 1 && title[n - 1] == ' '; --n)
-        title[n - 1] = '\0';
+    trim_title(title);
 }
 
 void open_results_browser(int32_t command, int32_t x, int32_t y, int32_t width, int32_t height)
@@ -344,6 +394,8 @@ void open_results_browser(int32_t command, int32_t x, int32_t y, int32_t width, 
         return;
     }
     grid_def& g = def->grid;
+    if (product_variant == 0 && mdi_client_window)
+        take_floor_of_active_view(g);
     set_browser_column_edges(g);
     browser_window_title(table, *def, def->window_name, grid_title_size);
     if (!mdi_client_window)

@@ -4,15 +4,23 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/dynamic_results.h"
 #include "analysis/fnd_boundary_records.h"
+#include "analysis/frame_result_tables.h"
+#include "analysis/frame_solution_state.h"
 #include "analysis/fnd_results_recovery.h"
+#include "core/product_variant.h"
 #include "core/warning_log.h"
 #include "design/conc_design_records.h"
 #include "design/design_all_footings.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
+#include "model/dynamics_settings.h"
 #include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+#include "results/solution_flags.h"
+#include "sheets/results_browser.h"
 #include "results/design_cut_list.h"
 
 int32_t results_listed_by_item = 0;
@@ -234,17 +242,99 @@ void build_combination_lut(result_grid_def& def, const std::vector<combination_l
     }
 }
 
+// The listed flag of stored record `group` of combination `k` in a combination table, or null.
+int32_t* listed_flag(int32_t table_id, int32_t k, int32_t group)
+{
+    if (k < 0 || k >= static_cast<int32_t>(fnd_results.combinations.size()) || group < 0)
+        return nullptr;
+    fnd_combination_results& lc = fnd_results.combinations[static_cast<size_t>(k)];
+    const auto at = static_cast<size_t>(group);
+    switch (table_id) {
+    case 30103:  // the soil pressure rows follow their reaction rows
+    case 30110: return at < lc.reactions.size() ? &lc.reactions[at].state : nullptr;
+    case 30109: return at < lc.deflections.size() ? &lc.deflections[at].header.state : nullptr;
+    case 30114:
+    case 30115: return at < lc.elements.size() ? &lc.elements[at].header.state : nullptr;
+    case 30104: {
+        const size_t first = at * static_cast<size_t>(std::max(0, fnd_results.num_sections));
+        return first < lc.beam_forces.size() ? &lc.beam_forces[first].header.state : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+// The stored records of a combination table that a walk visits, as (combination, record).
+std::vector<std::pair<int32_t, int32_t>> table_records(int32_t table_id)
+{
+    std::vector<std::pair<int32_t, int32_t>> records;
+    const int32_t stored = static_cast<int32_t>(fnd_results.combinations.size());
+    for (int32_t k = 0; k < fnd_LC_count && k < stored; ++k) {
+        if (!combination_solved(k, table_id == 30103))
+            continue;
+        const fnd_combination_results& lc = fnd_results.combinations[static_cast<size_t>(k)];
+        size_t n = 0;
+        switch (table_id) {
+        case 30103: n = lc.reactions.empty() ? 0 : lc.reactions.size() - 1; break;
+        case 30110: n = lc.reactions.size(); break;
+        case 30109: n = lc.deflections.size(); break;
+        case 30114: case 30115: n = lc.elements.size(); break;
+        case 30104: n = static_cast<size_t>(fnd_beam_count); break;
+        default: break;
+        }
+        for (size_t r = 0; r < n; ++r)
+            records.emplace_back(k, static_cast<int32_t>(r));
+    }
+    return records;
+}
+
+// The frame programs' joint deflections: one line per listed joint of each solved combination.
+int32_t frame_deflection_lines()
+{
+    if (!frame_solution_done || !LC_data)
+        return 0;
+    int32_t n = 0;
+    for (int32_t k = 0; k < LC_count; ++k) {
+        const frame_combination_tables* tables = LC_data[k].solve ? frame_results_of(k) : nullptr;
+        if (!tables)
+            continue;
+        for (const force_result& row : tables->deflections)
+            n += row.header.state == listed;
+    }
+    return n;
+}
+
+// Modes of the shown mass case, the residual line when there is one, and the total line.
+int32_t frequency_lines()
+{
+    if (!dynamic_results_present)
+        return 0;
+    const bool eccentric = floor_3d_mode && frequency_mass_case >= 1 && frequency_mass_case <= 4;
+    const int32_t modes = std::max(0, dynamic_solution_modes[eccentric ? frequency_mass_case : 0]);
+    return modes + 1 + (!eccentric && residual_mode_included ? 1 : 0);
+}
+
+// The frame programs' tables that have a rule here; -1 for any other.
+int32_t frame_table_rows(int32_t table_id)
+{
+    if (table_id >= 900 && table_id <= 904)
+        return frame_footing_solution_count;
+    switch (table_id) {
+    case 710: return frame_deflection_lines();
+    case 808: return frequency_lines();
+    case 809: return dynamic_results_present ? joint_count : 0;
+    case 12061: return product_variant == 0 ? error_log_strings.floor.count : error_log_strings.frame.count;
+    default: return -1;
+    }
+}
+
 } // namespace
 
-void browser_rows_build(int32_t table_id, int32_t)
+int32_t result_table_rows(int32_t table_id)
 {
-    result_grid_def* def = browser_table_for_id(table_id);
-    if (!def)
-        return;
-    if (table_id == 12062) {
-        def->row_count = error_log_strings.foundation.count;
-        return;
-    }
+    if (product_variant != 3 && table_id != 12062 && table_id < 30000)
+        return frame_table_rows(table_id);
+    if (table_id == 12062)
+        return error_log_strings.foundation.count;
     int32_t count = 0;
     if (table_id == 30106 || table_id == 30107) {
         count = fnd_results_available ? static_cast<int32_t>(beam_span_rows(table_id).size()) : 0;
@@ -259,9 +349,19 @@ void browser_rows_build(int32_t table_id, int32_t)
         const bool footing = (table_id >= 900 && table_id <= 904) || table_id == 30147;
         count = footing || fnd_results_available ? items : 0;
     } else {
-        return;
+        return -1;
     }
-    def->row_count = count;
+    return count;
+}
+
+void browser_rows_build(int32_t table_id, int32_t)
+{
+    result_grid_def* def = browser_table_for_id(table_id);
+    if (!def)
+        return;
+    const int32_t count = result_table_rows(table_id);
+    if (count >= 0)
+        def->row_count = count;
 }
 
 void browser_lut_build(int32_t table_id, int32_t)
@@ -298,6 +398,46 @@ void browser_lut_build(int32_t table_id, int32_t)
             def->row_key2[r] = i;
         }
     }
+}
+
+void exclude_rows_after(int32_t table_id, int32_t row)
+{
+    result_grid_def* def = browser_table_for_id(table_id);
+    if (!def || !is_combination_table(table_id) || !fnd_results_available)
+        return;
+    browser_rows_build(table_id, def->grid.floor_index);
+    if (row < 0 || row >= def->row_count)
+        return;
+    browser_lut_build(table_id, def->grid.floor_index);
+    const auto r = static_cast<size_t>(row);
+    if (r >= def->row_key1.size())
+        return;
+    const int32_t k = def->row_key1[r];
+    const int32_t item = def->row_key2[r];
+    int32_t group = -1;
+    for (const combination_line& line : combination_lines(table_id))
+        if (line.combination == k && line.item == item) {
+            group = line.group;
+            break;
+        }
+    if (group < 0)
+        return;
+    // By item every combination keeps the items up to the row's; by combination the row's block
+    // keeps what is stored up to its record and every later combination goes.
+    const bool by_item = results_listed_by_item && table_id != 30104;
+    for (const auto& [c, g] : table_records(table_id)) {
+        const bool after = by_item ? g > group : (c > k || (c == k && g > group));
+        int32_t* flag = after ? listed_flag(table_id, c, g) : nullptr;
+        if (flag && *flag == listed)
+            *flag = 0;
+    }
+}
+
+void unexclude_table_results(int32_t table_id)
+{
+    for (const auto& [c, g] : table_records(table_id))
+        if (int32_t* flag = listed_flag(table_id, c, g); flag && *flag == 0)
+            *flag = listed;
 }
 
 void browser_lut_free(result_grid_def& def)

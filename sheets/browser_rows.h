@@ -9,9 +9,18 @@
 // 1 when the browsers list results by item, 0 by combination.
 extern int32_t results_listed_by_item;
 
+// The row count the current results give a table (in the running program), or -1 for an id
+// without a rule.
+int32_t result_table_rows(int32_t table_id);
 // Writes the table's row count from the current results; an id without a rule changes nothing.
 void browser_rows_build(int32_t table_id, int32_t floor);
 // Fills the table's look-up columns over exactly the counted rows, in display order.
 void browser_lut_build(int32_t table_id, int32_t floor);
+// Exclude After: clears the listed flag of every record that the table lists after the record of
+// `row` (0-based, over the whole table). Tables without exclusion and rows outside the table
+// change nothing.
+void exclude_rows_after(int32_t table_id, int32_t row);
+// Unexclude: lists every excluded record of the table again.
+void unexclude_table_results(int32_t table_id);
 // Frees every look-up column of the table.
 void browser_lut_free(result_grid_def& def);

@@ -21,6 +21,8 @@ enum strip_control : int {
     second_start_label = 367,
     second_start_location = 368,
     second_increments = 369,
+    a_to_z_button = 354,
+    z_to_a_button = 355,
 };
 
 // Reads a number whatever the desktop locale; text that is no number reads as 0.
@@ -84,6 +86,11 @@ void commit_grid_strip_field(HWND control)
         break;
     case second_increments:
         store_increments(grid_generation_increments[1], text);
+        break;
+    case a_to_z_button:
+    case z_to_a_button:
+        if (SendMessage(control, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            grid_label_order = id == a_to_z_button ? 1 : -1;
         break;
     default:
         break;

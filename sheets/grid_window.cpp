@@ -16,6 +16,7 @@
 #include "sheets/cell_edit.h"
 #include "sheets/grid_navigation.h"
 #include "sheets/grid_paint.h"
+#include "sheets/control_strip.h"
 #include "sheets/grid_tabs.h"
 #include "sheets/sheet_cells.h"
 #include "sheets/sheet_rows.h"
@@ -154,8 +155,7 @@ LRESULT on_create(HWND window, LPARAM lparam)
     def.col_left[0] = def.row_number_width;
     for (int32_t k = 1; k <= def.col_count; ++k)
         def.col_left[k] = def.col_left[k - 1] + def.col_width[k - 1];
-    if (def.tab_group > 0)
-        grid_tab_control(window, def.table_id, def.tab_group);
+    grid_toolbar_strip(window, def.tab_group, def.table_id, def.row_number_width);
     create_grid_header(window, def);
     corner_buttons(window, def);
     const int32_t rows = grid_row_count(def);
@@ -242,6 +242,7 @@ void on_refresh(HWND window, grid_def& def)
 {
     if (!is_active_grid(window)) {
         update_grid_scroll(window, def);
+        fill_force_selector(window, def.table_id, def.floor_index);
         return;
     }
     end_cell_edit(window, def);
@@ -254,6 +255,7 @@ void on_refresh(HWND window, grid_def& def)
     update_grid_scroll(window, def);
     begin_cell_edit(window, def);
     rebuild_scrollbar(window, def);
+    fill_force_selector(window, def.table_id, def.floor_index);
 }
 
 void on_reset(HWND window, grid_def& def)
@@ -785,6 +787,7 @@ void resynchronise_grid(HWND window, grid_def& def, bool reload)
         default: break;
         }
     }
+    fill_force_selector(window, def.table_id, def.floor_index);
     update_grid_scroll(window, def);
     begin_cell_edit(window, def);
     status_help_text(def.table_id, def.cur_col, def.cur_row, rows);
@@ -825,7 +828,7 @@ LRESULT CALLBACK grid_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_CHAR:
         return grid_char(window, *def, wparam);
     case WM_COMMAND:
-        if (grid_navigation_command(window, *def, LOWORD(wparam)))
+        if (grid_strip_command(window, *def, wparam, lparam) || grid_navigation_command(window, *def, LOWORD(wparam)))
             return 0;
         break;
     case WM_VSCROLL:

@@ -16,6 +16,7 @@
 #include "sheets/browser_descriptions.h"
 #include "sheets/browser_rows.h"
 #include "sheets/cell_edit.h"
+#include "sheets/control_strip.h"
 #include "sheets/grid_window.h"
 #include "sheets/result_cells.h"
 #include "sheets/spreadsheet_open.h"
@@ -594,7 +595,7 @@ void on_create(HWND window, LPARAM lparam)
     browser_lut_build(g.table_id, g.floor_index);
     create_header(window, *def);
     create_browser_corner_buttons(window, *def);
-    create_browser_tab_strip(window, *def);
+    grid_toolbar_strip(window, g.tab_group, g.table_id, g.row_number_width);
     const RECT client = client_of(window);
     g.visible_rows = std::max(0, (static_cast<int32_t>(client.bottom) - g.rows_top) / row_height());
     update_scroll(window, *def);
@@ -678,6 +679,7 @@ void refresh(HWND window, result_grid_def& def)
     rebuild_results_toolbar(def.grid.toolbar_kind);
     set_block_buttons(def.grid.block_row0 >= 0);
     set_line_buttons(def.grid.lines_first >= 0);
+    fill_force_selector(window, def.grid.table_id, def.grid.floor_index);
     if (HWND bar = GetDlgItem(window, grid_scrollbar_id))
         DestroyWindow(bar);
     show_current(window, def);
@@ -907,6 +909,7 @@ LRESULT CALLBACK browser_window_proc(HWND window, UINT message, WPARAM wparam, L
         return 0;
     case browser_update_message:
         update_scroll(window, *def);
+        fill_force_selector(window, id, def->grid.floor_index);
         return 0;
     default:
         break;

@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/dynamic_results.h"
 #include "analysis/fnd_results_recovery.h"
+#include "analysis/frame_result_tables.h"
+#include "analysis/frame_solution_state.h"
+#include "model/dynamics_settings.h"
+#include "model/frame_tables.h"
+#include "results/solution_flags.h"
+#include "sheets/results_browser.h"
 #include "model/fnd_definitions.h"
 #include "settings/grid_col_widths.h"
 #include "sheets/browser_descriptions.h"
@@ -225,6 +232,91 @@ TEST_F(browser_results_test, row_counts_are_the_same_by_item_and_follow_the_list
     EXPECT_EQ(rows_of(30110).row_count, 7);
     fnd_results_available = 0;
     EXPECT_EQ(rows_of(30110).row_count, 0);
+}
+
+// Frame programs: joint deflections count the listed joints of the combinations marked to solve;
+// the frequency table one line per mode, the residual line and the total; the mode shape table a
+// line per joint; nothing without the results that feed them.
+TEST_F(browser_results_test, frame_row_counts_follow_listed_joints_modes_and_joints)
+{
+    product_variant_guard frame{2};
+    joint_count = 3;
+    LC_count = 3;
+    for (int32_t k = 0; k < LC_count; ++k)
+        init_load_combination(&LC_data[k]);
+    LC_data[0].solve = LC_data[2].solve = 1;
+    LC_data[1].solve = 0;  // not marked to solve
+    frame_combination_results.assign(3, {});
+    for (frame_combination_tables& t : frame_combination_results) {
+        t.deflections.resize(3);
+        for (int32_t j = 0; j < 3; ++j)
+            t.deflections[static_cast<size_t>(j)].header = {j, 1, -1};
+    }
+    frame_combination_results[2].deflections[1].header.state = 0;  // excluded
+    dynamic_solution_modes[0] = 4;
+    dynamic_solution_modes[2] = 2;
+
+    EXPECT_EQ(result_table_rows(710), 0);  // no static solution yet
+    EXPECT_EQ(result_table_rows(808), 0);
+    EXPECT_EQ(result_table_rows(809), 0);
+    frame_solution_done = 1;
+    dynamic_results_present = 1;
+    struct case_ { int32_t table; int32_t rows; };
+    const case_ cases[] = {{710, 3 + 2}, {808, 4 + 1}, {809, 3}, {30110, 0}, {12345, -1}};
+    for (int32_t by_item : {0, 1}) {
+        results_listed_by_item = by_item;
+        for (const case_& c : cases)
+            EXPECT_EQ(result_table_rows(c.table), c.rows) << c.table << " by item " << by_item;
+    }
+    residual_mode_included = 1;
+    EXPECT_EQ(result_table_rows(808), 4 + 2);
+    // The floor program's lateral solution shows an eccentric mass case: its modes and the total.
+    floor_3d_mode = 1;
+    frequency_mass_case = 2;
+    EXPECT_EQ(result_table_rows(808), 2 + 1);
+    floor_3d_mode = 0;
+    frequency_mass_case = 0;
+    residual_mode_included = 0;
+    dynamic_results_present = 0;
+    frame_solution_done = 0;
+    frame_combination_results.clear();
+    for (int32_t& modes : dynamic_solution_modes)
+        modes = 0;
+}
+
+// Exclude After keeps the rows up to the record under the cursor: by combination the rest of its
+// block and every later combination go, by item every later item in every combination.
+// Unexclude lists them again; a record without a result is never touched.
+TEST_F(browser_results_test, exclude_after_keeps_the_rows_up_to_the_current_record)
+{
+    add_points(3);
+    for (int32_t k = 0; k < 3; ++k)
+        add_combination(true, true);
+    fnd_results_available = 1;
+    fnd_results.combinations[0].reactions[3].state = 2;  // no result
+    ASSERT_EQ(rows_of(30110).row_count, 3 + 4 + 4);
+
+    // Row 5 is the third record of the second combination (rows 3 to 6).
+    exclude_rows_after(30110, 5);
+    EXPECT_EQ(rows_of(30110).row_count, 3 + 3);
+    EXPECT_EQ(fnd_results.combinations[1].reactions[2].state, 1);
+    EXPECT_EQ(fnd_results.combinations[1].reactions[3].state, 0);
+    EXPECT_EQ(fnd_results.combinations[2].reactions[0].state, 0);
+    unexclude_table_results(30110);
+    EXPECT_EQ(rows_of(30110).row_count, 11);
+    EXPECT_EQ(fnd_results.combinations[0].reactions[3].state, 2);
+
+    // By item, row 4 belongs to point 2 (rows 3 to 5): points 3 and the totals go everywhere.
+    results_listed_by_item = 1;
+    ASSERT_EQ(rows_of(30110).row_key2[4], 1);
+    exclude_rows_after(30110, 4);
+    EXPECT_EQ(rows_of(30110).row_count, 2 * 3);
+    unexclude_table_results(30110);
+
+    for (int32_t row : {-1, 11})
+        exclude_rows_after(30110, row);
+    exclude_rows_after(30141, 0);  // no exclusion in this table
+    EXPECT_EQ(rows_of(30110).row_count, 11);
 }
 
 TEST_F(browser_results_test, by_item_rows_follow_combination_order_or_the_sorted_positions)

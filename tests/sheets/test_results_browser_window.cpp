@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/dynamic_results.h"
 #include "analysis/frame_solution_state.h"
+#include "core/number_format.h"
+#include "floor/floor_plans.h"
+#include "results/solution_flags.h"
+#include "view/view_record.h"
 #include "design/retaining_wall_design.h"
 #include "model/fnd_tables.h"
 #include "app/main_frame.h"
@@ -148,6 +153,105 @@ TEST_F(results_browser_window_test, without_a_solution_only_the_warning_log_open
     EXPECT_FALSE(IsIconic(log));
     EXPECT_EQ(browser_count(), 1);
     EXPECT_TRUE(plat_message_box_log().empty());
+}
+
+// The frame programs' names: the frequency table names its mass case, the mode shape table its
+// mode and period (1 / frequency), the section tables their length unit.
+TEST_F(results_browser_window_test, frame_window_names_carry_the_mass_case_the_mode_and_its_period)
+{
+    product_variant_guard frame{2};
+    auto name_of = [](int32_t id, const char* title) {
+        result_grid_def d;
+        std::snprintf(d.grid.sheet_title, sizeof d.grid.sheet_title, "%s", title);
+        char name[200];
+        browser_window_title(id, d, name, sizeof name);
+        return std::string(name);
+    };
+    mode_frequencies[0] = {2.0, 4.0};
+    mode_frequencies[3] = {5.0};
+    mode_shape_mode = 1;
+    const std::string quarter = format_browse_number(1.0 / 4.0);
+    EXPECT_EQ(name_of(808, "Frequencies and Participation"), "Frequencies and Participation");
+    EXPECT_EQ(name_of(809, "Mode Shape"), "Mode Shape 2 Period " + quarter);
+    EXPECT_EQ(name_of(806, "Member Stresses"), "Member Stresses (per ft) (By Combination)");
+    EXPECT_EQ(name_of(892, "Member Stresses"), "Member Stresses (per ft)");
+    EXPECT_EQ(name_of(740, "Suggested Shapes "), "Suggested Shapes");
+    EXPECT_EQ(name_of(720, "Joint Reactions"), "Joint Reactions (By Combination)");
+
+    floor_3d_mode = 1;
+    frequency_mass_case = 2;
+    mode_shape_mass_case = 3;
+    mode_shape_mode = 0;
+    EXPECT_EQ(name_of(808, "Frequencies"), "Frequencies (Minus X Mass)");
+    EXPECT_EQ(name_of(809, "Mode Shape"), "Mode Shape 1 Period " + std::string(format_browse_number(0.2)) + " (Plus Z Mass)");
+    mode_shape_mode = 4;  // a mode the case does not have shows no period
+    EXPECT_EQ(name_of(809, "Mode Shape"), "Mode Shape 5 Period " + std::string(format_browse_number(0.0)) + " (Plus Z Mass)");
+    floor_3d_mode = 0;
+    frequency_mass_case = mode_shape_mass_case = mode_shape_mode = 0;
+    for (std::vector<double>& f : mode_frequencies)
+        f.clear();
+}
+
+// The floor program opens a table on the floor of the active model view.
+TEST_F(results_browser_window_test, the_floor_program_takes_the_floor_of_the_active_view)
+{
+    product_variant_guard floor_program{0};
+    for (const char* label : {"A", "B", "C"}) {
+        floor_plan* plan = create_floor_plan(nullptr);
+        set_padded_text(plan->label, label, label_size - 1);
+        floor_plan_table[floor_count++] = plan;
+    }
+    floor_solution_state = 1;
+    WNDCLASS view_class{};
+    view_class.lpfnWndProc = DefMDIChildProc;
+    view_class.lpszClassName = "Model View";
+    RegisterClass(&view_class);
+    view_record record{};
+    record.floor_index = 2;
+    MDICREATESTRUCT create = {"Model View", "view", nullptr, CW_USEDEFAULT, CW_USEDEFAULT, 300, 200, 0, 0};
+    HWND view = reinterpret_cast<HWND>(SendMessage(mdi_client_window, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    SetWindowLongPtr(view, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&record));
+    solve(2, 1);
+    ASSERT_NE(open_result(30110), nullptr);
+    EXPECT_EQ(table(30110).grid.floor_index, 2);
+
+    record.floor_index = 7;  // a floor that is gone
+    SendMessage(mdi_client_window, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(view), 0);
+    open_result(30110);
+    EXPECT_EQ(table(30110).grid.floor_index, 0);
+    floor_solution_state = 0;
+    clear_floor_plans();
+}
+
+// Sorting by item with one solved combination first offers the presentation by combination; a
+// column without a sort key is refused; an accepted sort clears the block and shows the first row.
+TEST_F(results_browser_window_test, sort_asks_about_the_presentation_and_refuses_columns_without_a_key)
+{
+    solve(3, 1);
+    results_listed_by_item = 1;
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    plat_answer_message_box(IDNO);
+    plat_answer_message_box(IDOK);
+    press(VK_F9);  // on the combination number column
+    ASSERT_EQ(plat_message_box_log().size(), 2u);
+    EXPECT_EQ(plat_message_box_log()[0].text.rfind("Since the program is currently presenting results \"by item\"", 0), 0u);
+    EXPECT_EQ(plat_message_box_log()[1].text, "Sorry, you can't sort based on the information in this column!");
+
+    press(VK_RIGHT);  // the point label has a key
+    press(VK_DOWN, PLAT_SHIFT);
+    ASSERT_GE(table(30110).grid.block_row0, 0);
+    plat_answer_message_box(IDNO);
+    press(VK_F9);
+    EXPECT_EQ(plat_message_box_log().size(), 3u);
+    EXPECT_EQ(table(30110).grid.block_row0, -1);
+    EXPECT_EQ(current(30110), 0);
+
+    plat_answer_message_box(IDYES);
+    press(VK_F9);
+    EXPECT_EQ(results_listed_by_item, 0);
+    EXPECT_EQ(plat_message_box_log().size(), 4u);
+    EXPECT_EQ(caption(active()), "Point Reactions (By Combination)");
 }
 
 TEST_F(results_browser_window_test, missing_items_and_unknown_ids_are_refused_with_their_message)
