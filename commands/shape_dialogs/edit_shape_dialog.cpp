@@ -8,6 +8,7 @@
 #include "app/error_dialog.h"
 #include "app/help_launcher.h"
 #include "commands/shape_dialogs/edit_shape_reading.h"
+#include "commands/shape_dialogs/shape_dialog_controls.h"
 #include "commands/shape_dialogs/shape_page_print.h"
 #include "core/error_state.h"
 #include "core/frame_windows.h"
@@ -40,10 +41,7 @@ double inches_per_unit() { return unit_factor_or_one(factor_slot_dimensions); }
 
 HWND make(HWND dialog, const char* type, const char* text, DWORD style, int id, int x, int y, int w, int h)
 {
-    HWND control = CreateWindowEx(0, type, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, dialog,
-                                  reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
-    SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(program_font), 0);
-    return control;
+    return make_dialog_control(dialog, type, text, style, id, x, y, w, h);
 }
 
 // A right-aligned label ending at box_x - 5, the box and its unit.
