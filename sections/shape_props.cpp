@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -65,6 +66,37 @@ bool wood_name_dimensions(const std::string& text, int32_t* type, double* thickn
     *type = parts.round ? shape_round_timber : shape_sawn_lumber;
     *thickness = t * std::max(parts.plies, 1);
     *width = w;
+    return true;
+}
+
+}  // namespace
+
+int32_t double_section_single(const char* name)
+{
+    char single[composed_name_size];
+    std::snprintf(single, sizeof single, "%s", name ? name : "");
+    int32_t count = 0, arrangement = 0;
+    if (!parse_double_section_name(single, &count, &arrangement) || count != 2)
+        return 0;
+    return find_database_shape(single);
+}
+
+namespace {
+
+// Two database shapes side by side ("2-NAME-BB", "2-NAME-FF"): the single shape's type and
+// family, twice its area and width.
+bool double_section_of(const char* name, int32_t* type, int32_t* family, section_props* found)
+{
+    const int32_t row = double_section_single(name);
+    if (row <= 0)
+        return false;
+    const db_parms_record& r = db_parms[row];
+    *type = r.shape_type;
+    *family = r.material_family;
+    found->area = 2 * r.props[0];
+    found->dimensions[0] = r.props[1];
+    found->dimensions[1] = 2 * r.props[3];
+    found->dimensions[2] = r.props[2];
     return true;
 }
 
@@ -141,6 +173,7 @@ int32_t get_shape_props(const char* name, int32_t* type_code, int32_t* family, s
         found.dimensions[0] = r.props[1];
         found.dimensions[1] = r.props[3];
         found.dimensions[2] = r.props[2];
+    } else if (double_section_of(name, &type, &kind, &found)) {
     } else if (text.rfind("RE", 0) == 0 && two_dimensions(text, 2, &a, &b)) {
         type = 8;
         kind = shape_family_parametric;

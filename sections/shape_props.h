@@ -1,4 +1,5 @@
-// Section properties of a shape given by its name: a shape of the loaded shape records, a general
+// Section properties of a shape given by its name: a shape of the loaded shape records (alone, or
+// two side by side as "2-NAME-BB" / "2-NAME-FF": twice its area and width), a general
 // parametric name ("RE<depth>X<width>" type 8, "BAR<diameter>" 9, "PI<diameter>X<wall>" 3; family
 // 9, general and hot rolled alike), a concrete name ("CRECT<depth>X<width>" 250, "CRND<diameter>"
 // 251; family 5), dimensions in the section-dimension unit, a joist girder ("<depth>G..." 305,
@@ -22,6 +23,8 @@ constexpr int32_t shape_joist_girder = 305;
 
 // Index of the shape record of that name (case and padding ignored), 0 when there is none.
 int32_t find_database_shape(const char* name);
+// Index of the single shape of a double-section name ("2-NAME-BB"), 0 for any other name.
+int32_t double_section_single(const char* name);
 
 // A joist-girder name: depth, "G", then optionally spaces (above 1), "N", then optionally a
 // positive panel load, "K"; a trailing "SP" is dropped. Gives 1 and the parts (0 where absent)

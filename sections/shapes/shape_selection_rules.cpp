@@ -29,7 +29,10 @@ found_shape look_up(const char* name)
     found_shape s;
     section_props props{};
     get_shape_props(name, &s.type, &s.family, &props, 0);
-    if (const int32_t row = find_database_shape(name); row > 0)
+    int32_t row = find_database_shape(name);
+    if (row <= 0)
+        row = double_section_single(name);
+    if (row > 0)
         s.db = db_parms[row].db_index;
     return s;
 }

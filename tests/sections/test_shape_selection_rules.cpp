@@ -72,6 +72,7 @@ TEST_F(shape_selection_rules, names_resolve_to_their_type_family_and_inch_dimens
         double depth, width, wall, area;
     } cases[] = {
         {"w12x26", 1, 1, 12.2, 6.49, 0.23, 7.65},  // database values stay in inches
+        {"2-600S162-54-BB", 201, 2, 6, 2 * 1.62, 0.0566, 2 * 0.5},  // two side by side
         {"RE30X20", 8, 9, 30 / 2.54, 20 / 2.54, 0, 600 / (2.54 * 2.54)},
         {"BAR5.08", 9, 9, 2, 2, 0, M_PI},  // 2 in diameter
         {"PI10.16X1.27", 3, 9, 4, 4, 0.5, M_PI / 4 * (16 - 9)},
@@ -90,7 +91,7 @@ TEST_F(shape_selection_rules, names_resolve_to_their_type_family_and_inch_dimens
         EXPECT_NEAR(props.dimensions[2], c.wall, 1e-9) << c.name;
         EXPECT_NEAR(props.area, c.area, 1e-9) << c.name;
     }
-    for (const char* none : {"PI4X4", "RE12X", "BAR", "24G1N", "MYLIST", "2X"}) {
+    for (const char* none : {"PI4X4", "RE12X", "BAR", "24G1N", "MYLIST", "2X", "2-NOSUCH-BB"}) {
         int32_t type = 0, family = 0;
         EXPECT_EQ(get_shape_props(none, &type, &family, nullptr, 0), -1) << none;
         EXPECT_EQ(family, -1) << none;
