@@ -20,6 +20,7 @@
 #include "platform/commctrl.h"
 #include "sections/shape_props.h"
 #include "sections/shapes/edit_shape_fields.h"
+#include "sections/shapes/shape_add.h"
 #include "sections/shapes/shape_db_defaults_file.h"
 #include "sections/shapes/shape_dialog_state.h"
 #include "sections/shapes/shape_names.h"
@@ -314,7 +315,7 @@ void enable_ids(HWND dialog, std::initializer_list<int> ids, bool on)
 
 void set_edit_mode(HWND dialog, bool add_delete, bool view_only)
 {
-    enable_ids(dialog, {add, delete_shape}, add_delete);
+    enable_ids(dialog, {add, delete_button}, add_delete);
     SetDlgItemText(dialog, edit, view_only ? "View" : "Edit");
 }
 
@@ -357,7 +358,7 @@ void on_type_button(HWND dialog, int id)
     if (id == 7009) {  // " Arbitrary"
         if (checked && cur_shape_type != 99) {
             enable_ids(dialog, {rect_depth, rect_width, bar_depth, pipe_diameter, pipe_wall}, false);
-            enable_ids(dialog, {list, db_combo, make_default, add, edit, delete_shape}, true);
+            enable_ids(dialog, {list, db_combo, make_default, add, edit, delete_button}, true);
             cur_shape_type = 99;
             show_shape_picture(dialog);
             fill_shape_list(dialog, false);
@@ -378,7 +379,7 @@ void on_type_button(HWND dialog, int id)
         enable_ids(dialog, {rect_depth, rect_width}, type == 8);
         enable_ids(dialog, {bar_depth}, type == 9);
         enable_ids(dialog, {pipe_diameter, pipe_wall}, type == 3);
-        enable_ids(dialog, {list, db_combo, make_default, add, edit, delete_shape}, false);
+        enable_ids(dialog, {list, db_combo, make_default, add, edit, delete_button}, false);
         return;
     }
     if (id == 7283 || id == 7284) {  // concrete
@@ -579,6 +580,23 @@ void on_edit(HWND dialog)
         SendDlgItemMessage(dialog, list, LB_SETCURSEL, selected, 0);
 }
 
+// Delete asks first; the list keeps the name until it is filled again.
+void on_delete(HWND dialog)
+{
+    if (shape_tree_active() || !list_control(dialog))
+        return;
+    const LRESULT selected = SendDlgItemMessage(dialog, list, LB_GETCURSEL, 0, 0);
+    if (selected < 0)
+        return;
+    const std::string name = list_text(dialog, selected);
+    char question[200];
+    std::snprintf(question, sizeof question, "Are you sure you want to delete this shape?\n\n%s", name.c_str());
+    if (MessageBox(dialog, question, "Confirm Delete Shape", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (!delete_shape(name.c_str()))
+        show_error_dialog();
+}
+
 INT_PTR on_command(HWND dialog, int id, int code)
 {
     switch (id) {
@@ -598,6 +616,7 @@ INT_PTR on_command(HWND dialog, int id, int code)
             on_database_change(dialog);
         return TRUE;
     case edit: on_edit(dialog); return TRUE;
+    case delete_button: on_delete(dialog); return TRUE;
     default: break;
     }
     if (shape_button_type(id) != 0 || (id >= cf_single && id <= cf_face_to_face)) {

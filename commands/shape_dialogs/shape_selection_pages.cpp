@@ -109,10 +109,10 @@ void value_field(HWND dialog, int box, const char* label, int label_id, int labe
 void action_buttons(HWND dialog, bool view_only)
 {
     make(dialog, "BUTTON", "Add", BS_PUSHBUTTON | WS_TABSTOP, add, 350, 171, 60, 22);
-    make(dialog, "BUTTON", "Delete", BS_PUSHBUTTON | WS_TABSTOP, delete_shape, 350, 203, 60, 22);
+    make(dialog, "BUTTON", "Delete", BS_PUSHBUTTON | WS_TABSTOP, delete_button, 350, 203, 60, 22);
     make(dialog, "BUTTON", view_only ? "View" : "Edit", BS_PUSHBUTTON | WS_TABSTOP, edit, 350, 235, 60, 22);
     enable(dialog, add, !view_only);
-    enable(dialog, delete_shape, !view_only);
+    enable(dialog, delete_button, !view_only);
 }
 
 // The current shape's depth, width and wall thickness in the section-dimension unit.

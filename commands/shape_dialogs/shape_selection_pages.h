@@ -8,7 +8,7 @@ namespace shape_ids {
 constexpr int list = 7020;  // list box, or the tree of the section-program database
 constexpr int type_group = 7021;
 constexpr int add = 7022;
-constexpr int delete_shape = 7023;
+constexpr int delete_button = 7023;
 constexpr int edit = 7024;
 constexpr int db_group = 7027;
 constexpr int make_default = 7028;

@@ -12,6 +12,7 @@
 #include "core/error_state.h"
 #include "core/product_variant.h"
 #include "core/text_fields.h"
+#include "model/material_tables.h"
 #include "model/section_lookup.h"
 #include "platform/commctrl.h"
 #include "platform/testing.h"
@@ -327,7 +328,7 @@ TEST_F(shape_selection_dialog, the_section_program_shapes_are_a_tree_of_folders)
         GetClassName(tree, type, sizeof type);
         EXPECT_STREQ(type, WC_TREEVIEW);
         EXPECT_FALSE(enabled(dialog, add));
-        EXPECT_FALSE(enabled(dialog, delete_shape));
+        EXPECT_FALSE(enabled(dialog, delete_button));
         EXPECT_EQ(text_of(dialog, edit), "View");
         EXPECT_EQ(SendMessage(tree, TVM_GETCOUNT, 0, 0), 5);  // two folders, three shapes
         auto next = [&](UINT relation, HTREEITEM item) {
@@ -388,8 +389,8 @@ TEST_F(shape_selection_dialog, every_page_has_its_controls)
         {"hot rolled, backup database", 1, 32, 1, 1, "", {list, 7010}, {}, "View", false, 1},
         {"cold formed 20, dietrich type left over", 2, 20, 205, 1, "", {7013}, {7118, 7119, 7120}, "Edit", true, 200},
         {"cold formed 28, rim track", 2, 28, 206, 1, "", {7118, 7119, 7120}, {}, "View", false, 206},
-        {"general 4", 0, 4, 8, 1, "", {7009}, {add, delete_shape, 7261, rect_depth}, "View / Add", false, 99},
-        {"general browse", 0, 0, 99, 0, "", {7009, add, delete_shape, edit}, {7261, rect_depth}, "Edit", true, 99},
+        {"general 4", 0, 4, 8, 1, "", {7009}, {add, delete_button, 7261, rect_depth}, "View / Add", false, 99},
+        {"general browse", 0, 0, 99, 0, "", {7009, add, delete_button, edit}, {7261, rect_depth}, "Edit", true, 99},
         {"general 21", 0, 21, 99, 1, "", {list}, {7009, add, edit}, nullptr, false, 99},
         {"aluminum 19", 6, 19, 450, 1, "", {7130, 7132, 7133, 7134, 7137, al_cs, al_cs_back_to_back, al_cs_front_to_front, 7142, 7143, add},
          {}, "Edit", true, 450},
@@ -463,6 +464,33 @@ TEST_F(shape_selection_dialog, a_joist_girder_is_composed_on_the_steel_products_
     });
     EXPECT_EQ(run_shape_selection_dialog(nullptr), 0);
     EXPECT_EQ(shape_select_products, 0);
+}
+
+TEST_F(shape_selection_dialog, a_deleted_shape_leaves_the_model_and_the_records)
+{
+    allocate_material_tables();
+    reset_material_tables();
+    HR_section_set_count = 1;
+    init_section_set(&HR_section_set_data[0], 1);
+    std::snprintf(HR_section_set_data[0].shape, label_size, "%s", padded("W10X33").c_str());
+    std::snprintf(shape_select_name, sizeof shape_select_name, "%s", "W10X33");
+    plat_when_dialog("SHAPES_DIALOG", [&](HWND dialog) {
+        plat_answer_message_box({IDNO, plat_box_key::none, "W10X33", "Confirm Delete Shape"});
+        SendMessage(dialog, WM_COMMAND, delete_button, 0);
+        EXPECT_EQ(shape_count, 8);
+        plat_answer_message_box({IDYES, plat_box_key::none, "W10X33", "Confirm Delete Shape"});
+        SendMessage(dialog, WM_COMMAND, delete_button, 0);
+        EXPECT_EQ(SendDlgItemMessage(dialog, list, LB_GETCOUNT, 0, 0), 2) << "the list is not filled again";
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(run_shape_selection_dialog(nullptr), 0);
+    EXPECT_EQ(shape_count, 7);
+    EXPECT_EQ(find_database_shape("W10X33"), 0);
+    EXPECT_EQ(std::string(shapename[2].data()), padded("UB203X133X25"));
+    EXPECT_EQ(db_parms[2].db_index, 8);
+    EXPECT_EQ(find_database_shape("PC10"), 7);
+    EXPECT_EQ(is_blank_text(HR_section_set_data[0].shape), 1) << "the model no longer names it";
+    HR_section_set_count = 0;
 }
 
 }  // namespace
