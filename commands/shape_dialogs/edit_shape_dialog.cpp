@@ -191,7 +191,7 @@ void on_create_general(HWND dialog)
     char typed[100] = "";
     GetDlgItemText(dialog, name_box, typed, sizeof typed);
     char name[33];
-    if (!check_new_shape(shape_edit_copy, general_shape_value_count, f, typed, name)) {
+    if (!check_new_shape_values(shape_edit_copy, general_shape_value_count, f) || !check_new_shape_name(typed, name)) {
         show_error_dialog();
         return;
     }

@@ -10,6 +10,7 @@
 #include "app/error_dialog.h"
 #include "app/help_launcher.h"
 #include "app/save_check.h"
+#include "commands/shape_dialogs/add_shape_dialog.h"
 #include "commands/shape_dialogs/edit_shape_dialog.h"
 #include "commands/shape_dialogs/shape_dialog_controls.h"
 #include "commands/shape_dialogs/shape_selection_pages.h"
@@ -615,6 +616,7 @@ INT_PTR on_command(HWND dialog, int id, int code)
         if (code == CBN_SELCHANGE)
             on_database_change(dialog);
         return TRUE;
+    case add: run_add_shape_dialog(dialog); return TRUE;
     case edit: on_edit(dialog); return TRUE;
     case delete_button: on_delete(dialog); return TRUE;
     default: break;

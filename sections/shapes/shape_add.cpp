@@ -39,7 +39,7 @@ void read_general_shape_values(const field_text_source& text_of, double f, doubl
     }
 }
 
-int32_t check_new_shape(const double* values, int32_t n, double f, const char* typed_name, char* padded_name)
+int32_t check_new_shape_values(const double* values, int32_t n, double f)
 {
     for (int32_t i = 0; i < n && i < general_shape_value_count; ++i)
         if (!(values[i] > 0)) {
@@ -47,6 +47,11 @@ int32_t check_new_shape(const double* values, int32_t n, double f, const char* t
             std::snprintf(error_entry_text, sizeof error_entry_text, "%g", values[i] / std::pow(f, value_powers[i]));
             return 0;
         }
+    return 1;
+}
+
+int32_t check_new_shape_name(const char* typed_name, char* padded_name)
+{
     std::snprintf(padded_name, composed_name_size, "%s", typed_name ? typed_name : "");
     pad_text(padded_name, label_length);
     char single[composed_name_size];

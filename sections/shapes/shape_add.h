@@ -15,10 +15,13 @@ constexpr int32_t shape_count_limit = 50000;
 // to inches by f (inches per section-dimension unit) and its powers; a factor above 1 is 1.
 void read_general_shape_values(const field_text_source& text_of, double f, double* values);
 
-// The first n values must be positive (1108, the value in the section-dimension unit as entry);
-// the name, padded to 32 into padded_name (33 characters), must not be blank (1118), a
+// The first n of the thirteen general-shape values must be positive (1108, the value in the
+// section-dimension unit as entry). 1 when accepted, else 0.
+int32_t check_new_shape_values(const double* values, int32_t n, double f);
+
+// The name, padded to 32 into padded_name (33 characters), must not be blank (1118), a
 // double-section name (2182), a shape or a design list (1110). 1 when accepted, else 0.
-int32_t check_new_shape(const double* values, int32_t n, double f, const char* typed_name, char* padded_name);
+int32_t check_new_shape_name(const char* typed_name, char* padded_name);
 
 // Called once shape_count was raised for a new shape: at the limit the raise is taken back and
 // error 1114 is left ("Calc && Save"); 0 then, else 1.

@@ -466,6 +466,56 @@ TEST_F(shape_selection_dialog, a_joist_girder_is_composed_on_the_steel_products_
     EXPECT_EQ(shape_select_products, 0);
 }
 
+TEST_F(shape_selection_dialog, add_makes_a_shape_of_the_page_type_and_database)
+{
+    shape_select_mode = 0;
+    section_dimension_factor = 1 / 2.54;  // centimetres
+    bool refused = false;
+    plat_when_dialog("SHAPES_DIALOG", [&](HWND dialog) {
+        select_tab(dialog, 0);
+        ASSERT_EQ(cur_shape_type, 99);
+        plat_when_dialog("AddShape_Dialog", [&](HWND add_dialog) {
+            SetDlgItemText(add_dialog, 7038, "NEWGEN");
+            const int boxes[13] = {7080, 7081, 7082, 7083, 7084, 7085, 7086, 7087, 7088, 7221, 7222, 7223, 7224};
+            for (int id : boxes)
+                SetDlgItemText(add_dialog, id, "2");
+            SetDlgItemText(add_dialog, 7080, "0");
+            expect_error(1108, &refused);
+            SendMessage(add_dialog, WM_COMMAND, IDOK, 0);
+            SetDlgItemText(add_dialog, 7080, "10");
+            SendMessage(add_dialog, WM_COMMAND, IDOK, 0);
+        });
+        click(dialog, add);
+        select_tab(dialog, 1);
+        plat_when_dialog("AddShape_Dialog", [&](HWND add_dialog) {
+            SetDlgItemText(add_dialog, 7038, "W99X1");
+            for (int id : {7052, 7053, 7054, 7055, 7200, 7201, 7202, 7203, 7204, 7205, 7212, 7213, 7214, 7215})
+                SetDlgItemText(add_dialog, id, "1");
+            SetDlgItemText(add_dialog, 7052, "25.4");
+            SendMessage(add_dialog, WM_COMMAND, IDOK, 0);
+        });
+        click(dialog, add);
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(run_shape_selection_dialog(nullptr), 0);
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(shape_count, 10);
+    const db_parms_record& general = db_parms[9];
+    EXPECT_EQ(std::string(shapename[9].data()), padded("NEWGEN"));
+    EXPECT_EQ(general.db_index, 0);
+    EXPECT_EQ(general.shape_type, 99);
+    EXPECT_EQ(general.material_family, 0);
+    EXPECT_NEAR(general.props[0], 10 / (2.54 * 2.54), 1e-12);  // area, cm^2 to in^2
+    EXPECT_NEAR(general.props[1], 4 / 2.54, 1e-12);            // depth: dy_top + dy_bot
+    EXPECT_EQ(general.props[8], 1);                             // a factor of 2 is taken as 1
+    const db_parms_record& wide_flange = db_parms[10];
+    EXPECT_EQ(wide_flange.db_index, 5);
+    EXPECT_EQ(wide_flange.shape_type, 1);
+    EXPECT_EQ(wide_flange.material_family, 1);
+    EXPECT_NEAR(wide_flange.props[1], 10, 1e-12);  // 25.4 cm deep
+    EXPECT_EQ(find_database_shape("W99X1"), 10);
+}
+
 TEST_F(shape_selection_dialog, a_deleted_shape_leaves_the_model_and_the_records)
 {
     allocate_material_tables();
