@@ -38,7 +38,7 @@ bool two_dimensions(const std::string& text, size_t skip, double* first, double*
     return *first > 0 && *second > 0;
 }
 
-// A number from text[at..] up to the first of `letters`; `at` moves past the letter.
+// A number from text[at..] up to `letter`; `at` moves past the letter. -1 without the letter.
 double number_before(const std::string& text, size_t& at, char letter)
 {
     const size_t stop = text.find(letter, at);
