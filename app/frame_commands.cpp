@@ -10,6 +10,7 @@
 #include "platform/common_dialogs.h"
 #include "commands/global_params_sheet.h"
 #include "commands/preferences_sheet.h"
+#include "commands/shape_dialogs/shape_selection_dialog.h"
 #include "commands/units_dialog.h"
 #include "view/view_windows.h"
 
@@ -28,6 +29,7 @@ constexpr int32_t undo_command = 5006;
 constexpr int32_t redo_command = 5005;
 constexpr int32_t preferences_command = 138;   // Tools, "&Preferences..."
 constexpr int32_t global_parameters_command = 160;
+constexpr int32_t shape_database_command_id = 185;   // frame and floor programs, "S&hape Database..."
 
 struct id_range {
     int32_t first;
@@ -228,6 +230,10 @@ LRESULT frame_command(HWND frame, WPARAM wparam, LPARAM lparam)
     }
     if (id == global_parameters_command) {
         global_parameters_dialog(mdi_client_window);
+        return 0;
+    }
+    if (id == shape_database_command_id && product_variant != 3) {
+        shape_database_command(frame);
         return 0;
     }
     LRESULT result = 0;

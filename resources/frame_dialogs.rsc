@@ -193,3 +193,19 @@ CAPTION "Edit Shape"
 FONT 8 "Helv"
 BEGIN
 END
+
+// The Shape Selection dialog makes its tabs, pages and buttons itself and sizes its window.
+DIALOG SHAPES_DIALOG 0 0 10 10
+STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "Shape Selection"
+FONT 8 "Helv"
+BEGIN
+END
+
+// The Add Shape dialog lays out the property boxes of the shape type it adds.
+DIALOG AddShape_Dialog 0 0 10 10
+STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "Add Shape"
+FONT 8 "Helv"
+BEGIN
+END

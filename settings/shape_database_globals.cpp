@@ -17,6 +17,14 @@ const char* shape_db_display_name(int32_t row)
     return row >= 0 && row < named ? names[row] : "";
 }
 
+int32_t shape_db_family(int32_t row)
+{
+    static const int8_t families[] = {0, 1, 1, 0, 0, 1, 3, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                      1, 6, 6, 2, 2, 7, -1, -1, -1, -1, 2, 2, 2, 2, 8, 1};
+    constexpr int32_t named = static_cast<int32_t>(sizeof families);
+    return row >= 0 && row < named ? families[row] : -1;
+}
+
 int32_t shapes_modified = 0;
 
 namespace {

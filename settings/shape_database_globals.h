@@ -13,6 +13,9 @@ extern int32_t wood_product_catalog_count;    // 0 until catalogues are loaded
 // names ("General Shapes", "AISC" ...); the others are blank until a database fills them.
 constexpr int32_t shape_db_table_rows = 100;
 const char* shape_db_display_name(int32_t row);
+// The material family of a row as start-up sets it up (3 and 4, the section-program and second
+// general databases, are general), -1 for a row that is free.
+int32_t shape_db_family(int32_t row);
 
 // Per material family the row of its current database (0 after a reset).
 extern int32_t family_current_shape_db[10];

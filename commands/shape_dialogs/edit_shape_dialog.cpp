@@ -8,6 +8,7 @@
 #include "app/error_dialog.h"
 #include "app/help_launcher.h"
 #include "commands/shape_dialogs/edit_shape_reading.h"
+#include "commands/shape_dialogs/shape_dialog_controls.h"
 #include "commands/shape_dialogs/shape_page_print.h"
 #include "core/error_state.h"
 #include "core/frame_windows.h"
@@ -15,6 +16,7 @@
 #include "core/text_fields.h"
 #include "sections/shapes/edit_shape_fields.h"
 #include "sections/shapes/edit_shape_store.h"
+#include "sections/shapes/shape_add.h"
 #include "sections/shapes/section_properties.h"
 #include "sections/shapes/shape_dialog_state.h"
 #include "sections/shapes/shape_types.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr int name_box = 7038;
 constexpr int picture_box = 7035;
 constexpr int clear_button = 7030;
+constexpr int create_general_button = 7018;
 constexpr int calc_button = 7031;
 constexpr int print_button = 7076;
 constexpr int help_button = 3052;
@@ -40,10 +43,7 @@ double inches_per_unit() { return unit_factor_or_one(factor_slot_dimensions); }
 
 HWND make(HWND dialog, const char* type, const char* text, DWORD style, int id, int x, int y, int w, int h)
 {
-    HWND control = CreateWindowEx(0, type, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, dialog,
-                                  reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
-    SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(program_font), 0);
-    return control;
+    return make_dialog_control(dialog, type, text, style, id, x, y, w, h);
 }
 
 // A right-aligned label ending at box_x - 5, the box and its unit.
@@ -112,7 +112,10 @@ void create_buttons(HWND dialog, bool read_only)
 {
     const int y = tapered() ? 400 : 280;
     const int x0 = tapered() ? 122 : 136;
-    if (!read_only)
+    // A section-program shape is never edited in place: its values become a new general shape.
+    if (!read_only && cur_shape_db == 3)
+        make(dialog, "BUTTON", "Create General Shape", BS_PUSHBUTTON, create_general_button, x0 - 68, y, 140, 22);
+    else if (!read_only)
         make(dialog, "BUTTON", "OK", BS_DEFPUSHBUTTON, IDOK, x0, y, 70, 22);
     make(dialog, "BUTTON", read_only ? "Close" : "Cancel", BS_PUSHBUTTON, IDCANCEL, x0 + 85, y, 70, 22);
     int x = x0 + 170;
@@ -147,9 +150,7 @@ INT_PTR on_init(HWND dialog)
     if (cur_shape_type == 99)
         for (int32_t slot : {8, 9, 14, 15})
             shape_edit_copy[slot] = std::min(shape_edit_copy[slot], 1.0);
-    // A section-program shape is never edited in place; it becomes a general shape through
-    // "Create General Shape", which is not offered yet, so it is shown only.
-    const bool read_only = shape_view_only(cur_shape_db, cur_shape_family, cur_shape_type) != 0 || cur_shape_db == 3;
+    const bool read_only = shape_view_only(cur_shape_db, cur_shape_family, cur_shape_type) != 0;
     HWND picture = make(dialog, "STATIC", "", SS_BITMAP | SS_SUNKEN, picture_box, 7, 10, 200, 250);
     if (HBITMAP bitmap = LoadBitmap(GetModuleHandle(nullptr), shape_type_picture(cur_shape_type)))
         SendMessage(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
@@ -179,6 +180,28 @@ void on_ok(HWND dialog)
         show_error_dialog();
         return;
     }
+    EndDialog(dialog, 1);
+}
+
+void on_create_general(HWND dialog)
+{
+    const double f = inches_per_unit();
+    auto text_of = [dialog](int32_t control, char* text, int32_t size) { GetDlgItemText(dialog, control, text, size); };
+    read_general_shape_values(text_of, f, shape_edit_copy);
+    char typed[100] = "";
+    GetDlgItemText(dialog, name_box, typed, sizeof typed);
+    char name[33];
+    if (!check_new_shape_values(shape_edit_copy, general_shape_value_count, f) || !check_new_shape_name(typed, name)) {
+        show_error_dialog();
+        return;
+    }
+    section_properties(cur_shape_type, shape_edit_copy, shape_calc_props);
+    ++shape_count;
+    if (!shape_count_guard()) {
+        show_error_dialog();
+        return;
+    }
+    store_shape_row(name, 0, cur_shape_db);
     EndDialog(dialog, 1);
 }
 
@@ -262,6 +285,7 @@ INT_PTR CALLBACK edit_shape_dialog_proc(HWND dialog, UINT message, WPARAM wparam
         case IDOK: on_ok(dialog); return TRUE;
         case IDCANCEL: EndDialog(dialog, 0); return TRUE;
         case clear_button: on_clear(dialog); return TRUE;
+        case create_general_button: on_create_general(dialog); return TRUE;
         case calc_button: on_calc(dialog); return TRUE;
         case print_button: on_print(dialog); return TRUE;
         case help_button: show_help_topic(mdi_client_window, help_file_path, 15, edit_shape_help_context); return TRUE;

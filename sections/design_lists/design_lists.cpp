@@ -5,11 +5,16 @@
 
 #include "core/text_fields.h"
 #include "design/conc_member_geometry.h"
+#include "floor/floor_plans.h"
+#include "model/frame_tables.h"
+#include "model/material_tables.h"
+#include "model/member_span_fields.h"
 #include "model/section_lookup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "sections/shape_props.h"
 #include "settings/shape_database_globals.h"
+#include "settings/shape_records.h"
 #include "units/unit_selection.h"
 
 std::unique_ptr<design_list> rdsn_list_data[design_list_slots];
@@ -22,9 +27,7 @@ constexpr int32_t error_unexpected_end = 20;
 constexpr int32_t error_no_usable_shape = 21;
 constexpr size_t header_line_size = 200;  // 199 characters
 constexpr size_t shape_line_size = 1000;  // 999 characters
-constexpr int32_t material_concrete = 5;
 constexpr int32_t material_steel_products = 7;
-constexpr int32_t material_wood_products = 8;
 constexpr int32_t wood_products_database = 31;
 
 constexpr const char* material_names[] = {"General",  "Hot Rolled Steel", "Cold Formed Steel",
@@ -360,7 +363,16 @@ void init_default_design_lists(int32_t material_type, int32_t shape_kind, int32_
             for (int32_t d = 12; d <= 120; d += 12)
                 list->available.push_back(padded(std::to_string(d) + "G"));
         break;  // the joist series come with their tables
-    default: break;  // database shapes come with the shape database
+    case 1:
+    case 2:
+    case 6:
+        for (int32_t i = 1; i <= shape_count && i < static_cast<int32_t>(db_parms.size()); ++i) {
+            const db_parms_record& r = db_parms[i];
+            if (r.db_index == list->database && r.shape_type == shape_kind && r.material_family == material_type)
+                list->available.push_back(padded(shapename[i].data()));
+        }
+        break;
+    default: break;  // wood products come with their catalogues
     }
     if (list->available.empty())
         return;
@@ -402,4 +414,68 @@ void build_design_list_working(int32_t n, bool floor_program)
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& entry : keyed)
         list.working.push_back(std::move(entry.second));
+}
+
+namespace {
+
+// The design-list name of a frame member: its section set's when it has one, else its own.
+const char* member_design_list(const member_record& m)
+{
+    const section_set_record* sets = nullptr;
+    int32_t count = 0;
+    switch (m.material_type) {
+    case 1: sets = HR_section_set_data, count = HR_section_set_count; break;
+    case 2: sets = CF_section_set_data, count = CF_section_set_count; break;
+    case 3: sets = NDS_section_set_data, count = NDS_section_set_count; break;
+    case 5: sets = CONC_section_set_data, count = CONC_section_set_count; break;
+    case 6: sets = AL_section_set_data, count = AL_section_set_count; break;
+    default: return nullptr;
+    }
+    if (m.section_set >= 0)
+        return sets && m.section_set < count ? sets[m.section_set].design_list : nullptr;
+    return m.design_list;
+}
+
+}  // namespace
+
+void apply_design_list_shapes()
+{
+    for (int32_t n = 0; n < design_list_count; ++n) {
+        design_list* list = rdsn_list_data[n].get();
+        if (!list || !list->working.empty() || !bm_data)
+            continue;
+        for (int32_t i = 0; i < member_count; ++i) {
+            const member_record& m = bm_data[i];
+            if (m.material_type != list->material_type || member_design_type(i) != list->member_type)
+                continue;
+            const char* name = member_design_list(m);
+            if (name && labels_equal(name, list->name)) {
+                build_design_list_working(n, false);
+                break;
+            }
+        }
+    }
+}
+
+void floor_design_list_shapes(int32_t floor)
+{
+    if (floor < 0 || floor >= floor_table_capacity || !floor_plan_table[floor])
+        return;
+    const floor_plan& plan = *floor_plan_table[floor];
+    for (int32_t n = 0; n < design_list_count; ++n) {
+        design_list* list = rdsn_list_data[n].get();
+        if (!list || !list->working.empty())
+            continue;
+        bool used = false;
+        if (list->member_type == 1)
+            for (int32_t b = 0; b < plan.beam_count && b < floor_beam_capacity && !used; ++b)
+                used = plan.beams[b].material_type == list->material_type &&
+                       labels_equal(plan.beams[b].design_list, list->name);
+        else if (list->member_type == 2)
+            for (int32_t c = 0; c < plan.column_count && c < floor_column_capacity && !used; ++c)
+                used = plan.columns[c].material_type == list->material_type &&
+                       labels_equal(plan.columns[c].section, list->name);
+        if (used)
+            build_design_list_working(n, true);
+    }
 }

@@ -65,3 +65,10 @@ void find_design_list_kind(const char* name, int32_t member_type, int32_t* kind,
 // area, of weight per length for steel and wood products, stably; in the floor program a joist
 // girder sorts by its depth, deepest first.
 void build_design_list_working(int32_t n, bool floor_program);
+
+// Working copies of the lists a frame model's members use (a member's list is its section set's
+// when it has one): material type, member type and name must match. Lists that have one keep it.
+void apply_design_list_shapes();
+
+// The same for the beams (Beam lists) and columns (Column lists) of floor `floor`.
+void floor_design_list_shapes(int32_t floor);

@@ -1,4 +1,6 @@
 #include "app/frame_commands.h"
+#include "platform/commctrl.h"
+#include "sections/shapes/shape_dialog_state.h"
 
 #include "app/frame_pending.h"
 #include "app/main_frame.h"
@@ -318,6 +320,27 @@ TEST_F(FrameCommands, UnclaimedIdsGoToTheDefaultFrameProcedure)
     child();
     command(20000);
     EXPECT_EQ(active_child_window(), first);
+}
+
+TEST_F(FrameCommands, TheShapeDatabaseBrowsesShapesInTheFramePrograms)
+{
+    product_variant = 2;
+    std::strcpy(shape_select_name, "W12X26");
+    browsed_shape_name[0] = '\0';
+    int tabs = 0;
+    plat_when_dialog("SHAPES_DIALOG", [&](HWND dialog) {
+        tabs = static_cast<int>(SendDlgItemMessage(dialog, 300, TCM_GETITEMCOUNT, 0, 0));
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    command(185);
+    EXPECT_EQ(tabs, 6) << "the products tabs are the floor program's";
+    EXPECT_EQ(shape_select_mode, 0);
+    EXPECT_EQ(shape_select_name[0], '\0');
+    EXPECT_EQ(cur_shape_family, 1);
+
+    product_variant = 3;  // the foundation program has no such command
+    command(185);
+    EXPECT_EQ(plat_dialog_log().size(), 1u);
 }
 
 TEST_F(FrameCommands, DxfExportNeedsResultsInTheFoundationProgram)

@@ -14,6 +14,7 @@
 #include "resources/program_resources.h"
 #include "sections/design_lists/design_lists.h"
 #include "sections/shapes/shape_dialog_state.h"
+#include "settings/shape_database_globals.h"
 #include "settings/shape_records.h"
 #include "units/unit_factors.h"
 #include "units/unit_labels.h"
@@ -140,6 +141,91 @@ TEST_F(edit_shape_dialog, view_only_shapes_have_no_ok)
     EXPECT_EQ(run_edit_shape_dialog(nullptr), 0);
     EXPECT_FALSE(has_ok);
     EXPECT_EQ(cancel, "Close");
+}
+
+// A section-program general shape is not edited: its values, as typed, make a new general shape.
+TEST_F(edit_shape_dialog, a_section_program_shape_becomes_a_new_general_shape)
+{
+    section_dimension_factor = 1 / 2.54;  // centimetres
+    std::strcpy(dimension_unit_label, "cm");
+    shape_count = 2;
+    std::memcpy(shapename[2].data(), padded("PFX-GEN").c_str(), 33);
+    db_parms[2] = {};
+    db_parms[2].shape_type = 99;
+    db_parms[2].db_index = 3;
+    db_parms[2].material_family = 0;
+    std::snprintf(edit_shape_name, sizeof edit_shape_name, "PFX-GEN");
+    cur_shape_type = 99;
+    cur_shape_family = 0;
+    cur_shape_db = 3;
+    const char* typed[13] = {"10", "20", "30", "5", "3", "3", "2", "2", "0.5", "1.2", "1", "1", "0.8"};
+    const int boxes[13] = {7080, 7081, 7082, 7083, 7084, 7085, 7086, 7087, 7088, 7221, 7222, 7223, 7224};
+    bool refused = false;
+    plat_when_dialog("EditShape_Dialog", [&](HWND dialog) {
+        EXPECT_EQ(GetDlgItem(dialog, IDOK), nullptr);
+        EXPECT_EQ(box_text(dialog, 7018), "Create General Shape");
+        for (int i = 0; i < 13; ++i)
+            SetDlgItemText(dialog, boxes[i], typed[i]);
+        plat_when_dialog("ERRORDLG", [&](HWND error) {
+            refused = error_id == 1110;  // the section-program shape's own name
+            SendMessage(error, WM_COMMAND, IDOK, 0);
+        });
+        SendMessage(dialog, WM_COMMAND, 7018, 0);
+        EXPECT_EQ(shape_count, 2);
+        SetDlgItemText(dialog, 7038, "MYGEN");
+        SendMessage(dialog, WM_COMMAND, 7018, 0);
+    });
+    EXPECT_EQ(run_edit_shape_dialog(nullptr), 1);
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(shape_count, 3);
+    EXPECT_EQ(std::string(shapename[3].data()), padded("MYGEN"));
+    const db_parms_record& r = db_parms[3];
+    EXPECT_EQ(r.db_index, 0);
+    EXPECT_EQ(r.shape_type, 99);
+    EXPECT_EQ(r.material_family, 0);
+    const double f = 1 / 2.54, f2 = f * f, f4 = f2 * f2;
+    EXPECT_NEAR(r.props[0], 10 * f2, 1e-12);   // area
+    EXPECT_NEAR(r.props[7], 20 * f4, 1e-12);   // Iyy
+    EXPECT_NEAR(r.props[6], 30 * f4, 1e-12);   // Izz
+    EXPECT_NEAR(r.props[10], 5 * f4, 1e-12);   // J
+    EXPECT_NEAR(r.props[1], 6 * f, 1e-12);     // depth: dy_top + dy_bot
+    EXPECT_NEAR(r.props[3], 4 * f, 1e-12);     // width: dz_top + dz_bot
+    EXPECT_NEAR(r.props[2], 0.5 * f, 1e-12);
+    EXPECT_EQ(r.props[8], 1);                   // a factor above 1 is 1
+    EXPECT_EQ(r.props[15], 0.8);
+    EXPECT_EQ(shapes_modified, 1);
+    EXPECT_EQ(shape_db_modified(3), 1);
+    EXPECT_EQ(std::string(shapename[2].data()), padded("PFX-GEN"));
+}
+
+TEST_F(edit_shape_dialog, no_general_shape_is_added_beyond_the_limit)
+{
+    shape_count = 49999;
+    std::memcpy(shapename[49999].data(), padded("PFX-GEN").c_str(), 33);
+    db_parms[49999] = {};
+    db_parms[49999].shape_type = 99;
+    db_parms[49999].db_index = 3;
+    std::snprintf(edit_shape_name, sizeof edit_shape_name, "PFX-GEN");
+    cur_shape_type = 99;
+    cur_shape_family = 0;
+    cur_shape_db = 3;
+    int shown = 0;
+    plat_when_dialog("EditShape_Dialog", [&](HWND dialog) {
+        for (int id : {7080, 7081, 7082, 7083, 7084, 7085, 7086, 7087, 7088, 7221, 7222, 7223, 7224})
+            SetDlgItemText(dialog, id, "1");
+        SetDlgItemText(dialog, 7038, "NEWGEN");
+        plat_when_dialog("ERRORDLG", [&](HWND error) {
+            shown = error_id;
+            SendMessage(error, WM_COMMAND, IDOK, 0);
+        });
+        SendMessage(dialog, WM_COMMAND, 7018, 0);
+        EXPECT_TRUE(IsWindow(dialog));
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(run_edit_shape_dialog(nullptr), 0);
+    EXPECT_EQ(shown, 1114);
+    EXPECT_EQ(shape_count, 49999);
+    std::memcpy(shapename[49999].data(), padded("").c_str(), 33);
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/text_fields.h"
+#include "floor/floor_plans.h"
+#include "model/frame_tables.h"
+#include "model/material_tables.h"
+#include "settings/shape_records.h"
 #include "tests/support/scratch_folder.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
@@ -206,6 +211,80 @@ TEST_F(design_lists, the_working_copy_is_sorted_by_area_and_stable)
     free_design_list(0, 1);
     EXPECT_TRUE(rdsn_list_data[0]->working.empty());
     EXPECT_EQ(rdsn_list_data[0]->available.size(), 5u);
+}
+
+// Database shapes of the current database give the default list; a model member, through its own
+// list name or its section set's, asks for the list's working copy.
+TEST_F(design_lists, database_lists_and_the_working_copies_members_ask_for)
+{
+    alloc_shape_records();
+    const struct {
+        const char* name;
+        int32_t db, family, type;
+        double area;
+    } shapes[] = {{"W12X26", 5, 1, 1, 7.65}, {"UB203X133X25", 8, 1, 1, 3.2}, {"W8X10", 5, 1, 1, 2.96},
+                  {"HSS4X4X1/4", 5, 1, 2, 3.37}};
+    shape_count = 0;
+    for (const auto& shape : shapes) {
+        ++shape_count;
+        std::snprintf(shapename[shape_count].data(), 33, "%s", shape.name);
+        pad_text(shapename[shape_count].data(), label_length);
+        db_parms[shape_count] = {};
+        db_parms[shape_count].db_index = shape.db;
+        db_parms[shape_count].material_family = shape.family;
+        db_parms[shape_count].shape_type = shape.type;
+        db_parms[shape_count].props[0] = shape.area;
+    }
+    current_[1] = 5;
+    init_default_design_lists(1, 1, 1, current_);  // Beam
+    init_default_design_lists(1, 1, 2, current_);  // Column
+    init_default_design_lists(1, 1, 3, current_);  // HBrace
+    ASSERT_EQ(design_list_count, 3);
+    EXPECT_EQ(trimmed(rdsn_list_data[0]->available), (std::vector<std::string>{"W12X26", "W8X10"}));
+    const std::string list_name = rdsn_list_data[0]->name;
+
+    allocate_frame_tables();
+    allocate_material_tables();
+    reset_material_tables();
+    member_count = 2;
+    bm_data[0] = {};
+    bm_data[0].material_type = 1;
+    bm_data[0].section_set = -1;
+    std::snprintf(bm_data[0].design_list, label_size, "%s", "wide flange default");
+    aisc_parms[0].int_first = 1;
+    bm_data[1] = {};
+    bm_data[1].material_type = 1;
+    bm_data[1].section_set = 0;
+    aisc_parms[1].int_first = 2;
+    HR_section_set_count = 1;
+    init_section_set(&HR_section_set_data[0], 1);
+    std::snprintf(HR_section_set_data[0].design_list, label_size, "%s", list_name.c_str());
+    apply_design_list_shapes();
+    EXPECT_EQ(trimmed(rdsn_list_data[0]->working), (std::vector<std::string>{"W8X10", "W12X26"}));
+    EXPECT_EQ(trimmed(rdsn_list_data[1]->working), (std::vector<std::string>{"W8X10", "W12X26"}));
+    EXPECT_TRUE(rdsn_list_data[2]->working.empty()) << "no brace uses it";
+    member_count = 0;
+    HR_section_set_count = 0;
+
+    for (int32_t n = 0; n < 3; ++n)
+        free_design_list(n, 1);
+    floor_plan* plan = create_floor_plan(nullptr);
+    floor_plan_table[0] = plan;
+    plan->beam_count = 1;
+    plan->beams[0].material_type = 1;
+    std::snprintf(plan->beams[0].design_list, label_size, "%s", list_name.c_str());
+    plan->column_count = 1;
+    plan->columns[0].material_type = 2;  // another material: its list is not the column list
+    std::snprintf(plan->columns[0].section, label_size, "%s", list_name.c_str());
+    floor_design_list_shapes(0);
+    EXPECT_EQ(rdsn_list_data[0]->working.size(), 2u);
+    EXPECT_TRUE(rdsn_list_data[1]->working.empty());
+    plan->columns[0].material_type = 1;
+    floor_design_list_shapes(0);
+    EXPECT_EQ(rdsn_list_data[1]->working.size(), 2u);
+    floor_plan_table[0] = nullptr;
+    free_floor_plan(plan);
+    shape_count = 0;
 }
 
 TEST(design_list_names, member_types_and_default_names)
