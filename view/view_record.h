@@ -249,5 +249,10 @@ void init_view_grid_and_tools(view_record* view);
 // each list holds at most grid_increment_limit values.
 void parse_view_grid_texts(view_record* view);
 
+// One step of the view's turning tool: azimuth (radians) += step, kept within (1e-7, 1.9999 pi].
+// Looking along the vertical (b^2 > 0.99999) the active view's picture turns by the step instead
+// and h1 = h2 = 0; otherwise (h1, h2) = sqrt(1 - b^2) (cos, sin) of the new azimuth.
+void turn_view_azimuth(double* azimuth, double step, double b, double* h1, double* h2);
+
 // The view being handled, drawn or printed; null when none.
 extern view_record* current_view;

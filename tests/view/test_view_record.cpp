@@ -113,4 +113,38 @@ TEST_F(ViewRecord, TheRotationStepWrapsByAFullTurn)
     current_view = nullptr;
 }
 
+TEST_F(ViewRecord, TheTurningToolStepsTheAzimuthOrTurnsThePictureSeenFromAbove)
+{
+    view_record view{};
+    current_view = &view;
+    // b = 0.6: the horizontal part is 0.8 long, at the new azimuth.
+    struct {
+        double start, step, azimuth, h1, h2;
+    } cases[] = {
+        {0.0, pi / 3, pi / 3, 0.4, 0.8 * std::sin(pi / 3)},
+        {1.9 * pi, 0.2 * pi, 0.1 * pi, 0.8 * std::cos(0.1 * pi), 0.8 * std::sin(0.1 * pi)},
+        {0.5 * pi, 0.5 * pi, pi, -0.8, 0.0},   // on the axis: exact signs
+        {pi, 0.5 * pi, 1.5 * pi, 0.0, -0.8},
+        {0.25, -0.25, 2.0 * pi, 0.8, 0.0},      // a step landing on 0 stores 2 pi
+        {0.75 * pi, pi, 1.75 * pi, 0.8 * std::cos(1.75 * pi), 0.8 * std::sin(1.75 * pi)},
+    };
+    for (const auto& c : cases) {
+        double azimuth = c.start, h1 = 9, h2 = 9;
+        turn_view_azimuth(&azimuth, c.step, 0.6, &h1, &h2);
+        EXPECT_NEAR(azimuth, c.azimuth, 1e-12) << c.start;
+        EXPECT_NEAR(h1, c.h1, 1e-12) << c.start;
+        EXPECT_NEAR(h2, c.h2, 1e-12) << c.start;
+    }
+    EXPECT_EQ(view.roll_angle, 0.0);
+    // Looking straight down the picture turns instead.
+    view.roll_angle = 1.0;
+    double azimuth = 0.5, h1 = 9, h2 = 9;
+    turn_view_azimuth(&azimuth, 0.25, 1.0, &h1, &h2);
+    EXPECT_EQ(h1, 0.0);
+    EXPECT_EQ(h2, 0.0);
+    EXPECT_NEAR(view.roll_angle, 1.25, 1e-12);
+    EXPECT_NEAR(view.roll_sin, std::sin(1.25), 1e-12);
+    current_view = nullptr;
+}
+
 }  // namespace
