@@ -9,6 +9,7 @@
 
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
+#include "files/fnd_results_file_store.h"
 #include "model/drawing_grids.h"
 #include "platform/print.h"
 #include "platform/testing.h"
@@ -227,6 +228,42 @@ TEST_F(ViewPainting, APrintedViewLeavesThePageAndFramesTheAxes)
     EXPECT_EQ(GetPixel(c.dc, axes_window_size - 1, 10), 0x000000u);
     EXPECT_EQ(GetPixel(c.dc, 3, axes_window_size - 10), white);
     EXPECT_EQ(GetPixel(c.dc, axes_window_size + 5, 10), grey_page);
+}
+
+// Reactions of the shown combination: a force pushes on its point, the largest reaction_scale
+// pixels long; nothing without the mask or without a solution.
+TEST_F(ViewPainting, ReactionsPushOnTheirPoints)
+{
+    fnd_results_for_combination(0).reactions.assign(1, reaction_result{});
+    reaction_result& r = fnd_results.combinations[0].reactions[0];
+    r.item = 1;  // the point at plan (0, 0)
+    r.assembled = 0;
+    r.values[0] = 50.0;  // along +X: the tail stands on the -X side
+    view->results_combination = 0;
+    view->reaction_scale = 80;
+    int tx, ty, wx, wy;
+    pixel(0, 0, &tx, &ty);
+    pixel(-1, 0, &wx, &wy);
+    const double length = std::hypot(wx - tx, wy - ty);
+    auto along = [&](double pixels) {
+        return std::pair<int, int>{tx + static_cast<int>(std::lround(pixels * (wx - tx) / length)),
+                                   ty + static_cast<int>(std::lround(pixels * (wy - ty) / length))};
+    };
+    const auto shaft = along(50), past_tail = along(90);
+    struct {
+        int32_t mask, solved;
+        bool drawn;
+    } cases[] = {{1, 1, true}, {0, 1, false}, {4, 1, false}, {1, 0, false}};
+    for (const auto& c : cases) {
+        view->display_options.reaction_mask = c.mask;
+        fnd_results_available = c.solved;
+        picture_canvas canvas(picture_side, picture_side);
+        paint_model_view(canvas.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+        EXPECT_EQ(GetPixel(canvas.dc, shaft.first, shaft.second) == clr_reaction, c.drawn) << c.mask << c.solved;
+        EXPECT_EQ(GetPixel(canvas.dc, past_tail.first, past_tail.second), white) << c.mask << c.solved;
+    }
+    fnd_results_available = 0;
+    clear_fnd_results_store();
 }
 
 // A view printed on the PDF printer: one page that a PDF reader opens, carrying the triad's
