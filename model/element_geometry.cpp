@@ -36,12 +36,11 @@ void cross(const double a[3], const double b[3], double out[3])
 
 bool is_zero(const double v[3]) { return v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0; }
 
-bool same_within(const double a[3], const double b[3], double sign)
+void zero_axes(double x[3], double y[3], double z[3])
 {
-    for (int32_t k = 0; k < 3; ++k)
-        if (std::fabs(a[k] - sign * b[k]) > 1e-6)
-            return false;
-    return true;
+    set(x, 0.0, 0.0, 0.0);
+    set(y, 0.0, 0.0, 0.0);
+    set(z, 0.0, 0.0, 0.0);
 }
 
 const fnd_point* point_at(int32_t number)
@@ -67,9 +66,7 @@ void pedestal_local_axes(int32_t row, double x[3], double y[3], double z[3])
 
 void retaining_wall_axes(int32_t row, double x[3], double y[3], double z[3])
 {
-    set(x, 0.0, 0.0, 0.0);
-    set(y, 0.0, 0.0, 0.0);
-    set(z, 0.0, 0.0, 0.0);
+    zero_axes(x, y, z);
     if (!fnd_retainingwall_values || row < 0 || row >= fnd_retaining_wall_count)
         return;
     const fnd_point* a = point_at(fnd_retainingwall_values[row].start_point);
@@ -156,9 +153,7 @@ int32_t polygon_is_simple(const int32_t* first, const int32_t* second, int32_t c
 
 void wall_panel_axes_from_points(int32_t panel, double x[3], double y[3], double z[3])
 {
-    set(x, 0.0, 0.0, 0.0);
-    set(y, 0.0, 0.0, 0.0);
-    set(z, 0.0, 0.0, 0.0);
+    zero_axes(x, y, z);
     if (!wallPanel || panel < 0 || panel >= wall_panel_count)
         return;
     const point_3d* n = wallPanel[panel].nodes;
@@ -171,8 +166,8 @@ void wall_panel_axes_from_points(int32_t panel, double x[3], double y[3], double
     double k[3] = {plane[0] - o[0], plane[1] - o[1], plane[2] - o[2]};
     normalize_vector_plain(k);
     // The plane point fixes the panel's plane only off the line through O and X.
-    const bool usable = !same_within(plane, o, 1.0) && !same_within(plane, along, 1.0) && !is_zero(k) &&
-                        !same_within(k, x, 1.0) && !same_within(k, x, -1.0);
+    const bool usable = !same_within_tolerance(plane, o, 1.0) && !same_within_tolerance(plane, along, 1.0) &&
+                        !is_zero(k) && !same_within_tolerance(k, x, 1.0) && !same_within_tolerance(k, x, -1.0);
     if (usable)
         cross(x, k, z);
     else

@@ -206,13 +206,6 @@ using normalizer = void (*)(double v[3]);
 
 bool is_zero(const double v[3]) { return v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0; }
 
-bool same_within(const double a[3], const double b[3], double sign)
-{
-    for (int32_t k = 0; k < 3; ++k)
-        if (std::fabs(a[k] - sign * b[k]) > 1e-6)
-            return false;
-    return true;
-}
 
 // x from I to J; z from a usable K (not on the member line), else by the default rule; y = z x x.
 // Returns false, with y and z zero, for an element of no length.
@@ -228,7 +221,8 @@ bool axes_from_joints(const joint_record& i, const joint_record& j, const joint_
         double toward_k[3];
         difference(i, *k, toward_k);
         normalize(toward_k);
-        usable = !is_zero(toward_k) && !same_within(toward_k, x, 1.0) && !same_within(toward_k, x, -1.0);
+        usable = !is_zero(toward_k) && !same_within_tolerance(toward_k, x, 1.0) &&
+                 !same_within_tolerance(toward_k, x, -1.0);
         if (usable)
             cross(x, toward_k, z);
     }
@@ -239,6 +233,14 @@ bool axes_from_joints(const joint_record& i, const joint_record& j, const joint_
 }
 
 }  // namespace
+
+bool same_within_tolerance(const double a[3], const double b[3], double sign)
+{
+    for (int32_t k = 0; k < 3; ++k)
+        if (std::fabs(a[k] - sign * b[k]) > 1e-6)
+            return false;
+    return true;
+}
 
 void normalize_vector_plain(double v[3])
 {

@@ -235,7 +235,8 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     if (o.reaction_mask != 0 && solution_loaded())
         draw_reactions(dc);
     const bool floor_shown = v.floor_index >= 0 && v.floor_index < floor_count;
-    if ((frame_program() && o.load_kind > 0) || (product_variant == variant_floor && o.floor_load_kind > 0 && floor_shown) ||
+    if ((frame_program() && o.load_kind > 0) ||
+        (product_variant == variant_floor && o.floor_load_kind > 0 && floor_shown) ||
         (fnd && o.fnd_load_kind > 0))
         draw_loads(dc, graphics, -1, -1);
     if (fnd) {
@@ -363,7 +364,8 @@ void draw_global_axes(HDC dc, int32_t x, int32_t y, int32_t size)
     squares(back, true);
 
     // The program's shared bold font; a view drawn before the drawing objects exist makes its own.
-    HFONT own_font = bold_fonts[0] ? nullptr : CreateFont(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HFONT own_font =
+        bold_fonts[0] ? nullptr : CreateFont(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
     HGDIOBJ old_font = SelectObject(dc, own_font ? own_font : bold_fonts[0]);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, black ? 0x00FF00 : 0x000000);

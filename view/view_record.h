@@ -163,6 +163,31 @@ struct view_record {
     int32_t mode_kind;
     int32_t results_combination;
 
+    // Armed flags of the view's drawing tools in their storage order: eleven, the five foundation
+    // tools (which the cursor read-out does not watch), then two more.
+    int32_t tool_armed[11];
+    int32_t fnd_tool_armed[5];
+    int32_t tool_armed_late[2];
+    int32_t pick_count, pick_aux;          // items picked by the current click mode
+    int32_t saved_view_flag_a, saved_view_flag_b, saved_view_flag_c;  // kept by the saved-views dialog
+    int32_t client_flag;
+    double anchor_x, anchor_y, anchor_z;   // a model point set by the client's mouse tools
+    int32_t tool_drawn_count;              // kept for the View Edit Tools bar
+    int32_t submesh_state;                 // -1 until the plate submesh tool runs
+    // Legend work areas: the floor program's area-load values and the member legend's marks.
+    double area_load_legend_values[310];
+    int32_t area_load_legend_count;
+    int32_t legend_marks[500];
+    int32_t legend_aux;
+    int32_t legend_ints[17];
+    double legend_values[3];
+    int32_t pending_a;                     // set by the client and the roof-slope dialog
+    int32_t capture_state;                 // 3 while the client captures the mouse
+    // Label prefixes of the items the tools create (plates and wall panels have theirs below).
+    char label_prefix_member[100];
+    char label_prefix_node[100];
+    char label_prefix_solid[100];
+
     area_load_tool_settings area_load_tool_values;
     int32_t quad_corners[4];  // points picked by the plate and area-load tools, 1-based
     int32_t area_drawing;     // the area-load tool is drawing

@@ -7,6 +7,8 @@
 #include <numbers>
 
 #include "core/product_variant.h"
+#include "floor/current_floor.h"
+#include "floor/floor_plans.h"
 #include "settings/drawing_grid_settings.h"
 #include "settings/plot_options_file.h"
 #include "tests/support/program/fnd_state.h"
@@ -93,6 +95,27 @@ TEST_F(ViewRecord, GridIncrementTextsShareOneListOf509)
     EXPECT_EQ(view->grid_b_increments[508], 2.0);
     EXPECT_EQ(view->grid_b_increments[509], 0.0);
     view_state_free(view);
+}
+
+TEST_F(ViewRecord, AFloorProgramViewShowsTheCurrentFloorWhenThereIsOne)
+{
+    product_variant = 0;
+    const int32_t saved_floors = floor_count, saved_current = current_floor;
+    struct {
+        int32_t floors, current, shown, current_after;
+    } cases[] = {{0, 0, -1, 0}, {3, 2, 2, 2}, {3, 5, 0, 0}, {3, -1, 0, 0}};
+    for (const auto& c : cases) {
+        floor_count = c.floors;
+        current_floor = c.current;
+        view_record* view = made();
+        EXPECT_EQ(view->floor_index, c.shown) << c.floors << " " << c.current;
+        EXPECT_EQ(current_floor, c.current_after) << c.floors << " " << c.current;
+        EXPECT_EQ(view->submesh_state, -1);
+        EXPECT_STREQ(view->label_prefix_member, "M");
+        view_state_free(view);
+    }
+    floor_count = saved_floors;
+    current_floor = saved_current;
 }
 
 TEST_F(ViewRecord, TheRotationStepWrapsByAFullTurn)
