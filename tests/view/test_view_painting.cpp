@@ -14,6 +14,7 @@
 #include "platform/print.h"
 #include "platform/testing.h"
 #include "model/fnd_tables.h"
+#include "model/frame_tables.h"
 #include "settings/plot_options_file.h"
 #include "tests/platform/test_print_support.h"
 #include "tests/support/program/fnd_state.h"
@@ -264,6 +265,35 @@ TEST_F(ViewPainting, ReactionsPushOnTheirPoints)
     }
     fnd_results_available = 0;
     clear_fnd_results_store();
+}
+
+// The frame programs draw unselected members in the unselected pass, thin and grey, and leave the
+// selected ones to the main pass.
+TEST_F(ViewPainting, FrameMembersLeftUnselectedAreDrawnGrey)
+{
+    product_variant = 2;
+    init_node(&joint_data[0]);
+    init_node(&joint_data[1]);
+    joint_data[1].x = 20.0;
+    joint_count = 2;
+    init_bm_data(&bm_data[0]);
+    bm_data[0].i_joint = 1;
+    bm_data[0].j_joint = 2;
+    member_count = 1;
+    view_state_free(view);
+    view = new view_record{};
+    view_state_init(view, 0, 0, 400, 300);
+    current_view = view;
+    view->display_options.member_draw = 1;
+    double fx, fy, depth;
+    view_picture_pixel(*view, 10.0, 0.0, 0.0, &fx, &fy, &depth);
+    const int mx = static_cast<int>(fx), my = static_cast<int>(fy);
+    for (const uint8_t flags : {uint8_t{0}, item_selected}) {
+        view->member_selection[0] = flags;
+        picture_canvas c(picture_side, picture_side);
+        paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+        EXPECT_EQ(GetPixel(c.dc, mx, my), flags ? 0xC80000u : clr_member_unselected) << int(flags);
+    }
 }
 
 // A view printed on the PDF printer: one page that a PDF reader opens, carrying the triad's
