@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/product_variant.h"
+#include "model/element_geometry.h"
+#include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "settings/global_params.h"
 
@@ -47,13 +49,20 @@ void frame_footing_axes(int32_t vertical_axis, double* x, double* y, double* z)
     set(z, -1.0, 0.0, 0.0);
 }
 
-void footing_local_axes(int32_t, int32_t, int32_t support, double* x, double* y, double* z)
+void footing_local_axes(int32_t definition, int32_t joint, int32_t support, double* x, double* y, double* z)
 {
     if (product_variant == foundation_variant) {
         const bool valid = support >= 0 && support < fnd_point_support_count;
         fnd_footing_axes(valid ? fnd_point_supports[support].angle : 0.0, x, y, z);
         return;
     }
+    if (product_variant == floor_variant)
+        return;
+    // A footing oriented to its column takes the axes of the vertical column standing on it.
+    const bool oriented = fnd_footing_defs && definition >= 0 && definition < fnd_footing_def_count &&
+                          fnd_footing_defs[definition].options_b[1] != 0;
+    if (oriented && column_axes_at_joint(joint, x, y, z))
+        return;
     const int32_t vertical = global_params.vertical_axis;
     if (product_variant != floor_variant && (vertical == 2 || vertical == 3))
         frame_footing_axes(vertical, x, y, z);

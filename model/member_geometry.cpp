@@ -206,7 +206,35 @@ using normalizer = void (*)(double v[3]);
 
 bool is_zero(const double v[3]) { return v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0; }
 
-bool same_within(const double a[3], const double b[3], double sign)
+
+// x from I to J; z from a usable K (not on the member line), else by the default rule; y = z x x.
+// Returns false, with y and z zero, for an element of no length.
+bool axes_from_joints(const joint_record& i, const joint_record& j, const joint_record* k, int32_t k_number,
+                      int32_t i_number, int32_t j_number, normalizer normalize, double x[3], double z[3])
+{
+    difference(i, j, x);
+    normalize(x);
+    if (is_zero(x))
+        return false;
+    bool usable = false;
+    if (k && k_number != i_number && k_number != j_number) {
+        double toward_k[3];
+        difference(i, *k, toward_k);
+        normalize(toward_k);
+        usable = !is_zero(toward_k) && !same_within_tolerance(toward_k, x, 1.0) &&
+                 !same_within_tolerance(toward_k, x, -1.0);
+        if (usable)
+            cross(x, toward_k, z);
+    }
+    if (!usable)
+        default_local_z(x, z);
+    normalize(z);
+    return true;
+}
+
+}  // namespace
+
+bool same_within_tolerance(const double a[3], const double b[3], double sign)
 {
     for (int32_t k = 0; k < 3; ++k)
         if (std::fabs(a[k] - sign * b[k]) > 1e-6)
@@ -214,8 +242,19 @@ bool same_within(const double a[3], const double b[3], double sign)
     return true;
 }
 
-// z from the reference axis of the default axis rule, for a normalised x.
-void default_z(const double x[3], double z[3])
+void normalize_vector_plain(double v[3])
+{
+    const double d = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+    if (d < small_value_threshold) {
+        set_zero(v);
+        return;
+    }
+    const double length = std::sqrt(d);
+    for (int32_t k = 0; k < 3; ++k)
+        v[k] /= length;
+}
+
+void default_local_z(const double x[3], double z[3])
 {
     switch (global_params.member_orientation) {
     case 1:
@@ -239,44 +278,6 @@ void default_z(const double x[3], double z[3])
     }
     if (product_variant == 1)
         z[0] = 0.0, z[1] = 0.0, z[2] = 1.0;
-}
-
-// x from I to J; z from a usable K (not on the member line), else by the default rule; y = z x x.
-// Returns false, with y and z zero, for an element of no length.
-bool axes_from_joints(const joint_record& i, const joint_record& j, const joint_record* k, int32_t k_number,
-                      int32_t i_number, int32_t j_number, normalizer normalize, double x[3], double z[3])
-{
-    difference(i, j, x);
-    normalize(x);
-    if (is_zero(x))
-        return false;
-    bool usable = false;
-    if (k && k_number != i_number && k_number != j_number) {
-        double toward_k[3];
-        difference(i, *k, toward_k);
-        normalize(toward_k);
-        usable = !is_zero(toward_k) && !same_within(toward_k, x, 1.0) && !same_within(toward_k, x, -1.0);
-        if (usable)
-            cross(x, toward_k, z);
-    }
-    if (!usable)
-        default_z(x, z);
-    normalize(z);
-    return true;
-}
-
-}  // namespace
-
-void normalize_vector_plain(double v[3])
-{
-    const double d = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
-    if (d < small_value_threshold) {
-        set_zero(v);
-        return;
-    }
-    const double length = std::sqrt(d);
-    for (int32_t k = 0; k < 3; ++k)
-        v[k] /= length;
 }
 
 int32_t element_local_axes(int32_t element, int32_t kind, double x[3], double y[3], double z[3])

@@ -38,6 +38,12 @@ extern int32_t element_axes_first_joint;
 extern int32_t element_axes_second_joint;
 extern int32_t element_axes_axis_code;  // 'X', 'Y', 'Z', or those plus 3
 extern int32_t element_axes_joints[3];  // I, J, K
+// a equals sign x b within 1e-6 per component (sign 1 or -1): the coincidence test of the axes.
+bool same_within_tolerance(const double a[3], const double b[3], double sign);
+// z of an element with no usable K joint, from its unit x by the default axis rule: rule 0
+// (-x_z, 0, x_x), or (0, 0, x_y) for a vertical x; rule 1 (x_y, -x_x, 0), or (x_z, 0, 0); rule 2
+// (0, x_z, -x_y), or (0, x_x, 0); always (0, 0, 1) in the 2D program. Not normalised.
+void default_local_z(const double x[3], double z[3]);
 // Unit vector; one whose squared length is below the small value becomes zero.
 void normalize_vector_plain(double v[3]);
 // The y and z offsets of a cardinal point of the member's section at end 0 (I) or 1 (J).

@@ -97,6 +97,7 @@ STYLE DS_CONTROL | DS_3DLOOK | WS_CHILD | WS_CAPTION
 CAPTION "Miscellaneous"
 FONT 8, "MS Sans Serif"
 BEGIN
+    PUSHBUTTON "Make the Current Plot Settings the Default", 5732, 10, 126, 240, 14
     GROUPBOX "Results", 3366, 4, 150, 252, 44
     LTEXT "Combination To Use For Results Display:", 3367, 10, 162, 150, 10
     COMBOBOX 3364, 10, 174, 240, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
@@ -107,6 +108,7 @@ STYLE DS_CONTROL | DS_3DLOOK | WS_CHILD | WS_CAPTION
 CAPTION "Miscellaneous"
 FONT 8, "MS Sans Serif"
 BEGIN
+    PUSHBUTTON "Make the Current Plot Settings the Default", 5732, 10, 126, 240, 14
     GROUPBOX "Results", 3366, 4, 150, 252, 44
     LTEXT "Combination To Use For Results Display:", 3367, 10, 162, 150, 10
     COMBOBOX 3364, 10, 174, 240, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
@@ -177,6 +179,7 @@ STYLE DS_CONTROL | DS_3DLOOK | WS_CHILD | WS_CAPTION
 CAPTION "Miscellaneous"
 FONT 8, "MS Sans Serif"
 BEGIN
+    PUSHBUTTON "Make the Current Plot Settings the Default", 5732, 10, 126, 240, 14
     GROUPBOX "Results", 3366, 4, 150, 252, 44
     LTEXT "Combination To Use For Results Display:", 3367, 10, 162, 150, 10
     COMBOBOX 3364, 10, 174, 240, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
@@ -208,4 +211,5 @@ STYLE DS_CONTROL | DS_3DLOOK | WS_CHILD | WS_CAPTION
 CAPTION "Miscellaneous"
 FONT 8, "MS Sans Serif"
 BEGIN
+    PUSHBUTTON "Make the Current Plot Settings the Default", 5732, 10, 126, 240, 14
 END

@@ -27,6 +27,7 @@
 #include "view/point_projection.h"
 #include "view/symbol_primitives.h"
 #include "view/view_colours.h"
+#include "view/view_painting.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
 
@@ -369,6 +370,24 @@ void draw_unselected_members(HDC dc, int32_t* left_for_main_pass)
     if (!dc || !current_view || current_view->display_options.member_draw == 0)
         return;
     const view_record& v = *current_view;
+    if (product_variant != 3) {
+        for (int32_t i = 0; bm_data && i < member_count; ++i) {
+            const member_record& m = bm_data[i];
+            const uint8_t flags = v.member_selection ? v.member_selection[i] : item_selected;
+            if (flags & (item_selected | item_hidden)) {
+                if (left_for_main_pass)
+                    *left_for_main_pass = 1;
+                continue;
+            }
+            if (m.i_joint < 1 || m.i_joint > joint_count || m.j_joint < 1 || m.j_joint > joint_count)
+                continue;
+            const joint_record& a = joint_data[m.i_joint - 1];
+            const joint_record& b = joint_data[m.j_joint - 1];
+            const double p[3] = {a.x, a.y, a.z}, q[3] = {b.x, b.y, b.z};
+            draw_model_segment(dc, p, q, clr_member_unselected, 1);
+        }
+        return;
+    }
     for (int32_t i = 0; i < fnd_beam_count; ++i) {
         const fnd_beam& b = fnd_beams[i];
         const uint8_t flags = v.member_selection ? v.member_selection[i] : item_selected;

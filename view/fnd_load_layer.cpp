@@ -168,10 +168,14 @@ void model_pixel(const double p[3], int32_t* x, int32_t* y)
     *y = static_cast<int32_t>(py);
 }
 
-std::string value_text(double value, const char* unit)
+// The spreadsheet format, or a fixed number of decimals when `decimals` is 0 or more.
+std::string value_text(double value, int32_t decimals, const char* unit)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%s%s", format_spread_number(value), unit);
+    if (decimals >= 0)
+        std::snprintf(text, sizeof text, "%.*f%s", static_cast<int>(decimals), value, unit);
+    else
+        std::snprintf(text, sizeof text, "%s%s", format_spread_number(value), unit);
     return text;
 }
 
@@ -250,18 +254,31 @@ void fndplplot(HDC dc, const double* factors, int32_t point)
     }
     if (!matched)
         return;
+    point_vector_style style;
+    style.values = v.display_options.show_load_values != 0;
+    style.colour = point_load_color();
+    draw_point_vectors(dc, jt_loads, point, style);
+}
+
+void draw_point_vectors(HDC dc, const std::vector<double>& jt_loads, int32_t point, const point_vector_style& style)
+{
+    if (!current_view || jt_loads.size() < 6 * (static_cast<size_t>(fnd_point_count) + 1))
+        return;
+    const view_record& v = *current_view;
     double f_max = 0.0, m_max = 0.0;
     for (int32_t p = 1; p <= fnd_point_count; ++p)
         for (int32_t k = 0; k < 6; ++k) {
+            if (!(style.components & (1 << k)))
+                continue;
             double& largest = k < 3 ? f_max : m_max;
             largest = std::max(largest, std::fabs(jt_loads[6 * static_cast<size_t>(p) + static_cast<size_t>(k)]));
         }
 
-    const double longest = pixels(80.0), shortest = pixels(30.0);
+    const double longest = pixels(style.longest), shortest = pixels(style.shortest);
     const double f_min = f_max * shortest / longest, m_min = m_max * shortest / longest;
     const double force_scale = f_max > 0.0 ? longest / (f_max * v.scale) : 1.0;
     const double moment_scale = m_max > 0.0 ? longest / (m_max * 3.0 * v.scale) : 1.0;
-    const COLORREF colour = point_load_color();
+    const COLORREF colour = style.colour;
     HGDIOBJ old_font = SelectObject(dc, view_text_font());
     SetTextColor(dc, colour);
     SetBkMode(dc, TRANSPARENT);
@@ -284,17 +301,17 @@ void fndplplot(HDC dc, const double* factors, int32_t point)
             continue;
         for (int32_t k = 0; k < 6; ++k) {
             const double value = sums[k];
-            if (value * value <= small_value_threshold)
+            if (value * value <= small_value_threshold || !(style.components & (1 << k)))
                 continue;
             if (k < 3) {
                 double d = drawn_value(value, f_min, f_max);
-                if (k == 1)
+                if (k == 1 && style.positive_y_down)
                     d = -d;  // the tail of a downward (positive) vertical load stands above the point
                 int32_t tx, ty, quadrant;
                 arrow_at(dc, force_directions[k], anchor, d, force_scale, ax, ay, 1, colour, &tx, &ty, &quadrant);
-                if (v.display_options.show_load_values)
-                    write_at_arrow_tail(dc, value_text(value, units_labels[label_slot_forces]).c_str(), tx, ty,
-                                        quadrant);
+                if (style.values)
+                    write_at_arrow_tail(dc, value_text(value, style.decimals, units_labels[label_slot_forces]).c_str(),
+                                        tx, ty, quadrant);
                 continue;
             }
             double radius = drawn_value(value, m_min, m_max) * moment_scale;
@@ -303,8 +320,8 @@ void fndplplot(HDC dc, const double* factors, int32_t point)
                 radius = -radius, sense = 2;
             int32_t lx = 0, ly = 0;
             draw_moment_arc(dc, ax, ay, radius, arc_planes[k - 3][0], arc_planes[k - 3][1], colour, sense, &lx, &ly);
-            if (v.display_options.show_load_values) {
-                const std::string text = value_text(value, units_labels[label_slot_moments]);
+            if (style.values) {
+                const std::string text = value_text(value, style.decimals, units_labels[label_slot_moments]);
                 TextOut(dc, lx, ly, text.c_str(), static_cast<int>(text.size()));
             }
         }
@@ -386,10 +403,10 @@ void fnd_line_load_plot(HDC dc, const double* factors)
         draw_view_line(dc, first_x, first_y, last_x, last_y, colour, 0);
         if (v.display_options.show_load_values) {
             const char* unit = units_labels[label_slot_linear_forces];
-            draw_text_rotated(dc, value_text(e.start_value, unit).c_str(), first_x, first_y, last_x, last_y, 0, 1,
+            draw_text_rotated(dc, value_text(e.start_value, -1, unit).c_str(), first_x, first_y, last_x, last_y, 0, 1,
                               colour);
             if (e.end_value != e.start_value)
-                draw_text_rotated(dc, value_text(e.end_value, unit).c_str(), first_x, first_y, last_x, last_y, 0, 2,
+                draw_text_rotated(dc, value_text(e.end_value, -1, unit).c_str(), first_x, first_y, last_x, last_y, 0, 2,
                                   colour);
         }
     }

@@ -12,6 +12,7 @@
 #include "platform/windows.h"
 #include "settings/product_setup.h"
 #include "view/model_view_window.h"
+#include "view/plot_options.h"
 #include "view/results_choice.h"
 #include "view/view_helpers.h"
 #include "view/view_record.h"
@@ -23,6 +24,8 @@ int32_t plot_options_changed = 0;
 int32_t plot_options_applied = 0;
 
 namespace {
+
+constexpr int32_t plot_default_button = 5732;  // "Make the Current Plot Settings the Default"
 
 struct page_kind {
     const char* name;
@@ -151,6 +154,12 @@ INT_PTR CALLBACK plot_page_proc(HWND page, UINT message, WPARAM wparam, LPARAM l
         SetWindowLongPtr(page, DWLP_MSGRESULT, on_notify(page, *reinterpret_cast<const NMHDR*>(lparam)));
         return TRUE;
     case WM_COMMAND:
+        if (LOWORD(wparam) == plot_default_button && HIWORD(wparam) == BN_CLICKED) {
+            // The Misc page's button: the view's settings become every new view's.
+            if (current_view)
+                write_plot_options(*current_view);
+            return TRUE;
+        }
         // A choice in an option control makes Apply available.
         if (HIWORD(wparam) == BN_CLICKED || HIWORD(wparam) == CBN_SELCHANGE)
             SendMessage(GetParent(page), PSM_CHANGED, reinterpret_cast<WPARAM>(page), 0);

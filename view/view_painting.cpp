@@ -4,7 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/dynamic_results.h"
+#include "analysis/frame_solution_state.h"
+#include "app/drawing_resources.h"
+#include "app/gdiplus_loader.h"
 #include "core/product_variant.h"
+#include "floor/floor_plans.h"
 #include "files/fnd_results_file.h"
 #include "model/drawing_grids.h"
 #include "model/fnd_definitions.h"
@@ -26,6 +31,7 @@
 #include "view/retaining_wall_drawing.h"
 #include "view/soil_region_layer.h"
 #include "view/project_grid_lines.h"
+#include "view/reaction_layer.h"
 #include "view/results_choice.h"
 #include "view/slab_layer.h"
 #include "view/strip_diagrams.h"
@@ -38,20 +44,86 @@
 namespace {
 
 constexpr int32_t variant_floor = 0;
+constexpr int32_t variant_2d = 1;
+constexpr int32_t variant_3d = 2;
 constexpr int32_t variant_fnd = 3;
 
 constexpr COLORREF beam_colour = 0xC80000;
-constexpr COLORREF unselected_colour = 0xA0A0A0;
 
-bool selected(const uint8_t* flags, int32_t i) { return !flags || (flags[i] & 3) == item_selected; }
+bool frame_program() { return product_variant == variant_2d || product_variant == variant_3d; }
+
+// A static solution of the frame programs that is not an envelope.
+bool frame_static_results() { return frame_solution_done && !envelope_solution_done; }
 
 // A deflected shape is due and its results are there.
 bool deflected_shape_due(const view_record& v)
 {
-    return product_variant == variant_fnd && v.display_options.deflected_kind == 1 && fnd_results_available;
+    const int32_t kind = v.display_options.deflected_kind;
+    if (product_variant == variant_fnd)
+        return kind == 1 && fnd_results_available;
+    return (frame_program() && kind == 1 && frame_static_results()) || (kind == 2 && dynamic_results_available());
 }
 
-void draw_wireframe(HDC dc, void* graphics)
+// A solution whose reactions and corner forces can be drawn.
+bool solution_loaded()
+{
+    return product_variant == variant_fnd ? fnd_results_available != 0 : frame_program() && frame_static_results();
+}
+
+// Clips the device, and the translucent fill object when it draws on the screen, to the area.
+void clip_to_area(HDC dc, void* graphics, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    IntersectClipRect(dc, left, top, right + 1, bottom + 1);
+    if (!graphics || report_to_printer || !gdiplus_ready || !gdiplus.GdipSetClipHrgn)
+        return;
+    HRGN area = CreateRectRgn(left, top, right + 1, bottom + 1);
+    gdiplus.GdipSetClipHrgn(static_cast<GpGraphics*>(graphics), area, Gdiplus::CombineModeReplace);
+    DeleteObject(area);
+}
+
+// Lifts the clip of the translucent fill object again (the device's is restored with its state).
+void unclip_graphics(void* graphics)
+{
+    if (!graphics || report_to_printer || !gdiplus_ready || !gdiplus.GdipSetClipHrgn)
+        return;
+    HRGN everything = CreateRectRgn(-1000000, -1000000, 1000000, 1000000);
+    gdiplus.GdipSetClipHrgn(static_cast<GpGraphics*>(graphics), everything, Gdiplus::CombineModeReplace);
+    DeleteObject(everything);
+}
+
+void draw_selected_points(HDC dc, void* graphics, const view_record& v, int32_t bit_field,
+                          void (*draw)(HDC, void*, int32_t))
+{
+    for (int32_t i = 0; (bit_field & 1) && i < fnd_point_count; ++i)
+        if (!v.joint_selection || (v.joint_selection[i] & item_selected))
+            draw(dc, graphics, i);
+}
+
+// The rendered pass: the deflected model, or the model in depth order.
+void draw_rendered_pass(HDC dc, void* graphics, const view_record& v)
+{
+    const display_options_block& o = v.display_options;
+    if (deflected_shape_due(v)) {
+        if (o.undeflected_shadow) {
+            draw_plate_layer(dc, graphics, -1);
+            draw_member_layer(dc, -1);
+        }
+        // Until the deflected model is drawn in depth order it is drawn as its deflected lines.
+        draw_deflected_layers(dc, graphics);
+        return;
+    }
+    if (v.grid_shown)
+        draw_joints(dc, graphics, -2);
+    if (product_variant == variant_fnd) {
+        draw_fnd_model(dc, graphics);
+        return;
+    }
+    // Until the frame and floor models are drawn in depth order they are drawn as lines.
+    draw_member_layer(dc, -1);
+    draw_joints(dc, graphics, -1);
+}
+
+void draw_wireframe_pass(HDC dc, void* graphics)
 {
     draw_joints(dc, graphics, -1);
     draw_member_layer(dc, -1);
@@ -77,13 +149,14 @@ void draw_member_layer(HDC dc, int32_t member)
         const member_record& m = bm_data[i];
         if (m.i_joint < 1 || m.i_joint > joint_count || m.j_joint < 1 || m.j_joint > joint_count)
             continue;
-        if (v.member_selection && (v.member_selection[i] & item_hidden))
+        // Unselected members belong to the unselected pass.
+        if (v.member_selection && !(v.member_selection[i] & item_selected))
             continue;
         const joint_record& s = joint_data[m.i_joint - 1];
         const joint_record& e = joint_data[m.j_joint - 1];
         a[0] = s.x, a[1] = s.y, a[2] = s.z;
         b[0] = e.x, b[1] = e.y, b[2] = e.z;
-        draw_model_segment(dc, a, b, selected(v.member_selection, i) ? beam_colour : unselected_colour, 2);
+        draw_model_segment(dc, a, b, beam_colour, 2);
     }
 }
 
@@ -107,6 +180,7 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
         return;
     view_record& v = *current_view;
     display_options_block& o = v.display_options;
+    const bool fnd = product_variant == variant_fnd;
     o.results_drawable = results_shown_for_view();
     HCURSOR cursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
 
@@ -114,7 +188,7 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     const int32_t saved[4] = {v.draw_left, v.draw_top, v.draw_right, v.draw_bottom};
     v.draw_left = left, v.draw_top = top, v.draw_right = right, v.draw_bottom = bottom;
     const int saved_dc = SaveDC(dc);
-    IntersectClipRect(dc, left, top, right + 1, bottom + 1);
+    clip_to_area(dc, graphics, left, top, right, bottom);
     SetBkMode(dc, TRANSPARENT);
 
     // A printed view is white whatever the screen shows, and the page is not filled.
@@ -127,64 +201,61 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     // Every layer takes its colours from the set that fits the background; paper is always white.
     set_view_colours(black ? 1 : 0);
 
-    plate_contour_range();
-    solid_contour_range();
+    // Items left unselected are drawn first; anything else is left for the main pass.
     int32_t left_for_main_pass = 0;
-    if (product_variant == variant_fnd)
-        draw_unselected_members(dc, &left_for_main_pass);
-    const bool fnd_slabs_shown = product_variant == variant_fnd && o.plate_draw > 0 && fnd_slab_count > 0;
-    if (fnd_slabs_shown)
-        draw_fnd_slabs(dc, graphics, -1, v.plate_color, 1, 1, 0);
-    if (product_variant == variant_fnd) {
-        for (int32_t i = 0; (o.show_piles & 1) && i < fnd_point_count; ++i)
-            if (!v.joint_selection || (v.joint_selection[i] & item_selected))
-                draw_point_pile(dc, graphics, i);
+    draw_unselected_members(dc, &left_for_main_pass);
+    const bool fnd_slabs_shown = fnd && o.plate_draw > 0 && fnd_slab_count > 0;
+    if (fnd) {
+        draw_selected_points(dc, graphics, v, o.show_piles, draw_point_pile);
+        left_for_main_pass = 1;
+        if (fnd_slabs_shown)
+            draw_fnd_slabs(dc, graphics, -1, v.plate_color, 1, 1, 0);
         if (fnd_soil_region_count > 0)
             draw_soil_regions(dc, 0);
         if (fnd_strip_count > 0)
             draw_design_strips(dc, 0);
     }
+    plate_contour_range();
+    if (product_variant == variant_3d)
+        solid_contour_range();
     draw_project_grid_lines(dc);
+    if (product_variant == variant_floor ? v.floor_index < 0 || v.floor_index >= floor_count
+                                         : o.gravity_elements && o.member_draw == 3)
+        left_for_main_pass = 1;
 
     // The main pass: rendered when the options ask for it, otherwise wireframe.
-    const bool rendered = o.member_draw > 1 || (product_variant != variant_floor && o.plate_draw > 1);
-    if (rendered) {
-        // Until the depth-ordered foundation model (and its deflected form) is drawn, its items
-        // are drawn as lines where they stand.
-        if (product_variant == variant_fnd && !deflected_shape_due(v)) {
-            if (v.grid_shown)
-                draw_joints(dc, graphics, -2);
-            draw_fnd_model(dc, graphics);
-        } else {
-            if (!deflected_shape_due(v))
-                draw_joints(dc, graphics, -2);
-            draw_member_layer(dc, -1);
-            draw_joints(dc, graphics, -1);
-        }
-    } else {
-        draw_wireframe(dc, graphics);
-    }
-    if (fnd_slabs_shown)
-        draw_fnd_slabs(dc, graphics, -1, v.plate_color, 1, 1, 1);
-    if (product_variant == variant_fnd && o.fnd_load_kind > 0)
-        draw_loads(dc, graphics, -1, -1);
-    if (product_variant == variant_fnd && fnd_strip_count > 0) {
-        draw_design_strips(dc, 1);
-        draw_strip_diagrams(dc, -1);
-    }
+    const bool rendered = o.member_draw > 1 || (product_variant != variant_floor && o.plate_draw > 1) ||
+                          (product_variant == variant_3d && o.solid_draw > 1) || (!fnd && o.wall_draw > 1);
+    const bool rendered_pass = rendered && left_for_main_pass;
+    if (rendered_pass)
+        draw_rendered_pass(dc, graphics, v);
+    else
+        draw_wireframe_pass(dc, graphics);
 
-    if (product_variant == variant_fnd) {
+    if (o.reaction_mask != 0 && solution_loaded())
+        draw_reactions(dc);
+    const bool floor_shown = v.floor_index >= 0 && v.floor_index < floor_count;
+    if ((frame_program() && o.load_kind > 0) ||
+        (product_variant == variant_floor && o.floor_load_kind > 0 && floor_shown) ||
+        (fnd && o.fnd_load_kind > 0))
+        draw_loads(dc, graphics, -1, -1);
+    if (fnd) {
+        if (fnd_slabs_shown)
+            draw_fnd_slabs(dc, graphics, -1, v.plate_color, 1, 1, 1);
         if (fnd_soil_region_count > 0)
             draw_soil_regions(dc, 1);
-        for (int32_t i = 0; (o.show_pedestals & 1) && i < fnd_point_count; ++i)
-            if (!v.joint_selection || (v.joint_selection[i] & item_selected))
-                draw_pedestals(dc, graphics, i);
+        if (fnd_strip_count > 0) {
+            draw_design_strips(dc, 1);
+            draw_strip_diagrams(dc, -1);
+        }
+        draw_selected_points(dc, graphics, v, o.show_pedestals, draw_pedestals);
         // Walls shown rendered in the rendered pass are drawn by the foundation model itself.
-        const bool walls_in_model = rendered && !deflected_shape_due(v) && (o.show_retaining_walls & 3) == 3;
+        const bool walls_in_model = rendered_pass && !deflected_shape_due(v) && (o.show_retaining_walls & 3) == 3;
         if (fnd_retaining_wall_count > 0 && !walls_in_model && (o.show_retaining_walls & 1))
             draw_retaining_walls(dc, v);
     }
 
+    unclip_graphics(graphics);
     RestoreDC(dc, saved_dc);
     v.draw_left = saved[0], v.draw_top = saved[1], v.draw_right = saved[2], v.draw_bottom = saved[3];
 
@@ -292,8 +363,10 @@ void draw_global_axes(HDC dc, int32_t x, int32_t y, int32_t size)
     };
     squares(back, true);
 
-    HFONT font = CreateFont(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-    HGDIOBJ old_font = SelectObject(dc, font);
+    // The program's shared bold font; a view drawn before the drawing objects exist makes its own.
+    HFONT own_font =
+        bold_fonts[0] ? nullptr : CreateFont(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HGDIOBJ old_font = SelectObject(dc, own_font ? own_font : bold_fonts[0]);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, black ? 0x00FF00 : 0x000000);
     auto draw_axis = [&](const axis_point& end, const char* label) {
@@ -327,6 +400,8 @@ void draw_global_axes(HDC dc, int32_t x, int32_t y, int32_t size)
     SelectObject(dc, old_brush);
     for (HGDIOBJ object : {static_cast<HGDIOBJ>(back), static_cast<HGDIOBJ>(front), static_cast<HGDIOBJ>(dot),
                            static_cast<HGDIOBJ>(yellow), static_cast<HGDIOBJ>(black_pen),
-                           static_cast<HGDIOBJ>(grey_pen), static_cast<HGDIOBJ>(axis_pen), static_cast<HGDIOBJ>(font)})
+                           static_cast<HGDIOBJ>(grey_pen), static_cast<HGDIOBJ>(axis_pen)})
         DeleteObject(object);
+    if (own_font)
+        DeleteObject(own_font);
 }

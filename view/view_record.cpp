@@ -1,6 +1,8 @@
 #include "view/view_record.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "core/product_variant.h"
 #include "model/increment_list.h"
 #include "units/unit_factors.h"
+#include "view/view_orientation.h"
 
 view_record* current_view = nullptr;
 
@@ -84,4 +87,30 @@ void parse_view_grid_texts(view_record* view)
     std::copy(angles, angles + grid_increment_capacity - 1, view->grid_angles + 1);
     const char* radial_text = view->grid_radial_text;
     view->grid_radius_count = parse_grid_texts(&radial_text, 1, view->grid_radii);
+}
+
+void turn_view_azimuth(double* azimuth, double step, double b, double* h1, double* h2)
+{
+    constexpr double pi = std::numbers::pi;
+    *azimuth += step;
+    if (*azimuth > 1.9999 * pi)
+        *azimuth -= 2.0 * pi;
+    else if (*azimuth < 1e-7)
+        *azimuth += 2.0 * pi;
+    if (b * b > 0.99999) {
+        *h1 = *h2 = 0.0;
+        view_rotate_increment(step);
+        return;
+    }
+    const double c = std::cos(*azimuth), s = std::sin(*azimuth), r = std::sqrt(1.0 - b * b);
+    if (s * s < 1e-6) {
+        *h1 = std::copysign(r, c);
+        *h2 = 0.0;
+    } else if (c * c < 1e-6) {
+        *h1 = 0.0;
+        *h2 = std::copysign(r, s);
+    } else {
+        *h2 = std::copysign(std::sqrt((1.0 - b * b) / (c * c / (s * s) + 1.0)), s);
+        *h1 = c / s * *h2;
+    }
 }

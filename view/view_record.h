@@ -165,6 +165,31 @@ struct view_record {
     int32_t mode_kind;
     int32_t results_combination;
 
+    // Armed flags of the view's drawing tools in their storage order: eleven, the five foundation
+    // tools (which the cursor read-out does not watch), then two more.
+    int32_t tool_armed[11];
+    int32_t fnd_tool_armed[5];
+    int32_t tool_armed_late[2];
+    int32_t pick_count, pick_aux;          // items picked by the current click mode
+    int32_t saved_view_flag_a, saved_view_flag_b, saved_view_flag_c;  // kept by the saved-views dialog
+    int32_t client_flag;
+    double anchor_x, anchor_y, anchor_z;   // a model point set by the client's mouse tools
+    int32_t tool_drawn_count;              // kept for the View Edit Tools bar
+    int32_t submesh_state;                 // -1 until the plate submesh tool runs
+    // Legend work areas: the floor program's area-load values and the member legend's marks.
+    double area_load_legend_values[310];
+    int32_t area_load_legend_count;
+    int32_t legend_marks[500];
+    int32_t legend_aux;
+    int32_t legend_ints[17];
+    double legend_values[3];
+    int32_t pending_a;                     // set by the client and the roof-slope dialog
+    int32_t capture_state;                 // 3 while the client captures the mouse
+    // Label prefixes of the items the tools create (plates and wall panels have theirs below).
+    char label_prefix_member[100];
+    char label_prefix_node[100];
+    char label_prefix_solid[100];
+
     area_load_tool_settings area_load_tool_values;
     int32_t quad_corners[4];  // points picked by the plate and area-load tools, 1-based
     int32_t area_drawing;     // the area-load tool is drawing
@@ -257,6 +282,11 @@ void init_view_grid_and_tools(view_record* view);
 // The grid's increment lists from its texts: the three texts of an axis append to one list;
 // each list holds at most grid_increment_limit values.
 void parse_view_grid_texts(view_record* view);
+
+// One step of the view's turning tool: azimuth (radians) += step, kept within (1e-7, 1.9999 pi].
+// Looking along the vertical (b^2 > 0.99999) the active view's picture turns by the step instead
+// and h1 = h2 = 0; otherwise (h1, h2) = sqrt(1 - b^2) (cos, sin) of the new azimuth.
+void turn_view_azimuth(double* azimuth, double step, double b, double* h1, double* h2);
 
 // The view being handled, drawn or printed; null when none.
 extern view_record* current_view;

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "core/alloc_failure.h"
 #include "core/product_variant.h"
+#include "floor/current_floor.h"
+#include "floor/floor_plans.h"
 #include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/floor_tables.h"
@@ -87,7 +91,36 @@ void view_state_init(view_record* view, int32_t left, int32_t top, int32_t right
         view->results_list_mode = default_plot_settings[12];
     if (product_variant == 0 && default_plot_settings[72] == 2)
         view->results_list_mode = 2;
-    view->floor_index = new_view_floor >= 0 ? new_view_floor : 0;
+    view->floor_index = 0;
+    if (product_variant == 0) {
+        // The program's current floor when it is one; a model without floors shows none.
+        if (floor_count <= 0) {
+            view->floor_index = -1;
+        } else if (current_floor >= 0 && current_floor < floor_count) {
+            view->floor_index = current_floor;
+        } else {
+            current_floor = 0;
+        }
+    }
+    std::fill(std::begin(view->tool_armed), std::end(view->tool_armed), 0);
+    std::fill(std::begin(view->fnd_tool_armed), std::end(view->fnd_tool_armed), 0);
+    std::fill(std::begin(view->tool_armed_late), std::end(view->tool_armed_late), 0);
+    view->pick_count = view->pick_aux = 0;
+    view->saved_view_flag_a = view->saved_view_flag_b = view->saved_view_flag_c = 1;
+    view->client_flag = 1;
+    view->anchor_x = view->anchor_y = view->anchor_z = 0.0;
+    view->tool_drawn_count = 0;
+    view->submesh_state = -1;
+    view->area_load_legend_count = 0;
+    std::fill(std::begin(view->legend_marks), std::end(view->legend_marks), 0);
+    view->legend_count = 0;
+    view->legend_aux = -1;
+    std::fill(std::begin(view->legend_ints), std::end(view->legend_ints), 0);
+    std::fill(std::begin(view->legend_values), std::end(view->legend_values), 0.0);
+    view->pending_a = view->capture_state = 0;
+    std::snprintf(view->label_prefix_member, sizeof view->label_prefix_member, "M");
+    std::snprintf(view->label_prefix_node, sizeof view->label_prefix_node, "N");
+    std::snprintf(view->label_prefix_solid, sizeof view->label_prefix_solid, "S");
     view->mode_number = 1;
     view->mode_kind = 0;
     view->results_combination = 0;
@@ -159,6 +192,7 @@ void view_state_copy(const view_record* source, view_record* target)
     target->gdiplus_graphics = kept.gdiplus_graphics;
     target->edit_toolbar = kept.edit_toolbar;
     target->contour_cut = nullptr;
+    target->capture_state = kept.capture_state;
     target->draw_left = kept.draw_left;
     target->draw_top = kept.draw_top;
     target->draw_right = kept.draw_right;

@@ -6,7 +6,9 @@
 #include "analysis/fnd_region_lookup.h"
 #include "design/footing_plan_records.h"
 #include "model/fnd_definitions.h"
+#include "model/element_geometry.h"
 #include "model/fnd_tables.h"
+#include "model/plan_item_geometry.h"
 #include "model/polygon_engine.h"
 #include "units/unit_factors.h"
 #include "units/unit_selection.h"
@@ -301,8 +303,9 @@ TEST_F(PlanOutlines, footing_offsets_in_metric_units)
 
 TEST_F(PlanOutlines, retaining_wall_outline_spans_toe_stem_and_heel)
 {
-    // Wall from (0, 0) to (10, 0); stem 12 in, toe 3 ft on the right (-z), heel 4 ft on the left:
-    // the footing runs from z = -(0.5 + 3) to z = 0.5 + 4.
+    // Wall from (0, 0) to (10, 0); stem 12 in, heel 4 ft on the wall's +z side (global -X here,
+    // where the drawing puts the retained soil), toe 3 ft on the other: the footing runs across
+    // from -(0.5 + 4) to 0.5 + 3, as the view draws it.
     use_units(0, 0);
     retaining_wall_def& def = fnd_retainwall_defs[0];
     init_retaining_wall(&def);
@@ -317,9 +320,19 @@ TEST_F(PlanOutlines, retaining_wall_outline_spans_toe_stem_and_heel)
     wall.end_point = point(10.0, 0.0);
     fnd_retaining_wall_count = 1;
     const ring got = single_outline(plan_item_retaining_wall);
-    EXPECT_TRUE(same_ring(got, reversed({{0, -3.5}, {10, -3.5}, {10, 4.5}, {0, 4.5}})));
-    EXPECT_EQ(find_plan_item_at(plan_item_retaining_wall, 5.0, 4.0, 0), 1);
-    EXPECT_EQ(find_plan_item_at(plan_item_retaining_wall, 5.0, 5.0, 0), -1);
+    EXPECT_TRUE(same_ring(got, reversed({{0, -4.5}, {10, -4.5}, {10, 3.5}, {0, 3.5}})));
+    EXPECT_EQ(find_plan_item_at(plan_item_retaining_wall, 5.0, -4.0, 0), 1);
+    EXPECT_EQ(find_plan_item_at(plan_item_retaining_wall, 5.0, 4.0, 0), -1);
+    // The outline is the drawn footing's: points 8 to 11 of the wall's outline.
+    double X[retaining_wall_outline_points], Y[retaining_wall_outline_points], Z[retaining_wall_outline_points];
+    retaining_wall_outline(0, X, Y, Z);
+    double first[wall_box_entries], heights[wall_box_entries], second[wall_box_entries];
+    member_end_coords(0, first, heights, second);
+    for (int32_t k = 8; k < 12; ++k) {
+        EXPECT_DOUBLE_EQ(first[k], Z[k]);
+        EXPECT_DOUBLE_EQ(second[k], X[k]);
+        EXPECT_EQ(heights[k], 0.0);
+    }
 }
 
 // Four piles of 12 in at factor 3 (s = 3 ft) with 15 in edges: a cap 5.5 ft square round its

@@ -145,15 +145,15 @@ TEST_F(overlap_checks, caps_and_footings_reaching_over_a_wall_warn_once)
     wall("W1", point(0, 0), point(300, 0));
     define_pile_cap(2, 12, 3, 15);  // 66 in square caps
     fnd_footing_def_count = 1;      // definition 0 a footing, 1 the pile, 2 the cap
-    support(point(60, 75.5, "C1"), 2);
-    designed_footing("F1 - N1", 200, 75.5, 66, 66);
+    support(point(60, -75.5, "C1"), 2);  // on the heel side (the wall's +z, plan -z here)
+    designed_footing("F1 - N1", 200, -75.5, 66, 66);
     point_support_overlap_check();
     wall_overlap_check();
     EXPECT_EQ(error_id, 0);
     EXPECT_TRUE(warnings().empty());
 
-    fnd_points[fnd_point_supports[0].point - 1].x = 74.5;  // plan z: the cap's edge at 41.5
-    fnd_points[fnd_point_supports[1].point - 1].x = 74.5;
+    fnd_points[fnd_point_supports[0].point - 1].x = -74.5;  // plan z: the cap's edge at -41.5
+    fnd_points[fnd_point_supports[1].point - 1].x = -74.5;
     wall_overlap_check();
     EXPECT_EQ(error_id, 0);
     EXPECT_EQ(warnings(), (std::vector<std::string>{"An overlap detected between the pile cap at C1 and a retaining wall",

@@ -11,6 +11,8 @@
 #include "model/footing_axes.h"
 #include "model/frame_tables.h"
 #include "model/member_geometry.h"
+#include "model/moving_load_patterns.h"
+#include "model/wall_tables.h"
 #include "settings/global_params.h"
 #include "tests/support/program/fnd_state.h"
 #include "units/unit_factors.h"
@@ -208,6 +210,133 @@ TEST_F(ElementAxes, EndOffsetsComeInTheLengthUnit)
     EXPECT_EQ(j, 0.0);
     member_end_offsets(5, &i, &j);
     EXPECT_EQ(i, 0.0);
+    reset_unit_factors();
+}
+
+TEST_F(ElementAxes, AColumnStandingOnAJointLendsItsAxes)
+{
+    global_params.vertical_axis = 2;
+    joint(1, 0, 0, 0);
+    joint(2, 0, 10, 0);
+    member(1, 2, 0);
+    double x[3] = {9, 9, 9}, y[3] = {9, 9, 9}, z[3] = {9, 9, 9};
+    // A beam (type 1) on the joint does not count.
+    aisc_parms[0].int_first = 1;
+    EXPECT_EQ(column_axes_at_joint(0, x, y, z), 0);
+    EXPECT_EQ(x[0], 9.0);
+    // The column's axes: x (0, 1, 0), y (-1, 0, 0). Then z = (-1, 0, 0), y = (0, -1, 0),
+    // x = y x z = (0, 0, -1).
+    aisc_parms[0].int_first = 2;
+    ASSERT_EQ(column_axes_at_joint(1, x, y, z), 1);
+    expect_vector(z, -1, 0, 0, "z");
+    expect_vector(y, 0, -1, 0, "y");
+    expect_vector(x, 0, 0, -1, "x");
+    // Turned by 90 degrees the column's z is (1, 0, 0) and its y (0, 0, 1), so a footing oriented
+    // to it gets z (0, 0, 1) and x = (0, -1, 0) x (0, 0, 1) = (-1, 0, 0); without the flag the
+    // fixed Y-up axes.
+    bm_data[0].rotate = 90.0;
+    fnd_footing_def_count = 1;
+    fnd_footing_defs[0].options_b[1] = 1;
+    footing_local_axes(0, 0, -1, x, y, z);
+    expect_vector(x, -1, 0, 0, "oriented x");
+    expect_vector(z, 0, 0, 1, "oriented z");
+    fnd_footing_defs[0].options_b[1] = 0;
+    footing_local_axes(0, 0, -1, x, y, z);
+    expect_vector(x, 0, 0, -1, "fixed x");
+    expect_vector(z, -1, 0, 0, "fixed z");
+    // A leaning column (1 across over 10 up) is not vertical.
+    joint(2, 1, 10, 0);
+    EXPECT_EQ(column_axes_at_joint(0, x, y, z), 0);
+}
+
+TEST_F(ElementAxes, WallPanelAxesFromItsCornerPoints)
+{
+    wall_panel_count = 1;
+    init_wall_panel(&wallPanel[0]);
+    auto corners = [](point_3d o, point_3d a, point_3d p) {
+        wallPanel[0].nodes[0] = o, wallPanel[0].nodes[1] = a, wallPanel[0].nodes[3] = p;
+    };
+    double x[3], y[3], z[3];
+    // Base along X, first side up Y: x (1, 0, 0), z = x x (0, 1, 0) = (0, 0, 1), y (0, 1, 0).
+    corners({0, 0, 0}, {10, 0, 0}, {0, 5, 0});
+    wall_panel_axes_from_points(0, x, y, z);
+    expect_vector(x, 1, 0, 0, "x");
+    expect_vector(z, 0, 0, 1, "z");
+    expect_vector(y, 0, 1, 0, "y");
+    // A plane point on the base line leaves the default rule 0: x (0, 0, 1) gives z (-1, 0, 0),
+    // y = z x x = (0, 1, 0).
+    corners({0, 0, 0}, {0, 0, 10}, {0, 0, 20});
+    wall_panel_axes_from_points(0, x, y, z);
+    expect_vector(z, -1, 0, 0, "default z");
+    expect_vector(y, 0, 1, 0, "default y");
+    // A panel of no width has no axes.
+    corners({1, 2, 3}, {1, 2, 3}, {0, 5, 0});
+    wall_panel_axes_from_points(0, x, y, z);
+    expect_vector(z, 0, 0, 0, "no width");
+}
+
+TEST_F(ElementAxes, TheBoundaryRowForAllJoints)
+{
+    product_variant = 2;
+    boundary_record_count = 2;
+    boundary_codes[0] = boundary_record{};
+    boundary_codes[0].joint = 3;
+    boundary_codes[0].codes[0] = 7;
+    boundary_codes[1] = boundary_record{};
+    boundary_codes[1].joint = -99;
+    boundary_codes[1].codes[1] = 1;
+    boundary_codes[1].springs[2] = 250.0;
+    int32_t codes[6] = {5, 5, 5, 5, 5, 5};
+    double springs[6] = {-1, -1, -1, -1, -1, -1};
+    get_all_boundary_condition(codes, springs);
+    EXPECT_EQ(codes[0], 0);
+    EXPECT_EQ(codes[1], 1);
+    EXPECT_EQ(springs[2], 250.0);
+    // Without such a row the codes are cleared and the springs left alone.
+    boundary_codes[1].joint = 4;
+    springs[2] = -1;
+    get_all_boundary_condition(codes, springs);
+    EXPECT_EQ(codes[1], 0);
+    EXPECT_EQ(springs[2], -1.0);
+}
+
+TEST_F(ElementAxes, MovingLoadAxlesAlongTheirPath)
+{
+    // Two pieces in feet: 10 ft along member 4 (run against it from its 10 ft point), then 20 ft
+    // along member 7 from its start. Axles 60 in and 120 in behind the lead.
+    length_unit_factor = 12.0;
+    joint(1, 0, 0, 0);
+    joint(2, 10, 0, 0);
+    joint(3, 10, 0, 20);
+    const moving_load_segment path[2] = {{{1, 2}, 4, -10.0}, {{2, 3}, 7, 0.0}};
+    moving_load_patterns.assign(1, moving_load_pattern{3, {60.0, 120.0}});
+    moving_load_rows.assign(1, moving_load_row{0});
+    int32_t member_of[3], flag[3];
+    double at[3];
+    struct {
+        double lead;
+        int32_t member[3], flag[3];
+        double at[3];
+    } cases[] = {
+        // Lead 150 in: 30 in into piece 2; 90 in into piece 1 = 120 - 90 from the member's start;
+        // the third axle (-30) has not entered.
+        {150.0, {8, 5, 5}, {1, 1, 1}, {30.0, 30.0, -1.0}},
+        // Lead 0: only the lead stands on the path, at the member's 120 in point.
+        {0.0, {5, 5, 5}, {1, 1, 1}, {120.0, -1.0, -1.0}},
+        // Lead 400 lies past the path's 360 in end; the second axle at 340 is 220 into piece 2.
+        {400.0, {5, 8, 8}, {0, 1, 1}, {-1.0, 220.0, 100.0}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(place_moving_load_axles(0, c.lead, path, 2, member_of, at, flag), 3);
+        for (int32_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(member_of[i], c.member[i]) << c.lead << " axle " << i;
+            EXPECT_EQ(flag[i], c.flag[i]) << c.lead << " axle " << i;
+            EXPECT_NEAR(at[i], c.at[i], 1e-9) << c.lead << " axle " << i;
+        }
+    }
+    EXPECT_EQ(place_moving_load_axles(1, 0.0, path, 2, member_of, at, flag), 0);
+    moving_load_patterns.clear();
+    moving_load_rows.clear();
     reset_unit_factors();
 }
 

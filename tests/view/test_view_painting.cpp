@@ -9,10 +9,12 @@
 
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
+#include "files/fnd_results_file_store.h"
 #include "model/drawing_grids.h"
 #include "platform/print.h"
 #include "platform/testing.h"
 #include "model/fnd_tables.h"
+#include "model/frame_tables.h"
 #include "settings/plot_options_file.h"
 #include "tests/platform/test_print_support.h"
 #include "tests/support/program/fnd_state.h"
@@ -227,6 +229,71 @@ TEST_F(ViewPainting, APrintedViewLeavesThePageAndFramesTheAxes)
     EXPECT_EQ(GetPixel(c.dc, axes_window_size - 1, 10), 0x000000u);
     EXPECT_EQ(GetPixel(c.dc, 3, axes_window_size - 10), white);
     EXPECT_EQ(GetPixel(c.dc, axes_window_size + 5, 10), grey_page);
+}
+
+// Reactions of the shown combination: a force pushes on its point, the largest reaction_scale
+// pixels long; nothing without the mask or without a solution.
+TEST_F(ViewPainting, ReactionsPushOnTheirPoints)
+{
+    fnd_results_for_combination(0).reactions.assign(1, reaction_result{});
+    reaction_result& r = fnd_results.combinations[0].reactions[0];
+    r.item = 1;  // the point at plan (0, 0)
+    r.assembled = 0;
+    r.values[0] = 50.0;  // along +X: the tail stands on the -X side
+    view->results_combination = 0;
+    view->reaction_scale = 80;
+    int tx, ty, wx, wy;
+    pixel(0, 0, &tx, &ty);
+    pixel(-1, 0, &wx, &wy);
+    const double length = std::hypot(wx - tx, wy - ty);
+    auto along = [&](double pixels) {
+        return std::pair<int, int>{tx + static_cast<int>(std::lround(pixels * (wx - tx) / length)),
+                                   ty + static_cast<int>(std::lround(pixels * (wy - ty) / length))};
+    };
+    const auto shaft = along(50), past_tail = along(90);
+    struct {
+        int32_t mask, solved;
+        bool drawn;
+    } cases[] = {{1, 1, true}, {0, 1, false}, {4, 1, false}, {1, 0, false}};
+    for (const auto& c : cases) {
+        view->display_options.reaction_mask = c.mask;
+        fnd_results_available = c.solved;
+        picture_canvas canvas(picture_side, picture_side);
+        paint_model_view(canvas.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+        EXPECT_EQ(GetPixel(canvas.dc, shaft.first, shaft.second) == clr_reaction, c.drawn) << c.mask << c.solved;
+        EXPECT_EQ(GetPixel(canvas.dc, past_tail.first, past_tail.second), white) << c.mask << c.solved;
+    }
+    fnd_results_available = 0;
+    clear_fnd_results_store();
+}
+
+// The frame programs draw unselected members in the unselected pass, thin and grey, and leave the
+// selected ones to the main pass.
+TEST_F(ViewPainting, FrameMembersLeftUnselectedAreDrawnGrey)
+{
+    product_variant = 2;
+    init_node(&joint_data[0]);
+    init_node(&joint_data[1]);
+    joint_data[1].x = 20.0;
+    joint_count = 2;
+    init_bm_data(&bm_data[0]);
+    bm_data[0].i_joint = 1;
+    bm_data[0].j_joint = 2;
+    member_count = 1;
+    view_state_free(view);
+    view = new view_record{};
+    view_state_init(view, 0, 0, 400, 300);
+    current_view = view;
+    view->display_options.member_draw = 1;
+    double fx, fy, depth;
+    view_picture_pixel(*view, 10.0, 0.0, 0.0, &fx, &fy, &depth);
+    const int mx = static_cast<int>(fx), my = static_cast<int>(fy);
+    for (const uint8_t flags : {uint8_t{0}, item_selected}) {
+        view->member_selection[0] = flags;
+        picture_canvas c(picture_side, picture_side);
+        paint_model_view(c.dc, nullptr, 0, 0, picture_side - 1, picture_side - 1);
+        EXPECT_EQ(GetPixel(c.dc, mx, my), flags ? 0xC80000u : clr_member_unselected) << int(flags);
+    }
 }
 
 // A view printed on the PDF printer: one page that a PDF reader opens, carrying the triad's

@@ -7,6 +7,8 @@
 #include <numbers>
 
 #include "core/product_variant.h"
+#include "floor/current_floor.h"
+#include "floor/floor_plans.h"
 #include "settings/drawing_grid_settings.h"
 #include "settings/plot_options_file.h"
 #include "tests/support/program/fnd_state.h"
@@ -95,6 +97,27 @@ TEST_F(ViewRecord, GridIncrementTextsShareOneListOf509)
     view_state_free(view);
 }
 
+TEST_F(ViewRecord, AFloorProgramViewShowsTheCurrentFloorWhenThereIsOne)
+{
+    product_variant = 0;
+    const int32_t saved_floors = floor_count, saved_current = current_floor;
+    struct {
+        int32_t floors, current, shown, current_after;
+    } cases[] = {{0, 0, -1, 0}, {3, 2, 2, 2}, {3, 5, 0, 0}, {3, -1, 0, 0}};
+    for (const auto& c : cases) {
+        floor_count = c.floors;
+        current_floor = c.current;
+        view_record* view = made();
+        EXPECT_EQ(view->floor_index, c.shown) << c.floors << " " << c.current;
+        EXPECT_EQ(current_floor, c.current_after) << c.floors << " " << c.current;
+        EXPECT_EQ(view->submesh_state, -1);
+        EXPECT_STREQ(view->label_prefix_member, "M");
+        view_state_free(view);
+    }
+    floor_count = saved_floors;
+    current_floor = saved_current;
+}
+
 TEST_F(ViewRecord, TheRotationStepWrapsByAFullTurn)
 {
     view_record view{};
@@ -110,6 +133,40 @@ TEST_F(ViewRecord, TheRotationStepWrapsByAFullTurn)
     view_rotate_increment(-0.5);
     EXPECT_NEAR(view.roll_angle, 2.0 * pi - 0.5, 1e-12);
     EXPECT_LE(view.roll_angle, 1.9999 * pi);
+    current_view = nullptr;
+}
+
+TEST_F(ViewRecord, TheTurningToolStepsTheAzimuthOrTurnsThePictureSeenFromAbove)
+{
+    view_record view{};
+    current_view = &view;
+    // b = 0.6: the horizontal part is 0.8 long, at the new azimuth.
+    struct {
+        double start, step, azimuth, h1, h2;
+    } cases[] = {
+        {0.0, pi / 3, pi / 3, 0.4, 0.8 * std::sin(pi / 3)},
+        {1.9 * pi, 0.2 * pi, 0.1 * pi, 0.8 * std::cos(0.1 * pi), 0.8 * std::sin(0.1 * pi)},
+        {0.5 * pi, 0.5 * pi, pi, -0.8, 0.0},   // on the axis: exact signs
+        {pi, 0.5 * pi, 1.5 * pi, 0.0, -0.8},
+        {0.25, -0.25, 2.0 * pi, 0.8, 0.0},      // a step landing on 0 stores 2 pi
+        {0.75 * pi, pi, 1.75 * pi, 0.8 * std::cos(1.75 * pi), 0.8 * std::sin(1.75 * pi)},
+    };
+    for (const auto& c : cases) {
+        double azimuth = c.start, h1 = 9, h2 = 9;
+        turn_view_azimuth(&azimuth, c.step, 0.6, &h1, &h2);
+        EXPECT_NEAR(azimuth, c.azimuth, 1e-12) << c.start;
+        EXPECT_NEAR(h1, c.h1, 1e-12) << c.start;
+        EXPECT_NEAR(h2, c.h2, 1e-12) << c.start;
+    }
+    EXPECT_EQ(view.roll_angle, 0.0);
+    // Looking straight down the picture turns instead.
+    view.roll_angle = 1.0;
+    double azimuth = 0.5, h1 = 9, h2 = 9;
+    turn_view_azimuth(&azimuth, 0.25, 1.0, &h1, &h2);
+    EXPECT_EQ(h1, 0.0);
+    EXPECT_EQ(h2, 0.0);
+    EXPECT_NEAR(view.roll_angle, 1.25, 1e-12);
+    EXPECT_NEAR(view.roll_sin, std::sin(1.25), 1e-12);
     current_view = nullptr;
 }
 
