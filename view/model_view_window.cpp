@@ -88,23 +88,6 @@ void on_create(HWND window)
                    GetModuleHandle(nullptr), nullptr);
 }
 
-// The "Contour Cut Distribution" windows that show the cut go with it.
-void close_contour_cut_windows(const void* cut)
-{
-    if (!mdi_client_window)
-        return;
-    std::vector<HWND> windows;
-    for (HWND child = GetWindow(mdi_client_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        char name[32] = "", title[64] = "";
-        GetClassName(child, name, sizeof name);
-        GetWindowText(child, title, sizeof title);
-        if (std::strcmp(name, "Detail Expand") == 0 && std::strcmp(title, contour_cut_window_title) == 0 &&
-            reinterpret_cast<const void*>(GetWindowLongPtr(child, GWLP_USERDATA)) == cut)
-            windows.push_back(child);
-    }
-    for (HWND child : windows)
-        SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0);
-}
 
 void on_destroy(HWND window, current_view_scope& scope)
 {
@@ -183,7 +166,7 @@ void on_activate(HWND window, HWND losing, HWND gaining)
         return;
     HMENU menu = main_window ? GetMenu(main_window) : nullptr;
     if (losing == window) {
-        end_view_tools(*view);
+        end_view_modes(*view);
         if (view->region_state == 3) {
             view->region_state = 1;
             redraw_view(client_of(window));
@@ -319,6 +302,24 @@ void on_refresh(HWND window)
 }
 
 }  // namespace
+
+// The "Contour Cut Distribution" windows that show the cut go with it.
+void close_contour_cut_windows(const void* cut)
+{
+    if (!mdi_client_window)
+        return;
+    std::vector<HWND> windows;
+    for (HWND child = GetWindow(mdi_client_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[32] = "", title[64] = "";
+        GetClassName(child, name, sizeof name);
+        GetWindowText(child, title, sizeof title);
+        if (std::strcmp(name, "Detail Expand") == 0 && std::strcmp(title, contour_cut_window_title) == 0 &&
+            reinterpret_cast<const void*>(GetWindowLongPtr(child, GWLP_USERDATA)) == cut)
+            windows.push_back(child);
+    }
+    for (HWND child : windows)
+        SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0);
+}
 
 void wheel_zoom(view_record& v, int32_t mx, int32_t my, int32_t w, int32_t h, int32_t delta)
 {

@@ -21,6 +21,8 @@ extern int32_t context_menu_suppressed;
 extern void* current_contour_cut;
 // The title of the "Detail Expand" windows that show a view's contour cut.
 constexpr const char* contour_cut_window_title = "Contour Cut Distribution";
+// Closes every "Contour Cut Distribution" window that shows this cut.
+void close_contour_cut_windows(const void* cut);
 // Set when an animation window opened over a view: on its next activation the view hands the
 // front back to the animation.
 extern int32_t animation_pending;

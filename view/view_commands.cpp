@@ -117,7 +117,7 @@ void redraw_with_cursor(HWND window, view_record& view)
 void start_cutting_plane(HWND window, view_record& view)
 {
     if (product_variant == 3) {
-        end_view_tools(view);
+        end_view_modes(view);
         view.cut2_state = 1;
     } else {
         if (!frame_solution_done) {

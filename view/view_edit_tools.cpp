@@ -707,12 +707,22 @@ bool route_to_edit_tools(HWND model_view, WPARAM wparam, LPARAM lparam)
     view_record* view = view_of_window(model_view);
     if (passing_on || !view || !is_edit_tool_command(id))
         return false;
-    if (!view->edit_tools_shown)
+    // A tool command the bar hands back while it is being routed ends here.
+    static bool routing = false;
+    if (routing)
+        return true;
+    if (!view->edit_tools_shown) {
+        // The floor program offers the tools only on a real floor, not on "Full Model".
+        if (product_variant == 0 && (view->floor_index < 0 || view->floor_index >= floor_count))
+            return true;
         show_edit_tools(model_view, *view);
+    }
     HWND bar = GetDlgItem(model_view, edit_tools_child_id);
     if (!bar)
         return false;
+    routing = true;
     SendMessage(bar, WM_COMMAND, wparam, lparam);
+    routing = false;
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "view/view_helpers.h"
+#include "view/view_list.h"
 
 #include <cmath>
 #include <cstdio>
@@ -348,6 +349,16 @@ void finish_view_command(HWND model_view)
     redraw_view(client);
     set_view_cursor(current_view);
     layout_legends(model_view, -1);
+}
+
+void end_view_modes(view_record& view)
+{
+    end_view_tools(view);
+    view.box_select_state = view.line_select_state = view.polygon_select_state = 0;
+    view.edit_tool = 0;
+    view.edit_box_state = 0;
+    view.pick_point_mode = 0;
+    fnd_tool_end_gesture(view);
 }
 
 void floor_view_title(const view_record& view, char* title, size_t size)

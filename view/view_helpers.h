@@ -50,6 +50,9 @@ constexpr int32_t edit_tools_child_id = 353;
 void show_edit_tools(HWND model_view, view_record& view);
 // Closes the bar: its tool dialog and every drawing tool of the view end with it.
 void hide_edit_tools(HWND model_view, view_record& view);
+// Ends the view's drawing tools and its selection gestures (the zoom box, pan and rotate stay
+// armed), as leaving the view or starting a cut does.
+void end_view_modes(view_record& view);
 // The floor program's view title: the floor's name, "<name> (Inactive)" for an inactive floor
 // once floor results exist, or "Full Model".
 void floor_view_title(const view_record& view, char* title, size_t size);

@@ -264,28 +264,11 @@ void toggle_connection_click(view_record& v)
     set_status_text(0, "Click on members to launch Jointra");
 }
 
-// Closes the distribution windows of the view's contour cut; the search restarts after each
-// close because closing changes the list of children.
+// Closes the distribution windows of the view's contour cut.
 void close_cut_distributions(const view_record& v)
 {
-    if (!v.contour_cut || !mdi_client_window)
-        return;
-    for (;;) {
-        HWND found = nullptr;
-        for (HWND w = GetWindow(mdi_client_window, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-            char name[64] = "", title[64] = "";
-            GetClassName(w, name, sizeof name);
-            GetWindowText(w, title, sizeof title);
-            if (strcasecmp(name, "Detail Expand") == 0 && std::strcmp(title, contour_distribution_title) == 0 &&
-                reinterpret_cast<void*>(GetWindowLongPtr(w, GWLP_USERDATA)) == v.contour_cut) {
-                found = w;
-                break;
-            }
-        }
-        if (!found)
-            return;
-        SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(found), 0);
-    }
+    if (v.contour_cut)
+        close_contour_cut_windows(v.contour_cut);
 }
 
 // The drawing tools armed in the view end before the design-strip tool starts.

@@ -62,4 +62,3 @@ void end_selection_gesture(view_record& view);
 int32_t criteria_start_page(int32_t command, int32_t remembered, int32_t* select_preset);
 
 // The "Detail Expand" windows of a contour cut carry the cut as their user data.
-constexpr const char* contour_distribution_title = "Contour Cut Distribution";

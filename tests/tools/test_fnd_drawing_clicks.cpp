@@ -98,8 +98,8 @@ TEST_F(DrawingClicks, ThePolygonBeingDrawnShowsItsEdges)
     EXPECT_EQ(after, RGB(255, 0, 0));
 }
 
-// A beam chain does not outlive its view's activation: back in the view, the next click starts a
-// new chain.
+// A beam chain does not outlive its view's activation: leaving the view ends the tool, and once
+// armed again the next click starts a new chain.
 TEST_F(DrawingClicks, LeavingTheViewEndsTheBeamChain)
 {
     open_plan();
@@ -110,6 +110,8 @@ TEST_F(DrawingClicks, LeavingTheViewEndsTheBeamChain)
     SendMessage(mdi_client_window, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(view), 0);
     plat_run_pending();
     ASSERT_EQ(current_view, v);
+    EXPECT_EQ(v->beam_draw_on, 0);
+    arm(4303);
     click_plan(20, 0);
     EXPECT_EQ(fnd_beam_count, 0);
     click_plan(20, 40);

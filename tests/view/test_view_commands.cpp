@@ -186,6 +186,9 @@ TEST_F(ViewCommands, ContourCutStartsFreshAndItsDiagramWindowsCloseWithTheView)
     v.display_options.plate_color_basis = 3;
     contour_cut_record* cut = new_cut();
     v.contour_cut = cut;
+    // A right press that ends the armed cut shows no menu: the cut ends first.
+    SendMessage(client_of(view), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(v.contour_cut_state, 0);
     plat_answer_popup_menu(225);
     plat_click(client_of(view), 100, 100, VK_RBUTTON);
     plat_run_pending();

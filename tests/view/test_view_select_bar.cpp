@@ -2,6 +2,7 @@
 // gesture buttons, the click modes, the cutting tools and the selection status line.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "platform/menu.h"
 #include "results/design_cut_list.h"
 #include "results/strip_design_cuts.h"
+#include "results/contour_cut_record.h"
 #include "tests/view/selection_fixture.h"
+#include "view/model_view_window.h"
 
 namespace {
 
@@ -336,18 +339,20 @@ TEST_F(ViewSelectBar, ContourCutClosesOnlyTheDistributionWindowsOfTheViewsCut)
 {
     HWND view = open_active_view();
     view_record& v = *record_of(view);
-    int ours = 0, other = 0;
-    v.contour_cut = &ours;
+    // The view owns its cut, which the command frees once its windows are closed.
+    void* ours = std::calloc(1, sizeof(contour_cut_record));
+    int other = 0;
+    v.contour_cut = ours;
     auto distribution = [&](void* cut, const char* title) {
         HWND w = CreateMDIWindow("Detail Expand", title, 0, 0, 0, 300, 200, mdi_client_window,
                                  GetModuleHandle(nullptr), 0);
         SetWindowLongPtr(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cut));
         return w;
     };
-    HWND a = distribution(&ours, contour_distribution_title);
-    HWND b = distribution(&ours, contour_distribution_title);
-    HWND c = distribution(&other, contour_distribution_title);
-    HWND d = distribution(&ours, "Other Diagram");
+    HWND a = distribution(ours, contour_cut_window_title);
+    HWND b = distribution(ours, contour_cut_window_title);
+    HWND c = distribution(&other, contour_cut_window_title);
+    HWND d = distribution(ours, "Other Diagram");
     SendMessage(mdi_client_window, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(view), 0);
     plat_run_pending();
     command(contour_cut_command);
