@@ -142,7 +142,12 @@ INT_PTR on_init(HWND dialog)
         return FALSE;
     }
     RECT owner{};
-    if (HWND parent = GetParent(dialog))
+    HWND parent = GetParent(dialog);
+    if (!parent) {
+        MessageBox(dialog, "Using Desktop", "", MB_OK);
+        parent = GetDesktopWindow();
+    }
+    if (parent)
         GetWindowRect(parent, &owner);
     SetWindowPos(dialog, nullptr, owner.left + 40, owner.top + 10, tapered() ? 570 : 610, tapered() ? 460 : 345,
                  SWP_NOZORDER);
@@ -273,10 +278,32 @@ int shape_view_only(int db, int family, int type)
     return (db == 3 && family == 1) || db == 4 || db == 32 || (db == 28 && type >= 205 && type <= 207);
 }
 
-INT_PTR CALLBACK edit_shape_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
+namespace {
+
+// Group captions blue; computed tapered-flange values and read-only value boxes dark green.
+INT_PTR on_colour(HWND control, HDC dc, bool white)
+{
+    const int id = GetDlgCtrlID(control);
+    const bool green = (id >= 7200 && id <= 7220) || id == 7074 || id == 7077 || id == 7104 || id == 7105;
+    SetTextColor(dc, white ? RGB(0, 0, 0) : id == 7033 || id == 7034 ? RGB(0, 0, 255) : green ? RGB(0, 128, 0)
+                                                                                           : RGB(0, 0, 0));
+    SetBkColor(dc, white ? RGB(255, 255, 255) : RGB(192, 192, 192));
+    return reinterpret_cast<INT_PTR>(white ? white_brush : dialog_grey_brush);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK edit_shape_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
 {
     switch (message) {
     case WM_INITDIALOG: return on_init(dialog);
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return on_colour(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam), false);
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        return on_colour(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam), true);
     case WM_HELP:
         SendMessage(dialog, WM_COMMAND, help_button, 0);
         return TRUE;

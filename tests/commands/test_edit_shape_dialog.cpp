@@ -11,6 +11,7 @@
 #include "core/text_fields.h"
 #include "model/material_tables.h"
 #include "platform/testing.h"
+#include "platform/testing_answers.h"
 #include "resources/program_resources.h"
 #include "sections/design_lists/design_lists.h"
 #include "sections/shapes/shape_dialog_state.h"
@@ -39,9 +40,11 @@ std::string box_text(HWND dialog, int id)
 class edit_shape_dialog : public ::testing::Test {
 protected:
     plat_test_session session_;
+    HWND owner_ = nullptr;
 
     void SetUp() override
     {
+        owner_ = CreateWindow("STATIC", "", WS_OVERLAPPED, 100, 50, 400, 300, nullptr, nullptr, nullptr, nullptr);
         register_program_resources();
         create_fonts();
         alloc_shape_records();
@@ -93,7 +96,7 @@ TEST_F(edit_shape_dialog, shows_the_shape_and_stores_a_changed_area)
         SetDlgItemText(dialog, 7200, "8");
         SendMessage(dialog, WM_COMMAND, IDOK, 0);
     });
-    EXPECT_EQ(run_edit_shape_dialog(nullptr), 1);
+    EXPECT_EQ(run_edit_shape_dialog(owner_), 1);
     EXPECT_EQ(depth, "12.2");
     EXPECT_EQ(name, "W12X26");
     EXPECT_TRUE(has_ok);
@@ -116,7 +119,7 @@ TEST_F(edit_shape_dialog, a_design_list_name_is_refused_and_the_dialog_stays_ope
         EXPECT_TRUE(IsWindow(dialog));
         SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     });
-    EXPECT_EQ(run_edit_shape_dialog(nullptr), 0);
+    EXPECT_EQ(run_edit_shape_dialog(owner_), 0);
     EXPECT_TRUE(error_shown);
     EXPECT_EQ(error_id, 0);
     EXPECT_EQ(std::string(shapename[1].data()), padded("W12X26"));
@@ -138,7 +141,7 @@ TEST_F(edit_shape_dialog, view_only_shapes_have_no_ok)
         cancel = box_text(dialog, IDCANCEL);
         SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     });
-    EXPECT_EQ(run_edit_shape_dialog(nullptr), 0);
+    EXPECT_EQ(run_edit_shape_dialog(owner_), 0);
     EXPECT_FALSE(has_ok);
     EXPECT_EQ(cancel, "Close");
 }
@@ -175,7 +178,7 @@ TEST_F(edit_shape_dialog, a_section_program_shape_becomes_a_new_general_shape)
         SetDlgItemText(dialog, 7038, "MYGEN");
         SendMessage(dialog, WM_COMMAND, 7018, 0);
     });
-    EXPECT_EQ(run_edit_shape_dialog(nullptr), 1);
+    EXPECT_EQ(run_edit_shape_dialog(owner_), 1);
     EXPECT_TRUE(refused);
     ASSERT_EQ(shape_count, 3);
     EXPECT_EQ(std::string(shapename[3].data()), padded("MYGEN"));
@@ -222,10 +225,37 @@ TEST_F(edit_shape_dialog, no_general_shape_is_added_beyond_the_limit)
         EXPECT_TRUE(IsWindow(dialog));
         SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     });
-    EXPECT_EQ(run_edit_shape_dialog(nullptr), 0);
+    EXPECT_EQ(run_edit_shape_dialog(owner_), 0);
     EXPECT_EQ(shown, 1114);
     EXPECT_EQ(shape_count, 49999);
     std::memcpy(shapename[49999].data(), padded("").c_str(), 33);
 }
 
 } // namespace
+
+// Without an owner the dialog says it stands over the desktop. A value box shown read-only (it
+// asks for the static colours) is dark green, other texts black.
+TEST_F(edit_shape_dialog, without_an_owner_it_uses_the_desktop_and_colours_its_controls)
+{
+    create_pens_brushes();
+    plat_answer_message_box(plat_box_answer{IDOK, plat_box_key::none, "Using Desktop", ""});
+    COLORREF caption = 0, plain = 0;
+    plat_when_dialog("EditShape_Dialog", [&](HWND dialog) {
+        HDC dc = GetDC(dialog);
+        SendMessage(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, 7200)));
+        caption = GetTextColor(dc);
+        SendMessage(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+        plain = GetTextColor(dc);
+        ReleaseDC(dialog, dc);
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(run_edit_shape_dialog(nullptr), 0);
+    ASSERT_FALSE(plat_message_box_log().empty());
+    EXPECT_EQ(plat_message_box_log().front().text, "Using Desktop");
+    EXPECT_EQ(plain, RGB(0, 0, 0));
+    EXPECT_EQ(caption, RGB(0, 128, 0));
+    delete_pens_brushes();
+}
+
