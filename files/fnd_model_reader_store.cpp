@@ -95,8 +95,8 @@ void check_layout(reference_check& c, int32_t points, int32_t materials, int32_t
 void check_definitions(reference_check& c, int32_t points, int32_t materials, int32_t rules)
 {
     fnd_model_stage& s = c.stage;
-    const int32_t piles = rows_of(s.has_piles, s.piles.size(), fnd_pile_def_count);
-    const int32_t wall_defs = rows_of(s.has_wall_defs, s.wall_defs.size(), fnd_retainwall_def_count);
+    const int32_t piles = static_cast<int32_t>(s.piles.size());
+    const int32_t wall_defs = static_cast<int32_t>(s.wall_defs.size());
     for (size_t i = 0; i < s.footings.size(); ++i) {
         c.in_range("[FND_FOOTING_DATA]", i, "Material", s.footings[i].material, 0, materials - 1);
         c.in_range("[FND_FOOTING_DATA]", i, "Design rule", s.footings[i].design_rule, -1, rules - 1);
@@ -131,9 +131,8 @@ void check_stage_references(fnd_model_stage& stage)
     if (materials < 1)
         materials = 1;
     const int32_t rules = rows_of(stage.has_rules, stage.rules.size(), member_design_rule_count);
-    const int32_t definitions = rows_of(stage.has_footings, stage.footings.size(), fnd_footing_def_count) +
-                                rows_of(stage.has_piles, stage.piles.size(), fnd_pile_def_count) +
-                                rows_of(stage.has_pilecaps, stage.pilecaps.size(), fnd_pilecap_def_count);
+    const int32_t definitions =
+        static_cast<int32_t>(stage.footings.size() + stage.piles.size() + stage.pilecaps.size());
     check_layout(c, points, materials, rules, definitions);
     check_definitions(c, points, materials, rules);
 }
@@ -228,16 +227,15 @@ void store_stage(fnd_model_stage& s)
         store_rows(redesign_data, member_design_rule_count, s.rules);
     if (s.has_combinations)
         store_rows(fnd_LC_data, fnd_LC_count, s.combinations);
-    if (s.has_footings)
-        store_rows(fnd_footing_defs, fnd_footing_def_count, s.footings);
-    if (s.has_piles)
-        store_rows(fnd_pile_defs, fnd_pile_def_count, s.piles);
-    if (s.has_pilecaps)
-        store_rows(fnd_pilecap_defs, fnd_pilecap_def_count, s.pilecaps);
+    // The writer leaves out a definition section only when the model had none of its kind, so a
+    // missing section empties the table: a new model's definitions kept beside the file's would
+    // shift the supports' combined footing, pile and cap numbers and name piles the file lacks.
+    store_rows(fnd_footing_defs, fnd_footing_def_count, s.footings);
+    store_rows(fnd_pile_defs, fnd_pile_def_count, s.piles);
+    store_rows(fnd_pilecap_defs, fnd_pilecap_def_count, s.pilecaps);
     if (s.has_walls)
         store_rows(fnd_retainingwall_values, fnd_retaining_wall_count, s.walls);
-    if (s.has_wall_defs)
-        store_rows(fnd_retainwall_defs, fnd_retainwall_def_count, s.wall_defs);
+    store_rows(fnd_retainwall_defs, fnd_retainwall_def_count, s.wall_defs);
     store_lists(s);
     if (s.has_layout)
         store_layout(s);

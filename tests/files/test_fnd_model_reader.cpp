@@ -148,10 +148,9 @@ TEST_F(fnd_model_reader, the_written_file_reads_back_and_writes_the_same_bytes)
     ASSERT_EQ(db_bm_flex_layouts.size(), 1u);  // the model's layout joined the empty database
     EXPECT_EQ(db_bm_flex_layouts[0].layer_count, 1);
 
-    // The file carries no footing, pile cap or wall definitions, so the new model's stay; without
-    // them the text written is the file's own.
-    EXPECT_EQ(trimmed(fnd_footing_defs[0].label), "Footing 1");
-    fnd_footing_def_count = fnd_pilecap_def_count = fnd_retainwall_def_count = 0;
+    // The file carries no footing, pile cap or wall definitions: the model has none either, not
+    // the new model's.
+    EXPECT_EQ(fnd_footing_def_count + fnd_pilecap_def_count + fnd_retainwall_def_count, 0);
 
     // The rebar layouts in use are handed to the writer by the caller, as a save does.
     const fnd_file_beam_layout beam_layout = {"B1", 60.0, 0};
@@ -595,10 +594,8 @@ TEST_F(fnd_model_reader, rules_of_the_first_releases_are_read_from_their_general
     EXPECT_EQ(r.spacings[3], 4.0);
     EXPECT_EQ(r.rebar_ints[6], 9);
     EXPECT_EQ(r.rebar_value_c, 2.25);
-    // From 1.05 on the footings are "[FND_FOOTING_DATA]": the older tag is not read, and the
-    // new model's footing stays.
-    ASSERT_EQ(fnd_footing_def_count, 1);
-    EXPECT_EQ(trimmed(fnd_footing_defs[0].label), "Footing 1");
+    // From 1.05 on the footings are "[FND_FOOTING_DATA]": the older tag is not read.
+    EXPECT_EQ(fnd_footing_def_count, 0);
 }
 
 }  // namespace
