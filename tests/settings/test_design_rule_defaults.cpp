@@ -169,3 +169,35 @@ TEST_F(design_rule_defaults, OlderCombinedFileIsReadAndRewritten)
     const std::string current = read("_dsgn_rl_mem_fnd.def");
     EXPECT_NE(current.find("\"Old                             \" 24 "), std::string::npos) << current;
 }
+
+// Each program writes its own file name and its own version line.
+TEST_F(design_rule_defaults, FileNameAndVersionLineFollowTheProgram)
+{
+    const double versions[3] = {frame_version, floor_version, fnd_version};
+    frame_version = 9.5;
+    floor_version = 5.25;
+    fnd_version = 3.125;
+    set_builtin_member_design_rule();
+    struct program {
+        int32_t variant;
+        const char* name;
+        const char* version_line;
+    } programs[] = {
+        {0, "_dsgn_rl_mem_3d_kz.def", "[.VERSION]\r\n9.500000 5.250000;\r\n"},
+        {1, "_dsgn_rl_mem_2d.def", "[.VERSION]\r\n9.500000;\r\n"},
+        {2, "_dsgn_rl_mem_3d_kz.def", "[.VERSION]\r\n9.500000 5.250000;\r\n"},
+        {3, "_dsgn_rl_mem_fnd.def", "[.VERSION]\r\n3.125000;\r\n"},
+    };
+    for (const program& p : programs) {
+        SCOPED_TRACE(p.variant);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        product_variant = p.variant;
+        ASSERT_EQ(write_member_design_rule_defaults(), 1);
+        const std::string text = read(p.name);
+        EXPECT_NE(text.find(p.version_line), std::string::npos) << text;
+    }
+    frame_version = versions[0];
+    floor_version = versions[1];
+    fnd_version = versions[2];
+}
