@@ -1,6 +1,7 @@
 // The member and foundation design rule pages: sizing and code-check limits, deflection limits and
 // reinforcing choices, one row per design rule. Each program shows its own set of pages.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -200,7 +201,7 @@ void store_legs(int32_t r, const char* t, int32_t*)
     const char* number = trim_copy(t, 2);
     char* end = nullptr;
     const long v = std::strtol(number, &end, 10);
-    if (end == number || *end != '\0' || v < 1 || v > 1000000)
+    if (end == number || *end != '\0' || v < 1 || v > INT32_MAX)
         return refuse(t, error_not_positive);
     rule(r).legs_per_stirrup = static_cast<int32_t>(v);
 }
