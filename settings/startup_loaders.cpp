@@ -7,6 +7,7 @@
 #include "sections/design_lists/design_lists.h"
 #include "sections/shapes/shape_db_defaults_file.h"
 #include "sections/shapes/shape_dialog_state.h"
+#include "settings/design_rule_defaults.h"
 #include "settings/detail_option_files.h"
 #include "settings/drawing_grid_settings.h"
 #include "settings/dxf_export_settings.h"
@@ -53,6 +54,7 @@ void load_defaults(int32_t)
     read_global_defaults();
     apply_product_limits(global_params);
     set_builtin_member_design_rule();
+    read_dsgn_rl_mem_defaults();
     // Definitions and combinations check their rule and material references against the counts
     // set before them.
     read_footings_defaults();

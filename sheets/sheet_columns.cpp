@@ -19,7 +19,7 @@ const sheet_definition* find_sheet_definition(int32_t table_id)
 {
     for (auto family : {fnd_geometry_sheet, fnd_load_sheet, fnd_support_sheet, fnd_footing_sheet, fnd_pile_sheet,
                         fnd_rebar_sheet, fnd_slab_design_sheet, concrete_material_sheet, fnd_combination_sheet,
-                        fnd_retaining_wall_sheet})
+                        fnd_retaining_wall_sheet, design_rule_sheet})
         if (const sheet_definition* found = family(table_id))
             return found;
     return nullptr;

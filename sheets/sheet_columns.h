@@ -77,6 +77,7 @@ const sheet_definition* fnd_rebar_sheet(int32_t table_id);
 const sheet_definition* fnd_slab_design_sheet(int32_t table_id);
 const sheet_definition* concrete_material_sheet(int32_t table_id);
 const sheet_definition* fnd_retaining_wall_sheet(int32_t table_id);
+const sheet_definition* design_rule_sheet(int32_t table_id);
 
 // The definition of a table id among all families, or null.
 const sheet_definition* find_sheet_definition(int32_t table_id);

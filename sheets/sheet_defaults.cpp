@@ -5,6 +5,7 @@
 #include "core/product_variant.h"
 #include "model/fnd_definitions.h"
 #include "settings/default_file_write.h"
+#include "settings/design_rule_defaults.h"
 #include "settings/product_setup.h"
 #include "units/unit_choices.h"
 #include "units/unit_factors.h"
@@ -223,6 +224,12 @@ std::string retaining_wall_defaults_text()
 
 int32_t save_grid_defaults(int32_t table_id)
 {
+    // Every program's design rule pages write the rule file of the running program.
+    switch (table_id) {
+    case 600: case 601: case 602: case 603: case 604: case 605: case 606: case 607: case 613: case 30124:
+    case 30125:
+        return write_member_design_rule_defaults();
+    }
     if (product_variant != 3)
         return 0;
     switch (table_id) {
