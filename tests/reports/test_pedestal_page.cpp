@@ -5,10 +5,13 @@
 #include "core/number_format.h"
 #include "design/bar_size_table.h"
 #include "design/concrete_code_factors.h"
+#include "design/design_cut_flexure.h"
+#include "design/punching_records.h"
 #include "model/fnd_tables.h"
 #include "model/material_tables.h"
 #include "reports/detail_page/foundation/pedestal_page.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -42,9 +45,26 @@ protected:
         shown.punch_depth = 10.5;
         request_->kind = detail_kind_pedestal;
         request_->index = 0;
+        // The section sketch draws the bars of the stored design.
+        fnd_pedestal_results.assign(1, pedestal_result{});
+        fnd_pedestal_results[0].envelope.bar_count = 6;
+        fnd_pedestal_results[0].envelope.bar_size = 3;
+        fnd_pedestal_results[0].envelope.tie_spacing = 8.0;
+        shown.tie_size = slab_design_rule(-1).rebar_ints[6];
+        shown.tie_spacing = 8;
+    }
+    static int32_t label_line_height()
+    {
+        plat_recording_dc rec = plat_create_recording_dc(10, 10);
+        SelectObject(rec.dc, report_label_font);
+        TEXTMETRIC tm{};
+        GetTextMetrics(rec.dc, &tm);
+        plat_delete_recording_dc(rec);
+        return tm.tmHeight + tm.tmExternalLeading;
     }
     void TearDown() override
     {
+        fnd_pedestal_results.clear();
         set_pedestal_values_source(saved_source_);
         rebar_data[3] = saved_bar_;
         detail_page_test::TearDown();
@@ -71,6 +91,48 @@ TEST_F(pedestal_page_test, SteelPercentageOfACircularPedestal)
     shown.as_min = 2.0;  // 1.86 in^2 provided
     draw();
     EXPECT_EQ(run("(Min Requirement Failed)").colour, report_dark_red);
+}
+
+// The section sketch lies in the box of 32 x 24 label lines ten lines below the header's first
+// row; "Design Results" follows two lines below its callouts. The six bars of the circular
+// section sit on one circle about the section's centre.
+TEST_F(pedestal_page_test, SectionSketchWithItsBarsInItsBox)
+{
+    draw();
+    const int32_t h = label_line_height();
+    const int32_t y1 = run("Shape:").y;
+    EXPECT_TRUE(drawn("6 #5 Vertical Bars"));
+    const plat_text_run& ties = run("#3 Ties @ 8 in");
+    EXPECT_GT(run("Design Results").y, ties.y + 2 * h);
+    EXPECT_LE(run("Design Results").y, y1 + 10 * h + 24 * h + 2 * h);
+    std::vector<plat_fill_run> bars, outline;
+    for (const plat_fill_run& f : record_->fills) {
+        if (f.colour == RGB(255, 0, 0))
+            bars.push_back(f);
+        else if (f.kind == plat_fill_kind::ellipse && f.colour == RGB(255, 255, 255))
+            outline.push_back(f);
+    }
+    ASSERT_EQ(bars.size(), 6u);
+    ASSERT_EQ(outline.size(), 1u);
+    const RECT& o = outline[0].box;
+    EXPECT_GE(o.left, 50);
+    EXPECT_LE(o.right, 50 + 32 * h);
+    EXPECT_GE(o.top, y1 + 10 * h);
+    EXPECT_LE(o.bottom, y1 + 34 * h);
+    const double cx = (o.left + o.right) / 2.0, cy = (o.top + o.bottom) / 2.0;
+    const double r0 = std::hypot((bars[0].box.left + bars[0].box.right) / 2.0 - cx,
+                                 (bars[0].box.top + bars[0].box.bottom) / 2.0 - cy);
+    EXPECT_GT(r0, 0.0);
+    EXPECT_LT(r0, (o.right - o.left) / 2.0);
+    for (const plat_fill_run& f : bars)
+        EXPECT_NEAR(std::hypot((f.box.left + f.box.right) / 2.0 - cx, (f.box.top + f.box.bottom) / 2.0 - cy), r0, 1.5);
+
+    // Without a stored design the section is drawn with no bars.
+    fnd_pedestal_results.clear();
+    draw();
+    EXPECT_TRUE(drawn("0  Vertical Bars"));
+    for (const plat_fill_run& f : record_->fills)
+        EXPECT_NE(f.colour, RGB(255, 0, 0));
 }
 
 TEST_F(pedestal_page_test, ShearRatiosAndCapacities)
