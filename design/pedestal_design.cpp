@@ -103,9 +103,9 @@ void design_ties(footing_solution* work, const pedestal_shear_values& input, ped
 {
     pedestal_shear_input = input;
     pedestal_shear_design(work);
-    // The spacing the tie design chose; the bar design's own value is stale here.
-    work->pedestal_tie_spacing = work->tie_spacing;
-    e.tie_spacing = work->tie_spacing;
+    // The spacing the tie design chose (none: 0); the bar design's own value is stale here.
+    work->pedestal_tie_spacing = work->tie_spacing > 0.0 ? work->tie_spacing : 0.0;
+    e.tie_spacing = work->pedestal_tie_spacing;
     e.shear_unity = work->pedestal_shear_uc;
     e.vc[0] = work->pedestal_vc_x;
     e.vs[0] = work->pedestal_vs_x;

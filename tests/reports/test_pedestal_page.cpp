@@ -11,8 +11,10 @@
 #include "model/material_tables.h"
 #include "reports/detail_page/foundation/pedestal_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -127,12 +129,46 @@ TEST_F(pedestal_page_test, SectionSketchWithItsBarsInItsBox)
     for (const plat_fill_run& f : bars)
         EXPECT_NEAR(std::hypot((f.box.left + f.box.right) / 2.0 - cx, (f.box.top + f.box.bottom) / 2.0 - cy), r0, 1.5);
 
+    // A rectangle with 8 bars: 3 on each face, corners shared, all inside the outline.
+    std::snprintf(fnd_pedestals[0].shape, sizeof fnd_pedestals[0].shape, "CRECT12X18");
+    fnd_pedestal_results[0].envelope.bar_count = 8;
+    draw();
+    std::vector<plat_fill_run> dots;
+    for (const plat_fill_run& f : record_->fills)
+        if (f.colour == RGB(255, 0, 0))
+            dots.push_back(f);
+    ASSERT_EQ(dots.size(), 8u);
+    auto count_at = [&](auto edge) {
+        const LONG v = edge(*std::min_element(dots.begin(), dots.end(), [&](const auto& a, const auto& b) { return edge(a) < edge(b); }));
+        return std::count_if(dots.begin(), dots.end(), [&](const plat_fill_run& f) { return edge(f) == v; });
+    };
+    EXPECT_EQ(count_at([](const plat_fill_run& f) { return f.box.top; }), 3);
+    EXPECT_EQ(count_at([](const plat_fill_run& f) { return f.box.left; }), 3);
+    EXPECT_EQ(count_at([](const plat_fill_run& f) { return -f.box.bottom; }), 3);
+    EXPECT_EQ(count_at([](const plat_fill_run& f) { return -f.box.right; }), 3);
+
     // Without a stored design the section is drawn with no bars.
     fnd_pedestal_results.clear();
     draw();
     EXPECT_TRUE(drawn("0  Vertical Bars"));
     for (const plat_fill_run& f : record_->fills)
         EXPECT_NE(f.colour, RGB(255, 0, 0));
+}
+
+// The page reads the design record's values axis by axis: local x is the "xx" row, z the "zz" row.
+TEST_F(pedestal_page_test, ValuesComeFromThePedestalDesignRecord)
+{
+    pedestal_design_envelope& e = fnd_pedestal_results[0].envelope;
+    e.vc[0] = 1, e.vs[0] = 2, e.vn[0] = 3, e.vu[0] = 4;
+    e.vc[1] = 5, e.vs[1] = 6, e.vn[1] = 7, e.vu[1] = 8;
+    e.phi = 0.65, e.pu = 100, e.pn = 300, e.mux = 10, e.muz = 20, e.mnx = 30, e.mnz = 40, e.mnox = -1, e.mnoz = 60;
+    const pedestal_report_values v = pedestal_report_values_of(0);
+    const double got[] = {v.vcx, v.vsx, v.vnx, v.vux, v.vcz, v.vsz, v.vnz, v.vuz, v.bending_phi, v.pu, v.pn,
+                          v.mux, v.muz, v.mnx, v.mnz, v.mnox, v.mnoz};
+    const double want[] = {1, 2, 3, 4, 5, 6, 7, 8, 0.65, 100, 300, 10, 20, 30, 40, -1, 60};
+    for (size_t i = 0; i < std::size(want); ++i)
+        EXPECT_DOUBLE_EQ(got[i], want[i]) << i;
+    EXPECT_EQ(v.tie_spacing, 8);
 }
 
 TEST_F(pedestal_page_test, ShearRatiosAndCapacities)
