@@ -88,14 +88,33 @@ void copy_bar_design(const footing_solution& work, double dim, pedestal_design_e
     e.bar_count = work.pedestal_bar_count;
     e.bar_size = pedestal_design_input.bar_size;
     e.steel_area = work.pedestal_bar_count * bar_area_times(pedestal_design_input.bar_size, 1) / (dim * dim);
+    e.phi = work.pedestal_phi;
+    e.pu = work.pedestal_pu;
+    e.pn = work.pedestal_pn;
+    e.mux = work.pedestal_mux;
+    e.muz = work.pedestal_muz;
+    e.mnx = work.pedestal_mnx;
+    e.mnz = work.pedestal_mnz;
+    e.mnox = work.pedestal_mnox;
+    e.mnoz = work.pedestal_mnoz;
 }
 
 void design_ties(footing_solution* work, const pedestal_shear_values& input, pedestal_design_envelope& e)
 {
     pedestal_shear_input = input;
     pedestal_shear_design(work);
+    // The spacing the tie design chose (none: 0); the bar design's own value is stale here.
+    work->pedestal_tie_spacing = work->tie_spacing > 0.0 ? work->tie_spacing : 0.0;
     e.tie_spacing = work->pedestal_tie_spacing;
     e.shear_unity = work->pedestal_shear_uc;
+    e.vc[0] = work->pedestal_vc_x;
+    e.vs[0] = work->pedestal_vs_x;
+    e.vn[0] = work->pedestal_vn_x;
+    e.vu[0] = work->pedestal_vu_x;
+    e.vc[1] = work->pedestal_vc_z;
+    e.vs[1] = work->pedestal_vs_z;
+    e.vn[1] = work->pedestal_vn_z;
+    e.vu[1] = work->pedestal_vu_z;
 }
 
 point_shears loads_at_point(int32_t point, const double* factors)

@@ -44,6 +44,14 @@ struct pedestal_design_envelope {
     double shear_unity = 0.0;
     double strain_x = 0.0;        // CSA longitudinal strains for shear
     double strain_z = 0.0;
+    // Biaxial bending of the governing combination and section, force and moment units; a
+    // strength below 0 was not computed.
+    double phi = 0.0;
+    double pu = 0.0, pn = -1.0;
+    double mux = 0.0, muz = 0.0;
+    double mnx = -1.0, mnz = -1.0, mnox = -1.0, mnoz = -1.0;
+    // Tie design along local x [0] and local z [1] from the largest shears, force units.
+    double vc[2] = {0.0, 0.0}, vs[2] = {0.0, 0.0}, vn[2] = {0.0, 0.0}, vu[2] = {0.0, 0.0};
 };
 
 struct pedestal_result {

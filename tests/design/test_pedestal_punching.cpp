@@ -2,8 +2,10 @@
 // the loads on a pedestal's footprint and the solution's pedestal step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "design/bar_size_table.h"
 #include "design/pedestal_design.h"
 #include "design/pedestal_punching.h"
 #include "design/punching_perimeters.h"
@@ -214,6 +216,45 @@ TEST_F(pedestal_step, csa_longitudinal_strains_for_shear)
     set_concrete_code_factors();
     pedestal_punching_check();
     EXPECT_DOUBLE_EQ(fnd_pedestal_results[0].envelope.strain_x, 0.0);
+}
+
+// The design values the pedestal report shows are kept on the pedestal's record. An 18 x 18 in
+// pedestal 24 in high under 150 k down and 20 k along global X, #8 bars, #3 ties, cover 1.5:
+// d = 18 - (1.5 + 0.375 + 0.5) = 15.625 in; ACI Vc = 2 lambda sqrt(f'c) b d, Vs = Av fyt d / s
+// (below its 8 sqrt(f'c) b d cap); at the base Pu = 150 + the pedestal's weight and the
+// horizontal force bends it by 20 x 24 = 480 kip-in.
+TEST_F(pedestal_step, design_values_kept_for_the_report)
+{
+    const int32_t at = point(200, 200, "P1");
+    pedestal(at, "CRECT18X18", 24);
+    point_load(at, 0, 'Y', 150.0);
+    point_load(at, 0, 'X', 20.0);
+    combination(0, {{0, 1.0}});
+    solved(0, 2.0 / 144.0);
+    pedestal_punching_check();
+    ASSERT_EQ(fnd_pedestal_results.size(), 1u);
+    const pedestal_design_envelope& e = fnd_pedestal_results[0].envelope;
+    const double d = 18.0 - (1.5 + 0.375 + 0.5), b = 18.0, fc_psi = 4000.0;
+    const double vc = 2.0 * 1.0 * std::sqrt(fc_psi) * b * d / 1000.0;
+    ASSERT_GT(e.tie_spacing, 0.0);
+    const double Av = 2.0 * rebar_data[0].area;  // two legs of #3
+    const double vs = std::min(Av * 60.0 * d / e.tie_spacing, 8.0 * std::sqrt(fc_psi) * b * d / 1000.0);
+    for (int32_t axis = 0; axis < 2; ++axis) {
+        EXPECT_NEAR(e.vc[axis], vc, 1e-9) << axis;
+        EXPECT_NEAR(e.vs[axis], vs, 1e-9) << axis;
+        EXPECT_NEAR(e.vn[axis], vc + vs, 1e-9) << axis;
+    }
+    EXPECT_DOUBLE_EQ(e.vu[0], 20.0);
+    EXPECT_DOUBLE_EQ(e.vu[1], 0.0);
+    EXPECT_NEAR(e.shear_unity, 20.0 / (0.75 * (vc + vs)), 1e-9);
+
+    EXPECT_EQ(e.section, 1);
+    EXPECT_NEAR(e.pu, 150.0 + b * b * 24.0 * 0.150 / 1728.0, 1e-9);
+    EXPECT_NEAR(std::hypot(e.mux, e.muz), 480.0, 1e-9);
+    EXPECT_NEAR(std::min(std::fabs(e.mux), std::fabs(e.muz)), 0.0, 1e-9);
+    EXPECT_GE(e.phi, 0.65);
+    EXPECT_LE(e.phi, 0.9);
+    EXPECT_GT(e.pn, e.pu);
 }
 
 TEST_F(pedestal_step, pedestals_without_a_check_are_reported)

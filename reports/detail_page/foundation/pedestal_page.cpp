@@ -3,6 +3,7 @@
 // development length of its bars, and the punching shear check of the slab or footing under it,
 // which ends the page. The page never breaks pages; one footer at its end when printing.
 #include "reports/detail_page/foundation/pedestal_page.h"
+#include "reports/detail_page/foundation/pedestal_section.h"
 
 #include "app/drawing_resources.h"
 #include "core/number_format.h"
@@ -18,7 +19,6 @@
 #include "reports/detail_page/foundation_pages.h"
 #include "reports/detail_page/page_state.h"
 #include "reports/detail_request.h"
-#include "reports/detail_sketches.h"
 #include "reports/unity_text.h"
 #include "sections/shape_props.h"
 #include "settings/global_params.h"
@@ -250,6 +250,23 @@ pedestal_report_values pedestal_report_values_of(int32_t row)
     v.bar_count = e.bar_count;
     v.bar_size = e.bar_size;
     v.tie_spacing = static_cast<int32_t>(e.tie_spacing);
+    v.vcx = e.vc[0];
+    v.vsx = e.vs[0];
+    v.vnx = e.vn[0];
+    v.vux = e.vu[0];
+    v.vcz = e.vc[1];
+    v.vsz = e.vs[1];
+    v.vnz = e.vn[1];
+    v.vuz = e.vu[1];
+    v.bending_phi = e.phi;
+    v.pu = e.pu;
+    v.pn = e.pn;
+    v.mux = e.mux;
+    v.muz = e.muz;
+    v.mnx = e.mnx;
+    v.mnz = e.mnz;
+    v.mnox = e.mnox;
+    v.mnoz = e.mnoz;
     v.as_min = r.design_values[0];
     v.ld_required = r.design_values[1];
     v.ld_provided = r.design_values[2];
@@ -336,14 +353,8 @@ void pedestal_page(detail_page& page, const detail_request& request)
     c.label(235, y1 + 3 * h, "Rebar Set:");
     c.value(335, y1 + 3 * h, rebar_set_name(global_params.fnd_rebar_set));
 
-    pedestal_sketch_data sketch = pedestal_sketch_data_of(row);
-    sketch.bar_count = v.bar_count;
-    sketch.bar_size = v.bar_size;
-    sketch.tie_size = v.tie_size;
-    sketch.tie_spacing = v.tie_spacing;
-    int32_t sketch_bottom = 0;
-    draw_pedestal_sketch(page.hdc, page.left, y1 + 5 * h, &sketch_bottom, sketch);
-    page.y = std::max(y1 + 10 * h, sketch_bottom + h);
+    page.y = y1 + 10 * h;
+    draw_pedestal_section(page.hdc, page.left + 50, page.y, &page.y, row, section, rule, 32 * h, 24 * h);
     page.y += 2 * h;
     c.value(10, page.y, "Design Results", report_black);
     page.y += h;
