@@ -1,18 +1,12 @@
 #include "view/saved_selections.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "app/help_launcher.h"
-#include "app/frame_dialogs_common.h"
-#include "core/frame_windows.h"
 #include "model/fnd_selection_states.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
-#include "platform/windows.h"
 #include "results/design_cut_list.h"
 #include "results/strip_design_cuts.h"
-#include "settings/product_setup.h"
 #include "view/state_descriptions.h"
 #include "view/view_record.h"
 #include "view/view_select_bar.h"
@@ -20,8 +14,6 @@
 char state_description_buffer[400];
 
 namespace {
-
-constexpr int32_t help_context = 275;
 
 // Calls f(mask, flag) for every item a state covers, with the view's flag of that item.
 template <class F>
@@ -48,60 +40,29 @@ void for_each_state_item(view_record& v, F&& f)
     table(free_design_cuts.data(), static_cast<int32_t>(free_design_cuts.size()), v.designcut_select);
 }
 
-const description_slot* stored_names()
+void recall_into_view(int32_t k)
 {
-    return fnd_selection_state_names;
+    recall_selection_state(*current_view, k);
+    // The lock button shows the lock the state brought.
+    create_selection_toolbar(current_view);
 }
 
-int32_t chosen_entry(HWND dialog)
+void store_from_view(int32_t k)
 {
-    const LRESULT k = SendDlgItemMessage(dialog, selection_states_list, CB_GETCURSEL, 0, 0);
-    return k < 0 ? 0 : static_cast<int32_t>(k);
-}
-
-void refill(HWND dialog)
-{
-    fill_description_list(GetDlgItem(dialog, selection_states_list), stored_names(), fnd_selection_state_count,
-                          "No Saved Selection States...");
-}
-
-void save_state(HWND dialog)
-{
-    if (fnd_selection_state_count + 1 >= selection_state_limit + 1) {
-        char text[300];
-        std::snprintf(text, sizeof text,
-                      "There is a maximum of %d saved selection states.\nYou need to first delete one or more of "
-                      "the current\nsaved selection states before adding a new one.",
-                      selection_state_limit);
-        MessageBox(dialog, text, "", MB_OK | MB_ICONERROR);
-        return;
-    }
-    if (DialogBox(GetModuleHandle(nullptr), "SELECTDESCDLG", dialog, selection_state_description_proc) != IDOK)
-        return;
-    const int32_t k = fnd_selection_state_count;
-    std::memcpy(fnd_selection_state_names[k], state_description_buffer, selection_state_name_size);
-    fnd_selection_state_names[k][selection_state_name_size - 1] = 0;
     store_selection_state(*current_view, k);
-    fnd_selection_state_count = k + 1;
-    refill(dialog);
-    model_saved = 0;
 }
 
-void delete_state(HWND dialog)
-{
-    if (fnd_selection_state_count <= 0)
-        return;
-    const int32_t k = chosen_entry(dialog);
-    if (k >= fnd_selection_state_count)
-        return;
-    if (!confirm_description_delete(dialog,
-                                    "You've requested that this saved selection state be deleted:\n\n %s \n\n"
-                                    "                                             Are You Sure?",
-                                    "Delete Saved Selection", fnd_selection_state_names[k]))
-        return;
-    delete_selection_state(k);
-    refill(dialog);
-}
+const description_list state_list = {
+    selection_states_list, retrieve_state_button, save_state_button, delete_state_button,
+    275, selection_state_limit,
+    "There is a maximum of %d saved selection states.\nYou need to first delete one or more of the "
+    "current\nsaved selection states before adding a new one.",
+    "No Saved Selection States...",
+    "You've requested that this saved selection state be deleted:\n\n %s \n\n"
+    "                                             Are You Sure?",
+    "Delete Saved Selection", "SELECTDESCDLG", selection_state_description_proc, state_description_buffer,
+    fnd_selection_state_names, &fnd_selection_state_count, store_from_view, delete_selection_state,
+    recall_into_view};
 
 }  // namespace
 
@@ -174,67 +135,11 @@ void delete_selection_state(int32_t k)
 
 INT_PTR CALLBACK saved_selection_states_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        place_beside_active_child(dialog);
-        refill(dialog);
-        SetFocus(GetDlgItem(dialog, retrieve_state_button));
-        return FALSE;
-    case WM_COMMAND:
-        switch (LOWORD(wparam)) {
-        case retrieve_state_button:
-            if (fnd_selection_state_count <= 0 || !current_view)
-                return TRUE;
-            recall_selection_state(*current_view, chosen_entry(dialog));
-            create_selection_toolbar(current_view);
-            EndDialog(dialog, 1);
-            return TRUE;
-        case save_state_button:
-            if (current_view)
-                save_state(dialog);
-            return TRUE;
-        case delete_state_button:
-            delete_state(dialog);
-            return TRUE;
-        case 5020:
-            show_help_topic(mdi_client_window, help_file_path, 15, help_context);
-            return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
-        }
-        return FALSE;
-    case WM_HELP:
-        show_help_topic(mdi_client_window, help_file_path, 15, help_context);
-        return TRUE;
-    default:
-        if (is_frame_dialog_colour(message))
-            return frame_dialog_paint(wparam, frame_dialog_black);
-        return FALSE;
-    }
+    return description_list_message(state_list, dialog, message, wparam);
 }
 
 INT_PTR CALLBACK selection_state_description_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
 {
-    switch (message) {
-    case WM_INITDIALOG: {
-        place_beside(dialog, GetParent(dialog));
-        char text[40];
-        std::snprintf(text, sizeof text, "Select State %d", fnd_selection_state_count + 1);
-        SetDlgItemText(dialog, description_edit, text);
-        return TRUE;
-    }
-    case WM_COMMAND:
-        // Cancel is read like OK: the dialog ends only with a description.
-        if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
-            if (accept_description(dialog, 189, stored_names(), fnd_selection_state_count, state_description_buffer))
-                EndDialog(dialog, IDOK);
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        if (is_frame_dialog_colour(message))
-            return frame_dialog_paint(wparam, frame_dialog_black);
-        return FALSE;
-    }
+    return description_dialog_message(dialog, message, wparam, "Select State %d", 189, fnd_selection_state_names,
+                                      fnd_selection_state_count, state_description_buffer);
 }

@@ -1,21 +1,15 @@
 #include "view/saved_views.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 
 #include "analysis/frame_solution_state.h"
-#include "app/frame_dialogs_common.h"
-#include "app/help_launcher.h"
-#include "core/frame_windows.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_saved_views.h"
 #include "floor/floor_plans.h"
 #include "model/fnd_definitions.h"
 #include "model/frame_tables.h"
-#include "platform/windows.h"
 #include "results/solution_flags.h"
-#include "settings/product_setup.h"
 #include "view/state_descriptions.h"
 #include "view/view_record.h"
 
@@ -32,7 +26,6 @@ static_assert(saved_view_desc_size == state_description_size);
 
 namespace {
 
-constexpr int32_t help_context = 274;
 constexpr int32_t mass_case_count = 5;
 constexpr int32_t first_animation_entry = 5;  // frames are stored as list position + 5
 
@@ -115,67 +108,27 @@ void keep_in_range(int32_t& value, int32_t low, int32_t high, int32_t first)
         value = first;
 }
 
-const description_slot* stored_names()
+void store_from_view(int32_t k)
 {
-    return fnd_saved_view_desc;
-}
-
-int32_t chosen_entry(HWND dialog)
-{
-    const LRESULT k = SendDlgItemMessage(dialog, saved_views_list, CB_GETCURSEL, 0, 0);
-    return k < 0 ? 0 : static_cast<int32_t>(k);
-}
-
-void refill(HWND dialog)
-{
-    fill_description_list(GetDlgItem(dialog, saved_views_list), stored_names(), fnd_saved_view_count,
-                          "No Saved Views...");
-}
-
-void save_view(HWND dialog)
-{
-    if (fnd_saved_view_count + 1 >= fnd_saved_view_limit + 1) {
-        char text[300];
-        std::snprintf(text, sizeof text,
-                      "There is a maximum of %d saved views.\nYou need to first delete one or more of the\n"
-                      "current saved views before adding a new one.",
-                      fnd_saved_view_limit);
-        MessageBox(dialog, text, "", MB_OK | MB_ICONERROR);
-        return;
-    }
-    if (DialogBox(GetModuleHandle(nullptr), "VIEWDESCDLG", dialog, view_description_proc) != IDOK)
-        return;
-    const int32_t k = fnd_saved_view_count;
-    std::memcpy(fnd_saved_view_desc[k], view_description_buffer, saved_view_desc_size);
-    fnd_saved_view_desc[k][saved_view_desc_size - 1] = 0;
     init_fnd_saved_view(fnd_saved_views[k]);
     capture_saved_view(*current_view, fnd_saved_views[k]);
-    fnd_saved_view_count = k + 1;
-    refill(dialog);
-    model_saved = 0;
 }
 
-void delete_view(HWND dialog)
+void recall_into_view(int32_t k)
 {
-    if (fnd_saved_view_count <= 0)
-        return;
-    const int32_t k = chosen_entry(dialog);
-    if (k >= fnd_saved_view_count)
-        return;
-    if (!confirm_description_delete(dialog,
-                                    "You've requested that this saved view be deleted:\n\n %s \n\n"
-                                    "                                  Are You Sure?",
-                                    "Delete Saved View", fnd_saved_view_desc[k]))
-        return;
-    for (int32_t i = k; i + 1 < fnd_saved_view_count; ++i) {
-        std::memcpy(fnd_saved_view_desc[i], fnd_saved_view_desc[i + 1], saved_view_desc_size);
-        fnd_saved_views[i] = fnd_saved_views[i + 1];
-    }
-    --fnd_saved_view_count;
-    refill(dialog);
-    // The model file holds the list: Exit must offer to save.
-    model_saved = 0;
+    restore_saved_view(*current_view, fnd_saved_views[k]);
 }
+
+const description_list view_list = {
+    saved_views_list, retrieve_view_button, save_view_button, delete_view_button,
+    274, fnd_saved_view_limit,
+    "There is a maximum of %d saved views.\nYou need to first delete one or more of the\n"
+    "current saved views before adding a new one.",
+    "No Saved Views...",
+    "You've requested that this saved view be deleted:\n\n %s \n\n"
+    "                                  Are You Sure?",
+    "Delete Saved View", "VIEWDESCDLG", view_description_proc, view_description_buffer, fnd_saved_view_desc,
+    &fnd_saved_view_count, store_from_view, delete_saved_view, recall_into_view};
 
 }  // namespace
 
@@ -231,70 +184,26 @@ void restore_saved_view(view_record& view, const fnd_saved_view& record)
         view.anim_frames = first_animation_entry;
 }
 
+void delete_saved_view(int32_t k)
+{
+    if (k < 0 || k >= fnd_saved_view_count)
+        return;
+    for (int32_t i = k; i + 1 < fnd_saved_view_count; ++i) {
+        std::memcpy(fnd_saved_view_desc[i], fnd_saved_view_desc[i + 1], saved_view_desc_size);
+        fnd_saved_views[i] = fnd_saved_views[i + 1];
+    }
+    --fnd_saved_view_count;
+    // The model file holds the list: Exit must offer to save.
+    model_saved = 0;
+}
+
 INT_PTR CALLBACK saved_views_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        place_beside_active_child(dialog);
-        refill(dialog);
-        SetFocus(GetDlgItem(dialog, retrieve_view_button));
-        return FALSE;
-    case WM_COMMAND:
-        switch (LOWORD(wparam)) {
-        case retrieve_view_button:
-            if (fnd_saved_view_count <= 0 || !current_view)
-                return TRUE;
-            if (const int32_t k = chosen_entry(dialog); k < fnd_saved_view_count) {
-                restore_saved_view(*current_view, fnd_saved_views[k]);
-                EndDialog(dialog, 1);
-            }
-            return TRUE;
-        case save_view_button:
-            if (current_view)
-                save_view(dialog);
-            return TRUE;
-        case delete_view_button:
-            delete_view(dialog);
-            return TRUE;
-        case 5020:
-            show_help_topic(mdi_client_window, help_file_path, 15, help_context);
-            return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
-        }
-        return FALSE;
-    case WM_HELP:
-        show_help_topic(mdi_client_window, help_file_path, 15, help_context);
-        return TRUE;
-    default:
-        if (is_frame_dialog_colour(message))
-            return frame_dialog_paint(wparam, frame_dialog_black);
-        return FALSE;
-    }
+    return description_list_message(view_list, dialog, message, wparam);
 }
 
 INT_PTR CALLBACK view_description_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
 {
-    switch (message) {
-    case WM_INITDIALOG: {
-        place_beside(dialog, GetParent(dialog));
-        char text[40];
-        std::snprintf(text, sizeof text, "View %d", fnd_saved_view_count + 1);
-        SetDlgItemText(dialog, description_edit, text);
-        return TRUE;
-    }
-    case WM_COMMAND:
-        // Cancel is read like OK: the dialog ends only with a description.
-        if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
-            if (accept_description(dialog, 199, stored_names(), fnd_saved_view_count, view_description_buffer))
-                EndDialog(dialog, IDOK);
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        if (is_frame_dialog_colour(message))
-            return frame_dialog_paint(wparam, frame_dialog_black);
-        return FALSE;
-    }
+    return description_dialog_message(dialog, message, wparam, "View %d", 199, fnd_saved_view_desc,
+                                      fnd_saved_view_count, view_description_buffer);
 }

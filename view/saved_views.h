@@ -25,6 +25,9 @@ void capture_saved_view(view_record& view, fnd_saved_view& record);
 // values that no longer fit the model's tables.
 void restore_saved_view(view_record& view, const fnd_saved_view& record);
 
+// Removes saved view k and its description; the model counts as changed.
+void delete_saved_view(int32_t k);
+
 // Dialog procedure of SAVEVIEWDLG for `current_view`: 1 after a retrieve, 0 when closed.
 INT_PTR CALLBACK saved_views_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 // Dialog procedure of VIEWDESCDLG; the description lands in view_description_buffer.

@@ -177,7 +177,8 @@ void relabel_selected(view_record& view, int32_t id)
 
 void recall_saved_views(HWND window, view_record& view)
 {
-    if (DialogBox(GetModuleHandle(nullptr), "SAVEVIEWDLG", window, saved_views_proc) == 1)
+    // Only the foundation program's list is kept so far.
+    if (product_variant == 3 && DialogBox(GetModuleHandle(nullptr), "SAVEVIEWDLG", window, saved_views_proc) == 1)
         after_saved_view_recalled(window, view);
 }
 

@@ -336,7 +336,9 @@ LRESULT on_command(HWND window, WPARAM wparam, LPARAM lparam)
         return 0;
     case selection_states_command:
         end_selection_gesture(v);
-        if (DialogBox(GetModuleHandle(nullptr), "SAVESELDLG", window, saved_selection_states_proc) == 1) {
+        // Only the foundation program's states are kept so far.
+        if (product_variant == foundation &&
+            DialogBox(GetModuleHandle(nullptr), "SAVESELDLG", window, saved_selection_states_proc) == 1) {
             selection_status_text(&v);
             refresh_view(model_view);
         }

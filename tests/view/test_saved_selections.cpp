@@ -12,6 +12,7 @@
 #include "model/fnd_selection_states.h"
 #include "model/frame_tables.h"
 #include "platform/testing.h"
+#include "tests/view/description_list_helpers.h"
 #include "tests/view/selection_fixture.h"
 #include "view/saved_selections.h"
 
@@ -65,35 +66,11 @@ protected:
         plat_when_dialog("SAVESELDLG", std::move(work));
         command(selection_states_command);
     }
-    static void press(HWND dialog, int id) { SendMessage(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
-    // Save pressed with each text typed in turn into SELECTDESCDLG (the last one accepted).
     static void save_as(HWND dialog, std::vector<std::string> texts, std::string* offered = nullptr)
     {
-        plat_when_dialog("SELECTDESCDLG", [texts, offered](HWND d) {
-            if (offered) {
-                char text[300] = "";
-                GetDlgItemText(d, 14200, text, sizeof text);
-                *offered = text;
-            }
-            for (const std::string& t : texts) {
-                SetDlgItemText(d, 14200, t.c_str());
-                press(d, IDOK);
-            }
-        });
-        press(dialog, save_state_button);
+        save_described(dialog, save_state_button, "SELECTDESCDLG", std::move(texts), offered);
     }
-    static std::vector<std::string> entries(HWND dialog)
-    {
-        std::vector<std::string> out;
-        const LRESULT n = SendDlgItemMessage(dialog, selection_states_list, CB_GETCOUNT, 0, 0);
-        for (LRESULT i = 0; i < n; ++i) {
-            char text[300] = "";
-            SendDlgItemMessage(dialog, selection_states_list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-            trim_right(text);
-            out.push_back(text);
-        }
-        return out;
-    }
+    static std::vector<std::string> entries(HWND dialog) { return list_entries(dialog, selection_states_list); }
     static std::string flags(const view_record& v, int32_t n)
     {
         std::string s;

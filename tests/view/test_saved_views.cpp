@@ -20,6 +20,7 @@
 #include "model/frame_tables.h"
 #include "platform/testing.h"
 #include "results/solution_flags.h"
+#include "tests/view/description_list_helpers.h"
 #include "tests/view/selection_fixture.h"
 #include "view/saved_selections.h"
 #include "view/saved_views.h"
@@ -42,32 +43,11 @@ protected:
         fnd_selection_state_count = 0;
         selection_view_test::TearDown();
     }
-    static void press(HWND dialog, int id) { SendMessage(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
     static void save_as(HWND dialog, std::string text, std::string* offered = nullptr)
     {
-        plat_when_dialog("VIEWDESCDLG", [text, offered](HWND d) {
-            if (offered) {
-                char shown[300] = "";
-                GetDlgItemText(d, 14200, shown, sizeof shown);
-                *offered = shown;
-            }
-            SetDlgItemText(d, 14200, text.c_str());
-            press(d, IDOK);
-        });
-        press(dialog, save_view_button);
+        save_described(dialog, save_view_button, "VIEWDESCDLG", {std::move(text)}, offered);
     }
-    static std::vector<std::string> entries(HWND dialog)
-    {
-        std::vector<std::string> out;
-        const LRESULT n = SendDlgItemMessage(dialog, saved_views_list, CB_GETCOUNT, 0, 0);
-        for (LRESULT i = 0; i < n; ++i) {
-            char text[300] = "";
-            SendDlgItemMessage(dialog, saved_views_list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-            trim_right(text);
-            out.push_back(text);
-        }
-        return out;
-    }
+    static std::vector<std::string> entries(HWND dialog) { return list_entries(dialog, saved_views_list); }
     // Opens SAVEVIEWDLG through the view's own command and works it with `work`.
     static void views_dialog(HWND view, std::function<void(HWND)> work)
     {
