@@ -37,6 +37,7 @@ grundo_compile_resources(${CMAKE_BINARY_DIR}/program_resources.cpp register_prog
   ${CMAKE_SOURCE_DIR}/resources/global_params.rsc
   ${CMAKE_SOURCE_DIR}/resources/cut_dialogs.rsc
   ${CMAKE_SOURCE_DIR}/resources/fnd_tools.rsc
+  ${CMAKE_SOURCE_DIR}/resources/view_states.rsc
   ${CMAKE_SOURCE_DIR}/resources/dxf_export.rsc
   ${CMAKE_SOURCE_DIR}/resources/item_info_pages.rsc
   ${CMAKE_SOURCE_DIR}/resources/view_select_bar.rsc)

@@ -30,7 +30,7 @@
 #include "view/plot_options.h"
 #include "view/plot_options_sheet.h"
 #include "view/relabel_dialogs.h"
-#include "view/saved_views_dialog.h"
+#include "view/saved_views.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
 #include "view/view_list.h"
@@ -177,7 +177,8 @@ void relabel_selected(view_record& view, int32_t id)
 
 void recall_saved_views(HWND window, view_record& view)
 {
-    if (DialogBox(GetModuleHandle(nullptr), "SAVEVIEWDLG", window, saved_views_dialog_proc) == IDOK)
+    // Only the foundation program's list is kept so far.
+    if (product_variant == 3 && DialogBox(GetModuleHandle(nullptr), "SAVEVIEWDLG", window, saved_views_proc) == 1)
         after_saved_view_recalled(window, view);
 }
 

@@ -24,7 +24,9 @@
 #include "results/design_cut_list.h"
 #include "results/solution_flags.h"
 #include "results/strip_design_cuts.h"
+#include "view/exclude_results.h"
 #include "view/model_view_window.h"
+#include "view/saved_selections.h"
 #include "view/view_extent.h"
 #include "view/view_helpers.h"
 #include "view/view_record.h"
@@ -333,9 +335,17 @@ LRESULT on_command(HWND window, WPARAM wparam, LPARAM lparam)
         toggle_gesture(v, id);
         return 0;
     case selection_states_command:
+        end_selection_gesture(v);
+        // Only the foundation program's states are kept so far.
+        if (product_variant == foundation &&
+            DialogBox(GetModuleHandle(nullptr), "SAVESELDLG", window, saved_selection_states_proc) == 1) {
+            selection_status_text(&v);
+            refresh_view(model_view);
+        }
+        return 0;
     case exclude_results_command:
-        // The saved-states dialog and the exclusion of results come with their own windows;
-        // until they exist these commands only show their text.
+        // The browsers' listing of selected items only is not built yet; the question is.
+        (void)confirm_exclude_results(window);
         return 0;
     case detail_click_command:
         toggle_detail_click(v);
