@@ -2,7 +2,9 @@
 // rectangles and L-shapes worked out by hand for each case.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
+#include <vector>
 #include <utility>
 
 #include "model/polygon_boolean.h"
@@ -249,6 +251,46 @@ TEST_F(polygon_boolean_test, operands_are_left_as_they_were)
     EXPECT_EQ(working_polygon_a, a);
     EXPECT_EQ(polygon_vertex_count(a), 4);
     EXPECT_NEAR(sums(b).area, -4.0, 1e-12);
+}
+
+// Total area of a result list, each ring counted by its size whatever its orientation.
+double magnitude(const polygon_record* head)
+{
+    double total = 0.0;
+    for (const polygon_record* p = head; p; p = p->forward) {
+        const polygon_vertex* v = p->ring;
+        double twice = 0.0;
+        do {
+            twice += v->x * v->next->z - v->next->x * v->z;
+            v = v->next;
+        } while (v != p->ring);
+        total += std::fabs(twice) / 2;
+    }
+    return total;
+}
+
+// The squares [0,2]^2 and [1,3]^2 with either ring orientation and the operands either way round:
+// overlap [1,2]^2 of area 1, each difference an L of area 3.
+TEST_F(polygon_boolean_test, orientation_and_operand_order_do_not_change_the_areas)
+{
+    for (int32_t reverse_a = 0; reverse_a < 2; ++reverse_a)
+        for (int32_t reverse_b = 0; reverse_b < 2; ++reverse_b)
+            for (int32_t exchanged = 0; exchanged < 2; ++exchanged) {
+                SCOPED_TRACE(testing::Message() << reverse_a << reverse_b << exchanged);
+                polygon_record* a = rect(0, 0, 2, 2);
+                polygon_record* b = rect(1, 1, 3, 3);
+                if (reverse_a)
+                    polygon_reverse(a);
+                if (reverse_b)
+                    polygon_reverse(b);
+                if (exchanged)
+                    std::swap(a, b);
+                ASSERT_EQ(run(a, b, 1), boolean_built);
+                EXPECT_NEAR(magnitude(boolean_result_2), 1.0, 1e-12);
+                EXPECT_NEAR(magnitude(boolean_result_1), 3.0, 1e-12);
+                EXPECT_NEAR(magnitude(boolean_result_3), 3.0, 1e-12);
+                TearDown();
+            }
 }
 
 }  // namespace
