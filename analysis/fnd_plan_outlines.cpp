@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "model/plane_geometry.h"
 #include "core/alloc_failure.h"
 #include "design/footing_plan_records.h"
 #include "floor/plan_polygon_predicates.h"
@@ -71,7 +72,7 @@ polygon_record* build_polygon(const outline& out)
         const bool repeats = std::hypot(last->x - first->x, last->z - first->z) <= close_tolerance;
         const polygon_vertex* before = last->previous;
         if (repeats || (before != first &&
-                        std::fabs(turn_direction(before->x, before->z, last->x, last->z, first->x,
+                        std::fabs(turn_sine_unguarded(before->x, before->z, last->x, last->z, first->x,
                                                  first->z)) < straight_turn)) {
             polygon_vertex* dropped = last;
             last = last->previous;

@@ -2,6 +2,7 @@
 
 #include "floor/floor_plans.h"
 #include "model/geometry_helpers.h"
+#include "model/plane_geometry.h"
 
 namespace {
 

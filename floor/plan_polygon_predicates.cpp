@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "model/plane_geometry.h"
 #include "model/polygon_engine.h"
 
 namespace {
@@ -138,7 +139,7 @@ void polygon_clean(polygon_record* polygon)
         polygon_vertex* v = polygon->ring;
         const int32_t count = polygon_vertex_count(polygon);
         for (int32_t i = 0; i < count; ++i) {
-            const double t = turn_direction(v->previous->x, v->previous->z, v->x, v->z, v->next->x,
+            const double t = turn_sine_unguarded(v->previous->x, v->previous->z, v->x, v->z, v->next->x,
                                             v->next->z);
             if (std::fabs(t) < straight_turn) {
                 polygon_drop_vertex(polygon, v);

@@ -1,28 +1,11 @@
 #include "floor/plan_segment_geometry.h"
 
 #include "model/geometry_helpers.h"
+#include "model/plane_geometry.h"
 
 #include <cmath>
 
 namespace {
-
-// Segment 1-2 against segment 3-4: 3 when either is shorter than tol, 1 same direction, 2
-// opposite directions (unit vectors equal, or equal negated, component by component within tol),
-// else 0.
-int32_t classify_segment_pair(double x1, double y1, double x2, double y2, double x3, double y3,
-                              double x4, double y4, double tol)
-{
-    const double l1 = std::hypot(x2 - x1, y2 - y1), l2 = std::hypot(x4 - x3, y4 - y3);
-    if (l1 < tol || l2 < tol)
-        return 3;
-    const double ux = (x2 - x1) / l1, uy = (y2 - y1) / l1;
-    const double vx = (x4 - x3) / l2, vy = (y4 - y3) / l2;
-    if (std::fabs(ux - vx) < tol && std::fabs(uy - vy) < tol)
-        return 1;
-    if (std::fabs(ux + vx) < tol && std::fabs(uy + vy) < tol)
-        return 2;
-    return 0;
-}
 
 enum class along { on, beyond_first, beyond_second };
 

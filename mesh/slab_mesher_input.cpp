@@ -14,6 +14,7 @@
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/geometry_helpers.h"
+#include "model/plane_geometry.h"
 #include "model/tolerance_compare.h"
 #include "settings/fnd_mesh_settings.h"
 #include "units/unit_factors.h"

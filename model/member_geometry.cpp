@@ -4,6 +4,7 @@
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "model/geometry_helpers.h"
+#include "model/plane_geometry.h"
 #include "model/section_lookup.h"
 #include "model/small_geometry.h"
 #include "settings/fnd_mesh_settings.h"

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "analysis/dynamic_results.h"
+#include "core/error_state.h"
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "files/fnd_point_insert.h"
@@ -19,6 +21,7 @@
 #include "model/frame_row_deletes.h"
 #include "model/frame_tables.h"
 #include "model/geometry_helpers.h"
+#include "model/plane_geometry.h"
 #include "model/tolerance_compare.h"
 #include "model/view_notices.h"
 #include "settings/global_params.h"
@@ -210,42 +213,130 @@ int32_t find_or_add_joint(double x, double y, double z, int32_t* added, int32_t 
     return number;
 }
 
+namespace {
+
+// The joint search by distance stops after this many interior joints.
+constexpr int32_t interior_point_limit = 999;
+
+// Whether p (inches) is an interior point of segment a-b of the given length and unit direction
+// u: plan tables by the position along the segment and the distance from its line; joints by
+// their box and then the distance from the line and the ends, or the direction from a.
+bool point_lies_on_segment(bool plan, bool by_direction, const point3& a, const point3& b, const point3& p,
+                           const vec3& u, double length, double tol, double eps)
+{
+    if (plan) {
+        const double s = (p.x - a.x) * u.x + (p.z - a.z) * u.z;
+        return s > 0.0 && s < length && !is_within_tol(s, length, 0.001) &&
+               std::fabs(signed_dist_to_line(a.x, a.z, b.x, b.z, p.x, p.z)) <= tol + eps;
+    }
+    int32_t inside = 1;
+    is_between_with_tol(a.x, b.x, p.x, &inside, tol);
+    if (inside)
+        is_between_with_tol(a.y, b.y, p.y, &inside, tol);
+    if (inside)
+        is_between_with_tol(a.z, b.z, p.z, &inside, tol);
+    if (!inside)
+        return false;
+    if (by_direction) {
+        const double v = dist_3d(a.x, a.y, a.z, p.x, p.y, p.z);
+        if (v <= 1e-5)
+            return false;
+        const double angular = tol / v;
+        return std::fabs((p.x - a.x) / v - u.x) <= angular && std::fabs((p.y - a.y) / v - u.y) <= angular &&
+               std::fabs((p.z - a.z) / v - u.z) <= angular;
+    }
+    double fx, fy, fz;
+    if (project_point_on_line_3d(a.x, a.y, a.z, b.x, b.y, b.z, p.x, p.y, p.z, &fx, &fy, &fz) > tol + eps)
+        return false;
+    const auto coincides = [tol](const point3& q, const point3& r) {
+        return std::fabs(q.x - r.x) <= tol && std::fabs(q.y - r.y) <= tol && std::fabs(q.z - r.z) <= tol;
+    };
+    return !coincides(p, a) && !coincides(p, b);
+}
+
+// Label of point `number` of the searched table, blanks trimmed, for the error entry.
+std::string segment_point_label(int32_t variant, int32_t number, int32_t floor)
+{
+    const char* label = nullptr;
+    if (variant == 0) {
+        if (floor >= 0 && floor < floor_count && floor_plan_table[floor] && number >= 0 &&
+            number < floor_plan_table[floor]->point_count)
+            label = floor_plan_table[floor]->points[number].label;
+    } else if (variant == 3) {
+        if (number >= 1 && number <= fnd_point_count)
+            label = fnd_points[number - 1].label;
+    } else if (node_label && number >= 1 && number <= joint_count) {
+        label = node_label[number - 1];
+    }
+    return label ? std::string(trim_copy(label, 2)) : std::string();
+}
+
+void report_too_many_points(int32_t variant, int32_t first, int32_t second, int32_t floor)
+{
+    error_id = 1044;
+    const std::string a = segment_point_label(variant, first, floor);
+    const std::string b = segment_point_label(variant, second, floor);
+    char text[error_entry_text_size];
+    std::snprintf(text, sizeof text, "Member or Wallpanel between %s and %s", a.c_str(), b.c_str());
+    set_error_entry_text(text);
+}
+
+}  // namespace
+
 void find_points_on_segment(int32_t variant, int32_t first, int32_t second, int32_t count,
-                            int32_t* list, int32_t room, int32_t* listed, int32_t floor)
+                            int32_t* list, int32_t room, int32_t* listed, int32_t floor, int32_t direction_test)
 {
     if (listed)
         *listed = 0;
-    point3 a, b;
-    if (!list || !listed || room < 2 || !point_of(variant, first, count, floor, a) ||
-        !point_of(variant, second, count, floor, b))
+    if (!list || !listed || room < 2)
         return;
-    const double tol = merge_tolerance_current();
-    const double length = dist_3d(a.x, a.y, a.z, b.x, b.y, b.z);
-    std::vector<std::pair<double, int32_t>> between;
-    const int32_t base = variant == 0 ? 0 : 1;
-    for (int32_t n = base; n < count + base; ++n) {
-        point3 p;
-        if (n == first || n == second || !point_of(variant, n, count, floor, p) || length <= 0.0)
-            continue;
-        // Position along the segment and distance from it.
-        const double t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y) +
-                          (p.z - a.z) * (b.z - a.z)) / (length * length);
-        if (t < 0.0 || t > 1.0)
-            continue;
-        const double off = dist_3d(p.x, p.y, p.z, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y),
-                                   a.z + t * (b.z - a.z));
-        if (off <= tol)
-            between.emplace_back(t, n);
+    list[0] = first;
+    // Everything is compared in inches.
+    const double f = length_unit_factor;
+    const double tol = product_variant == 3 ? global_params.fnd_merge_tolerance : global_params.merge_tolerance;
+    const double eps = geometry_epsilon;
+    const bool plan = variant == 0 || variant == 3;
+    const bool joints = variant == 1 || variant == 2;
+    // Interior points: at most the list's room, and 999 in the joint search by distance.
+    const int32_t limit = std::min(room - 2, interior_point_limit);
+    std::vector<std::pair<double, int32_t>> between;  // distance from first, number
+    point3 a, b;
+    const bool ends = (plan || joints) && point_of(variant, first, count, floor, a) &&
+                      point_of(variant, second, count, floor, b);
+    if (ends) {
+        a = {a.x * f, a.y * f, a.z * f};
+        b = {b.x * f, b.y * f, b.z * f};
+        const double length = plan ? dist_2d(a.x, a.z, b.x, b.z) : dist_3d(a.x, a.y, a.z, b.x, b.y, b.z);
+        vec3 u;
+        vec3_normalize(&u, b.x - a.x, plan ? 0.0 : b.y - a.y, b.z - a.z);
+        const int32_t base = variant == 0 ? 0 : 1;
+        const bool searched = plan ? length >= tol : length >= eps;
+        for (int32_t n = count - 1 + base; searched && n >= base; --n) {
+            point3 p;
+            if (n == first || n == second || !point_of(variant, n, count, floor, p))
+                continue;
+            p = {p.x * f, p.y * f, p.z * f};
+            if (!point_lies_on_segment(plan, joints && direction_test, a, b, p, u, length, tol, eps))
+                continue;
+            if (static_cast<int32_t>(between.size()) >= limit) {
+                report_too_many_points(variant, first, second, floor);
+                *listed = 0;
+                return;
+            }
+            between.emplace_back(plan ? dist_2d(a.x, a.z, p.x, p.z) : dist_3d(a.x, a.y, a.z, p.x, p.y, p.z), n);
+        }
     }
-    std::sort(between.begin(), between.end());
-    list[(*listed)++] = first;
+    // Nearest first; of equal distances the one met first in the search.
+    std::stable_sort(between.begin(), between.end(),
+                     [](const auto& l, const auto& r) { return l.first < r.first; });
+    int32_t n = 1;
     for (const auto& entry : between)
-        if (*listed < room - 1)
-            list[(*listed)++] = entry.second;
-    list[(*listed)++] = second;
+        list[n++] = entry.second;
+    list[n++] = second;
+    *listed = n;
 }
 
-int32_t offset_along_segment(double ax, double az, double bx, double bz, double cx, double cz,
+int32_t segment_crossing_point(double ax, double az, double bx, double bz, double cx, double cz,
                              double dx, double dz, double* x, double* z)
 {
     const double rx = bx - ax, rz = bz - az, sx = dx - cx, sz = dz - cz;

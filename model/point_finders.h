@@ -33,16 +33,21 @@ int32_t joints_coincide(int32_t first, int32_t second);
 // caller must not take another point for the one it asked for.
 int32_t find_or_add_joint(double x, double y, double z, int32_t* added, int32_t generated);
 
-// Lists the points lying on the segment from point `first` to point `second` within the merge
-// tolerance, both ends included, ordered from first to second. Variants 1 and 2 search the
-// joints, 3 the foundation points (numbers from 1), 0 the points of floor `floor` (rows from 0).
-// `count` points are searched; `list` has room for `room` entries; *listed is the list length.
+// Lists the points lying on the segment from point `first` to point `second`, ordered from first
+// to second: first, the interior points nearest first, second. Variants 1 and 2 search the
+// joints, 3 the foundation points (numbers from 1), 0 the points of floor `floor` (rows from 0);
+// other variants give the two ends only. `count` points are searched; positions are compared in
+// inches within the merge tolerance (the foundation program's in the foundation program). A joint
+// search tests the distance from the line, or with `direction_test` set the direction from first.
+// `list` has room for `room` entries; *listed is the list length. More interior points than the
+// room leaves (or than 999 joints) set error_id 1044 with *listed 0.
 void find_points_on_segment(int32_t variant, int32_t first, int32_t second, int32_t count,
-                            int32_t* list, int32_t room, int32_t* listed, int32_t floor);
+                            int32_t* list, int32_t room, int32_t* listed, int32_t floor,
+                            int32_t direction_test = 0);
 
 // The plan point where segment c-d crosses segment a-b: 1 with the point in (*x, *z), or 0 when
 // the segments are parallel or do not meet.
-int32_t offset_along_segment(double ax, double az, double bx, double bz, double cx, double cz,
+int32_t segment_crossing_point(double ax, double az, double bx, double bz, double cx, double cz,
                              double dx, double dz, double* x, double* z);
 
 // Floor program. Inserts a point at plan (z, x) into floor `floor` at `row` (the point count

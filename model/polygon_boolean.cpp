@@ -28,7 +28,7 @@ struct plan_point {
 };
 using ring_points = std::vector<plan_point>;
 
-// Engine tolerances in model length units, from their inch values.
+// Engine tolerances in model length units.
 struct tolerances {
     double tiny;
     double small;
@@ -37,8 +37,8 @@ struct tolerances {
 
 tolerances current_tolerances()
 {
-    const double f = length_unit_factor > 0.0 ? length_unit_factor : 12.0;
-    return {0.00012 / f, 0.0012 / f, 1.2e-7 / f};
+    set_polygon_tolerances();
+    return {poly_tol_tiny, poly_tol_small, poly_tol_area};
 }
 
 double distance(plan_point a, plan_point b)

@@ -14,6 +14,7 @@
 #include "model/fnd_tables.h"
 #include "model/footing_axes.h"
 #include "model/geometry_helpers.h"
+#include "model/plane_geometry.h"
 #include "model/frame_tables.h"
 #include "model/pile_cap_geometry.h"
 #include "model/point_finders.h"

@@ -111,11 +111,13 @@ protected:
     int32_t dofs[32][6] = {};
     std::vector<double> loads;
     double saved_merge_tolerance = 0;
+    double saved_fnd_merge_tolerance = 0;
 
     void SetUp() override
     {
         fnd_boundary_test::SetUp();
         saved_merge_tolerance = global_params.merge_tolerance;
+        saved_fnd_merge_tolerance = global_params.fnd_merge_tolerance;
         init_fnd_load_combination(&fnd_LC_data[0]);
         fnd_LC_data[0].categories[0] = 2;
         fnd_LC_data[0].factors[0] = 1.5;
@@ -128,6 +130,7 @@ protected:
         fnd_nodedof = nullptr;
         fnd_num_equations = 0;
         global_params.merge_tolerance = saved_merge_tolerance;
+        global_params.fnd_merge_tolerance = saved_fnd_merge_tolerance;
         clear_all_warning_logs();
         fnd_boundary_test::TearDown();
     }
@@ -248,6 +251,7 @@ TEST_F(PointLoads, beam_point_and_lever_rule_between_beam_points)
     // A point within 0.001 of the beam but beyond the merge tolerance is not listed on it: split
     // by the lever rule, a quarter of the way from a gives a three quarters.
     global_params.merge_tolerance = 1e-5;
+    global_params.fnd_merge_tolerance = 1e-5;  // the foundation program's own
     const int32_t near = point(2, 0.0005);
     load(near, 'Y', 4.0);  // 6 after the factor
     run();

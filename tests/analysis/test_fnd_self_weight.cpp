@@ -23,11 +23,13 @@ protected:
     int32_t dofs[32][6] = {};
     std::vector<double> loads;
     double saved_merge_tolerance = 0;
+    double saved_fnd_merge_tolerance = 0;
 
     void SetUp() override
     {
         fnd_boundary_test::SetUp();
         saved_merge_tolerance = global_params.merge_tolerance;
+        saved_fnd_merge_tolerance = global_params.fnd_merge_tolerance;
         init_concrete_material(&mat_conc_data[0]);
         mat_conc_data[0].weight_density = concrete;
         mat_conc_count = 1;
@@ -41,6 +43,7 @@ protected:
         load_vector = nullptr;
         gravity_factors[0] = gravity_factors[1] = gravity_factors[2] = 0;
         global_params.merge_tolerance = saved_merge_tolerance;
+        global_params.fnd_merge_tolerance = saved_fnd_merge_tolerance;
         fnd_boundary_test::TearDown();
     }
     // Every direction of every point free: equation 6 (n - 1) + d + 1.
@@ -199,6 +202,7 @@ TEST_F(SelfWeight, PedestalOnBeamPointOrSplitByLeverRule)
     // but beyond the merge tolerance is not listed: a quarter of the way along segment a-on, a
     // takes three quarters and `on` one quarter. One on nothing adds nothing.
     global_params.merge_tolerance = 1e-5;
+    global_params.fnd_merge_tolerance = 1e-5;  // the foundation program's own
     const int32_t a = point(0, 0), b = point(0, 100), on = point(0, 60);
     const int32_t near = point(0.0005, 15), off = point(30, 30);
     concrete_beam(a, b, "None");

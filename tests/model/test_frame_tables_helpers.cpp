@@ -6,6 +6,7 @@
 #include "analysis/frame_solution_state.h"
 #include "model/frame_tables.h"
 #include "model/geometry_helpers.h"
+#include "model/plane_geometry.h"
 #include "model/load_case_use.h"
 #include "model/material_labels.h"
 #include "model/percent_text.h"

@@ -2,7 +2,11 @@
 // rectangles and L-shapes worked out by hand for each case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <random>
+#include <vector>
 #include <utility>
 
 #include "model/polygon_boolean.h"
@@ -249,6 +253,117 @@ TEST_F(polygon_boolean_test, operands_are_left_as_they_were)
     EXPECT_EQ(working_polygon_a, a);
     EXPECT_EQ(polygon_vertex_count(a), 4);
     EXPECT_NEAR(sums(b).area, -4.0, 1e-12);
+}
+
+// Total area of a result list, each ring counted by its size whatever its orientation.
+double magnitude(const polygon_record* head)
+{
+    double total = 0.0;
+    for (const polygon_record* p = head; p; p = p->forward) {
+        const polygon_vertex* v = p->ring;
+        double twice = 0.0;
+        do {
+            twice += v->x * v->next->z - v->next->x * v->z;
+            v = v->next;
+        } while (v != p->ring);
+        total += std::fabs(twice) / 2;
+    }
+    return total;
+}
+
+// The squares [0,2]^2 and [1,3]^2 with either ring orientation and the operands either way round:
+// overlap [1,2]^2 of area 1, each difference an L of area 3.
+TEST_F(polygon_boolean_test, orientation_and_operand_order_do_not_change_the_areas)
+{
+    for (int32_t reverse_a = 0; reverse_a < 2; ++reverse_a)
+        for (int32_t reverse_b = 0; reverse_b < 2; ++reverse_b)
+            for (int32_t exchanged = 0; exchanged < 2; ++exchanged) {
+                SCOPED_TRACE(testing::Message() << reverse_a << reverse_b << exchanged);
+                polygon_record* a = rect(0, 0, 2, 2);
+                polygon_record* b = rect(1, 1, 3, 3);
+                if (reverse_a)
+                    polygon_reverse(a);
+                if (reverse_b)
+                    polygon_reverse(b);
+                if (exchanged)
+                    std::swap(a, b);
+                ASSERT_EQ(run(a, b, 1), boolean_built);
+                EXPECT_NEAR(magnitude(boolean_result_2), 1.0, 1e-12);
+                EXPECT_NEAR(magnitude(boolean_result_1), 3.0, 1e-12);
+                EXPECT_NEAR(magnitude(boolean_result_3), 3.0, 1e-12);
+                TearDown();
+            }
+}
+
+// Whether a vertex of p lies within d of an edge of q.
+bool near_outline(const polygon_record* p, const polygon_record* q, double d)
+{
+    const polygon_vertex* v = p->ring;
+    do {
+        const polygon_vertex* e = q->ring;
+        do {
+            const double ex = e->next->x - e->x, ez = e->next->z - e->z;
+            const double t = std::clamp(((v->x - e->x) * ex + (v->z - e->z) * ez) / (ex * ex + ez * ez), 0.0, 1.0);
+            if (std::hypot(v->x - e->x - t * ex, v->z - e->z - t * ez) < d)
+                return true;
+            e = e->next;
+        } while (e != q->ring);
+        v = v->next;
+    } while (v != p->ring);
+    return false;
+}
+
+// Random rectangles and L-shapes, turned by random angles: the overlap and B - A make up B, the
+// overlap and A - B make up A. A trial with a vertex within 0.5 in of the other outline is left
+// out: there the 0.2 in clean-up of short result edges takes slivers off by design.
+TEST_F(polygon_boolean_test, random_overlaps_and_differences_add_up_to_the_operands)
+{
+    std::mt19937 random(20261218);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto shape = [&](bool l_shape) {
+        const double w = 10 + 40 * unit(random), h = 10 + 40 * unit(random);
+        const double cx = 30 * unit(random), cz = 30 * unit(random), turn = unit(random) * 6.283185307179586;
+        std::vector<std::pair<double, double>> pts = {{0, 0}, {0, h}, {w, h}, {w, 0}};
+        if (l_shape)  // clockwise L: the upper right quarter cut away
+            pts = {{0, 0}, {0, h}, {w / 2, h}, {w / 2, h / 2}, {w, h / 2}, {w, 0}};
+        const double c = std::cos(turn), s = std::sin(turn);
+        polygon_record* p = new_polygon("test");
+        std::vector<double> xs, zs;
+        for (auto [x, z] : pts) {
+            xs.push_back(cx + c * x - s * z);
+            zs.push_back(cz + s * x + c * z);
+        }
+        set_polygon_ring(p, xs.data(), zs.data(), static_cast<int32_t>(xs.size()), "test");
+        return p;
+    };
+    int32_t built = 0;
+    for (int32_t trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        polygon_record* a = shape(trial % 2 == 1);
+        polygon_record* b = shape(trial % 3 == 0);
+        const double area_a = std::fabs(sums(a).area), area_b = std::fabs(sums(b).area);
+        if (near_outline(a, b, 0.5 / length_unit_factor) || near_outline(b, a, 0.5 / length_unit_factor)) {
+            TearDown();
+            free_polygon(a);
+            free_polygon(b);
+            continue;
+        }
+        const int32_t code = run(a, b, 1);
+        const double tol = 1e-9 * (area_a + area_b);
+        if (code == boolean_built) {
+            ++built;
+            const double overlap = magnitude(boolean_result_2);
+            EXPECT_NEAR(overlap + magnitude(boolean_result_1), area_b, tol);
+            EXPECT_NEAR(overlap + magnitude(boolean_result_3), area_a, tol);
+            EXPECT_NEAR(overlap + magnitude(boolean_result_1) + magnitude(boolean_result_3) + overlap,
+                        area_a + area_b, tol);
+        } else {
+            EXPECT_TRUE(code == boolean_no_overlap || code == boolean_b_inside_a || code == boolean_a_inside_b)
+                << code;
+        }
+        TearDown();
+    }
+    EXPECT_GT(built, 100);  // most trials overlap and are kept
 }
 
 }  // namespace
