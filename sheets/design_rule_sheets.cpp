@@ -38,23 +38,10 @@ void refuse(const char* t, int32_t id)
 
 // ---- label
 
-void label_text(int32_t r, char* out, int32_t* name) { label_cell_text(rule(r).label, label_width, out, name); }
-
-// Another rule's label is reported as an invalid label; the row's own in other letters is fine.
-void store_label(int32_t r, const char* t, int32_t*)
+constexpr sheet_column label_column(const char* help)
 {
-    char padded[label_size];
-    std::snprintf(padded, sizeof padded, "%.*s", label_width, t);
-    pad_text(padded, label_width);
-    if (is_blank_text(padded))
-        return refuse(t, error_blank_label);
-    const int32_t found = find_row_by_label(t, member_design_rule_count, rule_label, label_width);
-    if (found >= 0 && found != r)
-        return refuse(t, error_unknown_label);
-    std::memcpy(rule(r).label, padded, label_size);
+    return {"Label", 3, no_unit, help, design_rule_label_text, store_design_rule_label};
 }
-
-constexpr sheet_column label_column(const char* help) { return {"Label", 3, no_unit, help, label_text, store_label}; }
 
 // ---- limits that mean "none" unless positive
 
@@ -367,7 +354,7 @@ void quiet(int32_t r, const char* t, int32_t* refresh)
 constexpr const char* rule_label_help = "Design rules set label";
 
 const sheet_column size_columns[] = {
-    {"Label", 3, no_unit, rule_label_help, label_text, quiet<store_label>},
+    {"Label", 3, no_unit, rule_label_help, design_rule_label_text, quiet<store_design_rule_label>},
     limit_column<max_depth>("Max Depth[%s]", D, "Maximum depth to use when considering potential shapes"),
     limit_column<min_depth>("Min Depth[%s]", D, "Minimum depth to use when considering potential shapes"),
     limit_column<max_width>("Max Width[%s]", D, "Maximum width to use when considering potential shapes"),
@@ -377,7 +364,7 @@ const sheet_column size_columns[] = {
 };
 
 const sheet_column deflection_columns[] = {
-    {"Label", 3, no_unit, rule_label_help, label_text, quiet<store_label>},
+    {"Label", 3, no_unit, rule_label_help, design_rule_label_text, quiet<store_design_rule_label>},
     limit_column<dl_defl>("DL Defl[%s]", Y, "Maximum deflection allowed for DL (Dead Load)"),
     limit_column<dl_ratio>("DL Ratio", no_unit, "Maximum ratio of length to deflection allowed for DL (Dead Load)"),
     limit_column<ll_defl>("LL Defl[%s]", Y, "Maximum deflection allowed for LL (Live Load)"),
@@ -408,7 +395,7 @@ const sheet_column concrete_columns[] = {
 };
 
 const sheet_column general_columns[] = {
-    {"Label", 3, no_unit, rule_label_help, label_text, quiet<store_label>},
+    {"Label", 3, no_unit, rule_label_help, design_rule_label_text, quiet<store_design_rule_label>},
     limit_column<max_bending, true>("Max Bending Chk", no_unit,
                                     "Maximum Bending Code Check Allowed for beams and slabs"),
     limit_column<max_shear, true>("Max Shear Chk", no_unit, "Maximum Shear Code Check Allowed for beams and slabs"),
@@ -471,4 +458,28 @@ const sheet_definition* design_rule_sheet(int32_t table_id)
         if (s.table_id == table_id)
             return &s;
     return nullptr;
+}
+
+void design_rule_label_text(int32_t r, char* out, int32_t* name)
+{
+    label_cell_text(redesign_data[r].label, label_width, out, name);
+}
+
+void store_design_rule_label(int32_t r, const char* t, int32_t*)
+{
+    char padded[label_size];
+    set_padded_text(padded, t, label_width);
+    pad_text(padded, label_width);
+    if (is_blank_text(padded)) {
+        set_error_entry_text(t);
+        error_id = error_blank_label;
+        return;
+    }
+    const int32_t found = find_row_by_label(t, member_design_rule_count, rule_label, label_width);
+    if (found >= 0 && found != r) {
+        set_error_entry_text(t);
+        error_id = error_unknown_label;
+        return;
+    }
+    std::memcpy(redesign_data[r].label, padded, label_size);
 }

@@ -25,27 +25,8 @@ constexpr int32_t fnd_bottom_bar = 4;
 constexpr int32_t ped_bar = 5;
 constexpr int32_t ped_tie = 6;
 
-// The label of a rule may not be another rule's; the shared design rule pages report that as an
-// invalid label rather than a used one.
-const sheet_column label_column = {
-    "Label", 3, no_unit, "Design Rules Set Label",
-    [](int32_t r, char* out, int32_t* name) { label_cell_text(redesign_data[r].label, label_width, out, name); },
-    [](int32_t r, const char* t, int32_t*) {
-        char padded[label_size];
-        set_padded_text(padded, t, label_width);
-        pad_text(padded, label_width);
-        if (is_blank_text(padded)) {
-            error_id = error_blank_label;
-            return;
-        }
-        const int32_t found = find_row_by_label(t, member_design_rule_count, rule_label, label_width);
-        if (found >= 0 && found != r) {
-            set_error_entry_text(t);
-            error_id = error_unknown_label;
-            return;
-        }
-        std::memcpy(redesign_data[r].label, padded, label_size);
-    }};
+const sheet_column label_column = {"Label", 3, no_unit, "Design Rules Set Label", design_rule_label_text,
+                                    store_design_rule_label};
 
 template <int32_t field>
 void bar_text(int32_t r, char* out, int32_t* name)

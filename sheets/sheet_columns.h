@@ -136,3 +136,8 @@ double reduced_angle(double degrees, double limit);
 
 // Row of the first label among `rows` equal to t (padded to `width`, case ignored), or -1.
 int32_t find_row_by_label(const char* t, int32_t rows, const char* (*label_of)(int32_t), int32_t width);
+
+// The label of a design rule row, on every design rule page: another rule's label (case ignored)
+// is refused as an invalid label (1010), a blank one with 1006.
+void design_rule_label_text(int32_t row, char* out, int32_t* is_name);
+void store_design_rule_label(int32_t row, const char* t, int32_t* repaint);
