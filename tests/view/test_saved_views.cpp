@@ -220,9 +220,9 @@ TEST_F(SavedViews, StatesMasksAndViewsSurviveSaveAndOpen)
     std::filesystem::copy_file(std::string(TEST_FIXTURES) + "/pump_house.fnd", model,
                                std::filesystem::copy_options::overwrite_existing);
     open();
-    // The file has no pile caps; the two the tables start with name a pile it lacks, which the
-    // next read refuses.
-    fnd_pilecap_def_count = 0;
+    // The file has no pile caps, so the model has none (a new model's caps would name a pile the
+    // file lacks and the next read would refuse the file).
+    EXPECT_EQ(fnd_pilecap_def_count, 0);
     const int32_t states = fnd_selection_state_count;   // the file brings its own
     const std::string new_state = "Select State " + std::to_string(states + 1);
     ASSERT_EQ(fnd_point_count, 4);
