@@ -19,7 +19,7 @@ void frame(HDC hdc, int32_t left, int32_t top, int32_t right, int32_t bottom, CO
 
 }  // namespace
 
-void draw_span_rebar_elevation(HDC hdc, int32_t x, int32_t* cursor, int32_t width, int32_t height, int32_t span,
+void draw_custom_rebar_elevation(HDC hdc, int32_t x, int32_t* cursor, int32_t width, int32_t height, int32_t span,
                                COLORREF colour)
 {
     const std::string title = "Span " + std::to_string(span + 1);

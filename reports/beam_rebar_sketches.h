@@ -8,5 +8,5 @@
 
 // Elevation of span `span` (0-based) within a frame of width x height at (x, *cursor); labels it
 // "Span %d" and leaves *cursor 50 below its last line.
-void draw_span_rebar_elevation(HDC hdc, int32_t x, int32_t* cursor, int32_t width, int32_t height, int32_t span,
+void draw_custom_rebar_elevation(HDC hdc, int32_t x, int32_t* cursor, int32_t width, int32_t height, int32_t span,
                                COLORREF colour);

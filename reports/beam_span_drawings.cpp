@@ -50,7 +50,7 @@ double bar_diameter(int32_t bar)
 
 }  // namespace
 
-void draw_span_bar_elevation(HDC hdc, int32_t x, int32_t* y, int32_t W, int32_t H, const cur_tenstl_term& t,
+void draw_span_rebar_elevation(HDC hdc, int32_t x, int32_t* y, int32_t W, int32_t H, const cur_tenstl_term& t,
                              const shrstl_term* ties, double start, double end, double v, int32_t b, int32_t spans,
                              COLORREF colour)
 {

@@ -14,7 +14,7 @@ struct design_rule_record;
 // The elevation in a W x H box at (x, *y); span start and end in inches along the member (the
 // faces of the supports), v drawing units per inch, span b (0-based) of `spans`. *y becomes the
 // box top + H + 3 line heights + 50. The shear record may be null.
-void draw_span_bar_elevation(HDC hdc, int32_t x, int32_t* y, int32_t W, int32_t H, const cur_tenstl_term& bars,
+void draw_span_rebar_elevation(HDC hdc, int32_t x, int32_t* y, int32_t W, int32_t H, const cur_tenstl_term& bars,
                              const shrstl_term* ties, double start, double end, double v, int32_t b, int32_t spans,
                              COLORREF colour);
 

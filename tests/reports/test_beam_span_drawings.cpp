@@ -58,7 +58,7 @@ protected:
     {
         fresh();
         int32_t y = 100;
-        draw_span_bar_elevation(dc(), 60, &y, 510, 80, t, ties, 0.0, 120.0, 510.0 / 120.0, b, spans, RGB(0, 0, 255));
+        draw_span_rebar_elevation(dc(), 60, &y, 510, 80, t, ties, 0.0, 120.0, 510.0 / 120.0, b, spans, RGB(0, 0, 255));
         return y;
     }
 };

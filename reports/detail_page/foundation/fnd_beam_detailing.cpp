@@ -48,7 +48,7 @@ void fnd_beam_rebar_detailing(detail_page& page, const detail_request& request, 
             const double start = t.span_start * length_unit_factor, end = t.span_end * length_unit_factor;
             if (end <= start)
                 continue;
-            draw_span_bar_elevation(page.hdc, x, cursor, 510, 80, t,
+            draw_span_rebar_elevation(page.hdc, x, cursor, 510, 80, t,
                                     span < static_cast<int32_t>(shear.size()) ? shear[static_cast<size_t>(span)] : nullptr,
                                     start, end, 510 / (end - start), span, spans, report_blue);
         }
@@ -66,7 +66,7 @@ void fnd_beam_rebar_detailing(detail_page& page, const detail_request& request, 
         for (int32_t span = 0; span < spans; ++span) {
             if (page.page_break(500, cursor))
                 return;
-            draw_span_rebar_elevation(page.hdc, x, cursor, 510, 80, span, report_blue);
+            draw_custom_rebar_elevation(page.hdc, x, cursor, 510, 80, span, report_blue);
         }
     }
     page.y = *cursor;
