@@ -29,6 +29,19 @@ constexpr double not_computed = -1.0;
 
 void force(double& v) { convert_value(v, F); }
 
+// The punching load and the design's axial and shear values; a strength not computed stays -1.
+// Its moments follow the moment unit.
+void convert_pedestal_forces(pedestal_result& p)
+{
+    force(p.Vu);
+    pedestal_design_envelope& e = p.envelope;
+    force(e.pu);
+    convert_unless(e.pn, F, not_computed);
+    for (int32_t axis = 0; axis < 2; ++axis)
+        for (double* v : {&e.vc[axis], &e.vs[axis], &e.vn[axis], &e.vu[axis]})
+            force(*v);
+}
+
 bool fnd_combination_has_results(int32_t c) { return fnd_LC_data && c < fnd_LC_count && fnd_LC_data[c].solved != 0; }
 bool frame_combination_has_results(int32_t c) { return LC_data && c < LC_count && LC_data[c].solved != 0; }
 bool fnd_combination_solved(int32_t c) { return fnd_LC_data && c < fnd_LC_count && fnd_LC_data[c].solve != 0; }
@@ -187,7 +200,7 @@ void convert_fnd_forces()
             for (design_cut& cut : fnd_strip_cuts[s])
                 convert_cut(cut);
         for (pedestal_result& p : fnd_pedestal_results)
-            force(p.Vu);
+            convert_pedestal_forces(p);
         for (pile_check_record& p : pile_code_checks)
             convert_pile(p);
     }

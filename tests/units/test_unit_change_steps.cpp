@@ -244,6 +244,12 @@ TEST_F(UnitChangeSteps, KipsToKilonewtons)
     ASSERT_EQ(cur_FNDpoint_load_count, 2);
     ASSERT_EQ(cur_FNDpoint_loads[0].direction, 'Y');
     const double kn = 1.0 / 0.2248099;
+    pedestal_design_envelope& pedestal = fnd_pedestal_results[0].envelope;
+    pedestal.pu = 40.0;
+    pedestal.pn = -1.0;
+    pedestal.vc[1] = 12.5;
+    pedestal.vn[0] = 30.0;
+    pedestal.mux = 100.0;
     // Combinations 1 and 3 have results: they own packed entries 1 and 2; entry 3 is nobody's.
     expect_cases(
         {
@@ -275,6 +281,11 @@ TEST_F(UnitChangeSteps, KipsToKilonewtons)
             {"beam moment envelope", [] () -> double& { return fnd_results.beams[0].terms[bm_moment_zz_max][0]; }, 0},
             {"cut shear", [] () -> double& { return fnd_strip_cuts[0][0].vu; }, kn},
             {"pedestal Vu", [] () -> double& { return fnd_pedestal_results[0].Vu; }, kn},
+            {"pedestal design Pu", [] () -> double& { return fnd_pedestal_results[0].envelope.pu; }, kn},
+            {"pedestal design Pn not computed", [] () -> double& { return fnd_pedestal_results[0].envelope.pn; }, 0},
+            {"pedestal design Vc along z", [] () -> double& { return fnd_pedestal_results[0].envelope.vc[1]; }, kn},
+            {"pedestal design Vn along x", [] () -> double& { return fnd_pedestal_results[0].envelope.vn[0]; }, kn},
+            {"pedestal design Mux", [] () -> double& { return fnd_pedestal_results[0].envelope.mux; }, 0},
             {"pile shear", [] () -> double& { return pile_code_checks[0].max_shear; }, kn},
         },
         [] { change_units({{unit_kind_forces, 2}}); });
