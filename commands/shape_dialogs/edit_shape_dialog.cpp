@@ -281,29 +281,23 @@ int shape_view_only(int db, int family, int type)
 namespace {
 
 // Group captions blue; computed tapered-flange values and read-only value boxes dark green.
-INT_PTR on_colour(HWND control, HDC dc, bool white)
+COLORREF text_colour(int id, bool white)
 {
-    const int id = GetDlgCtrlID(control);
     const bool green = (id >= 7200 && id <= 7220) || id == 7074 || id == 7077 || id == 7104 || id == 7105;
-    SetTextColor(dc, white ? RGB(0, 0, 0) : id == 7033 || id == 7034 ? RGB(0, 0, 255) : green ? RGB(0, 128, 0)
-                                                                                           : RGB(0, 0, 0));
-    SetBkColor(dc, white ? RGB(255, 255, 255) : RGB(192, 192, 192));
-    return reinterpret_cast<INT_PTR>(white ? white_brush : dialog_grey_brush);
+    if (white)
+        return RGB(0, 0, 0);
+    return id == 7033 || id == 7034 ? RGB(0, 0, 255) : green ? RGB(0, 128, 0) : RGB(0, 0, 0);
 }
 
 }  // namespace
 
 INT_PTR CALLBACK edit_shape_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
 {
+    INT_PTR colours = 0;
+    if (shape_dialog_colours(message, wparam, lparam, text_colour, &colours))
+        return colours;
     switch (message) {
     case WM_INITDIALOG: return on_init(dialog);
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        return on_colour(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam), false);
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-        return on_colour(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam), true);
     case WM_HELP:
         SendMessage(dialog, WM_COMMAND, help_button, 0);
         return TRUE;

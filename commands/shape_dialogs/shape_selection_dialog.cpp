@@ -629,14 +629,10 @@ INT_PTR on_command(HWND dialog, int id, int code)
     return FALSE;
 }
 
-INT_PTR on_colour(HWND control, HDC dc, bool white)
+COLORREF text_colour(int id, bool)
 {
-    const int id = GetDlgCtrlID(control);
-    SetTextColor(dc, id == type_group || id == db_group        ? caption_blue
-                     : id == depth_label || id == width_label ? label_green
-                                                              : RGB(0, 0, 0));
-    SetBkColor(dc, white ? RGB(255, 255, 255) : RGB(192, 192, 192));
-    return reinterpret_cast<INT_PTR>(white ? white_brush : dialog_grey_brush);
+    return id == type_group || id == db_group ? caption_blue : id == depth_label || id == width_label ? label_green
+                                                                                                     : RGB(0, 0, 0);
 }
 
 }  // namespace
@@ -645,6 +641,9 @@ INT_PTR CALLBACK shape_selection_dialog_proc(HWND dialog, UINT message, WPARAM w
 {
     if (!floor_program())
         shape_select_products = 0;
+    INT_PTR colours = 0;
+    if (shape_dialog_colours(message, wparam, lparam, text_colour, &colours))
+        return colours;
     switch (message) {
     case WM_INITDIALOG: return on_init(dialog);
     case WM_NOTIFY: {
@@ -657,13 +656,6 @@ INT_PTR CALLBACK shape_selection_dialog_proc(HWND dialog, UINT message, WPARAM w
         SendMessage(dialog, WM_COMMAND, help_button, 0);
         return TRUE;
     case WM_COMMAND: return on_command(dialog, LOWORD(wparam), HIWORD(wparam));
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        return on_colour(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam), false);
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-        return on_colour(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam), true);
     default: return FALSE;
     }
 }
