@@ -20,7 +20,7 @@
 #include "results/result_buffers.h"
 #include "settings/global_params.h"
 #include "settings/product_setup.h"
-#include "settings/recent_files_menu.h"
+#include "app/recent_files_menu.h"
 #include "settings/settings_values.h"
 #include "view/grid_refresh.h"
 #include "walls/diaphragms.h"

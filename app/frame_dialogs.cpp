@@ -11,9 +11,6 @@
 
 int32_t single_combination_choice = 0;
 
-int32_t print_title_bar = 1;
-double print_symbol_scale = 0.5;
-double print_text_scale = 0.5;
 int32_t sketch_number = -1;
 int32_t no_sketch_number = 0;
 char sketch_prefix[sketch_prefix_length + 2] = "";

@@ -6,6 +6,7 @@
 
 #include "analysis/frame_solution_state.h"
 #include "platform/windows.h"
+#include "settings/misc_defaults.h"
 
 #include <cstdint>
 
@@ -59,9 +60,6 @@ extern int32_t single_combination_choice;  // 0-based list index
 constexpr int32_t sketch_prefix_length = 30;
 constexpr int32_t print_comments_length = 199;
 
-extern int32_t print_title_bar;      // 1 at start
-extern double print_symbol_scale;    // 0.1 to 10, 0.5 at start
-extern double print_text_scale;
 extern int32_t sketch_number;        // -1 until the first graphic print
 extern int32_t no_sketch_number;     // 1: prints carry no sketch number
 extern char sketch_prefix[sketch_prefix_length + 2];

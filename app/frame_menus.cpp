@@ -4,7 +4,7 @@
 #include "app/main_frame.h"
 #include "model/fnd_tables.h"
 #include "settings/product_setup.h"
-#include "settings/recent_files_menu.h"
+#include "app/recent_files_menu.h"
 
 #include <cstring>
 

@@ -15,7 +15,7 @@
 #include "model/undo_ring.h"
 #include "platform/commctrl.h"
 #include "settings/product_setup.h"
-#include "settings/recent_files_write.h"
+#include "settings/recent_files.h"
 #include "sheets/spreadsheet_buttons.h"
 #include "view/plot_options.h"
 #include "view/view_classes.h"

@@ -15,7 +15,7 @@
 #include "model/drawing_grids.h"
 #include "model/frame_tables.h"
 #include "model/undo_ring.h"
-#include "settings/recent_files_menu.h"
+#include "app/recent_files_menu.h"
 #include "settings/settings_values.h"
 #include "sparse_solver/solver_storage.h"
 

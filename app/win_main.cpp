@@ -22,12 +22,14 @@
 #include "resources/program_resources.h"
 #include "settings/product_setup.h"
 #include "settings/settings_file.h"
+#include "settings/misc_defaults.h"
 #include "settings/startup_loaders.h"
 #include "sheets/input_grid_defs.h"
 #include "sheets/spreadsheet_buttons.h"
 #include "sheets/grid_window.h"
 #include "sheets/results_browser.h"
 #include "sheets/result_tables.h"
+#include "tools/fnd_tool_state.h"
 #include "view/model_view_window.h"
 #include "view/view_classes.h"
 #include "view/view_colours.h"
@@ -149,6 +151,7 @@ void load_model_support(HINSTANCE instance)
     startup_allocate_model();
     set_grid_width_defaults(0);
     load_defaults(0);
+    beam_tool_memory.apply_to_selected = apply_options[apply_member_properties];
     read_saved_drawing_grids();
     if (product_variant != 3)
         load_databases();

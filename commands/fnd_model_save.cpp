@@ -15,7 +15,7 @@
 #include "platform/paths.h"
 #include "platform/windows.h"
 #include "settings/recent_files.h"
-#include "settings/recent_files_menu.h"
+#include "app/recent_files_menu.h"
 #include "settings/settings_values.h"
 
 #include <climits>
@@ -210,7 +210,7 @@ void note_recent_model_file(const char* path)
     for (int32_t k = found; k > 0; --k)
         std::memcpy(recent_file_paths[k], recent_file_paths[k - 1], recent_file_path_size);
     std::snprintf(recent_file_paths[0], recent_file_path_size, "%s", path);
-    update_recent_files_menu();
+    show_recent_files_in_menu();
 }
 
 int32_t write_fnd_model_file(const char* path, int32_t autosave, FILE* open_file, int64_t* byte_count,

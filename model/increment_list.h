@@ -9,3 +9,8 @@
 // returns 0 and stops when the list would pass the limit or an item holds both "@" and "/",
 // else 1. A null text adds nothing.
 int32_t parse_increments(const char* text, int32_t* count, double* values, int32_t limit);
+
+// Rewrites every length of the list in place as length * factor_new / factor_old; counts stay.
+// A non-zero `browse_decimals` formats with the result-browser decimals, zero with 8 decimals.
+// The result is cut to `size` - 1 characters. An all-blank text becomes empty.
+void convert_increments_units(char* text, int32_t size, double factor_new, double factor_old, int32_t browse_decimals);

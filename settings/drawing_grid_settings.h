@@ -17,6 +17,11 @@ struct drawing_grid_settings {
     char b_text[3][grid_text_size];
     char angle_text[grid_radial_text_size];
     char radial_text[grid_radial_text_size];
+    // Kept with the defaults; a new view counts its lines from the texts.
+    int32_t grid_x_count;
+    int32_t grid_y_count;
+    int32_t grid_angle_count;
+    int32_t grid_radius_count;
 };
 
 struct drawing_snap_settings {
@@ -34,3 +39,8 @@ extern drawing_snap_settings drawing_snap_defaults;
 
 // The built-in grid and snap of a new model, lengths in the current length unit.
 void set_drawing_grid_defaults();
+// The saved grid and snap defaults of the program's "dwgrid" and "dwsnap" files: each section
+// present replaces its value; a missing file or block changes nothing. Grid lengths are kept in
+// inches in the file (when it has a version) and come back in the current length unit.
+void read_dwgrid_defaults();
+void read_dwsnap_defaults();

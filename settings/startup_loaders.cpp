@@ -14,9 +14,11 @@
 #include "settings/fnd_definition_defaults.h"
 #include "settings/global_defaults_file.h"
 #include "settings/global_params.h"
+#include "settings/misc_defaults.h"
 #include "settings/plot_options_file.h"
 #include "settings/settings_values.h"
 #include "settings/shape_database_globals.h"
+#include "settings/widths_defaults.h"
 
 namespace {
 
@@ -45,10 +47,16 @@ void apply_product_limits(global_params_record& g)
 
 }  // namespace
 
-// Of the other defaults the bar size table, the plot options, the drawing grid and the shape
-// database defaults are built so far.
-void load_defaults(int32_t)
+// Of the other defaults the bar size table, the plot options, the drawing grid and snap, the
+// misc options, the column widths and the shape database defaults are built so far.
+void load_defaults(int32_t mode)
 {
+    // Program-wide options are restored once; the column widths over the built-in ones that
+    // start-up set just before.
+    if (mode == 0) {
+        read_misc_defaults();
+        read_widths_defaults();
+    }
     set_builtin_global_params();
     set_builtin_fnd_definitions();
     read_global_defaults();
@@ -67,6 +75,8 @@ void load_defaults(int32_t)
     global_params.reactions_factored = 0;
     init_plot_options();
     set_drawing_grid_defaults();
+    read_dwgrid_defaults();
+    read_dwsnap_defaults();
     set_builtin_shape_db_defaults();
     read_old_dbtyp_defaults();
     read_dbtype_defaults();

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "tests/support/files.h"
+#include "tests/support/program/exit_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,7 @@ TEST_F(ModelFileLock, OneLockWhateverNameTheModelIsOpenedByAndExitReleasesIt)
     EXPECT_EQ(lock_held_by_other(alias.c_str(), ""), 1);
     EXPECT_FALSE(fs::exists(alias + ".lock"));
 
+    const exit_folders folders;
     exit_cleanup();
     EXPECT_FALSE(fs::exists(lock));
     EXPECT_STREQ(own_model_lock_name(), "");

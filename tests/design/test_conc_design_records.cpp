@@ -17,6 +17,7 @@
 #include "model/member_span_fields.h"
 #include "results/frame_results_files.h"
 #include "commands/exit_cleanup.h"
+#include "tests/support/program/exit_folders.h"
 #include "settings/global_params.h"
 
 namespace {
@@ -123,6 +124,7 @@ TEST_F(ConcRecords, ClearSetsUpTheSixTablesAndTheFaceListsOfConcreteMembers)
     clear_conc_results();
     ASSERT_NE(env_conc_bm_tenstl_results, nullptr);
     init_tenstl_results(reinterpret_cast<cur_tenstl_term**>(&env_conc_bm_tenstl_results[0].head), 2, 1);
+    const exit_folders folders;
     exit_cleanup();
     EXPECT_EQ(env_conc_bm_tenstl_results, nullptr);
     EXPECT_EQ(env_conc_col_unity_results, nullptr);

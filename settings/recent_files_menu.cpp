@@ -1,3 +1,0 @@
-#include "settings/recent_files_menu.h"
-
-void update_recent_files_menu() {}
