@@ -82,7 +82,7 @@ bool find_command(HMENU menu, UINT id, std::vector<plat_menu_step>& path, std::s
         const menu_item& item = object->items[i];
         path.push_back({menu, static_cast<int>(i)});
         if (item.submenu ? find_command(item.submenu, id, path, seen)
-                         : item.id == id && !(item.type & MFT_SEPARATOR))
+                         : item.id == id && (id != 0 || !(item.type & MFT_SEPARATOR)))
             return true;
         path.pop_back();
     }
@@ -142,8 +142,8 @@ bool item_from_flags(UINT flags, UINT_PTR id_or_popup, LPCSTR text, menu_item& i
         item.id = static_cast<UINT>(id_or_popup);
     }
     if (flags & MF_SEPARATOR) {
+        // A separator keeps its identifier, so that items can be inserted before it by command.
         item.type |= MFT_SEPARATOR;
-        item.id = 0;
     } else if (flags & MF_OWNERDRAW) {
         item.type |= MFT_OWNERDRAW;
         item.data = reinterpret_cast<ULONG_PTR>(text);

@@ -9,6 +9,7 @@
 #include "core/text_fields.h"
 #include "files/tagged_text.h"
 #include "model/design_rules.h"
+#include "settings/default_file_read.h"
 #include "settings/default_file_write.h"
 #include "settings/product_setup.h"
 #include "settings/record_scan.h"
@@ -21,20 +22,6 @@ namespace {
 // The file keeps two places of the rebar record that nothing reads.
 constexpr double unread_rebar_value = 60.0;
 constexpr int32_t rule_label_width = label_size - 1;
-
-const char* program_suffix()
-{
-    switch (product_variant) {
-    case 3: return "fnd";
-    case 1: return "2d";
-    default: return "3d_kz";
-    }
-}
-
-void format_path(char* path, size_t size, const char* stem)
-{
-    std::snprintf(path, size, "%s%s%s.def", data_folder, stem, program_suffix());
-}
 
 double dimension_factor() { return unit_factor_or_one(factor_slot_dimensions); }
 double deflection_factor() { return unit_factor_or_one(factor_slot_deflections); }
@@ -215,19 +202,19 @@ std::string member_design_rule_defaults_text()
 int32_t write_member_design_rule_defaults()
 {
     char path[700];
-    format_path(path, sizeof path, "_dsgn_rl_mem_");
+    product_default_path(path, sizeof path, "_dsgn_rl_mem_");
     return replace_default_file(path, member_design_rule_defaults_text()) ? 1 : 0;
 }
 
 void read_dsgn_rl_mem_defaults()
 {
     char path[700];
-    format_path(path, sizeof path, "_dsgn_rl_mem_");
+    product_default_path(path, sizeof path, "_dsgn_rl_mem_");
     char* image = nullptr;
     int64_t length = 0;
     bool older = false;
     if (!load_text_image(path, &image, &length)) {
-        format_path(path, sizeof path, "_dsgn_rl_");
+        product_default_path(path, sizeof path, "_dsgn_rl_");
         if (!load_text_image(path, &image, &length))
             return;
         older = true;

@@ -121,6 +121,13 @@ TEST_F(MenuBar, InsertAndModify)
     EXPECT_EQ(GetMenuState(file, 111, MF_BYCOMMAND), static_cast<UINT>(MF_CHECKED));
     EXPECT_TRUE(ModifyMenu(file, 4, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr));
     EXPECT_EQ(GetMenuState(file, 4, MF_BYPOSITION), static_cast<UINT>(MF_SEPARATOR));
+
+    // A separator keeps its identifier: items go in before it by command.
+    EXPECT_TRUE(InsertMenu(bar, 108, MF_BYCOMMAND | MF_SEPARATOR, 109, nullptr));
+    EXPECT_TRUE(InsertMenu(bar, 109, MF_BYCOMMAND | MF_STRING, 112, "&2 c.fnd"));
+    EXPECT_EQ(GetMenuItemID(file, 6), 109u);
+    EXPECT_EQ(GetMenuItemID(file, 5), 112u);
+    EXPECT_EQ(GetMenuState(file, 109, MF_BYCOMMAND), static_cast<UINT>(MF_SEPARATOR));
 }
 
 TEST_F(MenuBar, DeleteDestroysSubMenusRemoveKeepsThem)
