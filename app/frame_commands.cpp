@@ -10,6 +10,7 @@
 #include "platform/common_dialogs.h"
 #include "commands/global_params_sheet.h"
 #include "commands/preferences_sheet.h"
+#include "commands/reset_defaults.h"
 #include "commands/shape_dialogs/shape_selection_dialog.h"
 #include "commands/units_dialog.h"
 #include "view/view_windows.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int32_t undo_command = 5006;
 constexpr int32_t redo_command = 5005;
 constexpr int32_t preferences_command = 138;   // Tools, "&Preferences..."
+constexpr int32_t reset_defaults_command = 134;  // "R&eset All Program Defaults..."
 constexpr int32_t global_parameters_command = 160;
 constexpr int32_t shape_database_command_id = 185;   // frame and floor programs, "S&hape Database..."
 
@@ -222,6 +224,10 @@ LRESULT frame_command(HWND frame, WPARAM wparam, LPARAM lparam)
         return 0;
     if (id == preferences_command) {
         open_preferences_sheet(frame);
+        return 0;
+    }
+    if (id == reset_defaults_command) {
+        reset_all_program_defaults(frame);
         return 0;
     }
     if (id == units_command_id) {

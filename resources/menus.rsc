@@ -11,12 +11,6 @@ BEGIN
         MENUITEM "Save &As...", 104
         MENUITEM "&Print...\tCtrl-P", 105
         MENUITEM "Pa&ge Setup...", 106
-        MENUITEM "", 110
-        MENUITEM "", 111
-        MENUITEM "", 112
-        MENUITEM "", 113
-        MENUITEM "", 114
-        MENUITEM SEPARATOR
         MENUITEM "E&xit", 108
     END
     POPUP ""

@@ -185,8 +185,9 @@ TEST_F(X11DisplayProgramFrame, AltFOpensTheFileMenuAndItsExitEndsTheProgram)
     ASSERT_NE(popup, 0u) << "Alt+F opened no menu";
     XWindowAttributes p{};
     ASSERT_TRUE(XGetWindowAttributes(display, popup, &p));
-    // Its items are 18 pixels high inside a 2-pixel border: New, Open, ... and Exit last.
-    EXPECT_GT(p.height, 10 * 18);
+    // Its items are 18 pixels high inside a 2-pixel border: New, Open, ... and Exit last (the
+    // recent files come only with a list).
+    EXPECT_GT(p.height, 6 * 18);
     EXPECT_LT(p.y, a.y + 4 + 19 + 19 + 4) << "the menu opened away from the bar";
     // New opens selected (light text on the highlight); Open below it is dark text.
     EXPECT_TRUE(band_has_text(p.x + 2, p.y + 2 + 18, p.width - 4, 18)) << "no Open item in the File menu";
