@@ -15,10 +15,12 @@
 #include "sheets/grid_definitions.h"
 #include "sheets/sheet_cells.h"
 #include "sheets/sheet_columns.h"
+#include "sheets/row_insert.h"
 #include "sheets/sheet_rows.h"
 #include "tests/sheets/footing_compare.h"
 #include "tests/sheets/grid_test_fixture.h"
 #include "tests/support/program/fnd_state.h"
+#include "units/unit_factors.h"
 #include "units/unit_labels.h"
 
 namespace {
@@ -245,4 +247,74 @@ TEST_F(frame_footing_test, Descriptors)
     std::memcpy(units_labels, saved, sizeof saved);
     for (int32_t table : {geometry, pedestal, soil})
         grid_unit_headers(table, grid_definition_of(table));
+}
+
+// Typed into the opened frame page, a minimum above the maximum reaches the frame footing without
+// asking to clear results; Enter on the last row then adds a copy of it.
+TEST_F(grid_window_test, FrameFootingTypedIntoTheSheet)
+{
+    const int32_t saved_variant = product_variant;
+    product_variant = 2;
+    footing_def& f = footing_defs[footing_def_count++];
+    init_footing(&f);
+    set_padded_text(f.label, "F1", 32);
+    f.max_length = 10.0;
+    const clear_results_gate old = set_clear_results_gate([](int32_t) { return 0; });
+    HWND grid = open(geometry);
+    ASSERT_NE(grid, nullptr);
+    press(VK_RIGHT);
+    press(VK_RIGHT);
+    plat_type_text("11");
+    plat_run_pending();
+    press(VK_RETURN);
+    EXPECT_EQ(footing_defs[0].min_length, 11.0);
+    EXPECT_EQ(model_saved, 0);
+    ASSERT_EQ(footing_def_count, 2);
+    EXPECT_EQ(grid_test::trimmed(footing_defs[1].label), "Footing 2");
+    EXPECT_EQ(footing_defs[1].min_length, 11.0);
+    set_clear_results_gate(old);
+    product_variant = saved_variant;
+}
+
+// A new frame footing definition: the insertion defaults (24 in thick at most) at the top, a copy
+// of the row above elsewhere; boundary records follow the rows that moved; the foundation's
+// definitions and supports stay.
+TEST_F(frame_footing_test, InsertedRows)
+{
+    double saved[unit_factor_slot_count];
+    std::memcpy(saved, units_factors, sizeof saved);
+    units_factors[factor_slot_dimensions] = 1.0;
+    units_factors[factor_slot_lengths] = 12.0;
+    boundary_record_count = 2;
+    boundary_codes[0].footing = 0;
+    boundary_codes[1].footing = -1;
+    fnd_boundary_record_count = 1;
+    fnd_boundary_codes[0].footing = 0;
+    grid_def* sheet = grid_definition_of(pedestal);
+    addline(0, sheet, 0, 2, 0);
+    EXPECT_EQ(error_id, 0);
+    ASSERT_EQ(footing_def_count, 3);
+    const footing_def& top = footing_defs[0];
+    EXPECT_EQ(grid_test::trimmed(top.label), "Footing 1");
+    EXPECT_EQ(top.max_thickness, 24.0);
+    EXPECT_EQ(top.min_thickness, 12.0);
+    EXPECT_EQ(top.max_length, 10.0);  // 120 in in feet
+    EXPECT_EQ(top.option_c, -1);
+    EXPECT_EQ(grid_test::trimmed(footing_defs[1].label), "F1");
+    EXPECT_EQ(boundary_codes[0].footing, 1);
+    EXPECT_EQ(boundary_codes[1].footing, -1);
+    EXPECT_EQ(fnd_boundary_codes[0].footing, 0);
+    EXPECT_EQ(fnd_footing_def_count, 1);
+
+    addline(0, grid_definition_of(soil), 2, 3, 1);
+    ASSERT_EQ(footing_def_count, 4);
+    EXPECT_EQ(grid_test::trimmed(footing_defs[3].label), "Footing 4");  // numbered from the row
+    EXPECT_EQ(footing_defs[3].max_length, footing_defs[2].max_length);
+    EXPECT_EQ(footing_defs[3].allowable_bearing, 2.0);
+
+    footing_def_count = fnd_definition_capacity;
+    addline(0, grid_definition_of(geometry), 0, fnd_definition_capacity, 0);
+    EXPECT_NE(error_id, 0);
+    EXPECT_EQ(footing_def_count, fnd_definition_capacity);
+    std::memcpy(units_factors, saved, sizeof saved);
 }
