@@ -85,19 +85,20 @@ void store_number(int32_t r, const char* t, int32_t* repaint)
     }
 }
 
-// A maximum below its minimum (or a minimum above its maximum) leaves no size to choose.
-template <number_field field, number_field other, bool is_max>
+// A maximum below its minimum (or a minimum above its maximum) leaves no size to choose, on the
+// frame programs' page as well.
+template <footings T, number_field field, number_field other, bool is_max>
 void store_limit(int32_t r, const char* t, int32_t*)
 {
     const double v = typed_real(t);
     if (!sign_allowed(v, sign_rule::positive, t))
         return;
-    const double o = fnd_footing_defs[r].*other;
+    const double o = row<T>(r).*other;
     if (is_max ? v < o : v > o) {
         error_id = error_max_below_min;
         return;
     }
-    store(fnd_footing_defs[r].*field, v);
+    store(row<T>(r).*field, v);
 }
 
 template <footings T, flag_field field>
@@ -125,10 +126,10 @@ constexpr sheet_column quiet_number(const char* header, int32_t unit, const char
     return {header, 1, unit, help, number_text<T, field>, store_number<T, field, rule, false>};
 }
 
-template <number_field field, number_field other, bool is_max>
+template <footings T, number_field field, number_field other, bool is_max>
 constexpr sheet_column limit(const char* header, int32_t unit, const char* help)
 {
-    return {header, 1, unit, help, number_text<footings::foundation, field>, store_limit<field, other, is_max>};
+    return {header, 1, unit, help, number_text<T, field>, store_limit<T, field, other, is_max>};
 }
 
 template <footings T, flag_field field>
@@ -186,27 +187,26 @@ const char* const force_top_bar_help = "Check this to place top bar to satisfy m
 
 const sheet_column geometry_columns[] = {
     label_column<fnd>(),
-    limit<&fd::max_length, &fd::min_length, true>("Max Length[%s]", L, max_length_help),
-    limit<&fd::min_length, &fd::max_length, false>("Min Length[%s]", L, min_length_help),
-    limit<&fd::max_width, &fd::min_width, true>("Max Width[%s]", L, max_width_help),
-    limit<&fd::min_width, &fd::max_width, false>("Min Width[%s]", L, min_width_help),
+    limit<fnd, &fd::max_length, &fd::min_length, true>("Max Length[%s]", L, max_length_help),
+    limit<fnd, &fd::min_length, &fd::max_length, false>("Min Length[%s]", L, min_length_help),
+    limit<fnd, &fd::max_width, &fd::min_width, true>("Max Width[%s]", L, max_width_help),
+    limit<fnd, &fd::min_width, &fd::max_width, false>("Min Width[%s]", L, min_width_help),
     number<fnd, &fd::lw_increment, not_negative>("L/W Increment[%s]", L, size_increment_help),
-    limit<&fd::max_thickness, &fd::min_thickness, true>("Max Thickness[%s]", D, max_thickness_help),
-    limit<&fd::min_thickness, &fd::max_thickness, false>("Min Thickness[%s]", D, min_thickness_help),
+    limit<fnd, &fd::max_thickness, &fd::min_thickness, true>("Max Thickness[%s]", D, max_thickness_help),
+    limit<fnd, &fd::min_thickness, &fd::max_thickness, false>("Min Thickness[%s]", D, min_thickness_help),
     number<fnd, &fd::thick_increment, not_negative>("Thick Increment[%s]", D, thickness_increment_help),
     check<fnd, force_square>("Force Square", force_square_help),
 };
 
-// The frame programs' page takes any positive limits: the pair is not compared here.
 const sheet_column frame_geometry_columns[] = {
     label_column<frame>(),
-    number<frame, &fd::max_length, positive>("Max Length[%s]", L, max_length_help),
-    number<frame, &fd::min_length, positive>("Min Length[%s]", L, min_length_help),
-    number<frame, &fd::max_width, positive>("Max Width[%s]", L, max_width_help),
-    number<frame, &fd::min_width, positive>("Min Width[%s]", L, min_width_help),
+    limit<frame, &fd::max_length, &fd::min_length, true>("Max Length[%s]", L, max_length_help),
+    limit<frame, &fd::min_length, &fd::max_length, false>("Min Length[%s]", L, min_length_help),
+    limit<frame, &fd::max_width, &fd::min_width, true>("Max Width[%s]", L, max_width_help),
+    limit<frame, &fd::min_width, &fd::max_width, false>("Min Width[%s]", L, min_width_help),
     number<frame, &fd::lw_increment, not_negative>("L/W Increment[%s]", L, size_increment_help),
-    number<frame, &fd::max_thickness, positive>("Max Thickness[%s]", D, max_thickness_help),
-    number<frame, &fd::min_thickness, positive>("Min Thickness[%s]", D, min_thickness_help),
+    limit<frame, &fd::max_thickness, &fd::min_thickness, true>("Max Thickness[%s]", D, max_thickness_help),
+    limit<frame, &fd::min_thickness, &fd::max_thickness, false>("Min Thickness[%s]", D, min_thickness_help),
     number<frame, &fd::thick_increment, not_negative>("Thick Increment[%s]", D, thickness_increment_help),
     check<frame, orient_to_column>(
         "Orient to Column", "Check this to orient the footing length direction with the column's strong axis bending"),

@@ -93,8 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         commit_case{"LabelBlank", geometry, 0, "  ", 1006, "F1"},
         commit_case{"LabelOfAnotherFrameFootingInOtherCase", soil, 0, "f2", 1008, "F1"},
         commit_case{"OwnLabelInOtherCase", pedestal, 0, "f1", 0, "f1"},
-        commit_case{"MinLengthAboveMaxAccepted", geometry, 2, "11", 0, "11"},
-        commit_case{"MaxThicknessBelowMinAccepted", geometry, 6, "6", 0, "6"},
+        // A minimum above the maximum cannot be sized: refused as on the foundation page.
+        commit_case{"MinLengthAboveMax", geometry, 2, "11", 2196, "4"},
+        commit_case{"MaxThicknessBelowMin", geometry, 6, "6", 2196, "24"},
+        commit_case{"MaxLengthEqualToMin", geometry, 1, "4", 0, "4"},
         commit_case{"MaxLengthZero", geometry, 1, "0", 1014, "10"},
         commit_case{"MinThicknessNegative", geometry, 7, "-1", 1014, "12"},
         commit_case{"IncrementZero", geometry, 5, "0", 0, "0"},
@@ -249,8 +251,8 @@ TEST_F(frame_footing_test, Descriptors)
         grid_unit_headers(table, grid_definition_of(table));
 }
 
-// Typed into the opened frame page, a minimum above the maximum reaches the frame footing without
-// asking to clear results; Enter on the last row then adds a copy of it.
+// Typed into the opened frame page, a maximum length reaches the frame footing without asking to
+// clear results; Enter on the last row then adds a copy of it.
 TEST_F(grid_window_test, FrameFootingTypedIntoTheSheet)
 {
     const int32_t saved_variant = product_variant;
@@ -263,15 +265,14 @@ TEST_F(grid_window_test, FrameFootingTypedIntoTheSheet)
     HWND grid = open(geometry);
     ASSERT_NE(grid, nullptr);
     press(VK_RIGHT);
-    press(VK_RIGHT);
     plat_type_text("11");
     plat_run_pending();
     press(VK_RETURN);
-    EXPECT_EQ(footing_defs[0].min_length, 11.0);
+    EXPECT_EQ(footing_defs[0].max_length, 11.0);
     EXPECT_EQ(model_saved, 0);
     ASSERT_EQ(footing_def_count, 2);
     EXPECT_EQ(grid_test::trimmed(footing_defs[1].label), "Footing 2");
-    EXPECT_EQ(footing_defs[1].min_length, 11.0);
+    EXPECT_EQ(footing_defs[1].max_length, 11.0);
     set_clear_results_gate(old);
     product_variant = saved_variant;
 }
