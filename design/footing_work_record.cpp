@@ -132,11 +132,11 @@ void footing_work_record_reset(footing_solution* r)
 
 void load_footing_definition(int32_t definition)
 {
-    // The frame programs have no footing definition table of their own yet.
-    if (product_variant != foundation_variant || !fnd_footing_defs || definition < 0 ||
-        definition >= fnd_footing_def_count)
+    // The foundation program designs from its own definitions, the frame programs from theirs.
+    const footing_def* table = program_footing_defs();
+    if (!table || definition < 0 || definition >= program_footing_def_count())
         return;
-    const footing_def& d = fnd_footing_defs[definition];
+    const footing_def& d = table[definition];
     footing_max_length = d.max_length;
     footing_min_length = d.min_length;
     footing_max_width = d.max_width;

@@ -56,6 +56,7 @@ int32_t read_model_sections(const char* image, keyword_stage& stage)
     ok = ok && read_model_members(image, stage);
     ok = ok && read_model_plates(image, stage);
     ok = ok && read_model_solids(image, stage);
+    ok = ok && read_model_footing_data(image, stage);
     ok = ok && read_model_basic_load_cases(image, stage);
     ok = ok && read_model_node_loads(image, stage);
     ok = ok && read_model_point_loads(image, stage);

@@ -1,4 +1,5 @@
 // Checking the staged model's references and copying it into the model tables.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -327,6 +328,10 @@ void commit_keyword_stage(const keyword_stage& stage, int32_t check_materials)
     solid_count = static_cast<int32_t>(stage.solids.size());
     for (int32_t i = 0; i < solid_count; ++i)
         solid_data[i] = stage.solids[i];
+    if (stage.has_footings) {
+        footing_def_count = static_cast<int32_t>(stage.footings.size());
+        std::copy(stage.footings.begin(), stage.footings.end(), footing_defs);
+    }
 
     // The per-case counts in file order against the kinds of the per-case stores; no section
     // holds pattern distributed loads, so that kind starts empty.

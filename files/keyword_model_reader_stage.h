@@ -10,6 +10,7 @@
 #include "model/frame_tables.h"
 #include "model/design_rules.h"
 #include "model/drawing_grids.h"
+#include "model/fnd_definitions.h"
 #include "model/material_tables.h"
 
 struct staged_label {
@@ -94,6 +95,8 @@ struct keyword_stage {
     std::vector<plate_record> plates;
     int32_t has_solids = 0;
     std::vector<solid_record> solids;
+    int32_t has_footings = 0;
+    std::vector<footing_def> footings;
 
     int32_t has_load_cases = 0;
     std::vector<staged_load_case> load_cases;  // basic_load_case_capacity entries, case n at n - 1
@@ -145,6 +148,8 @@ void settle_source_key(member_record& member);
 int32_t read_model_diaphragms(const char* text, keyword_stage& stage);
 int32_t read_model_plates(const char* text, keyword_stage& stage);
 int32_t read_model_solids(const char* text, keyword_stage& stage);
+// The frame programs' footing definitions; 0 when it put a message into the read log.
+int32_t read_model_footing_data(const char* text, keyword_stage& stage);
 
 // Load sections; each returns 0 when it put a message into the read log.
 int32_t read_model_basic_load_cases(const char* text, keyword_stage& stage);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/alloc_failure.h"
+#include "core/product_variant.h"
 #include "settings/global_params.h"
 #include "units/unit_factors.h"
 
@@ -10,6 +11,8 @@ fnd_load_combination* fnd_LC_data = nullptr;
 int32_t fnd_LC_count = 0;
 footing_def* fnd_footing_defs = nullptr;
 int32_t fnd_footing_def_count = 0;
+footing_def* footing_defs = nullptr;
+int32_t footing_def_count = 0;
 pile_def* fnd_pile_defs = nullptr;
 int32_t fnd_pile_def_count = 0;
 pile_cap_def* fnd_pilecap_defs = nullptr;
@@ -234,9 +237,20 @@ fnd_label_length_record* init_fnd_label_lengths(fnd_label_length_record* row)
     return row;
 }
 
+footing_def* program_footing_defs()
+{
+    return product_variant == 3 ? fnd_footing_defs : footing_defs;
+}
+
+int32_t& program_footing_def_count()
+{
+    return product_variant == 3 ? fnd_footing_def_count : footing_def_count;
+}
+
 void allocate_fnd_definition_tables()
 {
     allocate_rows(fnd_LC_data, fnd_combination_rows_allocated, "fnd_LC_data");
+    allocate_rows(footing_defs, fnd_definition_capacity, "footing_defs");
     allocate_rows(fnd_footing_defs, fnd_definition_capacity, "fnd_footing_defs");
     allocate_rows(fnd_pile_defs, fnd_definition_capacity, "fnd_pile_defs");
     allocate_rows(fnd_pilecap_defs, fnd_definition_capacity, "fnd_pilecap_defs");
@@ -249,6 +263,7 @@ void reset_fnd_definition_tables()
 {
     fnd_LC_count = 0;
     fnd_footing_def_count = 0;
+    footing_def_count = 0;
     fnd_pile_def_count = 0;
     fnd_pilecap_def_count = 0;
     fnd_retainwall_def_count = 0;

@@ -1,5 +1,5 @@
-// Foundation load combinations, footing, pile, pile-cap and retaining-wall definitions, the
-// placed retaining walls, and the initialisers of the foundation concrete materials, design rules
+// Foundation load combinations, footing, pile, pile-cap and retaining-wall definitions, the frame
+// programs' footing definitions, the placed retaining walls, and the initialisers of the foundation concrete materials, design rules
 // and label lengths. The tables are allocated once at full capacity and live until the program
 // ends; definition, material and rule references are 0-based rows, -1 none.
 #pragma once
@@ -184,6 +184,9 @@ extern fnd_load_combination* fnd_LC_data;
 extern int32_t fnd_LC_count;
 extern footing_def* fnd_footing_defs;
 extern int32_t fnd_footing_def_count;
+// The frame and floor programs' footing definitions: the same record, their own count.
+extern footing_def* footing_defs;
+extern int32_t footing_def_count;
 extern pile_def* fnd_pile_defs;
 extern int32_t fnd_pile_def_count;
 extern pile_cap_def* fnd_pilecap_defs;
@@ -204,6 +207,11 @@ void init_fnd_retaining_wall(fnd_retaining_wall* row);
 concrete_material* init_fnd_material(concrete_material* row);
 void init_fnd_design_rules(design_rule_record* rule);
 fnd_label_length_record* init_fnd_label_lengths(fnd_label_length_record* row);
+
+// The footing definitions of the running program: the foundation program's in variant 3, the
+// frame programs' otherwise.
+footing_def* program_footing_defs();
+int32_t& program_footing_def_count();
 
 // Allocates the tables above once, at full capacity; a failed allocation ends the program with
 // the table's name. A second call does nothing.

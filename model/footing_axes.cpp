@@ -59,8 +59,8 @@ void footing_local_axes(int32_t definition, int32_t joint, int32_t support, doub
     if (product_variant == floor_variant)
         return;
     // A footing oriented to its column takes the axes of the vertical column standing on it.
-    const bool oriented = fnd_footing_defs && definition >= 0 && definition < fnd_footing_def_count &&
-                          fnd_footing_defs[definition].options_b[1] != 0;
+    const bool oriented = footing_defs && definition >= 0 && definition < footing_def_count &&
+                          footing_defs[definition].options_b[1] != 0;
     if (oriented && column_axes_at_joint(joint, x, y, z))
         return;
     const int32_t vertical = global_params.vertical_axis;

@@ -123,6 +123,31 @@ void read_footing(footing_def& f, const char* text)
     check_reference(f.material, mat_conc_count);
 }
 
+// The frame programs write no rule, material or steel ratios: their record ends with the eighth
+// check-box integer, which the foundation layout would take for the design rule.
+void read_frame_footing(footing_def& f, const char* text)
+{
+    record_scan s(text);
+    s.label(f.label, footing_label_size);
+    for (double* v : {&f.max_length, &f.min_length, &f.max_width, &f.min_width})
+        s.real(*v, L);
+    s.real(f.max_thickness, D);
+    s.real(f.min_thickness, D);
+    s.real(f.lw_increment, L);
+    s.real(f.thick_increment, D);
+    for (double* v : {&f.ped_x, &f.ped_z, &f.ped_height, &f.ecc_x, &f.ecc_z})
+        s.real(*v, D);
+    s.real(f.bl_x, L);
+    s.real(f.bl_z, L);
+    s.real(f.allowable_bearing, P);
+    s.real(f.overburden, P);
+    s.real(f.passive, F);
+    s.real(f.friction_coeff);
+    for (int32_t* v : {&f.option_a, &f.use_bl, &f.is_gross, &f.options_b[0], &f.options_b[1], &f.options_b[2],
+                       &f.option_d, &f.options_b[3]})
+        s.whole(*v);
+}
+
 // A rigid spring (exactly 1e20) means rigid in every unit system.
 void read_spring(record_scan& s, double& field)
 {
@@ -410,13 +435,20 @@ void set_builtin_fnd_combinations()
     fnd_LC_count = 2;
 }
 
+const char* footing_defaults_pattern()
+{
+    switch (product_variant) {
+    case 3: return "%s_footings_fnd.def";
+    case 1: return "%s_footings_2d.def";
+    default: return "%s_footings_3d_kz.def";
+    }
+}
+
 void read_footings_defaults()
 {
-    // The frame programs keep no footing definitions of their own yet.
-    if (product_variant != 3)
-        return;
-    read_records("%s_footings_fnd.def", "[FOOTING_DATA]", "[END_FOOTING_DATA]", fnd_footing_defs,
-                 &fnd_footing_def_count, fnd_definition_capacity, init_footing, read_footing);
+    read_records(footing_defaults_pattern(), "[FOOTING_DATA]", "[END_FOOTING_DATA]", program_footing_defs(),
+                 &program_footing_def_count(), fnd_definition_capacity, init_footing,
+                 product_variant == 3 ? read_footing : read_frame_footing);
 }
 
 void read_pile_defaults()

@@ -8,8 +8,13 @@ void set_builtin_fnd_definitions();
 void set_builtin_member_design_rule();
 void set_builtin_fnd_combinations();
 
-// Readers of "%s_footings_fnd.def" (the frame programs' own name outside the foundation program),
-// "%s_pile_fnd.def", "%s_pilecap_fnd.def", "%s_retainwall_fnd.def" and "%s_LC_fnd.def" in the
+// The footing definitions' default file of the running program: "%s_footings_fnd.def" in the
+// foundation program, "%s_footings_2d.def" in the 2D frame program, "%s_footings_3d_kz.def" in the
+// floor and 3D frame programs ("%s" the data folder).
+const char* footing_defaults_pattern();
+
+// Readers of the footing file above (into the running program's footing definitions; the frame
+// programs' records end after the check boxes), "%s_pile_fnd.def", "%s_pilecap_fnd.def", "%s_retainwall_fnd.def" and "%s_LC_fnd.def" in the
 // data folder. A missing file, block or section leaves what was stored before; a field that does
 // not convert leaves it and the rest of its record at the row's initial values; values come in
 // base units and are stored in the current ones; references out of range become 0.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/load_category_names.h"
 #include "core/error_state.h"
 #include "core/text_fields.h"
 #include "model/fnd_tables.h"
@@ -152,15 +153,15 @@ void count_text(int32_t count, char* out)
 
 void stores_nothing(int32_t, const char*, int32_t*) {}
 
-// The full names of the categories are not among this program's texts yet: the code column has
-// no help line.
+// The code column's help line is the full name of the row's category.
 const sheet_column category_columns[] = {
     {"Category", 3, no_unit, nullptr,
      [](int32_t r, char* out, int32_t* name) {
          const int32_t c = used_category_list[r];
          label_cell_text(c >= 0 && c < load_category_count ? load_category_codes[c + 1] : "", 11, out, name);
      },
-     stores_nothing},
+     stores_nothing, nullptr, no_unit, nullptr, nullptr, nullptr, nullptr, nullptr,
+     [](int32_t r) { return load_category_name(used_category_list[r]); }},
     {"Point Loads", -2, no_unit, nullptr,
      [](int32_t r, char* out, int32_t*) { count_text(used_category_point_counts[r], out); }, stores_nothing},
     {"Line Loads", -2, no_unit, nullptr,

@@ -87,7 +87,7 @@ bool start_move(HWND window, grid_def& def, bool keep_block)
 
 void show_column_help(const grid_def& def)
 {
-    status_help_text(def.table_id, def.cur_col, def.cur_row, grid_row_count(def));
+    status_help_text(def.table_id, def.cur_col, def.first_row + def.cur_row, grid_row_count(def));
 }
 
 // One row down in the view, scrolling at its bottom.

@@ -162,7 +162,7 @@ LRESULT on_create(HWND window, LPARAM lparam)
     if (rows == 0)
         InvalidateRect(window, nullptr, FALSE);
     begin_cell_edit(window, def);
-    status_help_text(def.table_id, def.cur_col, def.cur_row, rows);
+    status_help_text(def.table_id, def.cur_col, def.first_row + def.cur_row, rows);
     fit_height(window, def, rows);
     return 0;
 }
@@ -790,7 +790,7 @@ void resynchronise_grid(HWND window, grid_def& def, bool reload)
     fill_force_selector(window, def.table_id, def.floor_index);
     update_grid_scroll(window, def);
     begin_cell_edit(window, def);
-    status_help_text(def.table_id, def.cur_col, def.cur_row, rows);
+    status_help_text(def.table_id, def.cur_col, def.first_row + def.cur_row, rows);
     rebuild_scrollbar(window, def);
 }
 

@@ -239,18 +239,21 @@ void insert_pedestal(int32_t i, bool copy_previous)
     ++fnd_pedestal_count;
 }
 
-void insert_footing(int32_t i)
+// A new footing definition copies the row above; boundary records naming a row at or after it
+// follow it down. The frame programs' definitions start thicker.
+void insert_footing_row(footing_def* table, int32_t& count, boundary_record* codes, int32_t code_count,
+                        double max_thickness_in, int32_t i)
 {
     char label[footing_label_size];
-    first_free_label("Footing %d", i + 1, fnd_footing_defs, fnd_footing_def_count, label_size - 1, label);
-    open_gap(fnd_footing_defs, fnd_footing_def_count, i);
-    footing_def& f = fnd_footing_defs[i];
+    first_free_label("Footing %d", i + 1, table, count, label_size - 1, label);
+    open_gap(table, count, i);
+    footing_def& f = table[i];
     init_footing(&f);
     f.max_length = length_in(120);
     f.min_length = length_in(24);
     f.max_width = length_in(120);
     f.min_width = length_in(24);
-    f.max_thickness = dimension_in(12);
+    f.max_thickness = dimension_in(max_thickness_in);
     f.min_thickness = dimension_in(12);
     f.lw_increment = length_in(6);
     f.thick_increment = dimension_in(1);
@@ -261,14 +264,19 @@ void insert_footing(int32_t i)
     f.overburden = pressure_ksf(0.1);
     f.friction_coeff = 0.3;
     if (i > 0)
-        f = fnd_footing_defs[i - 1];
+        f = table[i - 1];
     std::memset(f.label, 0, sizeof f.label);
     std::memcpy(f.label, label, label_size);
     f.option_c = -1;
-    ++fnd_footing_def_count;
-    for (int32_t k = 0; k < fnd_boundary_record_count; ++k)
-        if (fnd_boundary_codes[k].footing >= i)
-            ++fnd_boundary_codes[k].footing;
+    ++count;
+    for (int32_t k = 0; codes && k < code_count; ++k)
+        if (codes[k].footing >= i)
+            ++codes[k].footing;
+}
+
+void insert_footing(int32_t i)
+{
+    insert_footing_row(fnd_footing_defs, fnd_footing_def_count, fnd_boundary_codes, fnd_boundary_record_count, 12, i);
     shift_support_definitions(i);
 }
 
@@ -481,6 +489,7 @@ int32_t rows_held(int32_t table_id, int32_t row_count)
     case 30005: return std::max(cur_FNDline_load_count, fnd_line_load_count);
     case 30009: return fnd_point_support_count;
     case 697: case 30010: case 30013: case 30015: return fnd_footing_def_count;
+    case 685: case 686: case 687: return footing_def_count;
     case 30011: return mat_conc_count;
     case 30012: return fnd_pedestal_count;
     case 30016: return fnd_pile_def_count;
@@ -498,8 +507,9 @@ int32_t rows_held(int32_t table_id, int32_t row_count)
 
 int32_t sheet_insert_capacity(int32_t table_id)
 {
+    // Of the frame programs' tables only the footing definition pages add rows here.
     if (product_variant != 3)
-        return 0;
+        return table_id >= 685 && table_id <= 687 ? fnd_definition_capacity : 0;
     switch (table_id) {
     case 30000: return 5000;
     case 30001: return 3000;
@@ -538,7 +548,7 @@ void addline(int32_t copy_previous, grid_def* sheet, int32_t row, int32_t row_co
     case 30019: case 30030: case 30031: case 30032: case 30033: case 30034:
         mark_model_changed();
         break;
-    case 697: case 30010: case 30013: case 30015:
+    case 685: case 686: case 687: case 697: case 30010: case 30013: case 30015:
         close_report_windows();
         break;
     default:
@@ -564,6 +574,9 @@ void addline(int32_t copy_previous, grid_def* sheet, int32_t row, int32_t row_co
         break;
     case 30009: insert_support(i, copy); break;
     case 697: case 30010: case 30013: case 30015: insert_footing(i); break;
+    case 685: case 686: case 687:
+        insert_footing_row(footing_defs, footing_def_count, boundary_codes, boundary_record_count, 24, i);
+        break;
     case 30011: insert_concrete_material(i, copy); break;
     case 30012: insert_pedestal(i, copy); break;
     case 30016: insert_pile(i); break;

@@ -454,7 +454,7 @@ void set_check_cell_value(const grid_def* def, int32_t row, int32_t column, int3
     model_saved = 0;
 }
 
-void status_help_text(int32_t table_id, int32_t column, int32_t, int32_t rows)
+void status_help_text(int32_t table_id, int32_t column, int32_t row, int32_t rows)
 {
     if (!main_window)
         return;
@@ -469,10 +469,14 @@ void status_help_text(int32_t table_id, int32_t column, int32_t, int32_t rows)
         return;
     }
     const sheet_definition* s = find_sheet_definition(table_id);
-    if (!s || column < 0 || column >= s->column_count || !s->columns[column].help)
+    if (!s || column < 0 || column >= s->column_count)
         return;
     const sheet_column& c = s->columns[column];
     const char* help = c.help_now && c.help_now() ? c.help_now() : c.help;
+    if (c.help_of_row && row >= 0 && row < s->row_count())
+        help = c.help_of_row(row);
+    if (!help)
+        return;
     SendMessage(main_window, status_text_message, 0, reinterpret_cast<LPARAM>(help));
     if (c.unit_now) {
         char unit[grid_header_stride];

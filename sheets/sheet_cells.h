@@ -40,5 +40,6 @@ void fill_cell_choices(HWND combo, int32_t table_id, int32_t column, int32_t scr
 int32_t check_cell_value(const grid_def* def, int32_t row, int32_t column);
 void set_check_cell_value(const grid_def* def, int32_t row, int32_t column, int32_t value);
 
-// Shows the column's help and unit on the frame's status line; (0, 0, 0, 0) clears it.
+// Shows the column's help and unit on the frame's status line; row is the table row of the current
+// cell (not its screen row); (0, 0, 0, 0) clears it.
 void status_help_text(int32_t table_id, int32_t column, int32_t row, int32_t rows);

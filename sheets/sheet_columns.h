@@ -44,6 +44,7 @@ struct sheet_column {
     const char* unit_text = nullptr;        // a unit that no unit slot holds ("deg")
     const char* (*header_now)() = nullptr;  // a header pattern that depends on the state; over `header`
     const char* (*unit_now)() = nullptr;    // the help line's unit part when it is not the header's
+    const char* (*help_of_row)(int32_t row) = nullptr;  // a help line that tells about the row; over `help`
 };
 
 struct sheet_definition {

@@ -6,6 +6,7 @@
 #include "model/fnd_definitions.h"
 #include "settings/default_file_write.h"
 #include "settings/design_rule_defaults.h"
+#include "settings/fnd_definition_defaults.h"
 #include "settings/product_setup.h"
 #include "units/unit_choices.h"
 #include "units/unit_factors.h"
@@ -43,10 +44,17 @@ void put_label(std::string& text, const char* label)
     text += '"';
 }
 
+// The running program's version; the floor and 3D frame programs write both of theirs.
 std::string version_block()
 {
     std::string text = "[VERSION]\n";
-    put(text, "%f", fnd_version);
+    if (product_variant == 3) {
+        put(text, "%f", fnd_version);
+    } else {
+        put(text, "%f", frame_version);
+        if (product_variant != 1)
+            put(text, " %f", floor_version);
+    }
     text += ";\n[END_VERSION]\n\n";
     return text;
 }
@@ -77,10 +85,13 @@ constexpr int32_t none = -1;
 
 std::string footing_defaults_text()
 {
+    const bool foundation = product_variant == 3;
+    const footing_def* table = program_footing_defs();
+    const int32_t count = program_footing_def_count();
     std::string text = version_block();
-    put_count_tag(text, "FOOTING_DATA", fnd_footing_def_count);
-    for (int32_t r = 0; r < fnd_footing_def_count; ++r) {
-        const footing_def& f = fnd_footing_defs[r];
+    put_count_tag(text, "FOOTING_DATA", count);
+    for (int32_t r = 0; r < count; ++r) {
+        const footing_def& f = table[r];
         put_label(text, f.label);
         for (double v : {f.max_length, f.min_length, f.max_width, f.min_width})
             put_value(text, v, L);
@@ -99,10 +110,12 @@ std::string footing_defaults_text()
         // force square, e/BL, gross, equal spacing, orient to column, the spare flag, group design
         for (int32_t v : {f.option_a, f.use_bl, f.is_gross, f.options_b[0], f.options_b[1], f.options_b[2], f.option_d})
             put_whole(text, v);
-        for (int32_t v : {f.design_rule, f.material, f.option_e})
-            put_whole(text, v);
-        put_value(text, f.min_steel_ratio, none);
-        put_value(text, f.max_steel_ratio, none);
+        if (foundation) {
+            for (int32_t v : {f.design_rule, f.material, f.option_e})
+                put_whole(text, v);
+            put_value(text, f.min_steel_ratio, none);
+            put_value(text, f.max_steel_ratio, none);
+        }
         put_whole(text, f.options_b[3]);
         text += ";\n";
     }
@@ -230,11 +243,13 @@ int32_t save_grid_defaults(int32_t table_id)
     case 30125:
         return write_member_design_rule_defaults();
     }
+    switch (table_id) {
+    case 685: case 686: case 687: case 697: case 30010: case 30013: case 30015:
+        return write_file(footing_defaults_pattern(), footing_defaults_text());
+    }
     if (product_variant != 3)
         return 0;
     switch (table_id) {
-    case 697: case 30010: case 30013: case 30015:
-        return write_file("%s_footings_fnd.def", footing_defaults_text());
     case 30016:
         return write_file("%s_pile_fnd.def", pile_defaults_text());
     case 30017: case 30018: case 30019:

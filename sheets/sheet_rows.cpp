@@ -41,7 +41,7 @@ int32_t count_entries(int32_t count, Test of_kind)
 
 int32_t footing_definition_rows()
 {
-    return fnd_footing_def_count;
+    return program_footing_def_count();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "design/conc_member_geometry.h"
 #include "design/design_all_footings.h"
@@ -68,12 +69,13 @@ void convert_block(punching_block& b)
 
 void convert_definitions()
 {
-    for (int32_t i = 0; fnd_footing_defs && i < fnd_footing_def_count; ++i) {
-        footing_def& d = fnd_footing_defs[i];
-        for (double* v : {&d.max_thickness, &d.min_thickness, &d.thick_increment, &d.ped_x, &d.ped_z, &d.ped_height,
-                          &d.ecc_x, &d.ecc_z})
-            dim(*v);
-    }
+    for (auto [table, count] : {std::pair{fnd_footing_defs, fnd_footing_def_count}, std::pair{footing_defs, footing_def_count}})
+        for (int32_t i = 0; table && i < count; ++i) {
+            footing_def& d = table[i];
+            for (double* v : {&d.max_thickness, &d.min_thickness, &d.thick_increment, &d.ped_x, &d.ped_z,
+                              &d.ped_height, &d.ecc_x, &d.ecc_z})
+                dim(*v);
+        }
     for (int32_t i = 0; fnd_pile_defs && i < fnd_pile_def_count; ++i) {
         dim(fnd_pile_defs[i].diameter);
         dim(fnd_pile_defs[i].embed);

@@ -180,6 +180,8 @@ void convert_fnd_forces()
             convert_footing_forces(*frame_footing_solutions[i], frame_combination_has_results, LC_count);
     for (int32_t i = 0; fnd_footing_defs && i < fnd_footing_def_count; ++i)
         force(fnd_footing_defs[i].passive);
+    for (int32_t i = 0; footing_defs && i < footing_def_count; ++i)
+        force(footing_defs[i].passive);
     for (int32_t i = 0; fnd_pile_defs && i < fnd_pile_def_count; ++i) {
         pile_def& d = fnd_pile_defs[i];
         for (double* v : {&d.comp_capacity, &d.ten_capacity, &d.shear_capacity})

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "analysis/plate_element_forces.h"
@@ -42,11 +43,13 @@ void convert_tables()
             length(strip.vertex_x[i]);
         }
     }
-    for (int32_t i = 0; fnd_footing_defs && i < fnd_footing_def_count; ++i) {
-        footing_def& d = fnd_footing_defs[i];
-        for (double* v : {&d.max_length, &d.min_length, &d.max_width, &d.min_width, &d.bl_x, &d.bl_z, &d.lw_increment})
-            length(*v);
-    }
+    // The frame programs' footing definitions are the same record.
+    for (auto [table, count] : {std::pair{fnd_footing_defs, fnd_footing_def_count}, std::pair{footing_defs, footing_def_count}})
+        for (int32_t i = 0; table && i < count; ++i) {
+            footing_def& d = table[i];
+            for (double* v : {&d.max_length, &d.min_length, &d.max_width, &d.min_width, &d.bl_x, &d.bl_z, &d.lw_increment})
+                length(*v);
+        }
     for (int32_t i = 0; fnd_retainwall_defs && i < fnd_retainwall_def_count; ++i) {
         retaining_wall_def& d = fnd_retainwall_defs[i];
         for (double* v : {&d.wall_height, &d.soil_height, &d.water_height, &d.toe_length, &d.heel_length, &d.toe_depth})

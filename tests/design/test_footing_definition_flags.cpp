@@ -15,7 +15,7 @@ protected:
     void TearDown() override
     {
         footing_force_square = footing_force_top_bar = 0;
-        fnd_footing_def_count = 0;
+        fnd_footing_def_count = footing_def_count = 0;
         fnd_state_test::TearDown();
     }
     product_variant_guard variant_{3};
@@ -57,6 +57,31 @@ TEST_F(footing_definition_flags, loading_a_definition_sets_force_square_and_forc
     load_footing_definition(-1);
     EXPECT_EQ(footing_force_square, 1);
     EXPECT_EQ(footing_force_top_bar, 1);
+}
+
+// The frame programs design from their own footing definitions, the foundation program from its.
+TEST_F(footing_definition_flags, each_program_loads_its_own_table)
+{
+    footing_def frame;
+    init_footing(&frame);
+    frame.max_length = 96.0;
+    frame.option_a = 1;
+    footing_defs[0] = frame;
+    footing_def_count = 1;
+    footing_def own;
+    init_footing(&own);
+    own.max_length = 8.0;
+    fnd_footing_defs[0] = own;
+    fnd_footing_def_count = 1;
+    {
+        product_variant_guard frame_program(2);
+        load_footing_definition(0);
+        EXPECT_EQ(footing_max_length, 96.0);
+        EXPECT_EQ(footing_force_square, 1);
+    }
+    load_footing_definition(0);
+    EXPECT_EQ(footing_max_length, 8.0);
+    EXPECT_EQ(footing_force_square, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/frame_tables.h"
 #include "model/design_rules.h"
 #include "model/drawing_grids.h"
+#include "model/fnd_definitions.h"
 #include "model/load_lists.h"
 #include "model/material_tables.h"
 #include "platform/testing.h"
@@ -779,3 +780,39 @@ TEST_F(KeywordExchangeDefinitions, MaterialsAndSectionSetsMergeWithTheirReferenc
 }
 
 }  // namespace
+
+// "[FOOTING_DATA]" fills the frame programs' footing definitions: label, nineteen reals, then the
+// nine integers in record order. A record without its label refuses the file and keeps the table.
+TEST_F(KeywordModelReader, FootingDefinitionsAreRead)
+{
+    product_variant_guard variant(2);
+    const std::string footings =
+        "[FOOTING_DATA] <2>\n"
+        "\"FA\" 120 24 96 36 24 12 6 1 16 18 6 2 -1 3 4 0.02 0.001 5 0.4 1 1 1 0 1 0 -1 1 1;\n"
+        "\"FB\" 60 24 60 24 12 12 6 1 12 12 0 0 0 0 0 0.01 0 0 0.3 0 0 0 1 0 0 -1 0 0;\n"
+        "[END_FOOTING_DATA]\n[BASIC_LOAD_CASES]";
+    ASSERT_EQ(read(put("footings.tlr", replaced(portal, "[BASIC_LOAD_CASES]", footings))), 0) << log_text();
+    ASSERT_EQ(footing_def_count, 2);
+    const footing_def& a = footing_defs[0];
+    EXPECT_EQ(trimmed(a.label), "FA");
+    EXPECT_EQ(a.max_length, 120.0);
+    EXPECT_EQ(a.min_width, 36.0);
+    EXPECT_EQ(a.thick_increment, 1.0);
+    EXPECT_EQ(a.ecc_z, -1.0);
+    EXPECT_EQ(a.bl_z, 4.0);
+    EXPECT_EQ(a.allowable_bearing, 0.02);
+    EXPECT_EQ(a.friction_coeff, 0.4);
+    const int32_t flags[] = {a.option_a, a.use_bl, a.is_gross, a.options_b[0], a.options_b[1], a.options_b[2],
+                             a.option_c, a.option_d, a.options_b[3]};
+    const int32_t expected[] = {1, 1, 1, 0, 1, 0, -1, 1, 1};
+    EXPECT_TRUE(std::equal(flags, flags + 9, expected));
+    EXPECT_EQ(footing_defs[1].options_b[0], 1);
+    EXPECT_EQ(footing_defs[1].min_steel_ratio, 0.0018);  // not in the record: the initial value
+
+    const std::string unlabelled = replaced(portal, "[BASIC_LOAD_CASES]",
+                                            "[FOOTING_DATA] <1>\n120 24 96 36;\n[END_FOOTING_DATA]\n[BASIC_LOAD_CASES]");
+    EXPECT_EQ(read(put("unlabelled.tlr", unlabelled)), 1);
+    EXPECT_NE(log_text().find("[FOOTING_DATA]"), std::string::npos) << log_text();
+    EXPECT_EQ(footing_def_count, 2);
+    EXPECT_EQ(trimmed(footing_defs[1].label), "FB");
+}

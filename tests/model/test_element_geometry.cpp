@@ -233,14 +233,19 @@ TEST_F(ElementAxes, AColumnStandingOnAJointLendsItsAxes)
     expect_vector(x, 0, 0, -1, "x");
     // Turned by 90 degrees the column's z is (1, 0, 0) and its y (0, 0, 1), so a footing oriented
     // to it gets z (0, 0, 1) and x = (0, -1, 0) x (0, 0, 1) = (-1, 0, 0); without the flag the
-    // fixed Y-up axes.
+    // fixed Y-up axes. The flag is the frame programs' own definition's, not the foundation's.
     bm_data[0].rotate = 90.0;
     fnd_footing_def_count = 1;
     fnd_footing_defs[0].options_b[1] = 1;
+    footing_def_count = 1;
+    footing_defs[0].options_b[1] = 0;
+    footing_local_axes(0, 0, -1, x, y, z);
+    expect_vector(x, 0, 0, -1, "foundation flag only x");
+    footing_defs[0].options_b[1] = 1;
     footing_local_axes(0, 0, -1, x, y, z);
     expect_vector(x, -1, 0, 0, "oriented x");
     expect_vector(z, 0, 0, 1, "oriented z");
-    fnd_footing_defs[0].options_b[1] = 0;
+    footing_defs[0].options_b[1] = 0;
     footing_local_axes(0, 0, -1, x, y, z);
     expect_vector(x, 0, 0, -1, "fixed x");
     expect_vector(z, -1, 0, 0, "fixed z");

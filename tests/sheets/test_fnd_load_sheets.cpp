@@ -162,6 +162,33 @@ TEST_F(fnd_state_test, LoadCategoriesListTheUsedCategoriesWithTheirCounts)
     EXPECT_EQ(cell(categories, 0, 1), "1");
 }
 
+// The code column's help line is the full name of the category on the current row.
+TEST_F(fnd_state_test, LoadCategoryHelpLineNamesTheRowsCategory)
+{
+    build_loads();
+    static std::string shown;
+    WNDCLASS status_class = {};
+    status_class.lpfnWndProc = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        if (m == 1025 && wp == 0) {
+            shown = reinterpret_cast<const char*>(lp);
+            return 1;
+        }
+        return DefWindowProc(w, m, wp, lp);
+    };
+    status_class.lpszClassName = "Category Status Catcher";
+    RegisterClass(&status_class);
+    HWND saved_main = main_window;
+    main_window = CreateWindowEx(0, "Category Status Catcher", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    status_help_text(categories, 0, 0, 2);
+    EXPECT_EQ(shown, "Dead Load");
+    status_help_text(categories, 0, 1, 2);
+    EXPECT_EQ(shown, "Live Load");
+    status_help_text(categories, 1, 1, 2);
+    EXPECT_EQ(shown, "");  // the counts have no help line
+    DestroyWindow(main_window);
+    main_window = saved_main;
+}
+
 // The point load magnitude carries two units in its header and help line.
 TEST_F(fnd_state_test, PointLoadMagnitudeShowsForceAndMomentUnits)
 {

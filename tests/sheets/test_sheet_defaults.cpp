@@ -12,8 +12,10 @@
 #include "core/product_variant.h"
 #include "core/text_fields.h"
 #include "model/fnd_definitions.h"
+#include "settings/fnd_definition_defaults.h"
 #include "settings/product_setup.h"
 #include "sheets/sheet_defaults.h"
+#include "tests/sheets/footing_compare.h"
 #include "tests/support/program/fnd_state.h"
 #include "units/unit_factors.h"
 
@@ -154,4 +156,71 @@ TEST_F(sheet_defaults_test, PileAndCapFiles)
     EXPECT_EQ(save_grid_defaults(30018), 1);
     EXPECT_NE(file("_pilecap_fnd.def").find("[PILECAP_DATA] <1>"), std::string::npos);
     EXPECT_EQ(save_grid_defaults(30000), 0);  // the points have no default file
+}
+
+// The frame programs write their own table under their own names, with their versions and without
+// the rule, material and steel ratios; reading the file back gives the same records, the last
+// check box included.
+TEST_F(sheet_defaults_test, FrameFootingFilesRoundTrip)
+{
+    const double saved_frame = frame_version, saved_floor = floor_version;
+    frame_version = 12.5;
+    floor_version = 4.25;
+    footing_def& f = footing_defs[footing_def_count++];
+    init_footing(&f);
+    set_padded_text(f.label, "Frame F", 32);
+    f.max_length = 10.0;
+    f.min_thickness = 12.0;
+    f.bl_z = 2.0;
+    f.allowable_bearing = 3.6;
+    f.passive = 5.0;
+    f.friction_coeff = 0.4;
+    f.option_a = 1;
+    f.options_b[1] = 1;
+    f.option_d = 1;
+    f.options_b[3] = 1;
+    f.design_rule = 4;  // not the frame programs' to keep
+    const std::string record =
+        "\"Frame F                         \" 120.000000 0.000000 0.000000 0.000000 0.000000 12.000000 "
+        "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 24.000000 0.025000 "
+        "0.000000 5.000000 0.400000 1 0 0 0 1 0 1 1;";
+    struct program {
+        int32_t variant;
+        const char* file;
+        const char* version;
+    } programs[] = {
+        {1, "_footings_2d.def", "12.500000;"},
+        {2, "_footings_3d_kz.def", "12.500000 4.250000;"},
+        {0, "_footings_3d_kz.def", "12.500000 4.250000;"},
+    };
+    const footing_def written = f;
+    for (const program& p : programs) {
+        SCOPED_TRACE(p.variant);
+        product_variant_guard variant(p.variant);
+        fs::remove(folder / p.file);
+        EXPECT_EQ(footing_defaults_text(), std::string("[VERSION]\n") + p.version +
+                                               "\n[END_VERSION]\n\n[FOOTING_DATA] <1>\n" + record +
+                                               "\n[END_FOOTING_DATA]");
+        for (int32_t table : {685, 686, 687}) {
+            fs::remove(folder / p.file);
+            EXPECT_EQ(save_grid_defaults(table), 1);
+            EXPECT_NE(file(p.file).find(record), std::string::npos);
+        }
+        footing_def_count = 0;
+        read_footings_defaults();
+        ASSERT_EQ(footing_def_count, 1);
+        footing_def expected = written;
+        init_footing(&expected);
+        std::memcpy(expected.label, written.label, sizeof expected.label);
+        for (double footing_def::*v : {&footing_def::max_length, &footing_def::min_thickness, &footing_def::bl_z,
+                                       &footing_def::passive, &footing_def::friction_coeff})
+            expected.*v = written.*v;
+        expected.allowable_bearing = 0.025 * 144.0;
+        expected.option_a = expected.options_b[1] = expected.option_d = expected.options_b[3] = 1;
+        EXPECT_TRUE(same_footing(footing_defs[0], expected));
+        footing_defs[0] = written;
+    }
+    EXPECT_EQ(fnd_footing_def_count, 0);
+    frame_version = saved_frame;
+    floor_version = saved_floor;
 }

@@ -325,11 +325,24 @@ inline void fill_rebar_layouts(value_source& s)
     db_shear_regions.assign(1, region);
 }
 
+// The frame programs' footing definitions share the record and its conversions.
+inline void fill_frame_footings(value_source& s)
+{
+    footing_def_count = 1;
+    footing_def& f = footing_defs[0];
+    init_footing(&f);
+    for (double* v : {&f.max_length, &f.min_length, &f.max_width, &f.min_width, &f.max_thickness, &f.min_thickness,
+                      &f.lw_increment, &f.thick_increment, &f.ped_x, &f.ped_z, &f.ped_height, &f.ecc_x, &f.ecc_z,
+                      &f.bl_x, &f.bl_z, &f.passive})
+        *v = s.next();
+}
+
 inline void fill(value_source& s)
 {
     fill_tables(s);
     fill_results(s);
     fill_rebar_layouts(s);
+    fill_frame_footings(s);
 }
 
 inline void clear()
@@ -381,6 +394,7 @@ inline snapshot take_snapshot()
     s.add_rows(fnd_line_loads, fnd_line_load_count);
     s.add_rows(fnd_point_supports, fnd_point_support_count);
     s.add_rows(fnd_footing_defs, fnd_footing_def_count);
+    s.add_rows(footing_defs, footing_def_count);
     s.add_rows(fnd_pile_defs, fnd_pile_def_count);
     s.add_rows(fnd_pilecap_defs, fnd_pilecap_def_count);
     s.add_rows(fnd_retainwall_defs, fnd_retainwall_def_count);
