@@ -19,11 +19,10 @@
 #include "model/dynamics_settings.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
+#include "results/result_sort.h"
 #include "results/solution_flags.h"
 #include "sheets/results_browser.h"
 #include "results/design_cut_list.h"
-
-int32_t results_listed_by_item = 0;
 
 namespace {
 
@@ -66,7 +65,28 @@ int32_t beam_sections()
     return fnd_results.num_sections_display > 0 ? fnd_results.num_sections_display : 0;
 }
 
-// The listed result lines of a combination table in walk order (combination outside, item inside).
+// The record shown at position i of a combination: its place in the sheet's display order.
+int32_t shown_record(const std::vector<int32_t>* order, int32_t i)
+{
+    return order && i < static_cast<int32_t>(order->size()) ? (*order)[static_cast<size_t>(i)] : i;
+}
+
+// Beams whose section records a combination holds.
+int32_t stored_beams(const fnd_combination_results& lc)
+{
+    const int32_t s = fnd_results.num_sections;
+    return s > 0 ? std::min(fnd_beam_count, static_cast<int32_t>(lc.beam_forces.size()) / s) : 0;
+}
+
+// Reaction records before the totals line.
+int32_t reactions_before_total(const fnd_combination_results& lc)
+{
+    const auto n = static_cast<int32_t>(lc.reactions.size());
+    return n > 0 && lc.reactions.back().item == reaction_total_number ? n - 1 : n;
+}
+
+// The listed result lines of a combination table in walk order (combination outside, item inside;
+// the items of a combination in the sheet's display order).
 std::vector<combination_line> combination_lines(int32_t table_id)
 {
     std::vector<combination_line> lines;
@@ -80,38 +100,65 @@ std::vector<combination_line> combination_lines(int32_t table_id)
         case 30103: {
             // Every reaction row but the total: the soil pressure of its point.
             const int32_t n = static_cast<int32_t>(lc.reactions.size()) - 1;
-            for (int32_t r = 0; r < n; ++r) {
+            const std::vector<int32_t>* order = display_order(table_id, k, reactions_before_total(lc));
+            const std::vector<int32_t>* ranks = soil_pressure_ranks(k);
+            for (int32_t i = 0; i < n; ++i) {
+                const int32_t r = shown_record(order, i);
                 const reaction_result& row = lc.reactions[static_cast<size_t>(r)];
                 const int32_t point = row.item - 1;
+                const int32_t rank = ranks && r < static_cast<int32_t>(ranks->size()) ? (*ranks)[static_cast<size_t>(r)] : -1;
                 if (row.state == listed && point >= 0 && point < static_cast<int32_t>(lc.node_stresses.size()))
-                    lines.push_back({k, point, r, row.rank, 0});
+                    lines.push_back({k, point, r, rank, 0});
             }
             break;
         }
-        case 30110:
-            for (int32_t r = 0; r < static_cast<int32_t>(lc.reactions.size()); ++r)
+        case 30110: {
+            const std::vector<int32_t>* order = display_order(table_id, k, reactions_before_total(lc));
+            for (int32_t i = 0; i < static_cast<int32_t>(lc.reactions.size()); ++i) {
+                const int32_t r = shown_record(order, i);
                 if (lc.reactions[static_cast<size_t>(r)].state == listed)
                     lines.push_back({k, r, r, lc.reactions[static_cast<size_t>(r)].rank, 0});
+            }
             break;
-        case 30109:
-            for (int32_t p = 0; p < static_cast<int32_t>(lc.deflections.size()); ++p)
+        }
+        case 30109: {
+            const auto n = static_cast<int32_t>(lc.deflections.size());
+            const std::vector<int32_t>* order = display_order(table_id, k, n);
+            for (int32_t i = 0; i < n; ++i) {
+                const int32_t p = shown_record(order, i);
                 if (lc.deflections[static_cast<size_t>(p)].header.state == listed)
                     lines.push_back({k, p, p, lc.deflections[static_cast<size_t>(p)].header.rank, 0});
+            }
             break;
+        }
         case 30114:
-        case 30115:
-            for (int32_t p = 0; p < static_cast<int32_t>(lc.elements.size()); ++p) {
+        case 30115: {
+            // The corner forces are listed with their plates and ranked in their own records.
+            const bool corners = table_id == 30115;
+            const auto n = static_cast<int32_t>(lc.elements.size());
+            const std::vector<int32_t>* order =
+                display_order(table_id, k, corners ? static_cast<int32_t>(lc.corner_forces.size()) : n);
+            for (int32_t i = 0; i < n; ++i) {
+                const int32_t p = shown_record(order, i);
+                if (p >= n)
+                    continue;
                 const result_header& h = lc.elements[static_cast<size_t>(p)].header;
                 if (h.state != listed)
                     continue;
-                for (int32_t corner = 0; corner < (table_id == 30115 ? 4 : 1); ++corner)
-                    lines.push_back({k, p, p, h.rank, corner});
+                const int32_t rank = corners && p < static_cast<int32_t>(lc.corner_forces.size())
+                                         ? lc.corner_forces[static_cast<size_t>(p)].header.rank
+                                         : h.rank;
+                for (int32_t corner = 0; corner < (corners ? 4 : 1); ++corner)
+                    lines.push_back({k, p, p, rank, corner});
             }
             break;
+        }
         case 30104: {
             const int32_t n = beam_sections();
             const int32_t stride = fnd_results.num_sections_display > 0 ? fnd_results.num_sections_between + 1 : 1;
-            for (int32_t b = 0; b < fnd_beam_count; ++b) {
+            const std::vector<int32_t>* order = display_order(table_id, k, stored_beams(lc));
+            for (int32_t i = 0; i < fnd_beam_count; ++i) {
+                const int32_t b = shown_record(order, i);
                 const size_t first = static_cast<size_t>(b) * static_cast<size_t>(fnd_results.num_sections);
                 if (!beam_has_results(b) || first >= lc.beam_forces.size() || lc.beam_forces[first].header.state != listed)
                     continue;
@@ -423,10 +470,23 @@ void exclude_rows_after(int32_t table_id, int32_t row)
     if (group < 0)
         return;
     // By item every combination keeps the items up to the row's; by combination the row's block
-    // keeps what is stored up to its record and every later combination goes.
+    // keeps what it shows up to the row's record and every later combination goes.
     const bool by_item = results_listed_by_item && table_id != 30104;
+    const std::vector<combination_line> shown = combination_lines(table_id);
+    std::vector<int32_t> place;  // display place of each record of the row's combination
+    for (const combination_line& line : shown)
+        if (line.combination == k) {
+            if (static_cast<size_t>(line.group) >= place.size())
+                place.resize(static_cast<size_t>(line.group) + 1, -1);
+            if (place[static_cast<size_t>(line.group)] < 0)
+                place[static_cast<size_t>(line.group)] = static_cast<int32_t>(&line - shown.data());
+        }
+    auto later = [&](int32_t g) {
+        const int32_t at = static_cast<size_t>(g) < place.size() ? place[static_cast<size_t>(g)] : -1;
+        return at < 0 ? g > group : at > place[static_cast<size_t>(group)];
+    };
     for (const auto& [c, g] : table_records(table_id)) {
-        const bool after = by_item ? g > group : (c > k || (c == k && g > group));
+        const bool after = by_item ? g > group : (c > k || (c == k && later(g)));
         int32_t* flag = after ? listed_flag(table_id, c, g) : nullptr;
         if (flag && *flag == listed)
             *flag = 0;

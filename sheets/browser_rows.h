@@ -4,10 +4,8 @@
 
 #include <cstdint>
 
+#include "results/result_sort.h"
 #include "sheets/result_tables.h"
-
-// 1 when the browsers list results by item, 0 by combination.
-extern int32_t results_listed_by_item;
 
 // The row count the current results give a table (in the running program), or -1 for an id
 // without a rule.
