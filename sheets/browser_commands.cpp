@@ -24,6 +24,7 @@
 #include "model/undo_snapshots.h"
 #include "results/result_sort.h"
 #include "sheets/browser_dialogs.h"
+#include "sheets/browser_view_selection.h"
 #include "sheets/result_cells.h"
 #include "sheets/browser_controls.h"
 #include "sheets/browser_rows.h"
@@ -306,6 +307,11 @@ LRESULT browser_command(HWND window, result_grid_def& def, int32_t command)
         return 0;
     case 5024:
         find_row(window, def);
+        return 0;
+    case 5050:
+    case 5051:
+        if (g.lines_first >= 0 && g.lines_last >= 0)
+            select_rows_in_view(g.table_id, g.floor_index, g.lines_first, g.lines_last, command == 5050 ? 1 : 0);
         return 0;
     case 105:
     case 5501:

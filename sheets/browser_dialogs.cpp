@@ -8,7 +8,6 @@
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
 #include "core/text_fields.h"
-#include "files/fnd_results_file_store.h"
 #include "model/fnd_tables.h"
 #include "results/result_sort.h"
 #include "sheets/browser_rows.h"
@@ -134,42 +133,6 @@ INT_PTR CALLBACK find_text_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM
     return FALSE;
 }
 
-// The kind of item a result table is searched by; 0 for a table without Find.
-int32_t table_find_kind(int32_t table_id)
-{
-    if (product_variant != 3)
-        return 0;
-    switch (table_id) {
-    case 30103: case 30109: case 30110: return 1;
-    case 30104: case 30105: case 30106: case 30107: return 2;
-    case 30114: case 30115: return 3;
-    default: return 0;
-    }
-}
-
-// The item (0-based point, beam or plate) that row r of a table shows, or -1.
-int32_t item_of_row(const result_grid_def& def, int32_t r)
-{
-    const auto at = static_cast<size_t>(r);
-    const int32_t table = def.grid.table_id;
-    if (table == 30105)
-        return r;
-    if (table == 30106 || table == 30107)
-        return at < def.row_key1.size() ? def.row_key1[at] : -1;
-    if (at >= def.row_key1.size() || at >= def.row_key2.size())
-        return -1;
-    if (table != 30110)
-        return def.row_key2[at];
-    // The reaction rows name a stored reaction record; its item is the 1-based point.
-    const int32_t k = def.row_key1[at], record = def.row_key2[at];
-    if (k < 0 || k >= static_cast<int32_t>(fnd_results.combinations.size()))
-        return -1;
-    const auto& reactions = fnd_results.combinations[static_cast<size_t>(k)].reactions;
-    if (record < 0 || record >= static_cast<int32_t>(reactions.size()))
-        return -1;
-    return reactions[static_cast<size_t>(record)].item - 1;
-}
-
 int32_t item_of_label(int32_t kind)
 {
     int32_t index = -1;
@@ -199,7 +162,7 @@ int32_t find_dialog(HWND window, int32_t table_id, int32_t* row)
         *row = 0;
         return 0;
     }
-    const int32_t kind = table_find_kind(table_id);
+    const int32_t kind = result_item_kind(table_id);
     if (kind == 0) {
         MessageBox(mdi_client_window, "Sorry, Find is not available here.", "", MB_OK | MB_ICONINFORMATION);
         return 0;
@@ -223,7 +186,7 @@ int32_t find_dialog(HWND window, int32_t table_id, int32_t* row)
     browser_rows_build(table_id, def->grid.floor_index);
     browser_lut_build(table_id, def->grid.floor_index);
     for (int32_t k = 0; k < def->row_count; ++k)
-        if (item_of_row(*def, k) == item) {
+        if (result_row_item(*def, k) == item) {
             *row = k;
             return 1;
         }

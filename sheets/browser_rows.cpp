@@ -508,3 +508,37 @@ void browser_lut_free(result_grid_def& def)
     def.row_group_start = {};
     def.row_line_mark = {};
 }
+
+int32_t result_item_kind(int32_t table_id)
+{
+    if (product_variant != 3)
+        return 0;
+    switch (table_id) {
+    case 30103: case 30109: case 30110: return 1;
+    case 30104: case 30105: case 30106: case 30107: return 2;
+    case 30114: case 30115: return 3;
+    default: return 0;
+    }
+}
+
+int32_t result_row_item(const result_grid_def& def, int32_t r)
+{
+    const auto at = static_cast<size_t>(r);
+    const int32_t table = def.grid.table_id;
+    if (table == 30105)
+        return r;
+    if (table == 30106 || table == 30107)
+        return at < def.row_key1.size() ? def.row_key1[at] : -1;
+    if (at >= def.row_key1.size() || at >= def.row_key2.size())
+        return -1;
+    if (table != 30110)
+        return def.row_key2[at];
+    // The reaction rows name a stored reaction record; its item is the 1-based point.
+    const int32_t k = def.row_key1[at], record = def.row_key2[at];
+    if (k < 0 || k >= static_cast<int32_t>(fnd_results.combinations.size()))
+        return -1;
+    const auto& reactions = fnd_results.combinations[static_cast<size_t>(k)].reactions;
+    if (record < 0 || record >= static_cast<int32_t>(reactions.size()))
+        return -1;
+    return reactions[static_cast<size_t>(record)].item - 1;
+}

@@ -992,3 +992,40 @@ TEST_F(results_browser_window_test, sort_and_find_bring_up_the_rows_the_user_ask
     SendMessage(open_result(12062), WM_COMMAND, 5024, 0);
     EXPECT_EQ(plat_message_box_log().back().text, "Sorry, Find is not available here.");
 }
+
+TEST_F(results_browser_window_test, marked_lines_select_and_unselect_their_points_in_the_current_view)
+{
+    WNDCLASS view_class{};
+    view_class.lpfnWndProc = DefMDIChildProc;
+    view_class.lpszClassName = "Model View";
+    RegisterClass(&view_class);
+    std::vector<uint8_t> points(fnd_point_capacity, item_selected);
+    view_record record{};
+    record.joint_selection = points.data();
+    MDICREATESTRUCT create = {"Model View", "view", nullptr, CW_USEDEFAULT, CW_USEDEFAULT, 300, 200, 0, 0};
+    HWND view = reinterpret_cast<HWND>(SendMessage(mdi_client_window, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    SetWindowLongPtr(view, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&record));
+    view_record* saved = current_view;
+    current_view = &record;
+
+    solve(3, 1);  // rows P1, P2, P3 and the total
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    grid_def& g = table(30110).grid;
+    g.lines_first = 3;  // marked upwards from the total
+    g.lines_last = 1;
+    SendMessage(browser, WM_COMMAND, 5051, 0);
+    EXPECT_EQ(std::vector<uint8_t>(points.begin(), points.begin() + 4),
+              (std::vector<uint8_t>{item_selected, 0, 0, item_selected}));
+    g.lines_first = g.lines_last = 2;
+    points[2] = item_hidden;
+    SendMessage(browser, WM_COMMAND, 5050, 0);  // the hidden mark stays
+    EXPECT_EQ(points[2], item_selected | item_hidden);
+    EXPECT_EQ(points[1], 0);
+
+    // Without marked lines nothing changes.
+    SendMessage(browser, WM_COMMAND, 5014, 0);
+    SendMessage(browser, WM_COMMAND, 5050, 0);
+    EXPECT_EQ(points[1], 0);
+    current_view = saved;
+}
