@@ -13,6 +13,7 @@
 #include "core/warning_log.h"
 #include "design/conc_design_records.h"
 #include "design/design_all_footings.h"
+#include "design/member_check_results.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
@@ -334,20 +335,47 @@ std::vector<std::pair<int32_t, int32_t>> table_records(int32_t table_id)
     return records;
 }
 
-// The frame programs' joint deflections: one line per listed joint of each solved combination.
-int32_t frame_deflection_lines()
+// The member code-check records of a frame table, or null for another table.
+const member_check_table* check_table_of(int32_t table_id)
 {
-    if (!frame_solution_done || !LC_data)
-        return 0;
-    int32_t n = 0;
-    for (int32_t k = 0; k < LC_count; ++k) {
-        const frame_combination_tables* tables = LC_data[k].solve ? frame_results_of(k) : nullptr;
-        if (!tables)
-            continue;
-        for (const force_result& row : tables->deflections)
-            n += row.header.state == listed;
+    if ((table_id >= 712 && table_id <= 716) || (table_id >= 801 && table_id <= 803))
+        return &unity_results;
+    switch (table_id) {
+    case 804: return &wood_unity_results;
+    case 810: return &cf_unity_results;
+    case 912: return &alum_unity_results;
+    default: return nullptr;
     }
-    return n;
+}
+
+bool is_frame_combination_table(int32_t table_id)
+{
+    return table_id == 710 || check_table_of(table_id);
+}
+
+// The frame programs' per-combination lines: one per listed joint deflection of each combination
+// marked to solve (710), or one per member code-check record of each solved combination.
+std::vector<combination_line> frame_lines(int32_t table_id)
+{
+    std::vector<combination_line> lines;
+    if (!frame_solution_done || !LC_data)
+        return lines;
+    const member_check_table* checks = check_table_of(table_id);
+    for (int32_t k = 0; k < LC_count; ++k) {
+        if (table_id == 710) {
+            const frame_combination_tables* tables = LC_data[k].solve ? frame_results_of(k) : nullptr;
+            for (int32_t j = 0; tables && j < static_cast<int32_t>(tables->deflections.size()); ++j) {
+                const result_header& h = tables->deflections[static_cast<size_t>(j)].header;
+                if (h.state == listed)
+                    lines.push_back({k, j, j, h.rank, 0});
+            }
+        } else if (const auto* records = checks && LC_data[k].solved ? check_records(*checks, k) : nullptr) {
+            for (const member_check_record& r : *records)
+                if (r.member >= 0 && r.member < member_count)
+                    lines.push_back({k, r.member, r.member, -1, 0});
+        }
+    }
+    return lines;
 }
 
 // Modes of the shown mass case, the residual line when there is one, and the total line.
@@ -365,8 +393,9 @@ int32_t frame_table_rows(int32_t table_id)
 {
     if (table_id >= 900 && table_id <= 904)
         return frame_footing_solution_count;
+    if (is_frame_combination_table(table_id))
+        return static_cast<int32_t>(frame_lines(table_id).size());
     switch (table_id) {
-    case 710: return frame_deflection_lines();
     case 808: return frequency_lines();
     case 809: return dynamic_results_present ? joint_count : 0;
     case 12061: return product_variant == 0 ? error_log_strings.floor.count : error_log_strings.frame.count;
@@ -416,6 +445,10 @@ void browser_lut_build(int32_t table_id, int32_t)
     result_grid_def* def = browser_table_for_id(table_id);
     if (!def || def->row_count < 1)
         return;
+    if (product_variant != 3 && is_frame_combination_table(table_id)) {
+        build_combination_lut(*def, frame_lines(table_id), results_listed_by_item != 0);
+        return;
+    }
     if (is_combination_table(table_id)) {
         build_combination_lut(*def, combination_lines(table_id), results_listed_by_item != 0);
         return;
