@@ -35,8 +35,9 @@ bool page_break(report_layout& r, int32_t* y, int32_t block)
     return !job_stopped();
 }
 
-// One result table: its heads, then its rows; the heads again after every page break.
-bool print_result_table(report_layout& r, int32_t* y, int32_t table_id)
+// One result table: its heads, then its rows (first to last, -1 the last row); the heads again
+// after every page break.
+bool print_result_table(report_layout& r, int32_t* y, int32_t table_id, int32_t first_row = 0, int32_t last_row = -1)
 {
     result_grid_def* def = browser_table_for_id(table_id);
     if (!def || def->grid.col_count <= 0)
@@ -53,7 +54,8 @@ bool print_result_table(report_layout& r, int32_t* y, int32_t table_id)
         return false;
     print_result_table_head(*def, r.dc, r.left, r.right, y, r.row_height, r.row_height, scale, 1, 0, 0);
     std::vector<result_cell> cells(static_cast<size_t>(g.col_count) + 1);
-    for (int32_t row = 0; row < def->row_count; ++row) {
+    const int32_t end = last_row < 0 ? def->row_count : std::min(def->row_count, last_row + 1);
+    for (int32_t row = std::max(0, first_row); row < end; ++row) {
         const int32_t page = r.page;
         if (!page_break(r, y, r.row_height))
             return false;
@@ -73,9 +75,7 @@ bool print_result_table(report_layout& r, int32_t* y, int32_t table_id)
     return true;
 }
 
-} // namespace
-
-void print_fnd_report_tables(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y_out, int32_t)
+report_layout start_layout(HDC dc, int32_t left, int32_t top, int32_t right)
 {
     SelectObject(dc, report_font);
     SetBkMode(dc, TRANSPARENT);
@@ -84,6 +84,24 @@ void print_fnd_report_tables(HDC dc, int32_t left, int32_t top, int32_t right, i
     report_layout r{dc, left, top, right, 0, 0, title_block_none, 1};
     r.row_height = std::max<int32_t>(1, metrics.tmHeight + metrics.tmExternalLeading);
     r.footer_height = r.row_height + r.row_height / 2;
+    return r;
+}
+
+} // namespace
+
+void print_result_table_rows(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y_out, int32_t table_id,
+                             int32_t first_row, int32_t last_row)
+{
+    report_layout r = start_layout(dc, left, top, right);
+    int32_t y = top;
+    if (print_result_table(r, &y, table_id, first_row, last_row))
+        print_page_footer(dc, r.footer_height, left, top, right, r.page);
+    *y_out = y;
+}
+
+void print_fnd_report_tables(HDC dc, int32_t left, int32_t top, int32_t right, int32_t* y_out, int32_t)
+{
+    report_layout r = start_layout(dc, left, top, right);
     if (!report_item_list.empty()) {
         if (report_item_list.front() == report_title_three_lines)
             r.title_style = title_block_three_lines;

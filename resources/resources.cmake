@@ -36,6 +36,7 @@ grundo_compile_resources(${CMAKE_BINARY_DIR}/program_resources.cpp register_prog
   ${CMAKE_SOURCE_DIR}/resources/view_plot_pages.rsc
   ${CMAKE_SOURCE_DIR}/resources/global_params.rsc
   ${CMAKE_SOURCE_DIR}/resources/cut_dialogs.rsc
+  ${CMAKE_SOURCE_DIR}/resources/browser_dialogs.rsc
   ${CMAKE_SOURCE_DIR}/resources/fnd_tools.rsc
   ${CMAKE_SOURCE_DIR}/resources/view_states.rsc
   ${CMAKE_SOURCE_DIR}/resources/dxf_export.rsc

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "results/result_sort.h"
+
 // Frees the result buffers of one floor member.
 void clear_floor_member_buffers(int32_t floor, int32_t member);
 // Clears the results stored with one floor beam.
@@ -14,5 +16,3 @@ void reset_member_results_slot(int32_t beam_row);
 void clear_member_design(int32_t member_row);
 // Frees the report and detail buffers and closes the detail and browser windows.
 void close_report_windows();
-// Re-sorts the open result sheet.
-void sort_results_menu();

@@ -17,9 +17,14 @@
 #include "model/frame_tables.h"
 #include "platform/clipboard.h"
 #include "platform/memory.h"
+#include "reports/print_data.h"
 #include "settings/grid_col_widths.h"
 #include "settings/product_setup.h"
 #include "settings/settings_values.h"
+#include "model/undo_snapshots.h"
+#include "results/result_sort.h"
+#include "sheets/browser_dialogs.h"
+#include "sheets/browser_view_selection.h"
 #include "sheets/result_cells.h"
 #include "sheets/browser_controls.h"
 #include "sheets/browser_rows.h"
@@ -40,6 +45,8 @@ void set_presentation(int32_t table_id, int32_t by_item)
 {
     if (results_listed_by_item == by_item)
         return;
+    // Sorted orders and ranks belong to one presentation: every sheet goes back to input order.
+    sort_results_menu();
     results_listed_by_item = by_item;
     std::vector<HWND> windows;
     for (HWND child = mdi_client_window ? GetWindow(mdi_client_window, GW_CHILD) : nullptr; child;
@@ -181,9 +188,8 @@ int32_t sortable_combinations()
     return n;
 }
 
-// The checks before a sort on the current column. The sort itself (its dialog and the reordering
-// of the results) is not part of the browser yet, so after the checks the view goes back to the
-// first row as it does after any sort.
+// Sorts the table on its current column in the order the user chooses; the view then starts
+// again at the first row whatever the answer.
 void sort_on_current_column(HWND window, result_grid_def& def)
 {
     grid_def& g = def.grid;
@@ -214,8 +220,38 @@ void sort_on_current_column(HWND window, result_grid_def& def)
     if (g.block_row0 >= 0)
         set_block_buttons(false);
     g.block_row0 = g.block_col0 = g.block_row1 = g.block_col1 = -1;
+    RECT r{};
+    GetWindowRect(window, &r);
+    sort_dialog_x = r.left + 100;
+    sort_dialog_y = r.top + 60;
+    if (results_sort_dialog(window, g.header_text[g.cur_col], kind)) {
+        save_undo_state();
+        HCURSOR cursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+        res_sort(g.table_id, g.cur_col);
+        SetCursor(cursor);
+    }
+    browser_rows_build(g.table_id, g.floor_index);
     browser_lut_build(g.table_id, g.floor_index);
     g.first_row = g.cur_row = 0;
+    SendMessage(window, browser_update_message, 0, 0);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+// Find: the found row goes to the top, or onto the last full window when fewer rows follow.
+void find_row(HWND window, result_grid_def& def)
+{
+    grid_def& g = def.grid;
+    int32_t row = 0;
+    if (!find_dialog(window, g.table_id, &row))
+        return;
+    const int32_t visible = std::max(1, g.visible_rows);
+    g.first_row = row;
+    if (def.row_count < visible + row)
+        g.first_row = def.row_count - visible;
+    if (g.first_row < 0)
+        g.first_row = 0;
+    g.cur_row = row - g.first_row;
+    SendMessage(window, browser_update_message, 0, 0);
     InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -268,6 +304,21 @@ LRESULT browser_command(HWND window, result_grid_def& def, int32_t command)
         return 0;
     case 5004:
         sort_on_current_column(window, def);
+        return 0;
+    case 5024:
+        find_row(window, def);
+        return 0;
+    case 5050:
+    case 5051:
+        if (g.lines_first >= 0 && g.lines_last >= 0)
+            select_rows_in_view(g.table_id, g.floor_index, g.lines_first, g.lines_last, command == 5050 ? 1 : 0);
+        return 0;
+    case 105:
+    case 5501:
+        print_data_first_line = g.lines_first;
+        print_data_last_line = g.lines_last;
+        print_data_table = g.table_id;
+        print_data_dialog(window);
         return 0;
     case 5025:
     case 5031:

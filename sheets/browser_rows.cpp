@@ -13,17 +13,17 @@
 #include "core/warning_log.h"
 #include "design/conc_design_records.h"
 #include "design/design_all_footings.h"
+#include "design/member_check_results.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
 #include "model/dynamics_settings.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
+#include "results/result_sort.h"
 #include "results/solution_flags.h"
 #include "sheets/results_browser.h"
 #include "results/design_cut_list.h"
-
-int32_t results_listed_by_item = 0;
 
 namespace {
 
@@ -66,7 +66,28 @@ int32_t beam_sections()
     return fnd_results.num_sections_display > 0 ? fnd_results.num_sections_display : 0;
 }
 
-// The listed result lines of a combination table in walk order (combination outside, item inside).
+// The record shown at position i of a combination: its place in the sheet's display order.
+int32_t shown_record(const std::vector<int32_t>* order, int32_t i)
+{
+    return order && i < static_cast<int32_t>(order->size()) ? (*order)[static_cast<size_t>(i)] : i;
+}
+
+// Beams whose section records a combination holds.
+int32_t stored_beams(const fnd_combination_results& lc)
+{
+    const int32_t s = fnd_results.num_sections;
+    return s > 0 ? std::min(fnd_beam_count, static_cast<int32_t>(lc.beam_forces.size()) / s) : 0;
+}
+
+// Reaction records before the totals line.
+int32_t reactions_before_total(const fnd_combination_results& lc)
+{
+    const auto n = static_cast<int32_t>(lc.reactions.size());
+    return n > 0 && lc.reactions.back().item == reaction_total_number ? n - 1 : n;
+}
+
+// The listed result lines of a combination table in walk order (combination outside, item inside;
+// the items of a combination in the sheet's display order).
 std::vector<combination_line> combination_lines(int32_t table_id)
 {
     std::vector<combination_line> lines;
@@ -80,38 +101,65 @@ std::vector<combination_line> combination_lines(int32_t table_id)
         case 30103: {
             // Every reaction row but the total: the soil pressure of its point.
             const int32_t n = static_cast<int32_t>(lc.reactions.size()) - 1;
-            for (int32_t r = 0; r < n; ++r) {
+            const std::vector<int32_t>* order = display_order(table_id, k, reactions_before_total(lc));
+            const std::vector<int32_t>* ranks = soil_pressure_ranks(k);
+            for (int32_t i = 0; i < n; ++i) {
+                const int32_t r = shown_record(order, i);
                 const reaction_result& row = lc.reactions[static_cast<size_t>(r)];
                 const int32_t point = row.item - 1;
+                const int32_t rank = ranks && r < static_cast<int32_t>(ranks->size()) ? (*ranks)[static_cast<size_t>(r)] : -1;
                 if (row.state == listed && point >= 0 && point < static_cast<int32_t>(lc.node_stresses.size()))
-                    lines.push_back({k, point, r, row.rank, 0});
+                    lines.push_back({k, point, r, rank, 0});
             }
             break;
         }
-        case 30110:
-            for (int32_t r = 0; r < static_cast<int32_t>(lc.reactions.size()); ++r)
+        case 30110: {
+            const std::vector<int32_t>* order = display_order(table_id, k, reactions_before_total(lc));
+            for (int32_t i = 0; i < static_cast<int32_t>(lc.reactions.size()); ++i) {
+                const int32_t r = shown_record(order, i);
                 if (lc.reactions[static_cast<size_t>(r)].state == listed)
                     lines.push_back({k, r, r, lc.reactions[static_cast<size_t>(r)].rank, 0});
+            }
             break;
-        case 30109:
-            for (int32_t p = 0; p < static_cast<int32_t>(lc.deflections.size()); ++p)
+        }
+        case 30109: {
+            const auto n = static_cast<int32_t>(lc.deflections.size());
+            const std::vector<int32_t>* order = display_order(table_id, k, n);
+            for (int32_t i = 0; i < n; ++i) {
+                const int32_t p = shown_record(order, i);
                 if (lc.deflections[static_cast<size_t>(p)].header.state == listed)
                     lines.push_back({k, p, p, lc.deflections[static_cast<size_t>(p)].header.rank, 0});
+            }
             break;
+        }
         case 30114:
-        case 30115:
-            for (int32_t p = 0; p < static_cast<int32_t>(lc.elements.size()); ++p) {
+        case 30115: {
+            // The corner forces are listed with their plates and ranked in their own records.
+            const bool corners = table_id == 30115;
+            const auto n = static_cast<int32_t>(lc.elements.size());
+            const std::vector<int32_t>* order =
+                display_order(table_id, k, corners ? static_cast<int32_t>(lc.corner_forces.size()) : n);
+            for (int32_t i = 0; i < n; ++i) {
+                const int32_t p = shown_record(order, i);
+                if (p >= n)
+                    continue;
                 const result_header& h = lc.elements[static_cast<size_t>(p)].header;
                 if (h.state != listed)
                     continue;
-                for (int32_t corner = 0; corner < (table_id == 30115 ? 4 : 1); ++corner)
-                    lines.push_back({k, p, p, h.rank, corner});
+                const int32_t rank = corners && p < static_cast<int32_t>(lc.corner_forces.size())
+                                         ? lc.corner_forces[static_cast<size_t>(p)].header.rank
+                                         : h.rank;
+                for (int32_t corner = 0; corner < (corners ? 4 : 1); ++corner)
+                    lines.push_back({k, p, p, rank, corner});
             }
             break;
+        }
         case 30104: {
             const int32_t n = beam_sections();
             const int32_t stride = fnd_results.num_sections_display > 0 ? fnd_results.num_sections_between + 1 : 1;
-            for (int32_t b = 0; b < fnd_beam_count; ++b) {
+            const std::vector<int32_t>* order = display_order(table_id, k, stored_beams(lc));
+            for (int32_t i = 0; i < fnd_beam_count; ++i) {
+                const int32_t b = shown_record(order, i);
                 const size_t first = static_cast<size_t>(b) * static_cast<size_t>(fnd_results.num_sections);
                 if (!beam_has_results(b) || first >= lc.beam_forces.size() || lc.beam_forces[first].header.state != listed)
                     continue;
@@ -287,20 +335,47 @@ std::vector<std::pair<int32_t, int32_t>> table_records(int32_t table_id)
     return records;
 }
 
-// The frame programs' joint deflections: one line per listed joint of each solved combination.
-int32_t frame_deflection_lines()
+// The member code-check records of a frame table, or null for another table.
+const member_check_table* check_table_of(int32_t table_id)
 {
-    if (!frame_solution_done || !LC_data)
-        return 0;
-    int32_t n = 0;
-    for (int32_t k = 0; k < LC_count; ++k) {
-        const frame_combination_tables* tables = LC_data[k].solve ? frame_results_of(k) : nullptr;
-        if (!tables)
-            continue;
-        for (const force_result& row : tables->deflections)
-            n += row.header.state == listed;
+    if ((table_id >= 712 && table_id <= 716) || (table_id >= 801 && table_id <= 803))
+        return &unity_results;
+    switch (table_id) {
+    case 804: return &wood_unity_results;
+    case 810: return &cf_unity_results;
+    case 912: return &alum_unity_results;
+    default: return nullptr;
     }
-    return n;
+}
+
+bool is_frame_combination_table(int32_t table_id)
+{
+    return table_id == 710 || check_table_of(table_id);
+}
+
+// The frame programs' per-combination lines: one per listed joint deflection of each combination
+// marked to solve (710), or one per member code-check record of each solved combination.
+std::vector<combination_line> frame_lines(int32_t table_id)
+{
+    std::vector<combination_line> lines;
+    if (!frame_solution_done || !LC_data)
+        return lines;
+    const member_check_table* checks = check_table_of(table_id);
+    for (int32_t k = 0; k < LC_count; ++k) {
+        if (table_id == 710) {
+            const frame_combination_tables* tables = LC_data[k].solve ? frame_results_of(k) : nullptr;
+            for (int32_t j = 0; tables && j < static_cast<int32_t>(tables->deflections.size()); ++j) {
+                const result_header& h = tables->deflections[static_cast<size_t>(j)].header;
+                if (h.state == listed)
+                    lines.push_back({k, j, j, h.rank, 0});
+            }
+        } else if (const auto* records = checks && LC_data[k].solved ? check_records(*checks, k) : nullptr) {
+            for (const member_check_record& r : *records)
+                if (r.member >= 0 && r.member < member_count)
+                    lines.push_back({k, r.member, r.member, -1, 0});
+        }
+    }
+    return lines;
 }
 
 // Modes of the shown mass case, the residual line when there is one, and the total line.
@@ -318,8 +393,9 @@ int32_t frame_table_rows(int32_t table_id)
 {
     if (table_id >= 900 && table_id <= 904)
         return frame_footing_solution_count;
+    if (is_frame_combination_table(table_id))
+        return static_cast<int32_t>(frame_lines(table_id).size());
     switch (table_id) {
-    case 710: return frame_deflection_lines();
     case 808: return frequency_lines();
     case 809: return dynamic_results_present ? joint_count : 0;
     case 12061: return product_variant == 0 ? error_log_strings.floor.count : error_log_strings.frame.count;
@@ -369,6 +445,10 @@ void browser_lut_build(int32_t table_id, int32_t)
     result_grid_def* def = browser_table_for_id(table_id);
     if (!def || def->row_count < 1)
         return;
+    if (product_variant != 3 && is_frame_combination_table(table_id)) {
+        build_combination_lut(*def, frame_lines(table_id), results_listed_by_item != 0);
+        return;
+    }
     if (is_combination_table(table_id)) {
         build_combination_lut(*def, combination_lines(table_id), results_listed_by_item != 0);
         return;
@@ -423,10 +503,23 @@ void exclude_rows_after(int32_t table_id, int32_t row)
     if (group < 0)
         return;
     // By item every combination keeps the items up to the row's; by combination the row's block
-    // keeps what is stored up to its record and every later combination goes.
+    // keeps what it shows up to the row's record and every later combination goes.
     const bool by_item = results_listed_by_item && table_id != 30104;
+    const std::vector<combination_line> shown = combination_lines(table_id);
+    std::vector<int32_t> place;  // display place of each record of the row's combination
+    for (const combination_line& line : shown)
+        if (line.combination == k) {
+            if (static_cast<size_t>(line.group) >= place.size())
+                place.resize(static_cast<size_t>(line.group) + 1, -1);
+            if (place[static_cast<size_t>(line.group)] < 0)
+                place[static_cast<size_t>(line.group)] = static_cast<int32_t>(&line - shown.data());
+        }
+    auto later = [&](int32_t g) {
+        const int32_t at = static_cast<size_t>(g) < place.size() ? place[static_cast<size_t>(g)] : -1;
+        return at < 0 ? g > group : at > place[static_cast<size_t>(group)];
+    };
     for (const auto& [c, g] : table_records(table_id)) {
-        const bool after = by_item ? g > group : (c > k || (c == k && g > group));
+        const bool after = by_item ? g > group : (c > k || (c == k && later(g)));
         int32_t* flag = after ? listed_flag(table_id, c, g) : nullptr;
         if (flag && *flag == listed)
             *flag = 0;
@@ -447,4 +540,38 @@ void browser_lut_free(result_grid_def& def)
     def.row_key3 = {};
     def.row_group_start = {};
     def.row_line_mark = {};
+}
+
+int32_t result_item_kind(int32_t table_id)
+{
+    if (product_variant != 3)
+        return 0;
+    switch (table_id) {
+    case 30103: case 30109: case 30110: return 1;
+    case 30104: case 30105: case 30106: case 30107: return 2;
+    case 30114: case 30115: return 3;
+    default: return 0;
+    }
+}
+
+int32_t result_row_item(const result_grid_def& def, int32_t r)
+{
+    const auto at = static_cast<size_t>(r);
+    const int32_t table = def.grid.table_id;
+    if (table == 30105)
+        return r;
+    if (table == 30106 || table == 30107)
+        return at < def.row_key1.size() ? def.row_key1[at] : -1;
+    if (at >= def.row_key1.size() || at >= def.row_key2.size())
+        return -1;
+    if (table != 30110)
+        return def.row_key2[at];
+    // The reaction rows name a stored reaction record; its item is the 1-based point.
+    const int32_t k = def.row_key1[at], record = def.row_key2[at];
+    if (k < 0 || k >= static_cast<int32_t>(fnd_results.combinations.size()))
+        return -1;
+    const auto& reactions = fnd_results.combinations[static_cast<size_t>(k)].reactions;
+    if (record < 0 || record >= static_cast<int32_t>(reactions.size()))
+        return -1;
+    return reactions[static_cast<size_t>(record)].item - 1;
 }

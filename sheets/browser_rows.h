@@ -4,10 +4,8 @@
 
 #include <cstdint>
 
+#include "results/result_sort.h"
 #include "sheets/result_tables.h"
-
-// 1 when the browsers list results by item, 0 by combination.
-extern int32_t results_listed_by_item;
 
 // The row count the current results give a table (in the running program), or -1 for an id
 // without a rule.
@@ -24,3 +22,10 @@ void exclude_rows_after(int32_t table_id, int32_t row);
 void unexclude_table_results(int32_t table_id);
 // Frees every look-up column of the table.
 void browser_lut_free(result_grid_def& def);
+
+// The kind of item whose rows a foundation result table shows (1 points, 2 beams, 3 plates), or
+// 0 for a table without such rows.
+int32_t result_item_kind(int32_t table_id);
+// The item (0-based point, beam or plate) that row r of such a table shows after its look-up
+// table was built, or -1.
+int32_t result_row_item(const result_grid_def& def, int32_t r);

@@ -4,16 +4,19 @@
 #include <cstdio>
 
 #include "app/drawing_resources.h"
+#include "app/error_dialog.h"
 #include "app/load_category_names.h"
 #include "core/number_format.h"
 #include "core/product_variant.h"
 #include "floor/floor_plans.h"
 #include "floor/load_case_store.h"
+#include "floor/project_grid_generation.h"
 #include "floor/project_grid_settings.h"
 #include "model/frame_tables.h"
 #include "model/load_case_use.h"
 #include "model/load_lists.h"
 #include "model/program_links.h"
+#include "model/undo_snapshots.h"
 #include "platform/controls.h"
 #include "results/combination_expansion.h"
 #include "sheets/browser_controls.h"
@@ -401,6 +404,25 @@ int32_t grid_selector_changed(HWND window, grid_def& def, int32_t command)
     return changed;
 }
 
+namespace {
+
+// Generate: a run of project grid lines from the strip's settings, refused while the foundation
+// model is linked with the 3D program.
+void generate_project_grid(HWND window, const grid_def& def)
+{
+    if (product_variant == 3 && fnd_linked_to_3d) {
+        MessageBox(window, "Can't change the project grid while linked with Tellar.", "Warniing", MB_OK | MB_ICONERROR);
+        return;
+    }
+    save_undo_state();
+    if (!pg_generate(def.table_id))
+        show_error_dialog();
+    SendMessage(window, WM_APP + 5, 0, 0);
+    SetFocus(window);
+}
+
+} // namespace
+
 bool grid_strip_command(HWND window, grid_def& def, WPARAM wparam, LPARAM lparam)
 {
     HWND control = reinterpret_cast<HWND>(lparam);
@@ -418,6 +440,10 @@ bool grid_strip_command(HWND window, grid_def& def, WPARAM wparam, LPARAM lparam
     case strip_previous_id:
         if (code == BN_CLICKED)
             grid_selector_changed(window, def, id);
+        return true;
+    case strip_generate_id:
+        if (code == BN_CLICKED)
+            generate_project_grid(window, def);
         return true;
     case strip_detach_model_id:
     case strip_a_to_z_id:

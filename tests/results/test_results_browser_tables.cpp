@@ -9,6 +9,7 @@
 #include "analysis/frame_result_tables.h"
 #include "analysis/frame_solution_state.h"
 #include "model/dynamics_settings.h"
+#include "design/member_check_results.h"
 #include "model/frame_tables.h"
 #include "results/solution_flags.h"
 #include "sheets/results_browser.h"
@@ -30,6 +31,17 @@ std::vector<result_cell> row_texts(int32_t table_id, int32_t row, const char* in
     }
     results_cell_dispatch(table_id, row, 0, cells.data());
     return cells;
+}
+
+// Three frame combinations, the second neither marked to solve nor solved.
+void three_frame_combinations()
+{
+    LC_count = 3;
+    for (int32_t k = 0; k < LC_count; ++k)
+        init_load_combination(&LC_data[k]);
+    LC_data[0].solve = LC_data[2].solve = 1;
+    LC_data[0].solved = LC_data[2].solved = 1;
+    LC_data[1].solve = LC_data[1].solved = 0;
 }
 
 std::string title(int32_t table_id, int32_t column)
@@ -241,11 +253,7 @@ TEST_F(browser_results_test, frame_row_counts_follow_listed_joints_modes_and_joi
 {
     product_variant_guard frame{2};
     joint_count = 3;
-    LC_count = 3;
-    for (int32_t k = 0; k < LC_count; ++k)
-        init_load_combination(&LC_data[k]);
-    LC_data[0].solve = LC_data[2].solve = 1;
-    LC_data[1].solve = 0;  // not marked to solve
+    three_frame_combinations();
     frame_combination_results.assign(3, {});
     for (frame_combination_tables& t : frame_combination_results) {
         t.deflections.resize(3);
@@ -282,6 +290,49 @@ TEST_F(browser_results_test, frame_row_counts_follow_listed_joints_modes_and_joi
     frame_combination_results.clear();
     for (int32_t& modes : dynamic_solution_modes)
         modes = 0;
+}
+
+// Member code checks: one line per member record of each solved combination, from the store of
+// the table's family.
+TEST_F(browser_results_test, frame_code_check_rows_count_the_member_records_of_solved_combinations)
+{
+    product_variant_guard frame{2};
+    member_count = 3;
+    three_frame_combinations();
+    auto records = [](std::initializer_list<int32_t> members) {
+        std::vector<member_check_record> out;
+        for (int32_t m : members) {
+            member_check_record r;
+            r.member = m;
+            out.push_back(r);
+        }
+        return out;
+    };
+    unity_results = {records({0, 1, 2}), records({0, 1, 2}), records({0, 2, 7})};  // 7: no such member
+    wood_unity_results = {records({1})};
+    frame_combination_results.assign(3, {});
+    for (frame_combination_tables& t : frame_combination_results) {
+        t.deflections.resize(2);
+        for (int32_t j = 0; j < 2; ++j)
+            t.deflections[static_cast<size_t>(j)].header = {j, 1, -1};
+    }
+    frame_solution_done = 1;
+
+    // The frame tables have no sheet definitions yet, so only their counts can be asked for.
+    for (int32_t by_item : {0, 1}) {
+        results_listed_by_item = by_item;
+        for (int32_t steel : {712, 716, 801, 803})
+            EXPECT_EQ(result_table_rows(steel), 5) << steel;  // combination 1 unsolved, member 7 unknown
+        EXPECT_EQ(result_table_rows(804), 1);
+        EXPECT_EQ(result_table_rows(810), 0);
+        EXPECT_EQ(result_table_rows(912), 0);
+        EXPECT_EQ(result_table_rows(710), 4);
+    }
+    frame_solution_done = 0;
+    EXPECT_EQ(result_table_rows(801), 0);
+    unity_results.clear();
+    wood_unity_results.clear();
+    frame_combination_results.clear();
 }
 
 // Exclude After keeps the rows up to the record under the cursor: by combination the rest of its

@@ -9,7 +9,10 @@
 #include "core/number_format.h"
 #include "floor/floor_plans.h"
 #include "floor/project_grid_settings.h"
+#include "model/drawing_grids.h"
 #include "model/frame_tables.h"
+#include "model/program_links.h"
+#include "platform/testing_answers.h"
 #include "model/load_lists.h"
 #include "platform/controls.h"
 #include "platform/edit_controls.h"
@@ -228,5 +231,34 @@ TEST_F(control_strip_test, project_grid_fields_show_and_store_the_settings_of_th
     EXPECT_EQ(grid_label_order, 1);
     // A menu command of the same number is no strip command.
     EXPECT_FALSE(grid_strip_command(window, d, MAKEWPARAM(strip_next_id, 0), 0));
+    reset_project_grid_settings();
+}
+
+TEST_F(control_strip_test, generate_adds_a_run_of_grid_lines_unless_the_model_is_linked)
+{
+    reset_project_grid_settings();
+    pg_h_count = 0;
+    set_padded_text(grid_start_labels[0], "1", label_size - 1);
+    std::snprintf(grid_generation_increments[0], grid_increment_text_size, "2@12");
+    HWND window = plain_window();
+    grid_toolbar_strip(window, -1, 811, 50);
+    grid_def& d = def(811);
+    HWND generate = GetDlgItem(window, strip_generate_id);
+    ASSERT_NE(generate, nullptr);
+    EXPECT_TRUE(grid_strip_command(window, d, MAKEWPARAM(strip_generate_id, BN_CLICKED), reinterpret_cast<LPARAM>(generate)));
+    ASSERT_EQ(pg_h_count, 3);
+    EXPECT_EQ(pg_h_location[2], 24.0);
+    EXPECT_EQ(grid_test::trimmed(pg_h_label[2]), "3");
+
+    // Linked with the 3D program the foundation program refuses.
+    product_variant_guard foundation{3};
+    fnd_linked_to_3d = 1;
+    plat_answer_message_box(IDOK);
+    grid_strip_command(window, d, MAKEWPARAM(strip_generate_id, BN_CLICKED), reinterpret_cast<LPARAM>(generate));
+    ASSERT_FALSE(plat_message_box_log().empty());
+    EXPECT_EQ(plat_message_box_log().back().text, "Can't change the project grid while linked with Tellar.");
+    EXPECT_EQ(pg_h_count, 3);
+    fnd_linked_to_3d = 0;
+    pg_h_count = 0;
     reset_project_grid_settings();
 }

@@ -14,6 +14,7 @@
 #include "app/main_frame.h"
 #include "model/frame_tables.h"
 #include "settings/global_params.h"
+#include "reports/print_data.h"
 #include "sheets/browser_controls.h"
 #include "sheets/label_lookup.h"
 #include "platform/clipboard.h"
@@ -238,11 +239,25 @@ TEST_F(results_browser_window_test, sort_asks_about_the_presentation_and_refuses
     EXPECT_EQ(plat_message_box_log()[0].text.rfind("Since the program is currently presenting results \"by item\"", 0), 0u);
     EXPECT_EQ(plat_message_box_log()[1].text, "Sorry, you can't sort based on the information in this column!");
 
-    press(VK_RIGHT);  // the point label has a key
+    press(VK_RIGHT);  // the point label has a key: only input order
     press(VK_DOWN, PLAT_SHIFT);
     ASSERT_GE(table(30110).grid.block_row0, 0);
     plat_answer_message_box(IDNO);
+    std::string sort_caption;
+    bool max_enabled = true;
+    bool input_checked = false;
+    plat_when_dialog("RESSORTDLG", [&](HWND dialog) {
+        char text[100] = {};
+        GetWindowText(dialog, text, sizeof text);
+        sort_caption = text;
+        max_enabled = IsWindowEnabled(GetDlgItem(dialog, 990));
+        input_checked = IsDlgButtonChecked(dialog, 981) == BST_CHECKED;
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
     press(VK_F9);
+    EXPECT_EQ(sort_caption, "Sort Point Label");
+    EXPECT_FALSE(max_enabled);
+    EXPECT_TRUE(input_checked);
     EXPECT_EQ(plat_message_box_log().size(), 3u);
     EXPECT_EQ(table(30110).grid.block_row0, -1);
     EXPECT_EQ(current(30110), 0);
@@ -889,4 +904,128 @@ TEST_F(results_browser_window_test, detail_report_opens_the_detail_window_of_the
     plat_run_pending();
     fnd_retwall_results.clear();
     fnd_retaining_wall_count = 0;
+}
+
+TEST_F(results_browser_window_test, sort_and_find_bring_up_the_rows_the_user_asks_for)
+{
+    solve(3, 2);
+    const double fy[3] = {1.0, 3.0, 2.0};
+    for (fnd_combination_results& lc : fnd_results.combinations)
+        for (int32_t p = 0; p < 3; ++p)
+            lc.reactions[static_cast<size_t>(p)].values[1] = fy[p];
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    for (int32_t k = 0; k < 3; ++k)
+        press(VK_RIGHT);  // Y
+    press(VK_DOWN);
+    plat_when_dialog("RESSORTDLG", [](HWND dialog) {
+        CheckRadioButton(dialog, 980, 991, 990);
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    press(VK_F9);
+    EXPECT_EQ(result_sort_mode, 1);
+    EXPECT_EQ(table(30110).row_key2, (std::vector<int32_t>{1, 2, 0, 3, 1, 2, 0, 3}));
+    EXPECT_EQ(current(30110), 0);
+    std::vector<result_cell> cells(result_row_cells);
+    clear_result_row(cells.data(), result_row_cells);
+    results_cell_dispatch(30110, 0, 0, cells.data());
+    EXPECT_EQ(std::string(cells[1].text), "P2");
+
+    // Find: the first row that shows the point, in the sorted order.
+    std::string prompt;
+    plat_when_dialog("FINDDLG", [&](HWND dialog) {
+        char text[100] = {};
+        GetDlgItemText(dialog, 5034, text, sizeof text);
+        prompt = text;
+        SetDlgItemText(dialog, 5035, "p3");
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    press(VK_F5);
+    EXPECT_EQ(prompt, "Point Label to be Found:");
+    EXPECT_EQ(current(30110), 1);
+
+    const size_t shown = plat_message_box_log().size();
+    plat_when_dialog("FINDDLG", [](HWND dialog) {
+        SetDlgItemText(dialog, 5035, "X9");
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    plat_answer_message_box(IDOK);
+    press(VK_F5);
+    ASSERT_EQ(plat_message_box_log().size(), shown + 1);
+    EXPECT_EQ(plat_message_box_log().back().text, "Invalid Label!");
+
+    // Excluded after the first row: P3 is no longer shown anywhere.
+    press(VK_HOME);
+    SendMessage(browser, WM_COMMAND, 5025, 0);
+    plat_when_dialog("FINDDLG", [](HWND dialog) {
+        SetDlgItemText(dialog, 5035, "P3");
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    plat_answer_message_box(IDOK);
+    press(VK_F5);
+    EXPECT_EQ(plat_message_box_log().back().text, "Couldn't find P3, perhaps it's excluded?");
+    EXPECT_EQ(current(30110), 0);
+
+    // A cancelled sort changes nothing but the view; a presentation switch restores input order.
+    for (int32_t k = 0; k < 3; ++k)
+        press(VK_RIGHT);
+    plat_when_dialog("RESSORTDLG", [](HWND dialog) { SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); });
+    press(VK_F9);
+    EXPECT_EQ(table(30110).row_key2, (std::vector<int32_t>{1}));
+    SendMessage(active(), WM_COMMAND, 227, 0);
+    SendMessage(active(), WM_COMMAND, 226, 0);
+    plat_run_pending();
+    browser_rows_build(30110, 0);
+    browser_lut_build(30110, 0);
+    EXPECT_EQ(table(30110).row_key2, (std::vector<int32_t>{0, 1, 2, 3, 0, 1, 2, 3}));
+
+    // Print hands the marked lines and the table to the data printing dialog.
+    SendMessage(active(), WM_COMMAND, 5021, 0);
+    plat_when_dialog("PRINTDATA_DIALOG", [](HWND dialog) { SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); });
+    SendMessage(active(), WM_COMMAND, 5501, 0);
+    EXPECT_EQ(print_data_first_line, 0);
+    EXPECT_EQ(print_data_last_line, 7);
+    EXPECT_EQ(print_data_table, 30110);
+
+    // The warning log has no Find.
+    plat_answer_message_box(IDOK);
+    SendMessage(open_result(12062), WM_COMMAND, 5024, 0);
+    EXPECT_EQ(plat_message_box_log().back().text, "Sorry, Find is not available here.");
+}
+
+TEST_F(results_browser_window_test, marked_lines_select_and_unselect_their_points_in_the_current_view)
+{
+    WNDCLASS view_class{};
+    view_class.lpfnWndProc = DefMDIChildProc;
+    view_class.lpszClassName = "Model View";
+    RegisterClass(&view_class);
+    std::vector<uint8_t> points(fnd_point_capacity, item_selected);
+    view_record record{};
+    record.joint_selection = points.data();
+    MDICREATESTRUCT create = {"Model View", "view", nullptr, CW_USEDEFAULT, CW_USEDEFAULT, 300, 200, 0, 0};
+    HWND view = reinterpret_cast<HWND>(SendMessage(mdi_client_window, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    SetWindowLongPtr(view, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&record));
+    view_record* saved = current_view;
+    current_view = &record;
+
+    solve(3, 1);  // rows P1, P2, P3 and the total
+    HWND browser = open_result(30110);
+    ASSERT_NE(browser, nullptr);
+    grid_def& g = table(30110).grid;
+    g.lines_first = 3;  // marked upwards from the total
+    g.lines_last = 1;
+    SendMessage(browser, WM_COMMAND, 5051, 0);
+    EXPECT_EQ(std::vector<uint8_t>(points.begin(), points.begin() + 4),
+              (std::vector<uint8_t>{item_selected, 0, 0, item_selected}));
+    g.lines_first = g.lines_last = 2;
+    points[2] = item_hidden;
+    SendMessage(browser, WM_COMMAND, 5050, 0);  // the hidden mark stays
+    EXPECT_EQ(points[2], item_selected | item_hidden);
+    EXPECT_EQ(points[1], 0);
+
+    // Without marked lines nothing changes.
+    SendMessage(browser, WM_COMMAND, 5014, 0);
+    SendMessage(browser, WM_COMMAND, 5050, 0);
+    EXPECT_EQ(points[1], 0);
+    current_view = saved;
 }
