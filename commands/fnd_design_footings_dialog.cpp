@@ -26,7 +26,7 @@
 #include "design/design_all_footings.h"
 #include "design/footing_combinations.h"
 #include "design/footing_plan_records.h"
-#include "design/footing_solution_report.h"
+#include "design/footing_report_values.h"
 #include "design/footing_support_checks.h"
 #include "design/footing_work_record.h"
 #include "design/pedestal_bars.h"
@@ -242,6 +242,19 @@ footing_design_values design_values(const footing_def& d)
     return v;
 }
 
+footing_report_inputs report_inputs(const footing_def& d, const footing_design_values& v)
+{
+    footing_report_inputs in;
+    in.fc = v.fc;
+    in.fy = v.fy;
+    in.bottom_cover = v.bottom_cover;
+    in.bottom_bar = v.bottom_bar;
+    in.top_bar = v.top_bar;
+    in.code = v.code;
+    in.uniform_band = d.options_b[0];
+    return in;
+}
+
 void copy_trimmed(char* out, size_t size, const char* text)
 {
     size_t start = 0;
@@ -410,7 +423,6 @@ void apply_group_layouts(footing_solution** table, int32_t count)
 
 struct design_run {
     HWND dialog;
-    HDC report_dc;
     int32_t cancelled;
 };
 
@@ -444,9 +456,7 @@ void design_one(design_run& run, int32_t pass, int32_t support, int32_t number)
     const footing_design_values v = design_values(def);
     current_footing_concrete_density = v.density;
     design_all_footings(r, v);
-    int32_t settings[footing_report_setting_count];
-    std::fill(settings, settings + footing_report_setting_count, 1);
-    footing_solution_report(run.report_dc, r, settings, v.code);
+    footing_report_values(r, report_inputs(def, v));
 
     r->designed = r->status < 0.0 ? 0 : 1;
     r->footing_number = number;
@@ -662,9 +672,8 @@ void run_design(HWND dialog)
     fnd_results_available = 1;
     build_footing_combinations();
 
-    design_run run{dialog, GetDC(dialog), 0};
+    design_run run{dialog, 0};
     design_all_supports(run);
-    ReleaseDC(dialog, run.report_dc);
     restore();
     if (run.cancelled)
         error_id = 0;

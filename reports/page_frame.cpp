@@ -229,6 +229,28 @@ void print_page_footer(HDC dc, int32_t line_height, int32_t left, int32_t top, i
     text_at(dc, left + 20 + v, y2, path.c_str());
 }
 
+bool turn_report_page(HDC dc, int32_t* page, int32_t logical_width)
+{
+    // An end of page that fails because the user cancelled is the cancel, not a printer error.
+    if (EndPage(dc) < 0 && !print_cancelled)
+        print_error = 1;
+    if (print_cancelled || print_error)
+        return false;
+    ++*page;
+    if (printing_dialog_window) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Page %d", *page);
+        SetDlgItemText(printing_dialog_window, printing_page_text_id, text);
+    }
+    StartPage(dc);
+    if (print_cancelled || print_error)
+        return false;
+    SetMapMode(dc, MM_ISOTROPIC);
+    SetWindowExtEx(dc, logical_width, logical_width, nullptr);
+    SetViewportExtEx(dc, print_area_width, print_area_height, nullptr);
+    return true;
+}
+
 void print_page_break(HDC dc, int32_t* y, int32_t block_height, int32_t* page, int32_t top, int32_t left,
                       int32_t right, int32_t line_height, int32_t title_style)
 {
@@ -238,23 +260,8 @@ void print_page_break(HDC dc, int32_t* y, int32_t block_height, int32_t* page, i
     if (used < print_area_height)
         return;
     print_page_footer(dc, line_height, left, top, right, *page);
-    // An end of page that fails because the user cancelled is the cancel, not a printer error.
-    if (EndPage(dc) < 0 && !print_cancelled)
-        print_error = 1;
-    if (print_cancelled || print_error)
+    if (!turn_report_page(dc, page, page_logical_size))
         return;
-    ++*page;
-    if (printing_dialog_window) {
-        char text[32];
-        std::snprintf(text, sizeof text, "Page %d", *page);
-        SetDlgItemText(printing_dialog_window, printing_page_text_id, text);
-    }
-    StartPage(dc);
-    if (print_cancelled || print_error)
-        return;
-    SetMapMode(dc, MM_ISOTROPIC);
-    SetWindowExtEx(dc, page_logical_size, page_logical_size, nullptr);
-    SetViewportExtEx(dc, print_area_width, print_area_height, nullptr);
     SetBkMode(dc, TRANSPARENT);
     *y = top;
     if (title_style != title_block_none)

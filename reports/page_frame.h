@@ -29,6 +29,10 @@ void print_page_footer(HDC dc, int32_t line_height, int32_t left, int32_t top, i
 // cancelled or the printer failed (print_cancelled, print_error); callers test both after it.
 void print_page_break(HDC dc, int32_t* y, int32_t block_height, int32_t* page, int32_t top, int32_t left,
                       int32_t right, int32_t line_height, int32_t title_style);
+// Ends the page and starts the next one under the isotropic mapping of `logical_width` units
+// across, counting it in *page and on the "Printing" monitor; false (no page started) when the
+// job was cancelled or the printer failed.
+bool turn_report_page(HDC dc, int32_t* page, int32_t logical_width);
 // The page bottom in logical units for a page whose body starts at `top`.
 double report_page_bottom(int32_t top);
 

@@ -97,8 +97,13 @@ std::string format_length_fraction(double value, int32_t kind)
         return {};
     if (display_fractions == 1) {
         if (kind == 1 && units_selection.lengths == 0) {
-            const int32_t feet = static_cast<int32_t>(value);
-            const int32_t n = static_cast<int32_t>((value - feet) * 12 * 16 + 0.4999);
+            int32_t feet = static_cast<int32_t>(value);
+            int32_t n = static_cast<int32_t>((value - feet) * 12 * 16 + 0.4999);
+            // Within half a sixteenth of the next foot the inches round up to 12: that is a foot.
+            if (n >= 12 * 16) {
+                feet += n / (12 * 16);
+                n %= 12 * 16;
+            }
             const int32_t inches = n >= 16 ? n / 16 : 0, s = n >= 16 ? n % 16 : n;
             std::string out;
             if (feet >= 1) {
@@ -121,6 +126,13 @@ std::string format_length_fraction(double value, int32_t kind)
     }
     return std::string(format_spread_number(value)) + " " +
            units_labels[kind == 1 ? label_slot_lengths : label_slot_dimensions];
+}
+
+void draw_phi_symbol(HDC hdc, int32_t x, int32_t y, int32_t size)
+{
+    Ellipse(hdc, x + size / 4, y + size / 4, x + 3 * size / 4 + 1, y + 3 * size / 4);
+    MoveToEx(hdc, x + size - 1, y + 1, nullptr);
+    LineTo(hdc, x + 1, y + size - 1);
 }
 
 void draw_dimension_arrow(HDC hdc, double x1, double y1, double x2, double y2, double head_length, double angle)

@@ -19,6 +19,10 @@ void draw_dimension_line(HDC hdc, int32_t x, int32_t y, int32_t length, int32_t 
 // unit label. Other kinds give an empty text.
 std::string format_length_fraction(double value, int32_t kind);
 
+// The Greek phi of strength-reduction factors in a size-unit square at (x, y): a small circle
+// and a slash, with the caller's pen and brush.
+void draw_phi_symbol(HDC hdc, int32_t x, int32_t y, int32_t size);
+
 // The shaft from (x1, y1) to (x2, y2) and two head strokes of head_length at the tip, turned by
 // +angle and -angle (radians) from the tip-to-tail direction. End points are truncated.
 void draw_dimension_arrow(HDC hdc, double x1, double y1, double x2, double y2, double head_length, double angle);

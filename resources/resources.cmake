@@ -41,5 +41,6 @@ grundo_compile_resources(${CMAKE_BINARY_DIR}/program_resources.cpp register_prog
   ${CMAKE_SOURCE_DIR}/resources/view_states.rsc
   ${CMAKE_SOURCE_DIR}/resources/dxf_export.rsc
   ${CMAKE_SOURCE_DIR}/resources/item_info_pages.rsc
-  ${CMAKE_SOURCE_DIR}/resources/view_select_bar.rsc)
+  ${CMAKE_SOURCE_DIR}/resources/view_select_bar.rsc
+  ${CMAKE_SOURCE_DIR}/resources/footing_detail.rsc)
 set(PROGRAM_RESOURCE_SOURCES ${CMAKE_BINARY_DIR}/program_resources.cpp)

@@ -21,11 +21,6 @@ LRESULT CALLBACK expand_frame_proc(HWND window, UINT message, WPARAM wparam, LPA
     return DefMDIChildProc(window, message, wparam, lparam);
 }
 
-LRESULT CALLBACK footing_detail_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    return DefMDIChildProc(window, message, wparam, lparam);
-}
-
 LRESULT CALLBACK column_stack_detail_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     return DefMDIChildProc(window, message, wparam, lparam);
@@ -58,11 +53,6 @@ LRESULT CALLBACK animation_client_proc(HWND window, UINT message, WPARAM wparam,
 }
 
 LRESULT CALLBACK expand_client_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    return DefWindowProc(window, message, wparam, lparam);
-}
-
-LRESULT CALLBACK footing_detail_client_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     return DefWindowProc(window, message, wparam, lparam);
 }

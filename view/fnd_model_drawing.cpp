@@ -24,7 +24,7 @@
 #include "view/plate_contours.h"
 #include "view/drawing_primitives.h"
 #include "view/fnd_beam_layer.h"
-#include "view/footing_pressure_drawing.h"
+#include "view/footing_pressure_contours.h"
 #include "view/joint_drawing.h"
 #include "view/member_solids.h"
 #include "view/plate_layer.h"
@@ -311,7 +311,6 @@ void footing_pressures(HDC dc, void* graphics)
         position += fnd_LC_data[k].solved ? 1 : 0;
     if (position >= footing_combination_capacity)
         return;
-    int32_t counter = 0;
     for (int32_t s = 0; s < fnd_point_support_count; ++s) {
         const fnd_point_support& support = fnd_point_supports[s];
         if (support.definition < 0 || support.definition >= fnd_footing_def_count || !valid_point(support.point))
@@ -319,29 +318,11 @@ void footing_pressures(HDC dc, void* graphics)
         const footing_solution* f = footing_solution_of(support.point);
         if (!f)
             continue;
-        double x[3], y[3], z[3];
-        footing_local_axes(support.definition, support.point - 1, s, x, y, z);
-        const double sx = f->width, sz = f->length;
-        const double ex = f->ecc_x * section_dimension_factor / luf(), ez = f->ecc_z * section_dimension_factor / luf();
-        const fnd_point& p = fnd_points[support.point - 1];
-        const double cx = p.x - ex * x[0] - ez * z[0], cz = p.z - ex * x[2] - ez * z[2];
-        const projected centre = project_plan(cx, 0.0, cz);
-        // Corners in the order of the corner pressures: (+x, +z), (+x, -z), (-x, -z), (-x, +z).
-        const double signs[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
-        int32_t xs[4], ys[4];
-        for (int32_t k = 0; k < 4; ++k) {
-            const double hx = signs[k][0] * sx / 2, hz = signs[k][1] * sz / 2;
-            const projected c = project_plan(cx + hx * x[0] + hz * z[0], 0.0, cz + hx * x[2] + hz * z[2]);
-            xs[k] = static_cast<int32_t>(c.x + 0.4999);
-            ys[k] = static_cast<int32_t>(c.y + 0.4999);
-        }
         const uint8_t joint_flags = v.joint_selection ? v.joint_selection[support.point - 1] : item_selected;
         if (!(v.display_options.show_footings & 1) || !(joint_flags & item_selected))
             continue;
-        const double sides[2] = {std::hypot(xs[1] - xs[0], ys[1] - ys[0]), std::hypot(xs[3] - xs[0], ys[3] - ys[0])};
-        const double values[4] = {f->q_a[position], f->q_b[position], f->q_c[position], f->q_d[position]};
-        draw_footing_soil_pressure(dc, graphics, *f, static_cast<int32_t>(centre.x), static_cast<int32_t>(centre.y),
-                                   counter++, sides, f->max_bearing_corner[position], values, xs, ys, 0);
+        draw_footing_pressure_contours(dc, graphics, *f, f->max_bearing_corner[position], f->max_bearing[position],
+                                       f->bearing_2[position], f->neutral_axis_z[position], f->neutral_axis_x[position]);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "view/item_details.h"
 
+#include "reports/footing_detail_window.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -227,8 +229,9 @@ HWND create_footing_window(footing_solution* record)
 {
     if (!mdi_client_window || !record)
         return nullptr;
-    return CreateMDIWindow("Footing Detail", "Footing Detail", 0, CW_USEDEFAULT, CW_USEDEFAULT, detail_window_width,
-                           detail_window_height, mdi_client_window, GetModuleHandle(nullptr),
+    footing_solution_ptr = record;
+    return CreateMDIWindow("Footing Detail", "Footing Design Results", 0, CW_USEDEFAULT, CW_USEDEFAULT,
+                           footing_window_size[0], footing_window_size[1], mdi_client_window, GetModuleHandle(nullptr),
                            reinterpret_cast<LPARAM>(record));
 }
 

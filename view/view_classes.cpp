@@ -6,6 +6,7 @@
 #include "core/product_variant.h"
 #include "platform/gdi.h"
 #include "reports/detail_window.h"
+#include "reports/footing_detail_window.h"
 #include "sheets/grid_window.h"
 #include "sheets/results_browser.h"
 #include "view/companion_windows.h"

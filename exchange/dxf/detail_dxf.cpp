@@ -13,6 +13,7 @@
 #include "design/design_cut_flexure.h"
 #include "design/punching_records.h"
 #include "exchange/dxf/dxf_writer.h"
+#include "exchange/dxf/footing_detail_dxf.h"
 #include "exchange/dxf/plan_drawing.h"
 #include "exchange/dxf_exports.h"
 #include "model/fnd_definitions.h"
@@ -25,35 +26,11 @@
 namespace {
 
 double inches_per_length() { return length_unit_factor > 0 ? length_unit_factor : 1.0; }
-double inches_per_dimension() { return section_dimension_factor > 0 ? section_dimension_factor : 1.0; }
 
 void rectangle(std::FILE* file, const char* layer, double x0, double y0, double x1, double y1, double thickness)
 {
     const double xs[] = {x0, x1, x1, x0}, ys[] = {y0, y0, y1, y1};
     write_dxf_polyline(file, layer, 4, 1, thickness, xs, ys);
-}
-
-void text(std::FILE* file, double x, double y, const std::string& value, double height = 3)
-{
-    write_dxf_text(file, "TITLE", x, y, 0, 0, dxf_text_value(value.c_str()).c_str(), height, 1, 1, 2);
-}
-
-std::string bar_name(int32_t bar)
-{
-    return bar >= 0 && bar < rebar_data_count ? trimmed(rebar_data[bar].name) : std::string();
-}
-
-std::string with_unit(double value, const char* unit) { return std::string(format_fixed_number(value, 1)) + " " + unit; }
-
-// Evenly spread lines across a span (inches) between two limits; one bar stands in the middle.
-std::vector<double> bar_positions(int32_t n, double first, double last)
-{
-    std::vector<double> at;
-    if (n == 1)
-        at.push_back((first + last) / 2);
-    for (int32_t i = 0; n > 1 && i < n; ++i)
-        at.push_back(first + i * (last - first) / (n - 1));
-    return at;
 }
 
 // The cells of one sheet, framed and labelled; `draw` draws record k into the file with its top left
@@ -92,7 +69,7 @@ bool write_detail_sheet(std::FILE* file, int32_t n, const double* w, const doubl
 // Writes the sheet into a temporary file put in place only once whole.
 template <typename Draw>
 int32_t export_detail_sheet(const char* path, int32_t n, const double* w, const double* h, const char* mark,
-                            Draw draw)
+                            const char* caption, Draw draw)
 {
     if (n == 0)
         return 0;
@@ -105,7 +82,11 @@ int32_t export_detail_sheet(const char* path, int32_t n, const double* w, const 
         return 0;
     write_dxf_section_end(output.file());
     write_dxf_eof(output.file());
-    return output.commit() ? 1 : 0;
+    if (output.commit())
+        return 1;
+    // A write that failed (a full disk, a lost folder) must not pass for an export.
+    progress().error("Could not write DXF file", caption);
+    return 0;
 }
 
 }  // namespace
@@ -159,93 +140,19 @@ bool write_footing_dxf(std::FILE* file, const footing_solution& r, const footing
     if (r.footing_def_index < 0 || r.footing_def_index >= fnd_footing_def_count)
         return false;
     const footing_def& D = fnd_footing_defs[r.footing_def_index];
-    const design_rule_record& rule = slab_design_rule(D.design_rule);
-    const double LF = inches_per_length(), DF = inches_per_dimension();
-    const double L = r.length * LF, B = r.width * LF, T = r.thickness * DF;
-    const double cover = rule.cover_bottom * DF;
-    const char* len = units_labels[label_slot_lengths];
-    const char* dim = dimension_unit_label;
-    // Bottom rebar plan: length across, width down, from the cell's top left.
-    const double top = *y;
-    rectangle(file, "LINES", x, top - B, x + L, top, 2);
-    for (double at : bar_positions(r.bottom_bar_count_x, x + cover, x + L - cover))
-        write_dxf_line(file, "REBARS", at, top - cover, 0, at, top - B + cover, 0);
-    for (double at : bar_positions(r.bottom_bar_count_z, top - cover, top - B + cover))
-        write_dxf_line(file, "REBARS", x + cover, at, 0, x + L - cover, at, 0);
-    write_dxf_dimension(file, x, top - B - 5, L, 8, 1, 2, with_unit(r.length, len).c_str());
-    write_dxf_dimension(file, x + L + 5, top, B, 8, 2, 2, with_unit(r.width, len).c_str());
-    const std::string dims = std::string(dim) + "2";
-    char line[160];
-    std::snprintf(line, sizeof line, "X Dir. Steel: %s %s (%d %s)", format_spread_number(r.bottom_as_x), dims.c_str(),
-                  r.bottom_bar_count_x, bar_name(rule.rebar_ints[4]).c_str());
-    text(file, x + L / 2, top - B - 15, line);
-    std::snprintf(line, sizeof line, "Z Dir. Steel: %s %s (%d %s)", format_spread_number(r.bottom_as_z), dims.c_str(),
-                  r.bottom_bar_count_z, bar_name(rule.rebar_ints[4]).c_str());
-    text(file, x + L / 2, top - B - 20, line);
-    // Elevation beside the plan: the footing and, centred on it, the pedestal.
-    const double ex = x + L + 20 + std::max(L, 70.0) / 2;
-    const double px = pedestal.z * DF, ph = pedestal.height * DF;
-    const double footing_top = top - ph;
-    if (ph > 0 && px > 0)
-        rectangle(file, "LINES", ex - px / 2, footing_top, ex + px / 2, top, 2);
-    rectangle(file, "LINES", ex - L / 2, footing_top - T, ex + L / 2, footing_top, 2);
-    write_dxf_line(file, "REBARS", ex - L / 2 + cover, footing_top - T + cover, 0, ex + L / 2 - cover,
-                   footing_top - T + cover, 0);
-    write_dxf_dimension(file, ex + L / 2 + 5, footing_top, T, 8, 2, 2, with_unit(r.thickness, dim).c_str());
-    const double bottom = std::min(top - B - 25, footing_top - T - 10);
-    text(file, x + L / 2, bottom, trimmed(r.label), 5);
-    *y = bottom - 10;
+    footing_dxf_settings s;
+    s.bars = footing_report_call_of(r, 0);
+    s.no_banded_reinforcing = D.options_b[0];
+    s.pedestal_px = pedestal.x;
+    s.pedestal_pz = pedestal.z;
+    s.pedestal_height = pedestal.height;
+    draw_footing_dxf(file, r, s, y, x);
     return true;
 }
 
 bool write_foundation_dxf(std::FILE* file, int32_t i, double* y, double x)
 {
-    if (i < 0 || i >= fnd_pedestal_count)
-        return false;
-    const fnd_pedestal& p = fnd_pedestals[i];
-    const design_rule_record& rule = slab_design_rule(p.design_rule);
-    int32_t type = -1, family = -1;
-    section_props props{};
-    get_shape_props(p.shape, &type, &family, &props, 0.0);
-    const double depth = props.dimensions[0], width = props.dimensions[1];  // inches
-    const double DF = inches_per_dimension();
-    const double cover = rule.rebar_value_c * DF;
-    const pedestal_design_envelope* e =
-        static_cast<size_t>(i) < fnd_pedestal_results.size() ? &fnd_pedestal_results[static_cast<size_t>(i)].envelope
-                                                             : nullptr;
-    *y += 100;
-    const double top = *y - 100;
-    if (type == shape_concrete_round) {
-        write_dxf_circle(file, "LINES", x + depth / 2, top - depth / 2, 0, 1, depth / 2, 0, 0);
-        if (depth / 2 > cover)
-            write_dxf_circle(file, "LINES", x + depth / 2, top - depth / 2, 0, 1, depth / 2 - cover, 0, 0);
-    } else {
-        rectangle(file, "LINES", x, top - depth, x + width, top, 2);
-        if (width > 2 * cover && depth > 2 * cover)
-            rectangle(file, "LINES", x + cover, top - depth + cover, x + width - cover, top - cover, 2);
-    }
-    const int32_t bars = e ? e->bar_count : 0;
-    // Bars round the tie, a quarter to each side, the first on each side's starting corner.
-    const double x0 = x + cover + 1, x1 = x + width - cover - 1, y0 = top - depth + cover + 1, y1 = top - cover - 1;
-    const int32_t per_side = bars / 4;
-    for (int32_t k = 0; per_side > 0 && k < per_side && x1 > x0 && y1 > y0; ++k) {
-        const double f = static_cast<double>(k) / per_side;
-        write_dxf_circle(file, "CIRCLES", x0, y0 + f * (y1 - y0), 0, 1, 1, 0, 0);
-        write_dxf_circle(file, "CIRCLES", x0 + f * (x1 - x0), y1, 0, 1, 1, 0, 0);
-        write_dxf_circle(file, "CIRCLES", x1, y1 - f * (y1 - y0), 0, 1, 1, 0, 0);
-        write_dxf_circle(file, "CIRCLES", x1 - f * (x1 - x0), y0, 0, 1, 1, 0, 0);
-    }
-    char line[160];
-    std::snprintf(line, sizeof line, "%d %s", bars, bar_name(rule.rebar_ints[5]).c_str());
-    text(file, x + width / 2, top - depth - 10, line);
-    if (e && e->tie_spacing > 0) {
-        std::snprintf(line, sizeof line, "%s @ %s %s", bar_name(rule.rebar_ints[6]).c_str(),
-                      format_fixed_number(e->tie_spacing, 2), dimension_unit_label);
-        text(file, x + width / 2, top - depth - 15, line);
-    }
-    text(file, x + width / 2, top - depth - 25, "Pedestal - " + trimmed(p.shape), 5);
-    *y = top - depth - 35;
-    return true;
+    return draw_pedestal_dxf(file, i, y, x);
 }
 
 int32_t export_footing_details_dxf(const char* path)
@@ -271,7 +178,7 @@ int32_t export_footing_details_dxf(const char* path)
         h.push_back(r->width * LF);
     }
     progress().set_text(progress_line::stage, "Exporting Footing Details...");
-    return export_detail_sheet(path, static_cast<int32_t>(chosen.size()), w.data(), h.data(), "F",
+    return export_detail_sheet(path, static_cast<int32_t>(chosen.size()), w.data(), h.data(), "F", "Plinto DXF Export Error",
                                [&](std::FILE* file, int32_t k, double* y, double x) {
                                    const footing_solution& r = *chosen[static_cast<size_t>(k)];
                                    footing_drawing_pedestal pedestal;
@@ -298,7 +205,7 @@ int32_t export_pedestal_details_dxf(const char* path)
         h.push_back(props.dimensions[0]);
     }
     progress().set_text(progress_line::stage, "Exporting Pedestal Details...");
-    return export_detail_sheet(path, fnd_pedestal_count, w.data(), h.data(), "P",
+    return export_detail_sheet(path, fnd_pedestal_count, w.data(), h.data(), "P", "Grundo DXF Export Error",
                                [](std::FILE* file, int32_t k, double* y, double x) {
                                    if (write_foundation_dxf(file, k, y, x))
                                        return true;

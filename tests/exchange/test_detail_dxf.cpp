@@ -24,7 +24,7 @@ protected:
     {
         std::vector<std::string> found;
         for (const dxf_entity& e : dxf_of(all, "TEXT", "TITLE"))
-            if (e.real(40) == 10)
+            if (e.real(40) == 10 && e.text(72) == "1")
                 found.push_back(e.text(1));
         return found;
     }

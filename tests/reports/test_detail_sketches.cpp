@@ -32,7 +32,8 @@ TEST_F(ReportDrawing, LengthsWithFractionsOfAnInch)
         {0, 0, 1, 1, 5.0, "5'"},
         {0, 0, 1, 1, 0.0365, "7/16\""},
         {0, 0, 1, 1, 0.8333, "10\""},
-        {0, 0, 1, 1, 4.999, "4'-12\""},  // within 1/32 in of a foot
+        {0, 0, 1, 1, 4.999, "5'"},  // within 1/32 in of a foot: carried into the feet
+        {0, 0, 1, 1, 5.999, "6'"},  // n = 192 sixteenths, not 5'-12"
         {0, 0, 1, 1, 0.5, "6\""},
         {0, 0, 1, 1, 0.0, "0'"},
         {1, 0, 1, 1, 3.5, "3 8/16\""},   // lengths in inches keep sixteenths

@@ -654,6 +654,8 @@ TEST_F(FndModelDrawing, FootingPressureFillsTheDesignedOutline)
     f->length = 6;  // along local z
     f->ecc_x = 2;   // the centre lies 2 back along local x
     f->q_a[0] = f->q_b[0] = f->q_c[0] = f->q_d[0] = 5.0;
+    f->max_bearing[0] = 5.0;  // full contact: no zero-pressure line
+    f->neutral_axis_x[0] = f->neutral_axis_z[0] = -1;
     fnd_footing_solutions[0] = f;
     fnd_footing_solution_count = 1;
     for (int32_t k = 0; k < contour_level_count; ++k)
@@ -672,7 +674,9 @@ TEST_F(FndModelDrawing, FootingPressureFillsTheDesignedOutline)
     // The painting sets the levels from the pressures shown; the fill takes the band of 5.
     const COLORREF band = contour_level_color(contour_band(5.0, contour_table_plate), contour_table_plate);
     EXPECT_EQ(at(c, pixel(cx + 4.3 * x[0] + 2.3 * z[0], cz + 4.3 * x[2] + 2.3 * z[2])), band);  // off the pedestal outline
-    EXPECT_EQ(at(c, pixel(cx + 6 * x[0] + 4 * z[0], cz + 6 * x[2] + 4 * z[2])), white);
+    // The colour reaches 2 dimension units beyond the footing (here 2 length units), no further.
+    EXPECT_EQ(at(c, pixel(cx + 6 * x[0] + 4 * z[0], cz + 6 * x[2] + 4 * z[2])), band);
+    EXPECT_EQ(at(c, pixel(cx + 8 * x[0] + 6 * z[0], cz + 8 * x[2] + 6 * z[2])), white);
     // The beam stops at the designed half width, 5, not at the definition's 2.
     double reach = 0;
     const double along[3] = {1, 0, 0};
