@@ -206,3 +206,57 @@ TEST(EigenSolvers, AllThreeAgreeOnOneModel)
         }
     }
 }
+
+TEST(LanczosEigenSolver, BlocksInTheScratchFileGiveTheMemoryRunsResults)
+{
+    clean_eigen_state clean;
+    // A profile context told that its factor is paged keeps the Lanczos blocks in the file; the
+    // run must match the in-memory run bit for bit.
+    const int32_t n = 240, nroot = 5;
+    std::vector<double> mass(n, 1.0);
+    spx_context* k = fixed_free_chain(n, spx_profile_kind);
+    lanczos_result in_memory = run_lanczos(k, mass, nroot, 1e-8, 3);
+    spx_free(k);
+    k = fixed_free_chain(n, spx_profile_kind);
+    k->storage_mode = spx_mode_paged;
+    lanczos_result in_file = run_lanczos(k, mass, nroot, 1e-8, 3);
+    spx_free(k);
+    ASSERT_EQ(in_memory.code, 0);
+    ASSERT_EQ(in_file.code, 0);
+    EXPECT_EQ(in_file.lambda, in_memory.lambda);
+    EXPECT_EQ(in_file.phi, in_memory.phi);
+    EXPECT_NEAR(in_file.lambda[0], fixed_free_root(n, 1), 1e-9 * fixed_free_root(n, 1));
+}
+
+TEST(LanczosEigenSolver, ShortRunsMoveTheShiftUpwards)
+{
+    clean_eigen_state clean;
+    // 30 roots with runs of at most 25 steps of 3 vectors: the roots come over several runs and
+    // shifts, and the Sturm check proves all of them.
+    const int32_t n = 300, nroot = 30;
+    spx_context* k = fixed_free_chain(n, spx_sparse_kind);
+    std::vector<double> mass(n, 1.0), phi(size_t(n) * nroot), lambda(nroot + 1), estimates(nroot + 1), errors(nroot);
+    int32_t found = 0;
+    FILE* lanczos = std::tmpfile();
+    FILE* save = std::tmpfile();
+    FILE* out = std::tmpfile();
+    int32_t code = lanczos_eigen_solver(k, mass.data(), phi.data(), lambda.data(), estimates.data(), 1e-8,
+                                        errors.data(), n, n, nroot, found, 3, 25, 0, 1, lanczos, save, out, 1);
+    std::string printed;
+    std::rewind(out);
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, out)) > 0)
+        printed.append(buffer, got);
+    std::fclose(out);
+    std::fclose(save);
+    std::fclose(lanczos);
+    spx_free(k);
+    ASSERT_EQ(code, 0) << printed;
+    EXPECT_EQ(found, nroot);
+    EXPECT_NE(printed.find("new shift"), std::string::npos) << printed;
+    for (int32_t j = 1; j <= nroot; ++j) {
+        EXPECT_NEAR(lambda[size_t(j - 1)], fixed_free_root(n, j), 1e-9 * fixed_free_root(n, j)) << j;
+        EXPECT_LT(chain_residual(phi.data() + size_t(j - 1) * n, lambda[size_t(j - 1)], mass), 1e-7) << j;
+    }
+}
