@@ -30,27 +30,6 @@ bool elastic_of(const T* table, int32_t count, int32_t index, double* e, double*
     return true;
 }
 
-// E, G and nu of a material in its stored units. Wood moduli come from the size-dependent
-// lumber values, not built yet: wood gives E = G = 0 with its own nu.
-void material_constants(int32_t type, int32_t index, double* e, double* g, double* nu)
-{
-    *e = *g = *nu = 0;
-    get_material_props(nullptr, -60000, index, type, nullptr);
-    switch (type) {
-    case material_general: elastic_of(mat_gen_data, mat_gen_count, index, e, g, nu); break;
-    case material_hot_rolled: elastic_of(mat_hrstl_data, mat_hrstl_count, index, e, g, nu); break;
-    case material_cold_formed: elastic_of(mat_cfstl_data, mat_cfstl_count, index, e, g, nu); break;
-    case material_masonry: elastic_of(mat_masonry_data, mat_masonry_count, index, e, g, nu); break;
-    case material_concrete: elastic_of(mat_conc_data, mat_conc_count, index, e, g, nu); break;
-    case material_aluminum: elastic_of(mat_alum_data, mat_alum_count, index, e, g, nu); break;
-    case material_wood:
-        if (index >= 0 && index < mat_nds_count)
-            *nu = mat_nds_data[index].poisson;
-        break;
-    default: break;
-    }
-}
-
 const wall_panel_record* owning_panel(int32_t panel)
 {
     if (product_variant == 3 || panel < 0 || panel >= wall_panel_count)
@@ -77,6 +56,25 @@ double wood_panel_shear_modulus(const plate_record& plate, const wall_panel_reco
 }
 
 }  // namespace
+
+void material_constants(int32_t type, int32_t index, double* e, double* g, double* nu)
+{
+    *e = *g = *nu = 0;
+    get_material_props(nullptr, -60000, index, type, nullptr);
+    switch (type) {
+    case material_general: elastic_of(mat_gen_data, mat_gen_count, index, e, g, nu); break;
+    case material_hot_rolled: elastic_of(mat_hrstl_data, mat_hrstl_count, index, e, g, nu); break;
+    case material_cold_formed: elastic_of(mat_cfstl_data, mat_cfstl_count, index, e, g, nu); break;
+    case material_masonry: elastic_of(mat_masonry_data, mat_masonry_count, index, e, g, nu); break;
+    case material_concrete: elastic_of(mat_conc_data, mat_conc_count, index, e, g, nu); break;
+    case material_aluminum: elastic_of(mat_alum_data, mat_alum_count, index, e, g, nu); break;
+    case material_wood:
+        if (index >= 0 && index < mat_nds_count)
+            *nu = mat_nds_data[index].poisson;
+        break;
+    default: break;
+    }
+}
 
 void plate_section_properties(const plate_record& plate, int32_t panel,
                               plate_section* section)

@@ -56,7 +56,13 @@ namespace {
 double* value_array(spx_context* context, size_t& count)
 {
     if (context->kind == spx_profile_kind) {
-        count = context->diagonal_address ? size_t(context->diagonal_address[context->equation_count]) : 0;
+        // Running sums end on the last diagonal's address; the diagonal-first layout ends one
+        // past the last value.
+        int32_t n = context->equation_count;
+        const int32_t* address = context->diagonal_address;
+        count = address ? size_t(address[n]) : 0;
+        if (address && n > 0 && address[n] > address[n - 1])
+            count -= 1;
         return context->profile_values;
     }
     count = size_t(context->entry_count);

@@ -1,9 +1,11 @@
 #include "sparse_test_matrices.h"
 
+#include "sparse_solver/skyline_active_column.h"
 #include "sparse_solver/spooles_api.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -137,5 +139,29 @@ TEST(SparseStatistics, ValuesRoundTripThroughAStream)
     stream = std::tmpfile();
     EXPECT_EQ(spx_read_values(context, stream), -1);
     std::fclose(stream);
+    spx_free(context);
+}
+
+// Profile values move exactly: the running-sum layout and the diagonal-first layout (whose last
+// address lies one past the values) both write entry_count values, no more.
+TEST(SparseStatistics, ProfileValuesRoundTripInBothLayouts)
+{
+    spx_context* context = assembled_context(30, laplacian_grid(6, 5));
+    ASSERT_EQ(spx_to_profile(context), 0);
+    for (int32_t layout = 0; layout < 2; ++layout) {
+        if (layout == 1) {
+            int32_t n = 30, none = 0;
+            skyline_addresses(context->profile_values, nullptr, context->diagonal_address, n, none);
+        }
+        FILE* stream = std::tmpfile();
+        ASSERT_EQ(spx_write_values(context, stream), 0);
+        EXPECT_EQ(std::ftell(stream), long(sizeof(double)) * context->entry_count) << layout;
+        std::vector<double> written(context->profile_values, context->profile_values + context->entry_count);
+        std::fill(context->profile_values, context->profile_values + context->entry_count, 0.0);
+        ASSERT_EQ(spx_read_values(context, stream), 0);
+        EXPECT_EQ(std::vector<double>(context->profile_values, context->profile_values + context->entry_count),
+                  written);
+        std::fclose(stream);
+    }
     spx_free(context);
 }
