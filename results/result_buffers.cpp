@@ -2,7 +2,5 @@
 
 void clear_floor_member_buffers(int32_t, int32_t) {}
 void clear_floor_member_results(int32_t, int32_t) {}
-void reset_member_results_slot(int32_t) {}
 void clear_member_design(int32_t) {}
-void close_report_windows() {}
 void sort_results_menu() {}
