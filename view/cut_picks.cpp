@@ -82,9 +82,10 @@ bool plate_element(const plate_record& p, int32_t row, bool foundation, contour_
     return true;
 }
 
+// The point under a view pixel on the picture plane through the model's centre, in inches.
 void to_inches(double px, double py, double out[3])
 {
-    screen_to_world(px, py, 0.0, &out[0], &out[1], &out[2]);
+    screen_to_world(px, py, current_view ? current_view->eye_distance : 0.0, &out[0], &out[1], &out[2]);
     for (int32_t k = 0; k < 3; ++k)
         out[k] *= length_unit_factor;
 }
