@@ -19,6 +19,7 @@
 #include "settings/settings_fonts.h"
 #include "view/item_selection_marks.h"
 #include "view/plan_view_flags.h"
+#include "view/result_windows_clearing.h"
 #include "view/view_notices.h"
 #include "view/view_record.h"
 #include "view/view_unselections.h"
@@ -49,6 +50,7 @@ void install_data_layer_hooks()
     current_plan_view = read_plan_view_flags;
     set_clear_results_gate(confirm_clear_results);
     install_view_notices();
+    install_result_windows_clearing();
     design_cut_deleted_hook = [](int32_t n) {
         mark_in_model_views(views_remove_design_cut_flag, n);
         return 1;

@@ -2,6 +2,4 @@
 
 void clear_floor_member_buffers(int32_t, int32_t) {}
 void clear_floor_member_results(int32_t, int32_t) {}
-void reset_member_results_slot(int32_t) {}
 void clear_member_design(int32_t) {}
-void close_report_windows() {}

@@ -5,14 +5,11 @@
 #include <cstdint>
 
 #include "results/result_sort.h"
+#include "results/results_clearing.h"  // close_report_windows, reset_member_results_slot
 
 // Frees the result buffers of one floor member.
 void clear_floor_member_buffers(int32_t floor, int32_t member);
 // Clears the results stored with one floor beam.
 void clear_floor_member_results(int32_t floor, int32_t beam_row);
-// Clears the result-array pointers of one foundation beam row.
-void reset_member_results_slot(int32_t beam_row);
 // Clears a member's design results and flags.
 void clear_member_design(int32_t member_row);
-// Frees the report and detail buffers and closes the detail and browser windows.
-void close_report_windows();

@@ -19,8 +19,10 @@
 #include "platform/gdi.h"
 #include "platform/input.h"
 #include "platform/resources.h"
+#include "view/contour_cut_drawing.h"
 #include "view/contour_ranges.h"
 #include "view/deflected_layers.h"
+#include "view/design_cut_drawing.h"
 #include "view/drawing_primitives.h"
 #include "view/fnd_beam_layer.h"
 #include "view/fnd_model_drawing.h"
@@ -253,7 +255,9 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
         const bool walls_in_model = rendered_pass && !deflected_shape_due(v) && (o.show_retaining_walls & 3) == 3;
         if (fnd_retaining_wall_count > 0 && !walls_in_model && (o.show_retaining_walls & 1))
             draw_retaining_walls(dc, v);
+        draw_design_cuts(dc);
     }
+    draw_contour_cut(dc);
 
     unclip_graphics(graphics);
     RestoreDC(dc, saved_dc);

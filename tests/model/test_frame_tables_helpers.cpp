@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/product_variant.h"
+
 #include "analysis/frame_solution_state.h"
 #include "model/frame_tables.h"
 #include "model/geometry_helpers.h"
@@ -80,7 +82,10 @@ TEST_F(frame_helpers, member_node_list_orders_the_joints_inside_a_physical_membe
     joint_data[at_7 - 1].y = 5.0;
     count = 8;
     EXPECT_EQ(4, get_member_node_list(physical, joints, &count));
-    clear_results();
+    {
+        const product_variant_guard frame_program(2);  // the frame stores are cleared in the frame programs
+        clear_results();
+    }
     EXPECT_EQ(0, bm_data[physical].interior_joints[0]);
     count = 8;
     EXPECT_EQ(3, get_member_node_list(physical, joints, &count));
@@ -181,7 +186,10 @@ TEST_F(frame_helpers, clearing_results_unsolves_every_combination)
         LC_data[row].solved = 1;
     }
     LC_count = 2;
-    clear_results();
+    {
+        const product_variant_guard frame_program(2);  // the frame stores are cleared in the frame programs
+        clear_results();
+    }
     EXPECT_EQ(0, LC_data[0].solved);
     EXPECT_EQ(0, LC_data[1].solved);
     EXPECT_EQ(1, LC_data[2].solved);  // beyond the count

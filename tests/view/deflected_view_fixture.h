@@ -10,9 +10,11 @@
 #include "analysis/dynamic_results.h"
 #include "analysis/frame_result_tables.h"
 #include "analysis/frame_solution_state.h"
+#include "analysis/plate_element_forces.h"
 #include "core/product_variant.h"
 #include "files/fnd_results_file.h"
 #include "files/fnd_results_file_store.h"
+#include "model/fnd_definitions.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
 #include "settings/plot_options_file.h"
@@ -63,6 +65,37 @@ protected:
         view->draw_left = view->draw_top = 0;
         view->draw_right = view->draw_bottom = picture_side - 1;
         view->deflection_scale = 1.0;
+    }
+    // A solved slab mesh of two plates over plan X 0..20, Z 0..10 in one combination, the soil
+    // pressure at each point equal to its X.
+    static void solved_slab_with_pressure_as_x()
+    {
+        const double at[6][2] = {{0, 0}, {10, 0}, {20, 0}, {0, 10}, {10, 10}, {20, 10}};
+        for (int32_t i = 0; i < 6; ++i) {
+            init_fnd_point(&fnd_points[i]);
+            fnd_points[i].x = at[i][0];
+            fnd_points[i].z = at[i][1];
+        }
+        fnd_point_count = 6;
+        fnd_slab_count = 1;
+        const int32_t corners[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
+        for (int32_t p = 0; p < 2; ++p) {
+            init_plate(&fnd_plate_data[p]);
+            fnd_plate_data[p].plate_flags = 3;
+            for (int32_t k = 0; k < 4; ++k)
+                fnd_plate_data[p].corners[k] = corners[p][k];
+            fnd_plate_data[p].ints_after_plane_stress[1] = 1;
+        }
+        fnd_plate_count = 2;
+        fnd_LC_count = 1;
+        init_fnd_load_combination(&fnd_LC_data[0]);
+        fnd_LC_data[0].solve = fnd_LC_data[0].solved = 1;
+        fnd_combination_results& lc = fnd_results_for_combination(0);
+        for (int32_t i = 0; i < 6; ++i) {
+            lc.deflections[static_cast<size_t>(i)].header = {i, 1, -1};
+            lc.node_stresses[static_cast<size_t>(i)].values[fnd_ns_soil_pressure] = at[i][0];
+        }
+        fnd_results_available = 1;
     }
     // Frame joint n (1-based) at (x, y, z).
     static void joint(int32_t n, double x, double y, double z)

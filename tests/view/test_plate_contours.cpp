@@ -149,32 +149,7 @@ protected:
     void SetUp() override
     {
         PlateContours::SetUp();
-        const double at[6][2] = {{0, 0}, {10, 0}, {20, 0}, {0, 10}, {10, 10}, {20, 10}};
-        for (int32_t i = 0; i < 6; ++i) {
-            init_fnd_point(&fnd_points[i]);
-            fnd_points[i].x = at[i][0];
-            fnd_points[i].z = at[i][1];
-        }
-        fnd_point_count = 6;
-        fnd_slab_count = 1;
-        const int32_t corners[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
-        for (int32_t p = 0; p < 2; ++p) {
-            init_plate(&fnd_plate_data[p]);
-            fnd_plate_data[p].plate_flags = 3;
-            for (int32_t k = 0; k < 4; ++k)
-                fnd_plate_data[p].corners[k] = corners[p][k];
-            fnd_plate_data[p].ints_after_plane_stress[1] = 1;
-        }
-        fnd_plate_count = 2;
-        fnd_LC_count = 1;
-        init_fnd_load_combination(&fnd_LC_data[0]);
-        fnd_LC_data[0].solve = fnd_LC_data[0].solved = 1;
-        fnd_combination_results& lc = fnd_results_for_combination(0);
-        for (int32_t i = 0; i < 6; ++i) {
-            lc.deflections[static_cast<size_t>(i)].header = {i, 1, -1};
-            lc.node_stresses[static_cast<size_t>(i)].values[fnd_ns_soil_pressure] = at[i][0];
-        }
-        fnd_results_available = 1;
+        solved_slab_with_pressure_as_x();
         open_view(3);
         view->display_options.plate_draw = 1;
         view->display_options.plate_contours = 1;

@@ -54,8 +54,8 @@ protected:
     static contour_cut_record* new_cut()
     {
         auto* cut = static_cast<contour_cut_record*>(std::calloc(1, sizeof(contour_cut_record)));
-        cut->points = static_cast<double*>(std::calloc(4, sizeof(double)));
-        cut->point_count = 2;
+        cut->stations = static_cast<cut_station*>(std::calloc(2, sizeof(cut_station)));
+        cut->station_count = 2;
         return cut;
     }
     // The MDI children of a class, with the title of each.
