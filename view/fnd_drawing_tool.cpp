@@ -295,6 +295,7 @@ void reset_view_draw_modes(view_record& view)
 {
     view.beam_draw_on = view.slab_draw_on = view.soil_region_draw_on = view.area_draw_on = 0;
     view.polygon_draw_on = view.polygon_kind = 0;
+    view.strip_draw_on = view.area_load_tool_on = 0;
     view.poly_draw_count = 0;
     view.draw_from_set = 0;
     view.click_mode = view.click_box = 0;
