@@ -158,7 +158,7 @@ bool polygon_tool(HWND client, view_record& view)
         arrow();
         release_tool(view, polygon_kind_button(view.poly_draw_kind));
         view.poly_draw_count = view.poly_draw_kind = 0;
-        view.slab_draw_on = view.soil_region_draw_on = 0;
+        view.slab_draw_on = view.soil_region_draw_on = view.strip_draw_on = 0;
         set_status_text(0, " ");
         return true;
     }

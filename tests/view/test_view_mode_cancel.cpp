@@ -186,6 +186,7 @@ TEST_F(CancelModes, SecondCancelDisarmsTheToolAndReleasesItsButton)
         SCOPED_TRACE(t.button);
         *t.state = t.armed_value;
         v->poly_draw_kind = polygon_fnd_slab;
+        v->strip_draw_on = t.state == &v->poly_draw_count;
         SendMessage(v->edit_toolbar, TB_PRESSBUTTON, t.button, TRUE);
         EXPECT_FALSE(right_click());
         EXPECT_EQ(*t.state, 1);
@@ -193,6 +194,7 @@ TEST_F(CancelModes, SecondCancelDisarmsTheToolAndReleasesItsButton)
         EXPECT_FALSE(right_click());
         EXPECT_EQ(*t.state, 0);
         EXPECT_FALSE(pressed(t.button));
+        EXPECT_EQ(v->strip_draw_on, 0);  // the polygon tool's own flags go with it
         plat_answer_popup_menu(0);
         EXPECT_TRUE(right_click());
     }
