@@ -161,6 +161,14 @@ void design_strip_reinforcement(int32_t row)
     }
 }
 
+void design_one_strip(int32_t row)
+{
+    for (design_cut& cut : fnd_strip_cuts[row])
+        design_strip_results(&cut);
+    design_strip_reinforcement(row);
+    fnd_strip_designs[row].designed = 1;
+}
+
 void design_strips_and_cuts()
 {
     progress().begin_stage(fnd_strip_count);
@@ -171,10 +179,7 @@ void design_strips_and_cuts()
             set_error_entry_text("");
             return;
         }
-        for (design_cut& cut : fnd_strip_cuts[row])
-            design_strip_results(&cut);
-        design_strip_reinforcement(row);
-        fnd_strip_designs[row].designed = 1;
+        design_one_strip(row);
     }
     for (design_cut& cut : free_design_cuts)
         design_strip_results(&cut);

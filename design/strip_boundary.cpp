@@ -47,18 +47,10 @@ int32_t check_strip_boundary(int32_t row, int32_t report)
 {
     bool bad = row < 0 || row >= fnd_strip_count;
     if (!bad) {
+        // A strip's corners are its own drawn coordinates, not layout points.
         const fnd_strip& strip = fnd_strips[row];
-        bad = strip.point_count < 3 || strip.point_count > fnd_polygon_size;
-        double x[fnd_polygon_size], z[fnd_polygon_size];
-        for (int32_t i = 0; !bad && i < strip.point_count; ++i) {
-            const int32_t point = strip.points[i];
-            bad = point < 1 || point > fnd_point_count;
-            if (!bad) {
-                x[i] = fnd_points[point - 1].x;
-                z[i] = fnd_points[point - 1].z;
-            }
-        }
-        bad = bad || polygon_self_intersects(x, z, strip.point_count);
+        bad = strip.point_count < 3 || strip.point_count > fnd_polygon_size ||
+              polygon_self_intersects(strip.vertex_x, strip.vertex_z, strip.point_count);
     }
     if (!bad)
         return 0;

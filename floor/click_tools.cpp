@@ -8,3 +8,9 @@ int32_t click_modify(HWND, LPARAM, view_record*, int32_t, int32_t, int32_t* chan
         *changed = 0;
     return 1;
 }
+
+void click_select(HWND, view_record*, int32_t, int32_t, int32_t, int32_t, int32_t* changed)
+{
+    if (changed)
+        *changed = 0;
+}

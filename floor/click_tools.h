@@ -24,3 +24,9 @@ enum click_tool_mode : int32_t {
 // selection. None of the tools is available yet, so every click is left to the selection.
 int32_t click_modify(HWND window, LPARAM cursor, view_record* view, int32_t kind, int32_t index,
                      int32_t* changed);
+
+// Applies the view's armed edit tool to the items inside the client box (left, top, right,
+// bottom), taking an undo snapshot first; *changed is set when the model changed. None of the
+// tools is available yet, so the box changes nothing.
+void click_select(HWND window, view_record* view, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                  int32_t* changed);

@@ -79,10 +79,7 @@ void redesign_strip(int32_t row)
     if (!fnd_results_available)
         return;
     const int32_t before = current_warning_log().count;
-    for (design_cut& cut : fnd_strip_cuts[row])
-        design_strip_results(&cut);
-    design_strip_reinforcement(row);
-    fnd_strip_designs[row].designed = 1;
+    design_one_strip(row);
     show_new_warnings(before);
 }
 

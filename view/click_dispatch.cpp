@@ -16,7 +16,9 @@
 #include "platform/windows.h"
 #include "results/solution_flags.h"
 #include "view/box_selection.h"
+#include "view/drawing_feedback.h"
 #include "view/item_details.h"
+#include "view/point_pick_tools.h"
 #include "view/point_projection.h"
 #include "view/view_helpers.h"
 #include "view/view_pick.h"
@@ -27,6 +29,9 @@
 namespace {
 
 constexpr int32_t floor_program = 0, frame_3d = 2, foundation = 3;
+constexpr int32_t infill_edit_tool = 35;  // "Generate beams within bays"
+constexpr int32_t infill_polygon_command = 4315;
+constexpr const char* orientation_prompt = "Now select the member upon which to base the secondary member orientation";
 
 // The gesture's pixels between messages; one gesture runs at a time, in the active view.
 struct gesture_geometry {
@@ -102,6 +107,14 @@ void finish_polygon(HWND client, view_record& v)
     ReleaseCapture();
     erase_polygon_rubber(client);
     const int32_t count = vertex_count(v);
+    if (v.gesture_command == infill_polygon_command && infill_orientation_by_member == 1) {
+        // The polygon is kept until the member the infill follows has been clicked.
+        v.polygon_select_state = 0;
+        set_status_text(0, orientation_prompt);
+        infill_orientation_pick = 1;
+        SetCapture(client);
+        return;
+    }
     v.polygon_select_state = 1;
     poly_pnt(v.gesture_command, count, g.xs.data(), g.ys.data());
     g.xs.clear();
@@ -169,13 +182,15 @@ void polygon_move(HWND client, view_record& v, int32_t x, int32_t y)
     }
 }
 
-void box_move(HWND client, view_record& v, int32_t x, int32_t y)
+// The box of a box selection or of the edit box; out of the window it is dropped and the gesture
+// stays armed.
+void box_move(HWND client, int32_t& state, int32_t x, int32_t y)
 {
     rubber_dc dc(client);
     dc.box(g.box);
     if (beyond_client(client, x, y)) {
         ReleaseCapture();
-        v.box_select_state = 1;
+        state = 1;
         return;
     }
     g.box[2] = x;
@@ -212,6 +227,52 @@ void switch_off_stale_click_modes(view_record& v)
         v.design_click_mode = 0;
     if ((product_variant == frame_3d && !static_results) || (product_variant == floor_program && !floor_solution_state))
         v.connection_click_mode = 0;
+}
+
+// The bays inside the kept edit box or polygon get their infill members.
+void fill_bays(HWND client, view_record& v)
+{
+    if (v.edit_tool == infill_edit_tool) {
+        int32_t changed = 0;
+        click_select(client, &v, std::min(g.box[0], g.box[2]), std::min(g.box[1], g.box[3]),
+                     std::max(g.box[0], g.box[2]), std::max(g.box[1], g.box[3]), &changed);
+    } else if (!g.xs.empty()) {
+        poly_pnt(infill_polygon_command, static_cast<int32_t>(g.xs.size()), g.xs.data(), g.ys.data());
+        g.xs.clear();
+        g.ys.clear();
+    }
+    redraw_view(client);
+}
+
+// The member (kind 2) or wall (kind 7) the infill members are to follow, clicked after their box
+// or polygon; true when the infill tool was waiting for it.
+bool infill_orientation_click(HWND client, view_record& v, int32_t number, int32_t kind)
+{
+    if (!infill_orientation_pick || number < 0 || (kind != pick_kind_member && kind != pick_kind_wall_panel))
+        return false;
+    infill_orientation_pick = 0;
+    ReleaseCapture();
+    set_status_text(0, "Click In (or Drag Box Around) Bays to Fill With Secondary Members");
+    infill_orientation_reference = kind == pick_kind_member ? number + 1 : ~number;
+    fill_bays(client, v);
+    return true;
+}
+
+// The edit box is let go: the bay-fill tool that follows a member asks for that member first (the
+// box is kept for it); every other edit tool is applied to the items in the box.
+void edit_box_release(HWND client, view_record& v, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    v.edit_box_state = 1;
+    if (v.edit_tool == infill_edit_tool && infill_orientation_by_member == 1) {
+        set_status_text(0, orientation_prompt);
+        infill_orientation_pick = 1;
+        SetCapture(client);
+        return;
+    }
+    int32_t changed = 0;
+    click_select(client, &v, left, top, right, bottom, &changed);
+    if (changed)
+        redraw_view(client);
 }
 
 // 1 or -1 by the turn of a-b-c, 0 when they lie on one line.
@@ -251,20 +312,16 @@ void node_pixel(int32_t n, int32_t* x, int32_t* y)
 
 bool gesture_left_press(HWND client, view_record& v, int32_t x, int32_t y)
 {
-    if (v.distance_state == 1) {
-        v.distance_state = 0;
-        set_status_text(1, "");
-    }
-    if (v.zoom_box_state)
-        return false;
-    // The floor program works on one floor at a time.
-    if (product_variant == floor_program && (v.floor_index < 0 || v.floor_index >= floor_count))
-        return true;
-    if (v.box_select_state == 1) {
+    const bool edit_box = v.edit_box_state == 1 && !v.line_select_state && !v.polygon_select_state;
+    if (v.box_select_state == 1 || edit_box) {
+        // A drawing tool with its first end placed takes the press for its line instead.
+        if (v.box_select_state != 1 &&
+            (v.draw_member_state == 2 || v.draw_wall_state == 2 || v.draw_retaining_wall_state == 2))
+            return false;
         SetCapture(client);
         g.box[0] = g.box[2] = x;
         g.box[1] = g.box[3] = y;
-        v.box_select_state = 2;
+        (v.box_select_state == 1 ? v.box_select_state : v.edit_box_state) = 2;
         return true;
     }
     if (v.polygon_select_state) {
@@ -287,6 +344,9 @@ void click_pick(HWND client, view_record& v, int32_t x, int32_t y)
     view_pick(&number, &kind, &redraw, x, y, &member_end);
     if (number >= 0)
         selection_status_text(&v);
+    if (infill_orientation_click(client, v, number, kind) || edge_drag_pick(client, v, kind, number, x, y) ||
+        beam_offset_click(client, v, number, kind, x, y))
+        return;
     const bool floor_ok = product_variant != floor_program || (v.floor_index >= 0 && v.floor_index < floor_count);
     if (v.edit_tool && floor_ok && number >= 0) {
         int32_t changed = 0;
@@ -307,7 +367,9 @@ void gesture_mouse_move(HWND client, view_record& v, int32_t x, int32_t y, WPARA
     if (active_mdi_child() != GetParent(client))
         return;
     if (v.box_select_state == 2 && (buttons & MK_LBUTTON))
-        box_move(client, v, x, y);
+        box_move(client, v.box_select_state, x, y);
+    else if (v.edit_box_state == 2 && (buttons & MK_LBUTTON))
+        box_move(client, v.edit_box_state, x, y);
     else if (v.line_select_state == 2)
         line_move(client, v, x, y);
     else if (v.polygon_select_state >= 2 && !g.xs.empty())
@@ -316,7 +378,7 @@ void gesture_mouse_move(HWND client, view_record& v, int32_t x, int32_t y, WPARA
 
 bool gesture_left_release(HWND client, view_record& v, int32_t x, int32_t y)
 {
-    if (v.box_select_state == 2) {
+    if (v.box_select_state == 2 || v.edit_box_state == 2) {
         {
             rubber_dc dc(client);
             dc.box(g.box);
@@ -324,6 +386,10 @@ bool gesture_left_release(HWND client, view_record& v, int32_t x, int32_t y)
         ReleaseCapture();
         const int32_t left = std::min(g.box[0], g.box[2]), right = std::max(g.box[0], g.box[2]);
         const int32_t top = std::min(g.box[1], g.box[3]), bottom = std::max(g.box[1], g.box[3]);
+        if (v.box_select_state != 2) {
+            edit_box_release(client, v, left, top, right, bottom);
+            return true;
+        }
         v.box_select_state = 1;
         if (right - left > 2 && bottom - top > 2)
             box_select_items(right, bottom, left, top);

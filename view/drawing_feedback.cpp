@@ -6,6 +6,8 @@
 #include "app/refresh_setting.h"
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
+#include "floor/floor_plans.h"
+#include "model/floor_tables.h"
 #include "model/element_geometry.h"
 #include "model/fnd_tables.h"
 #include "model/frame_tables.h"
@@ -27,6 +29,8 @@ int32_t infill_orientation_pick = 0;
 int32_t infill_orientation_by_member = 0;
 int32_t infill_choices_pending = 0;
 int32_t infill_orientation_reference = 0;
+int32_t dragged_edge_number = -1;
+int32_t dragged_edge_kind = 0;
 polygon_vertex polygon_vertices[polygon_vertex_capacity];
 int32_t polygon_rubber_shown = 0;
 
@@ -188,11 +192,11 @@ bool same_vertex(const view_record& v, const polygon_vertex& a, const polygon_ve
     return a.point == b.point;
 }
 
-// Hands the finished polygon on by its kind: the foundation slab and soil region are added here;
-// the other kinds' commits belong to their own tools.
+// Hands the finished polygon on by its kind: the foundation slab, soil region, area load and
+// design strip are added here; the floor and plate kinds' commits belong to their own tools.
 void commit_polygon(int32_t kind, int32_t count)
 {
-    if (kind != polygon_fnd_slab && kind != polygon_soil_region)
+    if (kind < polygon_fnd_slab || kind > polygon_design_strip)
         return;
     std::vector<double> x(static_cast<size_t>(count)), z(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
@@ -376,4 +380,70 @@ void erase_drawing_rubber(HWND client, view_record& v)
     if (polygon_rubber_shown)
         xor_lines(client, rubber_segments(v, v.rubber_end_x, v.rubber_end_y));
     polygon_rubber_shown = 0;
+}
+
+bool edge_drag_pick(HWND client, view_record& v, int32_t kind, int32_t number, int32_t x, int32_t y)
+{
+    if (!edge_modify_pick || product_variant != 0 || (kind != pick_kind_slab_edge && kind != pick_kind_opening_edge))
+        return false;
+    if (v.floor_index < 0 || v.floor_index >= floor_count || !floor_plan_table[v.floor_index] || number < 0)
+        return true;
+    const floor_plan& floor = *floor_plan_table[v.floor_index];
+    const bool slab = kind == pick_kind_slab_edge;
+    const int32_t per_item = slab ? floor_slab_edge_points : floor_opening_edge_points;
+    const int32_t item = number / per_item, edge = number % per_item;
+    if (item >= (slab ? floor.slab_count : floor.opening_count))
+        return true;
+    const int32_t parent = slab ? floor.slabs[item].parent_link : floor.openings[item].parent_link;
+    if (parent != -1) {
+        MessageBox(mdi_client_window,
+                   slab ? "Can't use this edge, it is part of a child slab!\nSelect an edge on a different slab or\n"
+                          "select this edge on the parent floor."
+                        : "Can't use this edge, it is part of a child opening!\nSelect an edge on a different "
+                          "opening or\nselect this edge on the parent floor.",
+                   "Error", MB_OK | MB_ICONERROR);
+        return true;
+    }
+    const int32_t ends[2] = {slab ? floor.slabs[item].first_point[edge] : floor.openings[item].first_point[edge],
+                             slab ? floor.slabs[item].second_point[edge] : floor.openings[item].second_point[edge]};
+    int32_t px[2], py[2];
+    RECT r;
+    GetClientRect(client, &r);
+    for (int32_t k = 0; k < 2; ++k) {
+        if (ends[k] < 1 || ends[k] > floor.point_count)
+            return true;
+        const floor_point& p = floor.points[ends[k] - 1];
+        double fx, fy;
+        world_to_client(p.x, 0.0, p.z, &fx, &fy);
+        px[k] = static_cast<int32_t>(std::floor(fx));
+        py[k] = static_cast<int32_t>(std::floor(fy));
+        // An end off the window cannot be dragged: the tool waits for another edge.
+        if (px[k] < r.left || py[k] < r.top || px[k] > r.right || py[k] > r.bottom)
+            return true;
+    }
+    save_undo_state();
+    edge_modify_pick = 0;
+    const int32_t near = std::hypot(px[1] - x, py[1] - y) < std::hypot(px[0] - x, py[0] - y) ? 1 : 0;
+    v.edge_moving_point = ends[near];
+    v.rubber_anchor_x = v.rubber_end_x = px[near];
+    v.rubber_anchor_y = v.rubber_end_y = py[near];
+    SetCapture(client);
+    (slab ? v.slab_edge_drag_state : v.opening_edge_drag_state) = 2;
+    if (uint8_t* marks = slab ? v.slab_edge_select : v.opening_edge_select)
+        marks[number] += 8;
+    dragged_edge_number = number;
+    dragged_edge_kind = kind;
+    redraw_view(client);
+    return true;
+}
+
+void clear_dragged_edge(view_record& v)
+{
+    uint8_t* marks = dragged_edge_kind == pick_kind_slab_edge     ? v.slab_edge_select
+                     : dragged_edge_kind == pick_kind_opening_edge ? v.opening_edge_select
+                                                                   : nullptr;
+    if (marks && dragged_edge_number >= 0 && marks[dragged_edge_number] >= 8)
+        marks[dragged_edge_number] -= 8;
+    dragged_edge_number = -1;
+    dragged_edge_kind = 0;
 }

@@ -17,6 +17,16 @@ extern int32_t infill_orientation_by_member;
 extern int32_t infill_choices_pending;
 // The member (number + 1) or wall (one's complement of its index) the infill members follow; 0 none.
 extern int32_t infill_orientation_reference;
+// The edge being dragged by the edge tool (its pick number and kind, 8 slab, 9 opening); -1 none.
+extern int32_t dragged_edge_number;
+extern int32_t dragged_edge_kind;
+
+// The click pick of a slab or opening edge (kind 8 or 9, pick number) while the edge tool waits
+// for one: the end nearer the click (x, y) starts to follow the mouse. True when the pick was
+// the edge tool's.
+bool edge_drag_pick(HWND client, view_record& view, int32_t kind, int32_t number, int32_t x, int32_t y);
+// Takes the drag mark off the dragged edge and forgets it.
+void clear_dragged_edge(view_record& view);
 
 // Polygon kinds: what a finished polygon becomes.
 constexpr int32_t polygon_floor_area_load = 1;

@@ -1,11 +1,16 @@
 #include "view/fnd_drawing_tool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "app/save_check.h"
 #include "core/frame_windows.h"
+#include "design/design_strip_cuts.h"
+#include "design/design_strips.h"
+#include "design/strip_boundary.h"
+#include "files/fnd_results_file.h"
 #include "core/product_variant.h"
 #include "model/fnd_item_adds.h"
 #include "mesh/fnd_mesh_state.h"
@@ -28,6 +33,13 @@ namespace {
 constexpr int32_t variant_foundation = 3;
 constexpr int32_t polygon_kind_slab = 4;
 constexpr int32_t polygon_kind_soil_region = 5;
+constexpr int32_t polygon_kind_area_load = 6;
+constexpr int32_t polygon_kind_design_strip = 7;
+
+bool fnd_polygon_kind(int32_t kind)
+{
+    return kind >= polygon_kind_slab && kind <= polygon_kind_design_strip;
+}
 
 bool usable(const uint8_t* flags, int32_t i)
 {
@@ -249,12 +261,41 @@ void open_modify_tab(const fnd_tool_kind& tool, int32_t items, const char* none)
     open_tool_tab(tool, 1);
 }
 
+// A design strip keeps its drawn corners as coordinates: no point is made for it. Its cuts are
+// laid at once and, while a solution is there, designed.
+int32_t finish_design_strip(int32_t count, const double* x, const double* z)
+{
+    const edit_guard guard;
+    if (x != drawn_polygon_x)
+        std::copy(x, x + count, drawn_polygon_x);
+    if (z != drawn_polygon_z)
+        std::copy(z, z + count, drawn_polygon_z);
+    const int32_t row = fnd_strip_count;
+    add_fnd_design_strip(1, count, nullptr);
+    if (fnd_strip_count == row) {
+        guard.give_back();
+        return 0;
+    }
+    model_saved = 0;
+    build_design_cuts(row);
+    if (!fnd_results_available)
+        return 1;
+    if (!strength_combination_solved()) {
+        MessageBox(mdi_client_window, "No strength Combinations Solved. Design Cuts won't be Designed!", "Warning",
+                   MB_OK | MB_ICONWARNING);
+        return 1;
+    }
+    design_one_strip(row);
+    return 1;
+}
+
 }  // namespace
 
 void reset_view_draw_modes(view_record& view)
 {
     view.beam_draw_on = view.slab_draw_on = view.soil_region_draw_on = view.area_draw_on = 0;
     view.polygon_draw_on = view.polygon_kind = 0;
+    view.strip_draw_on = view.area_load_tool_on = 0;
     view.poly_draw_count = 0;
     view.draw_from_set = 0;
     view.click_mode = view.click_box = 0;
@@ -304,8 +345,7 @@ int32_t fnd_tool_click(HWND client, view_record& v, int32_t x, int32_t y)
         modify_click(client, v, x, y);
         return 1;
     }
-    const bool polygon = v.polygon_draw_on &&
-                         (v.polygon_kind == polygon_kind_slab || v.polygon_kind == polygon_kind_soil_region);
+    const bool polygon = v.polygon_draw_on && fnd_polygon_kind(v.polygon_kind);
     if (!v.beam_draw_on && !polygon)
         return 0;
     double px, pz;
@@ -328,9 +368,15 @@ int32_t fnd_tool_end_gesture(view_record& view)
 
 int32_t finish_fnd_polygon(int32_t kind, int32_t vertex_count, const double* x, const double* z)
 {
-    if ((kind != polygon_kind_slab && kind != polygon_kind_soil_region) || vertex_count < 3)
+    if (!fnd_polygon_kind(kind) || vertex_count < 3)
         return 0;
     const int32_t count = vertex_count > fnd_polygon_size ? fnd_polygon_size : vertex_count;
+    if (kind == polygon_kind_design_strip)
+        return finish_design_strip(count, x, z);
+    if (kind == polygon_kind_area_load && polygon_self_intersects(x, z, count)) {
+        MessageBox(mdi_client_window, "Invalid Polygon! Lines can't cross.", "Error", MB_OK | MB_ICONERROR);
+        return 0;
+    }
     const edit_guard guard;
     std::vector<int32_t> points(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
@@ -341,13 +387,17 @@ int32_t finish_fnd_polygon(int32_t kind, int32_t vertex_count, const double* x, 
         }
     }
     // The adders' answers overlap with their counts; the counts tell whether a row came.
-    const int32_t before = kind == polygon_kind_slab ? fnd_slab_count : fnd_soil_region_count;
+    int32_t* rows = kind == polygon_kind_slab          ? &fnd_slab_count
+                    : kind == polygon_kind_soil_region ? &fnd_soil_region_count
+                                                       : &fnd_area_load_count;
+    const int32_t before = *rows;
     if (kind == polygon_kind_slab)
         add_fnd_slab(1, count, points.data());
-    else
+    else if (kind == polygon_kind_soil_region)
         add_soil_region(1, count, points.data());
-    const int32_t after = kind == polygon_kind_slab ? fnd_slab_count : fnd_soil_region_count;
-    if (after == before) {
+    else
+        add_fnd_area_load(1, count, points.data());
+    if (*rows == before) {
         guard.give_back();
         return 0;
     }

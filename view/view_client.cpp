@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "core/frame_windows.h"
 #include "core/product_variant.h"
+#include "floor/floor_plans.h"
 #include "fnd_input/toolbar_button_state.h"
 #include "model/frame_tables.h"
 #include "platform/commctrl.h"
@@ -276,18 +277,42 @@ void finish_zoom_box(HWND window, view_record& v)
     }
 }
 
+// A left press goes to the first armed tool that wants it, in a fixed order; with none armed the
+// click picks the item under the cursor.
 void left_down(HWND window, view_record& v, int32_t x, int32_t y)
 {
-    if (gesture_left_press(window, v, x, y))
-        return;
-    if (v.zoom_box_state == 1) {
-        SetCapture(window);
-        v.zoom_box[0] = v.zoom_box[2] = x;
-        v.zoom_box[1] = v.zoom_box[3] = y;
-        v.zoom_box_state = 2;
+    if (v.distance_state == 1) {
+        // The distance is measured once per arming: this press is an ordinary one.
+        v.distance_state = 0;
+        set_status_text(1, "");
+    }
+    if (v.zoom_box_state) {
+        if (v.zoom_box_state == 1) {
+            SetCapture(window);
+            v.zoom_box[0] = v.zoom_box[2] = x;
+            v.zoom_box[1] = v.zoom_box[3] = y;
+            v.zoom_box_state = 2;
+        }
         return;
     }
     const bool gesture = v.box_select_state || v.line_select_state || v.polygon_select_state;
+    // A member whose first end was just placed waits for the cursor to move off it.
+    if (!gesture && v.draw_member_state == 2 && v.rubber_anchor_x == v.rubber_end_x &&
+        v.rubber_anchor_y == v.rubber_end_y)
+        return;
+    // The floor program works on one floor at a time.
+    if (product_variant == 0 && (v.floor_index < 0 || v.floor_index >= floor_count))
+        return;
+    if (infill_orientation_pick || edge_modify_pick || infill_choices_pending) {
+        click_pick(window, v, x, y);
+        return;
+    }
+    if (v.pick_point_mode) {
+        reference_point_press(window, v, x, y);
+        return;
+    }
+    if (gesture_left_press(window, v, x, y))
+        return;
     if (v.pan_state == 2 && !gesture) {
         v.pan_state = 3;
         middle_down(window, v, x, y);
@@ -298,6 +323,7 @@ void left_down(HWND window, view_record& v, int32_t x, int32_t y)
         middle_down(window, v, x, y);
         return;
     }
+    // The cutting tools (contour cut, two- and three-point design cuts) come first here.
     if (point_pick_press(window, v, x, y) || polygon_draw_press(window, v, x, y))
         return;
     if (fnd_tool_click(window, v, x, y))
@@ -309,14 +335,17 @@ void left_up(HWND window, view_record& v, int32_t x, int32_t y)
 {
     if (gesture_left_release(window, v, x, y))
         return;
+    axis_point_release(window, x, y);
     if (v.pan_state == 3)
         v.pan_state = 2;
     if (v.rotate_state == 3)
         v.rotate_state = 2;
     if (v.zoom_box_state == 2)
         finish_zoom_box(window, v);
-    // A polygon being drawn keeps the mouse so that leaving the window takes its rubber lines off.
-    if (v.poly_draw_count < 2 || v.polygon_draw_on)
+    // A polygon being drawn or an edge end being dragged keeps the mouse so that leaving the
+    // window takes its rubber lines off.
+    const bool edge_dragged = v.slab_edge_drag_state == 2 || v.opening_edge_drag_state == 2;
+    if ((v.poly_draw_count < 2 || v.polygon_draw_on) && !edge_dragged)
         ReleaseCapture();
 }
 

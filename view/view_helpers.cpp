@@ -22,6 +22,7 @@
 #include "view/fnd_drawing_tool.h"
 #include "view/view_commands.h"
 #include "view/view_extent.h"
+#include "view/drawing_feedback.h"
 #include "view/view_legends.h"
 #include "view/view_orientation.h"
 #include "view/view_record.h"
@@ -406,9 +407,12 @@ void hide_edit_tools(HWND model_view, view_record& view)
         DestroyWindow(tool_dialog);
         tool_dialog = nullptr;
     }
+    if (view.slab_edge_drag_state || view.opening_edge_drag_state)
+        clear_dragged_edge(view);
     view.edit_tools_shown = 0;
     view.draw_member_state = view.draw_plate_state = view.draw_panel_state = 0;
     view.draw_area_state = view.draw_wall_state = 0;
+    view.slab_edge_drag_state = view.opening_edge_drag_state = view.line_load_state = 0;
     view.poly_draw_count = view.poly_draw_kind = 0;
     view.edit_tool = view.edit_box_state = 0;
     if (view_toolbar)

@@ -212,6 +212,12 @@ void end_view_tools(view_record& v)
     end_tool(v, v.soil_region_draw_on, 4302);
     end_tool(v, v.beam_draw_on, 4303);
     end_tool(v, v.area_draw_on, 18010);
+    end_tool(v, v.pedestal_draw_on, 4304);
+    end_tool(v, v.strip_draw_on, 0);
+    end_tool(v, v.support_tool_on, 18015);
+    end_tool(v, v.point_load_tool_on, 18008);
+    end_tool(v, v.area_load_tool_on, 18010);
+    end_tool(v, v.delete_tool_on, 18007);
     if (v.polygon_draw_on || v.click_mode)
         reset_view_draw_modes(v);
     v.cut2_state = 0;

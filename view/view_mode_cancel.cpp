@@ -1,15 +1,19 @@
 #include "view/view_mode_cancel.h"
 
 #include "app/main_frame.h"
+#include "app/refresh_setting.h"
 #include "core/frame_windows.h"
 #include "core/message_pump.h"
 #include "core/product_variant.h"
+#include "floor/floor_plans.h"
+#include "model/floor_marks.h"
 #include "platform/commctrl.h"
 #include "tools/fnd_tool_dialog.h"
 #include "tools/tool_dialogs.h"
 #include "view/drawing_feedback.h"
 #include "view/fnd_drawing_tool.h"
 #include "view/model_view_window.h"
+#include "view/other_views_refresh.h"
 #include "view/point_pick_tools.h"
 #include "view/view_helpers.h"
 #include "view/view_record.h"
@@ -72,6 +76,19 @@ bool two_point_tool(HWND client, view_record& view, int32_t& state, int32_t butt
     return false;
 }
 
+// A foundation click tool (supports, pedestals, point loads, delete) is disarmed at once; its
+// clicks go back to picking.
+bool click_tool(view_record& view, int32_t& armed, int32_t button)
+{
+    if (!armed)
+        return false;
+    armed = 0;
+    view.click_mode = view.click_box = 0;
+    release_tool(view, button);
+    set_status_text(0, " ");
+    return true;
+}
+
 // A corner tool (plates, wall panels, member area loads): the same two stages.
 bool corner_tool(HWND client, view_record& view, int32_t& state, int32_t button)
 {
@@ -119,6 +136,7 @@ bool fnd_drawing_tools(view_record& view)
         release_tool(view, polygon_kind_button(view.polygon_kind));
         view.polygon_draw_on = view.polygon_kind = 0;
         view.slab_draw_on = view.soil_region_draw_on = view.area_draw_on = 0;
+        view.strip_draw_on = view.area_load_tool_on = 0;
         set_status_text(0, " ");
         return true;
     }
@@ -140,7 +158,7 @@ bool polygon_tool(HWND client, view_record& view)
         arrow();
         release_tool(view, polygon_kind_button(view.poly_draw_kind));
         view.poly_draw_count = view.poly_draw_kind = 0;
-        view.slab_draw_on = view.soil_region_draw_on = 0;
+        view.slab_draw_on = view.soil_region_draw_on = view.strip_draw_on = 0;
         set_status_text(0, " ");
         return true;
     }
@@ -153,6 +171,7 @@ bool edge_drag(HWND client, view_record& view, int32_t& state)
         return false;
     release_tool(view, 4318);
     set_status_text(0, " ");
+    clear_dragged_edge(view);
     erase_drawing_rubber(client, view);
     ReleaseCapture();
     state = 0;
@@ -185,6 +204,19 @@ bool plain_modes(HWND client, view_record& view)
         return true;
     }
     return false;
+}
+
+// The floor program's bay choices still waiting: their candidate marks are dropped.
+bool infill_choices(HWND client, const view_record& view)
+{
+    if (!infill_choices_pending || product_variant != 0 || view.floor_index < 0 || view.floor_index >= floor_count)
+        return false;
+    infill_choices_pending = 0;
+    clear_floor_flags(view.floor_index);
+    redraw_view(client);
+    if (immediate_refresh)
+        refresh_other_views();
+    return true;
 }
 
 bool click_modes(HWND client, view_record& view)
@@ -235,8 +267,10 @@ bool drawing_tools(HWND client, view_record& view)
     }
     if (fnd_drawing_tools(view))
         return true;
-    if (two_point_tool(client, view, view.draw_wall_state, 4311) ||
+    if (two_point_tool(client, view, view.draw_wall_state, 4311) || click_tool(view, view.support_tool_on, 18015) ||
+        click_tool(view, view.pedestal_draw_on, 4304) ||
         two_point_tool(client, view, view.draw_retaining_wall_state, 4306) ||
+        click_tool(view, view.point_load_tool_on, 18008) || click_tool(view, view.delete_tool_on, 18007) ||
         two_point_tool(client, view, view.line_load_state, product_variant == 3 ? 18009 : 4323))
         return true;
     if (edge_modify_pick) {
@@ -325,7 +359,8 @@ bool cancel_view_mode(HWND client, view_record& view)
         clear_status();
         return true;
     }
-    if (gestures(view) || plain_modes(client, view) || click_modes(client, view) || drawing_modes(client, view)) {
+    if (gestures(view) || plain_modes(client, view) || infill_choices(client, view) || click_modes(client, view) ||
+        drawing_modes(client, view)) {
         context_menu_suppressed = 1;
         return true;
     }

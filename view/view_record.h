@@ -220,7 +220,10 @@ struct view_record {
     int32_t soil_region_draw_on;
     int32_t area_draw_on;
     int32_t polygon_draw_on;      // clicks collect a polygon, finished on its first vertex
-    int32_t polygon_kind;         // what a finished polygon becomes: 4 slab, 5 soil region
+    int32_t polygon_kind;         // what a finished polygon becomes: 4 slab, 5 soil region, 6 area load, 7 strip
+    int32_t strip_draw_on, area_load_tool_on;  // the polygon is a design strip / an area load
+    // Click tools armed from the edit tools bar (buttons 18015, 4304, 18008, 18007).
+    int32_t support_tool_on, pedestal_draw_on, point_load_tool_on, delete_tool_on;
     char point_prefix[20];        // label prefix of the points the drawing makes (19 characters)
     int32_t draw_from_set;        // a beam drawing has its first end at (draw_from_x, draw_from_z)
     double draw_from_x, draw_from_z;

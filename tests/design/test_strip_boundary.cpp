@@ -24,11 +24,16 @@ protected:
         init_design_strip(&fnd_strips[0]);
         fnd_strip_count = 1;
     }
+    // The strip's corners at the places of the given points; the strip keeps coordinates only.
     void set_corners(std::initializer_list<int32_t> points)
     {
-        fnd_strips[0].point_count = 0;
-        for (int32_t p : points)
-            fnd_strips[0].points[fnd_strips[0].point_count++] = p;
+        fnd_strip& strip = fnd_strips[0];
+        strip.point_count = 0;
+        for (int32_t p : points) {
+            strip.points[strip.point_count] = strip.point_count;
+            strip.vertex_x[strip.point_count] = fnd_points[p - 1].x;
+            strip.vertex_z[strip.point_count++] = fnd_points[p - 1].z;
+        }
     }
 };
 
@@ -51,10 +56,10 @@ TEST_F(strip_boundary, simple_polygons_pass_and_crossed_ones_are_refused)
               "Design Strip has one or more intersecting boundary. Can not add it!");
 }
 
-TEST_F(strip_boundary, missing_strips_and_points_are_refused)
+TEST_F(strip_boundary, missing_strips_and_short_boundaries_are_refused)
 {
-    set_corners({1, 2, 9});
-    EXPECT_NE(check_strip_boundary(0, 0), 0);
+    set_corners({1, 2, 3});
+    EXPECT_EQ(check_strip_boundary(0, 0), 0);
     EXPECT_NE(check_strip_boundary(3, 0), 0);
     set_corners({1, 2});
     EXPECT_NE(check_strip_boundary(0, 0), 0);

@@ -2,7 +2,10 @@
 // made for it.
 #include <cmath>
 
+#include "files/fnd_results_file.h"
+#include "model/fnd_item_tools.h"
 #include "model/fnd_tables.h"
+#include "results/strip_design_cuts.h"
 #include "tests/tools/fnd_tool_fixture.h"
 
 namespace {
@@ -117,6 +120,95 @@ TEST_F(DrawingClicks, LeavingTheViewEndsTheBeamChain)
     click_plan(20, 40);
     ASSERT_EQ(fnd_beam_count, 1);
     EXPECT_EQ(fnd_beams[0].start_point, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class PolygonCommits : public fnd_tool_test {
+protected:
+    void arm_polygon(int32_t kind)
+    {
+        open_plan();
+        v->polygon_draw_on = 1;
+        v->polygon_kind = kind;
+    }
+    void draw(std::initializer_list<std::pair<double, double>> corners)
+    {
+        for (const auto& [x, z] : corners)
+            click_plan(x, z);
+    }
+};
+
+// An area load takes the points clicked, a new point where the click found none, and the tool's
+// magnitude and category; the tool stays armed for the next one.
+TEST_F(PolygonCommits, AnAreaLoadIsMadeOnTheClickedPoints)
+{
+    fnd_area_load_tool = {3, -0.25};
+    arm_polygon(6);
+    draw({{0, 0}, {20, 0}, {10, 20}, {0, 0}});
+    ASSERT_EQ(fnd_area_load_count, 1);
+    const fnd_area_load& load = fnd_area_loads[0];
+    ASSERT_EQ(load.point_count, 3);
+    EXPECT_EQ(load.points[0], 1);
+    EXPECT_EQ(load.points[1], 2);
+    EXPECT_EQ(load.points[2], 5);
+    EXPECT_EQ(fnd_point_count, 5);
+    // The new point is where the click fell, to within a pixel of the plan.
+    EXPECT_NEAR(fnd_points[4].x, 10.0, 0.2);
+    EXPECT_NEAR(fnd_points[4].z, 20.0, 0.2);
+    EXPECT_DOUBLE_EQ(load.magnitude, -0.25);
+    EXPECT_EQ(load.category, 3);
+    EXPECT_EQ(v->poly_draw_count, 0);
+    EXPECT_EQ(v->polygon_draw_on, 1);
+}
+
+// An area load whose edges cross is refused with the view's message; no point is made for it.
+TEST_F(PolygonCommits, ACrossingAreaLoadIsRefused)
+{
+    arm_polygon(6);
+    plat_answer_message_box({IDOK, plat_box_key::none, "Lines can't cross", "Error"});
+    draw({{0, 0}, {20, 40}, {20, 0}, {10, 50}, {0, 40}, {0, 0}});
+    EXPECT_EQ(fnd_area_load_count, 0);
+    EXPECT_EQ(fnd_point_count, 4);
+    EXPECT_EQ(v->poly_draw_count, 0);
+}
+
+// A design strip keeps its corners as coordinates (no points are made, not even off the points)
+// and gets its cuts at once: three cuts across a 20-wide strip at rebar angle 0 run along z,
+// the outer two one inch inside the edges x = 0 and x = 20.
+TEST_F(PolygonCommits, ADesignStripKeepsCoordinatesAndGetsItsCuts)
+{
+    fnd_strip_tool = {0.0, 3, -1};
+    arm_polygon(7);
+    draw({{0, 0}, {20, 0}, {20, 40}, {0, 40}, {0, 0}});
+    ASSERT_EQ(fnd_strip_count, 1);
+    EXPECT_EQ(fnd_point_count, 4);
+    const fnd_strip& strip = fnd_strips[0];
+    ASSERT_EQ(strip.point_count, 4);
+    EXPECT_NEAR(strip.vertex_x[2], 20.0, 1e-9);
+    EXPECT_NEAR(strip.vertex_z[2], 40.0, 1e-9);
+    EXPECT_EQ(strip.cut_count, 3);
+    ASSERT_EQ(fnd_strip_cuts[0].size(), 3u);
+    EXPECT_FALSE(fnd_strip_designs[0].designed);
+}
+
+// With results but no strength combination solved the strip is added and its cuts laid, but
+// nothing is designed, and the engineer is told so.
+TEST_F(PolygonCommits, WithoutAStrengthSolutionTheNewStripIsNotDesigned)
+{
+    fnd_strip_tool = {0.0, 3, -1};
+    const int32_t kept = fnd_results_available;
+    fnd_results_available = 1;
+    arm_polygon(7);
+    plat_answer_message_box({IDOK, plat_box_key::none, "No strength Combinations Solved. Design Cuts won't be Designed!", ""});
+    draw({{0, 0}, {20, 0}, {20, 40}, {0, 40}, {0, 0}});
+    fnd_results_available = kept;
+    ASSERT_EQ(fnd_strip_count, 1);
+    EXPECT_EQ(fnd_strip_cuts[0].size(), 3u);
+    EXPECT_FALSE(fnd_strip_designs[0].designed);
+    EXPECT_EQ(plat_answers_unused(), "");
 }
 
 }  // namespace

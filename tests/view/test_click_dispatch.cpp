@@ -6,6 +6,9 @@
 
 #include "platform/testing_answers.h"
 #include "tests/view/selection_fixture.h"
+#include "tools/copy_rotate_picks.h"
+#include "view/drawing_feedback.h"
+#include "view/point_pick_tools.h"
 #include "view/view_helpers.h"
 
 namespace {
@@ -199,6 +202,145 @@ TEST_F(ClickDispatch, DetailClickModeEndsOnTheFirstMoveAfterTheResultsGo)
     plat_mouse_move(client, 12, 10);
     plat_run_pending();
     EXPECT_EQ(v->detail_click_mode, 0);
+}
+
+// A left press goes to the first armed tool in a fixed order. Each case arms two tools and presses
+// on point 1; what the press did shows which of them had it.
+TEST_F(ClickDispatch, ThePressGoesToTheFirstArmedToolInOrder)
+{
+    struct press_case {
+        const char* name;
+        void (*arm)(view_record&);
+        void (*check)(const view_record&, uint8_t point_1);
+    };
+    const press_case cases[] = {
+        {"a member's first end just placed ignores the press",
+         [](view_record& v) {
+             v.draw_member_state = 2;
+             v.rubber_anchor_x = v.rubber_end_x = 7;
+             v.rubber_anchor_y = v.rubber_end_y = 9;
+             v.distance_state = 3;
+         },
+         [](const view_record& v, uint8_t) {
+             EXPECT_EQ(v.distance_state, 3);
+             EXPECT_EQ(v.draw_member_state, 2);
+         }},
+        {"a member line that has moved lets the press go on",
+         [](view_record& v) {
+             v.draw_member_state = 2;
+             v.rubber_anchor_x = 7;
+             v.rubber_end_x = 30;
+             v.distance_state = 3;
+         },
+         [](const view_record& v, uint8_t) { EXPECT_EQ(v.distance_state, 2); }},
+        {"pending bay choices go to the click pick before the box",
+         [](view_record& v) {
+             infill_choices_pending = 1;
+             v.box_select_state = 1;
+         },
+         [](const view_record& v, uint8_t point_1) {
+             EXPECT_EQ(point_1, 0);
+             EXPECT_EQ(v.box_select_state, 1);
+         }},
+        {"the reference point before the box",
+         [](view_record& v) {
+             v.pick_point_mode = 1;
+             v.box_select_state = 1;
+         },
+         [](const view_record& v, uint8_t point_1) {
+             EXPECT_EQ(v.pick_point_mode, 0);
+             EXPECT_EQ(v.box_select_state, 1);
+             EXPECT_EQ(point_1, 1);
+             EXPECT_DOUBLE_EQ(reference_point[0], 0.0);
+             EXPECT_DOUBLE_EQ(reference_point[2], 0.0);
+         }},
+        {"the box before the pan tool",
+         [](view_record& v) {
+             v.box_select_state = 1;
+             v.pan_state = 2;
+         },
+         [](const view_record& v, uint8_t) {
+             EXPECT_EQ(v.box_select_state, 2);
+             EXPECT_EQ(v.pan_state, 2);
+         }},
+        {"the pan tool before the distance",
+         [](view_record& v) {
+             v.pan_state = 2;
+             v.distance_state = 3;
+         },
+         [](const view_record& v, uint8_t) {
+             EXPECT_EQ(v.pan_state, 3);
+             EXPECT_EQ(v.distance_state, 3);
+         }},
+        {"the edit box starts where no drawing line is open",
+         [](view_record& v) {
+             v.edit_tool = 5;
+             v.edit_box_state = 1;
+         },
+         [](const view_record& v, uint8_t point_1) {
+             EXPECT_EQ(v.edit_box_state, 2);
+             EXPECT_EQ(point_1, 1);
+         }},
+        {"an open member line keeps the press from the edit box",
+         [](view_record& v) {
+             v.edit_tool = 31;
+             v.edit_box_state = 1;
+             v.draw_member_state = 2;
+             v.rubber_anchor_x = 7;
+             v.rubber_end_x = 30;
+         },
+         [](const view_record& v, uint8_t) { EXPECT_EQ(v.edit_box_state, 1); }},
+    };
+    const POINT p1 = pixel_of(0, 0);
+    for (const press_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arm(*v);
+        reference_point[0] = reference_point[2] = 99.0;
+        plat_advance_clock(1000);
+        SendMessage(client, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p1.x, p1.y));
+        c.check(*v, v->joint_selection[0]);
+        ReleaseCapture();
+        view_record& r = *v;
+        r.draw_member_state = r.box_select_state = r.pan_state = r.distance_state = r.pick_point_mode = 0;
+        r.edit_tool = r.edit_box_state = 0;
+        r.rubber_anchor_x = r.rubber_anchor_y = r.rubber_end_x = r.rubber_end_y = 0;
+        infill_choices_pending = 0;
+        v->joint_selection[0] = 1;
+    }
+}
+
+// The edit box is dragged like the selection box, but applies the armed edit tool instead of
+// selecting; it stays armed, and leaving the window drops it.
+TEST_F(ClickDispatch, EditBoxAppliesTheToolAndStaysArmed)
+{
+    v->edit_tool = 5;
+    v->edit_box_state = 1;
+    drag(offset(pixel_of(0, 0), -10, -10), offset(pixel_of(40, 40), 10, 10));
+    EXPECT_EQ(v->edit_box_state, 1);
+    EXPECT_EQ(selected_points(), 0b11111);  // nothing toggled
+
+    SendMessage(client, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ASSERT_EQ(v->edit_box_state, 2);
+    const POINT out = outside_client();
+    SendMessage(client, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(out.x, out.y));
+    EXPECT_EQ(v->edit_box_state, 1);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The beam offset copy takes the member under the click, and only a member: a click on a point
+// is an ordinary one and the tool goes on waiting.
+TEST_F(ClickDispatch, BeamOffsetTakesTheClickedMember)
+{
+    last_picked_copy = {};
+    beam_offset_state = 3;
+    click(pixel_of(0, 0));  // a point: ordinary click, the tool waits
+    EXPECT_EQ(beam_offset_state, 3);
+    EXPECT_EQ(v->joint_selection[0], 0);
+    click(pixel_of(60, 20));  // the middle of beam 2-5
+    EXPECT_EQ(beam_offset_state, 1);
+    EXPECT_EQ(last_picked_copy.kind, picked_copy_kind::member_offset);
+    EXPECT_EQ(last_picked_copy.member, 1);
+    beam_offset_state = 0;
 }
 
 }  // namespace

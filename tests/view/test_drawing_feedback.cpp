@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/product_variant.h"
+#include "floor/floor_plans.h"
+#include "model/floor_tables.h"
 #include "platform/testing.h"
 #include "tests/view/view_window_fixture.h"
 #include "view/drawing_feedback.h"
@@ -213,6 +216,102 @@ TEST_F(PolygonDrawing, GridIntersectionsBecomePointsOfTheDrawnSlab)
     EXPECT_EQ(fnd_slabs[0].points[2], 7);
     EXPECT_EQ(v->poly_draw_count, 1);
     EXPECT_EQ(fnd_point_count, 7);
+}
+
+// The view's own polygon drawing hands an area load and a design strip to the foundation commit:
+// the load on the clicked points, the strip on their coordinates alone.
+TEST_F(PolygonDrawing, AreaLoadsAndDesignStripsAreCommittedByKind)
+{
+    arm(6);
+    for (int32_t n : {1, 2, 3, 1})
+        click_at(corner(n));
+    ASSERT_EQ(fnd_area_load_count, 1);
+    EXPECT_EQ(fnd_area_loads[0].point_count, 3);
+    EXPECT_EQ(fnd_area_loads[0].points[2], 3);
+
+    arm(7);
+    for (int32_t n : {1, 2, 3, 4, 1})
+        click_at(corner(n));
+    ASSERT_EQ(fnd_strip_count, 1);
+    EXPECT_EQ(fnd_strips[0].point_count, 4);
+    EXPECT_DOUBLE_EQ(fnd_strips[0].vertex_x[2], 20.0);
+    EXPECT_DOUBLE_EQ(fnd_strips[0].vertex_z[2], 40.0);
+    EXPECT_EQ(fnd_point_count, 4);
+}
+
+// The floor program's edge tool: a click on a slab edge takes the end nearer the click for
+// dragging, marks the edge; the right button lets the edge go and takes
+// the mark off. An edge of a child slab is refused with its message and the tool stays armed.
+class EdgeDrag : public PolygonDrawing {
+protected:
+    void SetUp() override
+    {
+        PolygonDrawing::SetUp();
+        product_variant = 0;
+        floor_plan_table[0] = create_floor_plan(nullptr);
+        floor_count = 1;
+        floor_plan& floor = *floor_plan_table[0];
+        for (const auto& [x, z] : {std::pair{0.0, 0.0}, {20.0, 0.0}, {20.0, 40.0}, {0.0, 40.0}}) {
+            floor_point& p = floor.points[floor.point_count++];
+            init_floor_point(&p);
+            p.x = x;
+            p.z = z;
+        }
+        floor_slab_edge& slab = floor.slabs[floor.slab_count++];
+        init_slab_edge(&slab);
+        for (int32_t k = 0; k < 4; ++k) {
+            slab.first_point[k] = k + 1;
+            slab.second_point[k] = (k + 1) % 4 + 1;
+        }
+        slab.vertex_count = 4;
+        v->floor_index = 0;
+    }
+    void TearDown() override
+    {
+        edge_modify_pick = 0;
+        free_floor_plan(floor_plan_table[0]);
+        floor_plan_table[0] = nullptr;
+        floor_count = 0;
+        PolygonDrawing::TearDown();
+    }
+    // Pixel of the plan place (x, z).
+    static POINT at(double x, double z)
+    {
+        double px, py;
+        world_to_client(x, 0.0, z, &px, &py);
+        return {static_cast<LONG>(std::lround(px)), static_cast<LONG>(std::lround(py))};
+    }
+    product_variant_guard kept_variant{product_variant};
+};
+
+TEST_F(EdgeDrag, TheNearerEndOfTheClickedEdgeFollowsTheMouse)
+{
+    edge_modify_pick = 1;
+    click_at(at(15, 0));  // on edge 1-2 (number 0), nearer point 2
+    EXPECT_EQ(edge_modify_pick, 0);
+    EXPECT_EQ(v->slab_edge_drag_state, 2);
+    EXPECT_EQ(v->edge_moving_point, 2);
+    const POINT end = at(20, 0);
+    EXPECT_NEAR(v->rubber_anchor_x, end.x, 1);
+    EXPECT_NEAR(v->rubber_anchor_y, end.y, 1);
+    EXPECT_EQ(GetCapture(), client);
+    EXPECT_GE(v->slab_edge_select[0], 8);
+
+    plat_advance_clock(1000);
+    plat_click(client, 300, 300, VK_RBUTTON);
+    plat_run_pending();
+    EXPECT_EQ(v->slab_edge_drag_state, 0);
+    EXPECT_LT(v->slab_edge_select[0], 8);
+}
+
+TEST_F(EdgeDrag, AChildSlabEdgeIsRefused)
+{
+    floor_plan_table[0]->slabs[0].parent_link = 0;
+    edge_modify_pick = 1;
+    plat_answer_message_box({IDOK, plat_box_key::none, "Can't use this edge, it is part of a child slab!", "Error"});
+    click_at(at(15, 0));
+    EXPECT_EQ(edge_modify_pick, 1);
+    EXPECT_EQ(v->slab_edge_drag_state, 0);
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 #include "app/main_frame.h"
 #include "core/number_format.h"
 #include "core/product_variant.h"
+#include "floor/floor_plans.h"
+#include "floor/roof_starting_plane.h"
+#include "model/frame_tables.h"
 #include "platform/commctrl.h"
 #include "platform/testing.h"
 #include "tests/view/view_window_fixture.h"
+#include "tools/copy_rotate_picks.h"
 #include "units/unit_labels.h"
 #include "view/point_pick_tools.h"
 #include "view/view_projection.h"
@@ -154,6 +158,92 @@ TEST_F(PickTools, CopyPicksPromptOnEveryMove)
         EXPECT_EQ(status(1), "");
         *c.state = 0;
     }
+}
+
+// The copy distance: a miss keeps waiting, the first point prompts for the second, and the second
+// hands the copy the distance between the two points (here 30 along x and 40 along z).
+TEST_F(PickTools, CopyDistanceHandsTheDistanceBetweenThePoints)
+{
+    last_picked_copy = {};
+    copy_distance_state = 3;
+    click_at({5, 5});
+    EXPECT_EQ(copy_distance_state, 3);
+    click_at(pixel_of(0, 0));
+    EXPECT_EQ(copy_distance_state, 2);
+    EXPECT_EQ(status(0), "Pick the Second Point to define the Copy Distance");
+    click_at(pixel_of(30, 40));
+    copy_distance_state = copy_distance_state == 1 ? 0 : copy_distance_state;
+    EXPECT_EQ(last_picked_copy.kind, picked_copy_kind::linear_copy);
+    EXPECT_DOUBLE_EQ(last_picked_copy.x, 30.0);
+    EXPECT_DOUBLE_EQ(last_picked_copy.y, 0.0);
+    EXPECT_DOUBLE_EQ(last_picked_copy.z, 40.0);
+    EXPECT_EQ(status(0), "");
+    EXPECT_EQ(status(1), "");
+}
+
+// The axis point of Copy Rotate is taken at the release, from the point under the cursor; the
+// press itself was an ordinary click. Rotate Selected released over nothing just ends.
+TEST_F(PickTools, AxisPointIsTakenAtTheRelease)
+{
+    last_picked_copy = {};
+    copy_rotate_pick = 1;
+    const uint8_t before = v->joint_selection[1];
+    click_at(pixel_of(30, 0));
+    EXPECT_EQ(copy_rotate_pick, 0);
+    EXPECT_NE(v->joint_selection[1], before);
+    EXPECT_EQ(last_picked_copy.kind, picked_copy_kind::copy_rotate);
+    EXPECT_DOUBLE_EQ(last_picked_copy.x, 30.0);
+    EXPECT_DOUBLE_EQ(last_picked_copy.z, 0.0);
+
+    last_picked_copy = {};
+    rotate_pick = 1;
+    click_at({5, 5});
+    EXPECT_EQ(rotate_pick, 0);
+    EXPECT_EQ(last_picked_copy.kind, picked_copy_kind::none);
+}
+
+// The floor program's roof starting plane: two points give the line the roof starts from; a
+// second press on no point ends the tool without building a plane.
+TEST_F(PickTools, RoofStartingPlaneTakesTwoPoints)
+{
+    product_variant_guard floor_program(0);
+    floor_plan_table[0] = create_floor_plan(nullptr);
+    floor_count = 1;
+    v->floor_index = 0;
+    for (const auto& [x, z] : {std::pair{0.0, 0.0}, {30.0, 0.0}, {30.0, 40.0}}) {
+        init_node(&joint_data[joint_count]);
+        joint_data[joint_count].x = x;
+        joint_data[joint_count++].z = z;
+    }
+    roof_starting_plane = {};
+
+    v->roof_plane_state = 1;
+    click_at({5, 5});
+    EXPECT_EQ(v->roof_plane_state, 1);
+    click_at(pixel_of(0, 0));
+    EXPECT_EQ(v->roof_plane_state, 2);
+    EXPECT_EQ(status(0), "Pick the Second Point for Roof Starting Plane...");
+    plat_mouse_move(client_of(view), 300, 200);
+    click_at(pixel_of(30, 40));
+    EXPECT_EQ(v->roof_plane_state, 0);
+    EXPECT_EQ(roof_starting_plane.floor, 0);
+    EXPECT_DOUBLE_EQ(roof_starting_plane.x1, 0.0);
+    EXPECT_DOUBLE_EQ(roof_starting_plane.z1, 0.0);
+    EXPECT_DOUBLE_EQ(roof_starting_plane.x2, 30.0);
+    EXPECT_DOUBLE_EQ(roof_starting_plane.z2, 40.0);
+
+    roof_starting_plane = {};
+    v->roof_plane_state = 1;
+    click_at(pixel_of(30, 0));
+    click_at({5, 5});
+    EXPECT_EQ(v->roof_plane_state, 0);
+    EXPECT_EQ(roof_starting_plane.floor, -1);
+    EXPECT_EQ(status(0), "No point was picked: the Roof Starting Plane was not made.");
+
+    joint_count = 0;
+    free_floor_plan(floor_plan_table[0]);
+    floor_plan_table[0] = nullptr;
+    floor_count = 0;
 }
 
 }  // namespace

@@ -230,9 +230,13 @@ TEST_F(ViewCommands, ToolCommandsOpenTheEditToolsBarAndRecallLastDialogReopensIt
     EXPECT_NE(GetDlgItem(view, edit_tools_child_id), nullptr);
     EXPECT_NE(tool_dialog, nullptr);
 
-    SendMessage(view, WM_COMMAND, 5618, 0);  // closing the bar closes the tool
+    v.line_load_state = 2;
+    v.slab_edge_drag_state = 2;
+    SendMessage(view, WM_COMMAND, 5618, 0);  // closing the bar closes the tool and its drawing
     EXPECT_EQ(v.edit_tools_shown, 0);
     EXPECT_EQ(tool_dialog, nullptr);
+    EXPECT_EQ(v.line_load_state, 0);
+    EXPECT_EQ(v.slab_edge_drag_state, 0);
     v.tool_command = 4303;
     SendMessage(view, WM_COMMAND, 950, 0);
     EXPECT_EQ(v.edit_tools_shown, 1);

@@ -6,6 +6,7 @@
 
 #include "app/main_frame.h"
 #include "core/product_variant.h"
+#include "floor/floor_plans.h"
 #include "platform/commctrl.h"
 #include "platform/testing.h"
 #include "tests/view/view_window_fixture.h"
@@ -185,6 +186,7 @@ TEST_F(CancelModes, SecondCancelDisarmsTheToolAndReleasesItsButton)
         SCOPED_TRACE(t.button);
         *t.state = t.armed_value;
         v->poly_draw_kind = polygon_fnd_slab;
+        v->strip_draw_on = t.state == &v->poly_draw_count;
         SendMessage(v->edit_toolbar, TB_PRESSBUTTON, t.button, TRUE);
         EXPECT_FALSE(right_click());
         EXPECT_EQ(*t.state, 1);
@@ -192,6 +194,7 @@ TEST_F(CancelModes, SecondCancelDisarmsTheToolAndReleasesItsButton)
         EXPECT_FALSE(right_click());
         EXPECT_EQ(*t.state, 0);
         EXPECT_FALSE(pressed(t.button));
+        EXPECT_EQ(v->strip_draw_on, 0);  // the polygon tool's own flags go with it
         plat_answer_popup_menu(0);
         EXPECT_TRUE(right_click());
     }
@@ -212,6 +215,63 @@ TEST_F(CancelModes, FoundationPolygonToolDropsThenDisarms)
     EXPECT_EQ(v->polygon_draw_on, 0);
     EXPECT_EQ(v->slab_draw_on, 0);
     EXPECT_FALSE(pressed(4301));
+}
+
+// The foundation click tools are disarmed at once, each in its place among the drawing tools and
+// releasing its own button: supports and pedestals after walls, then retaining walls, point
+// loads, delete and line loads. Their clicks go back to picking.
+TEST_F(CancelModes, FoundationClickToolsAreDisarmedInTheirOrder)
+{
+    v->support_tool_on = v->pedestal_draw_on = v->point_load_tool_on = v->delete_tool_on = 1;
+    v->draw_retaining_wall_state = v->line_load_state = 1;
+    v->click_mode = 181;
+    v->click_box = 1;
+    const struct {
+        int32_t* armed;
+        int32_t button;
+    } order[] = {{&v->support_tool_on, 18015},          {&v->pedestal_draw_on, 4304},
+                 {&v->draw_retaining_wall_state, 4306}, {&v->point_load_tool_on, 18008},
+                 {&v->delete_tool_on, 18007},           {&v->line_load_state, 18009}};
+    for (const auto& t : order)
+        SendMessage(v->edit_toolbar, TB_PRESSBUTTON, t.button, TRUE);
+    for (size_t k = 0; k < std::size(order); ++k) {
+        SCOPED_TRACE(order[k].button);
+        EXPECT_FALSE(right_click());
+        EXPECT_EQ(*order[k].armed, 0);
+        EXPECT_FALSE(pressed(order[k].button));
+        for (size_t later = k + 1; later < std::size(order); ++later)
+            EXPECT_NE(*order[later].armed, 0);
+    }
+    EXPECT_EQ(v->click_mode, 0);
+    EXPECT_EQ(v->click_box, 0);
+    plat_answer_popup_menu(0);
+    EXPECT_TRUE(right_click());
+}
+
+// Bay choices still pending in the floor program are dropped before the click modes: the
+// candidate marks go and the choices are no longer pending.
+TEST_F(CancelModes, PendingBayChoicesAreDropped)
+{
+    product_variant_guard floor_program(0);
+    floor_plan_table[0] = create_floor_plan(nullptr);
+    floor_count = 1;
+    floor_plan& plan = *floor_plan_table[0];
+    plan.beam_count = 2;
+    plan.beams[0].member_flags = 19 | 64;
+    plan.beams[1].member_flags = 19 | 256;
+    v->floor_index = 0;
+    v->detail_click_mode = 1;
+    infill_choices_pending = 2;
+    escape();
+    EXPECT_EQ(infill_choices_pending, 0);
+    EXPECT_EQ(plan.beams[0].member_flags, 19);
+    EXPECT_EQ(plan.beams[1].member_flags, 19);
+    EXPECT_EQ(v->detail_click_mode, 1);
+    escape();
+    EXPECT_EQ(v->detail_click_mode, 0);
+    free_floor_plan(floor_plan_table[0]);
+    floor_plan_table[0] = nullptr;
+    floor_count = 0;
 }
 
 }  // namespace
