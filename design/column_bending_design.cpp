@@ -676,11 +676,12 @@ void conc_col_bending_design(int32_t member, int32_t combination)
     if (lc < 0 || lc >= conc_combination_slots) return;
     col_tenstl_term* redesign_chain = nullptr;
     if (redesign) {
+        member_max_bending_unity = 0.0;
         if (member < 0 || member >= member_count) return;
-        // Without the tables of a full design of this combination there is nothing to redesign.
+        // Without the tables of a full design of this combination there is no status row to read:
+        // the member is skipped with unity 0.
         if (conc_col_unity_results[lc] == nullptr || conc_col_unity_results[lc][member].state != conc_state_designed)
             return;
-        member_max_bending_unity = 0.0;
         init_col_tenstl_results(&redesign_chain, member_span_count(member));
     } else {
         set_up_tables(lc);

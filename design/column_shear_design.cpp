@@ -104,17 +104,6 @@ void set_up_rows()
     }
 }
 
-void fill_forces(int32_t m)
-{
-    alloc_member_force_results(m);
-    if (env_results_in_use || solution_kind == solution_envelope) {
-        fill_member_env_results(m);
-        return;
-    }
-    for (int32_t lc = 0; lc < LC_count; ++lc)
-        if (conc_combination_takes_part(lc)) fill_member_force_results(m, lc);
-}
-
 bool read_member(member_pass& mp)
 {
     const member_record& r = bm_data[mp.m];
@@ -425,7 +414,7 @@ void design_member(member_pass& mp)
         show_solution_step(text);
     }
     mp.dx = mp.clear / (member_result_stations - 1);
-    if (!mp.redesign) fill_forces(m);
+    if (!mp.redesign) fill_column_design_forces(m);
     const bm_term& t = bm_terms[m];
     for (int32_t j = 0; j < member_result_stations; ++j) {
         mp.vy[j] = t.pshear_y_max != nullptr ? std::max(std::fabs(t.pshear_y_max[j]), std::fabs(t.pshear_y_min[j])) : 0.0;
@@ -447,6 +436,17 @@ void design_member(member_pass& mp)
 }
 
 }  // namespace
+
+void fill_column_design_forces(int32_t m)
+{
+    alloc_member_force_results(m);
+    if (env_results_in_use || solution_kind == solution_envelope) {
+        fill_member_env_results(m);
+        return;
+    }
+    for (int32_t lc = 0; lc < LC_count; ++lc)
+        if (conc_combination_takes_part(lc)) fill_member_force_results(m, lc);
+}
 
 void init_col_shrstl_results(col_shrstl_term** head, int32_t span_count)
 {

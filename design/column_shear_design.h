@@ -11,5 +11,9 @@ struct col_shrstl_term;
 // member: the member of a redesign, else ignored.
 void conc_col_shear_design(int32_t member);
 
+// Allocates and fills the member's station force arrays for a design: from the envelope, or
+// from every combination that takes part.
+void fill_column_design_forces(int32_t member);
+
 // Builds span_count fresh column shear terms (spans 1 ..) into *head, freeing what was there.
 void init_col_shrstl_results(col_shrstl_term** head, int32_t span_count);

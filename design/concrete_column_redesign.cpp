@@ -62,21 +62,10 @@ bool blank(const char* text)
 
 void copy_name(char* to, const char* from) { std::snprintf(to, label_size, "%s", from); }
 
-void fill_forces(int32_t m)
-{
-    alloc_member_force_results(m);
-    if (env_results_in_use || solution_kind == solution_envelope) {
-        fill_member_env_results(m);
-        return;
-    }
-    for (int32_t lc = 0; lc < LC_count; ++lc)
-        if (conc_combination_takes_part(lc)) fill_member_force_results(m, lc);
-}
-
 // Shear unity of member m with its current shape.
 double trial_unity(int32_t m)
 {
-    fill_forces(m);
+    fill_column_design_forces(m);
     conc_col_shear_design(m);
     free_member_force_results(m);
     return member_max_unity;

@@ -21,6 +21,8 @@
 #include "design/column_envelope.h"
 #include "design/column_shear_design.h"
 #include "design/concrete_column_redesign.h"
+#include "design/column_shear_strength.h"
+#include "settings/rebar_layouts.h"
 #include "core/error_state.h"
 #include "core/progress.h"
 #include "sections/design_lists/design_lists.h"
@@ -224,6 +226,30 @@ TEST_F(ColumnBendingDesign, BracedSlenderColumnIsMagnifiedAndDesigned)
     EXPECT_GT(r.unity, 1.0);
 }
 
+TEST_F(ColumnBendingDesign, LayoutOfMoreThan200BarsGivesWayToARegularDesign)
+{
+    add_column(240.0);
+    col_flex_layout big{};
+    std::snprintf(big.name, sizeof big.name, "%-32s", "BIG");
+    big.fy = 60.0;
+    big.first_layer = big.last_layer = big.first_bar = big.last_bar = -1;
+    const int32_t row = append_col_flex_layout(big);
+    col_flex_layer layer{};
+    layer.bar_size = n8;
+    layer.bar_count = 201;
+    layer.face = 1;
+    layer.end = -100.0;
+    layer.next = -1;
+    append_col_flex_layer(row, layer);
+    std::snprintf(aisc_parms[0].layout_texts[0], sizeof aisc_parms[0].layout_texts[0], "%-32s", "BIG");
+    load(300.0, 1200.0, 600.0);
+    conc_col_bending_design(0, 0);
+    db_col_flex_layouts.clear();
+    db_col_flex_layers.clear();
+    EXPECT_TRUE(warned("Member C1: More than 200 bars not allowed. No rebar layout used. Regular design performed"));
+    EXPECT_GT(span()->bar_count, 0);
+}
+
 TEST_F(ColumnBendingDesign, MembersThatAreNotColumnsAreNotDesigned)
 {
     add_column(240.0, "CRECT16X16", 1);
@@ -272,7 +298,7 @@ TEST_F(ColumnBendingDesign, RedesignWithoutAFullDesignSkipsTheMember)
     conc_redesign_active = 1;
     conc_col_bending_design(0, 0);
     EXPECT_EQ(conc_col_unity_results[0], nullptr);
-    EXPECT_DOUBLE_EQ(member_max_bending_unity, 7.0);
+    EXPECT_DOUBLE_EQ(member_max_bending_unity, 0.0);
     // After a full design the redesign reports the largest unity of the member.
     conc_redesign_active = 0;
     conc_col_bending_design(0, 0);
@@ -472,6 +498,36 @@ TEST_F(ColumnRedesign, ACancelDoesNotLeaveTheRedesignFlagSet)
     conc_column_redesign();
     EXPECT_EQ(error_id, 2062);
     EXPECT_EQ(conc_redesign_active, 0);
+}
+
+// CSA A23.3-04: ex = (|M| / dv + |V| - 0.5 N) / (2 Es As), kept within 0 .. 0.003. The bars come
+// from the bending design; the strains are taken again from the station forces.
+TEST_F(ColumnBendingDesign, CsaStrainsAreKeptWithinTheirRange)
+{
+    concrete_code = 14;
+    set_concrete_code_factors();
+    add_column(240.0);
+    load_combination(0, 300.0, 100.0, 100.0);
+    for (member_station_forces& f : more[0]) f.shear_y = f.shear_z = 10.0;
+    mat_conc_data[0].fy_shear = 60.0;
+    clear_conc_results();
+    conc_col_bending_design(0, 0);
+    env_conc_col_results(0);
+    const auto* bend = static_cast<const col_tenstl_term*>(env_conc_col_tenstl_results[0].head);
+    // 0.5 N of a 5000 k tension over 2 Es As is far above 0.003 for any bars of the section.
+    ASSERT_LT(bend->as, 2.5e6 / (2.0 * 29.0e6 * 0.003));
+    for (member_station_forces& f : more[0]) f.axial = -5000.0;
+    conc_col_shear_design(-1);
+    const auto* rec = static_cast<const col_shrstl_term*>(env_conc_col_shrstl_results[0].head);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_DOUBLE_EQ(rec->strain_y, 0.003);
+    EXPECT_DOUBLE_EQ(rec->strain_z, 0.003);
+    // A heavy compression drives it below 0: 0.
+    for (member_station_forces& f : more[0]) f.axial = 5000.0;
+    conc_col_shear_design(-1);
+    rec = static_cast<const col_shrstl_term*>(env_conc_col_shrstl_results[0].head);
+    EXPECT_DOUBLE_EQ(rec->strain_y, 0.0);
+    EXPECT_DOUBLE_EQ(rec->strain_z, 0.0);
 }
 
 TEST_F(ColumnBendingDesign, CleaningOfSmallForces)
