@@ -349,32 +349,8 @@ struct stirrup_terms {
 
 stirrup_terms stirrups_at(const section& x, double vc, double s)
 {
-    const double phi = phi_v();
-    const double gs = steel_material_factor;
-    const double fyd = x.fy * x.d;
-    stirrup_terms r;
-    if (is_aci(x.code) || x.code == 15) {
-        const double limit =
-            x.code == 15 ? x.si_force(2.0 / 3.0 * std::sqrt(x.fm())) : 8.0 * std::sqrt(x.fc) * x.bw * x.d;
-        r.vs = std::min(x.avfy() * x.d / s, limit);
-        r.avs_req = (x.vu - phi * vc) / (phi * fyd);
-    } else if (x.code == 5 || x.code == 13) {
-        r.vs = 0.9 * x.avfy() * x.d / (s * gs);
-        r.avs_req = (x.code == 5 ? x.vu - vc : x.vu) * gs / (0.9 * fyd);
-    } else if (x.code == 14) {
-        const double dv = x.csa_dv();
-        const double theta = csa04_theta(x);
-        r.vs = x.avfy() * dv / std::tan(theta) / (gs * s);
-        r.avs_req = (x.vu - vc) * gs * std::tan(theta) / (x.fy * dv);
-    } else if (x.code == 4 || x.code == 6 || x.code == 7) {
-        r.vs = x.avfy() * x.d / (s * gs);
-        r.avs_req = (x.vu - vc) * gs / fyd;
-    } else {  // AS 3600, NZS 3101, NTC-DF
-        r.vs = x.avfy() * x.d / s;
-        r.avs_req = (x.vu - phi * vc) / (phi * fyd);
-    }
-    r.avs_req = std::max(r.avs_req, 0.0);
-    return r;
+    const shear_steel_terms t = shear_steel_by_code(row_of(x), x.vu, vc, x.av, x.fy, s);
+    return {t.vs, t.avs_req};
 }
 
 bool section_is_sound(const section& x) { return x.bw > 0.0 && x.d > 0.0 && x.fc > 0.0 && x.fy > 0.0; }

@@ -331,41 +331,6 @@ double capacity_vc(const direction& x)
     return concrete_strength(x);
 }
 
-struct tie_terms {
-    double vs = 0.0;
-    double avs_req = 0.0;
-};
-
-tie_terms ties_at(const direction& x, double vc, double s)
-{
-    const double phi = phi_v();
-    const double gs = steel_material_factor;
-    const double fyd = x.fy * x.d;
-    tie_terms t;
-    const bool spaced = s > 0.0;
-    if (is_aci(x.code) || x.code == 15) {
-        const double limit = x.code == 15 ? x.si_force(2.0 / 3.0 * std::sqrt(x.fm())) : 8.0 * std::sqrt(x.fc) * x.w * x.d;
-        if (spaced) t.vs = std::min(x.avfy() * x.d / s, limit);
-        t.avs_req = (x.v - phi * vc) / (phi * fyd);
-    } else if (x.code == 5 || x.code == 13) {
-        if (spaced) t.vs = 0.9 * x.avfy() * x.d / (s * gs);
-        t.avs_req = (x.code == 5 ? x.v - vc : x.v) * gs / (0.9 * fyd);
-    } else if (x.code == 14) {
-        const double dv = csa04_shear_depth(x.row());
-        const double theta = csa04_theta(x.ex);
-        if (spaced) t.vs = x.avfy() * dv / (s * gs * std::tan(theta));
-        t.avs_req = std::tan(theta) * (x.v - vc) * gs / (x.fy * dv);
-    } else if (x.code == 4 || x.code == 6 || x.code == 7) {
-        if (spaced) t.vs = x.avfy() * x.d / (s * gs);
-        t.avs_req = (x.v - vc) * gs / fyd;
-    } else {  // AS 3600, NZS 3101, NTC-DF: phi on the ties as on the concrete
-        if (spaced) t.vs = x.avfy() * x.d / s;
-        t.avs_req = (x.v - phi * vc) / (phi * fyd);
-    }
-    t.avs_req = std::max(t.avs_req, 0.0);
-    return t;
-}
-
 }  // namespace
 
 void conc_col_shear_reinf_by_code(double vu_y, double vu_z, double lambda, double av, double fy, double db,
@@ -389,8 +354,8 @@ void conc_col_shear_capacity_by_code(double vu_y, double vu_z, double lambda, do
     const direction zz = make_direction(vu_z, lambda, av, fy, 0.0, 0.0, h, d_z, b, fc, as, csa_strain_z, b, h, z);
     out->vc_y = capacity_vc(y);
     out->vc_z = capacity_vc(zz);
-    const tie_terms ty = ties_at(y, out->vc_y, s);
-    const tie_terms tz = ties_at(zz, out->vc_z, s);
+    const shear_steel_terms ty = shear_steel_by_code(y.row(), y.v, out->vc_y, av, fy, s);
+    const shear_steel_terms tz = shear_steel_by_code(zz.row(), zz.v, out->vc_z, av, fy, s);
     out->vs_y = ty.vs;
     out->vs_z = tz.vs;
     out->vn_y = out->vc_y + ty.vs;

@@ -109,3 +109,36 @@ double round_spacing_down(double inches)
     if (section_dimension_factor > 0.0) round_bar_spacing(inches / section_dimension_factor + 0.002, &spacing);
     return spacing;
 }
+
+shear_steel_terms shear_steel_by_code(const shear_row_section& x, double v, double vc, double av, double fy,
+                                      double s)
+{
+    const double phi = phi_factors[4];
+    const double gs = steel_material_factor;
+    const double avfy = av * fy;
+    const double fyd = fy * x.d;
+    const bool spaced = s > 0.0;
+    shear_steel_terms t{0.0, 0.0};
+    if (is_aci(x.code) || x.code == 15) {
+        const double limit = x.code == 15 ? shear_row_si_force(x, 2.0 / 3.0 * std::sqrt(fm(x)))
+                                          : 8.0 * std::sqrt(x.fc) * x.w * x.d;
+        if (spaced) t.vs = std::min(avfy * x.d / s, limit);
+        t.avs_req = (v - phi * vc) / (phi * fyd);
+    } else if (x.code == 5 || x.code == 13) {
+        if (spaced) t.vs = 0.9 * avfy * x.d / (s * gs);
+        t.avs_req = (x.code == 5 ? v - vc : v) * gs / (0.9 * fyd);
+    } else if (x.code == 14) {
+        const double dv = csa04_shear_depth(x);
+        const double theta = csa04_theta(x.ex);
+        if (spaced) t.vs = avfy * dv / std::tan(theta) / (gs * s);
+        t.avs_req = (v - vc) * gs * std::tan(theta) / (fy * dv);
+    } else if (x.code == 4 || x.code == 6 || x.code == 7) {
+        if (spaced) t.vs = avfy * x.d / (s * gs);
+        t.avs_req = (v - vc) * gs / fyd;
+    } else {  // AS 3600, NZS 3101, NTC-DF: phi on the steel as on the concrete
+        if (spaced) t.vs = avfy * x.d / s;
+        t.avs_req = (v - phi * vc) / (phi * fyd);
+    }
+    t.avs_req = std::max(t.avs_req, 0.0);
+    return t;
+}

@@ -33,6 +33,15 @@ double ec2_vrd2(const shear_row_section& x);
 // BS EN 1992-1-1: 2004 VRd,max = 0.5 nu fcd w z with z = 0.9 d, that is 0.45 nu fcd w d.
 double en1992_vrd_max(const shear_row_section& x);
 
+// Strength Vs of a tie or stirrup set (area av, yield fy) at spacing s (0 when s is not positive)
+// and the area per length that the shear v needs beside the concrete strength vc, never below 0.
+struct shear_steel_terms {
+    double vs;
+    double avs_req;
+};
+shear_steel_terms shear_steel_by_code(const shear_row_section& x, double v, double vc, double av, double fy,
+                                      double s);
+
 // A stress in MPa over w x d in pounds.
 double shear_row_si_force(const shear_row_section& x, double mpa, double newton_to_lb = 0.2248);
 

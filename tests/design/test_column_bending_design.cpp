@@ -466,6 +466,11 @@ TEST_F(ColumnRedesign, StopsAtTheFirstShapeWithinTheLimit)
     EXPECT_EQ(suggestion(), "CRECT16X16");
     EXPECT_EQ(std::string(bm_data[0].shape), "CRECT12X12");  // the shape itself is kept
     EXPECT_EQ(conc_redesign_active, 0);
+    // The trials leave the member's own shear record alone: 80 k on 12 x 12 stays over the limit.
+    const auto* e = static_cast<const env_conc_uc_col_term*>(env_conc_col_unity_results[0].uc);
+    ASSERT_NE(e, nullptr);
+    EXPECT_DOUBLE_EQ(e->vu_y, 80.0);
+    EXPECT_GT(e->shear_unity, 1.0);
 }
 
 TEST_F(ColumnRedesign, ListNamesAndUndesignableColumns)
