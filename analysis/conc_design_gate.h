@@ -5,3 +5,9 @@
 #include <cstdint>
 
 extern int32_t conc_design_blocked;
+
+// The concrete design steps of a frame solution. After each solved combination: the column
+// bending design and, for a batch or envelope solution, the column envelope.
+void frame_combination_concrete_design(int32_t combination);
+// After every combination of a batch or envelope solution is solved: the concrete design pass.
+void frame_solution_concrete_design();

@@ -7,6 +7,7 @@
 #include "design/concrete_bar_layout.h"
 #include "design/concrete_code_factors.h"
 #include "design/concrete_grade_tables.h"
+#include "design/concrete_shear_rows.h"
 #include "design/concrete_shear_strength.h"
 #include "units/unit_factors.h"
 
@@ -18,7 +19,6 @@ constexpr double in_to_mm = 25.4;
 constexpr double newton_to_lb = 0.2248;
 constexpr double csa_newton_to_lb = 0.22481;
 constexpr double lb_to_newton = 4.448;
-constexpr double pi = 3.14159265358979323846;
 
 // Millimetre limits as inches.
 constexpr double mm300 = 11.811;
@@ -63,80 +63,20 @@ bool is_known_code(int32_t code) { return (code >= 1 && code <= 16) && code != 1
 
 double phi_v() { return phi_factors[4]; }
 
+shear_row_section row_of(const section& x) { return {x.code, x.lambda, x.d, x.bw, x.fc, x.h, x.as, x.ex}; }
+
 // Concrete stress of the shared one-way kernel, in psi.
 double kernel_stress(const section& x)
 {
     return 1000.0 * one_way_shear_capacity(x.ex, x.code, x.fc, 0.0, 0.0, x.lambda, x.bw, x.h, x.d, x.as);
 }
 
-double sbc_vc(const section& x) { return x.si_force(x.lambda * std::sqrt(x.fm()) / 6.0); }
-
-double en_vc(const section& x)
-{
-    const double fck = x.fm();
-    const double k = std::min(1.0 + std::sqrt(200.0 / (x.d * in_to_mm)), 2.0);
-    const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
-    const double rho = std::min(x.as / (x.bw * x.d), 0.02);
-    const double v = (0.18 / concrete_material_factor) * k * std::cbrt(100.0 * rho * fck);
-    return x.si_force(std::max(v, vmin));
-}
-
-// EC 2-1992 VRd1; the beam rule takes the exponent 0.6667 where the footing kernel takes 0.666.
-double ec2_vrd1(const section& x)
-{
-    const double tau = 0.035 * std::pow(x.fm(), 0.6667);
-    const double k = std::max(1.6 - x.d * 0.0254, 1.0);
-    const double rho = std::min(x.as / (x.bw * x.d), 0.02);
-    return x.si_force(tau * k * (1.2 + 40.0 * rho));
-}
-
-// AS 3600 Vuc (beta2 = beta3 = 1) as a force in newtons, to pounds.
-double as3600_vuc(const section& x)
-{
-    const double beta1 = std::max(1.1 * (1.6 - x.d * in_to_mm / 1000.0), 1.1);
-    return x.si_force(beta1 * std::pow(std::max(x.as, 0.0) * x.fm() / (x.bw * x.d), 0.333));
-}
-
-double csa94_vc1(const section& x)
-{
-    return x.si_force(0.2 * std::sqrt(x.fm()) / concrete_material_factor, csa_newton_to_lb);
-}
-
-double csa94_vc2(const section& x)
-{
-    const double f = std::max(260.0 / (1000.0 + x.d * in_to_mm), 0.1);
-    return x.si_force(f * std::sqrt(x.fm()) / concrete_material_factor, csa_newton_to_lb);
-}
-
+double csa94_vc1(const section& x) { return csa94_vc_basic(row_of(x)); }
+double csa94_vc2(const section& x) { return csa94_vc_size(row_of(x)); }
 // Concrete-only strength; CSA A23.3-94 takes its size-effect form whatever the depth.
-double concrete_only(const section& x)
-{
-    if (is_aci(x.code)) return 2.0 * x.lambda * std::sqrt(x.fc) * x.bw * x.d;
-    switch (x.code) {
-    case 15: return sbc_vc(x);
-    case 5: return ec2_vrd1(x);
-    case 13: return en_vc(x);
-    case 6: return csa94_vc2(x);
-    case 8: return as3600_vuc(x);
-    case 14: return kernel_stress(x) * x.bw * x.csa_dv();
-    default: return kernel_stress(x) * x.bw * x.d;
-    }
-}
-
-double en_max_shear(const section& x)
-{
-    const double fck = x.fm();
-    const double nu = 0.6 * (1.0 - fck / 250.0);
-    // Lever arm z = 0.9 d with the 45 degree strut.
-    return x.si_force(0.5 * nu * fck * 0.9 / concrete_material_factor);
-}
-
-double ec2_vrd2(const section& x)
-{
-    const double fck = x.fm();
-    const double nu = std::max(0.7 - fck / 200.0, 0.5);
-    return x.si_force(0.45 * nu * fck / concrete_material_factor);
-}
+double concrete_only(const section& x) { return shear_row_vc(row_of(x)); }
+double en_max_shear(const section& x) { return en1992_vrd_max(row_of(x)); }
+double ec2_vrd2(const section& x) { return ::ec2_vrd2(row_of(x)); }
 
 // Spacing by code; Vc goes out through vc. A spacing of 0 or less needs no stirrups.
 struct design_terms {
@@ -181,7 +121,7 @@ design_terms design_sbc(const section& x)
     const double root = std::sqrt(x.fm());
     const double phi = phi_v();
     design_terms t;
-    t.vc = sbc_vc(x);
+    t.vc = concrete_only(x);
     double s_min = 0.0;
     if (x.vu > 0.5 * phi * t.vc && x.h > mm250_sbc) {
         const double avfy_n = x.avfy() * lb_to_newton;
@@ -234,7 +174,7 @@ design_terms design_ec2(const section& x)
     const double gs = steel_material_factor;
     const double vrd2 = ec2_vrd2(x);
     design_terms t;
-    t.vc = ec2_vrd1(x);
+    t.vc = concrete_only(x);
     const double vstar = x.vu < vrd2 ? x.vu : vrd2;
     if (x.vu <= t.vc)
         t.s = x.av / (0.003 * x.bw);
@@ -253,7 +193,7 @@ design_terms design_en(const section& x)
 {
     const double gs = steel_material_factor;
     design_terms t;
-    t.vc = en_vc(x);
+    t.vc = concrete_only(x);
     if (x.vu <= t.vc) return t;
     const double vstar = std::min(x.vu, en_max_shear(x));
     const double s_str = spacing_for(0.9 * x.avfy() * x.d, gs * vstar);
@@ -293,7 +233,7 @@ design_terms design_csa94(const section& x)
     return t;
 }
 
-double csa04_theta(const section& x) { return (29.0 + 7000.0 * std::fabs(x.ex)) * pi / 180.0; }
+double csa04_theta(const section& x) { return ::csa04_theta(x.ex); }
 
 design_terms design_csa04(const section& x)
 {
@@ -321,7 +261,7 @@ design_terms design_as3600(const section& x)
 {
     const double phi = phi_v();
     design_terms t;
-    t.vc = as3600_vuc(x);
+    t.vc = concrete_only(x);
     const double vu_max = x.si_force(0.2 * x.fm());
     const double x_min = x.si_force(0.6);
     const double s_min = x.avfy() / (psi_035 * x.bw);
@@ -409,32 +349,8 @@ struct stirrup_terms {
 
 stirrup_terms stirrups_at(const section& x, double vc, double s)
 {
-    const double phi = phi_v();
-    const double gs = steel_material_factor;
-    const double fyd = x.fy * x.d;
-    stirrup_terms r;
-    if (is_aci(x.code) || x.code == 15) {
-        const double limit =
-            x.code == 15 ? x.si_force(2.0 / 3.0 * std::sqrt(x.fm())) : 8.0 * std::sqrt(x.fc) * x.bw * x.d;
-        r.vs = std::min(x.avfy() * x.d / s, limit);
-        r.avs_req = (x.vu - phi * vc) / (phi * fyd);
-    } else if (x.code == 5 || x.code == 13) {
-        r.vs = 0.9 * x.avfy() * x.d / (s * gs);
-        r.avs_req = (x.code == 5 ? x.vu - vc : x.vu) * gs / (0.9 * fyd);
-    } else if (x.code == 14) {
-        const double dv = x.csa_dv();
-        const double theta = csa04_theta(x);
-        r.vs = x.avfy() * dv / std::tan(theta) / (gs * s);
-        r.avs_req = (x.vu - vc) * gs * std::tan(theta) / (x.fy * dv);
-    } else if (x.code == 4 || x.code == 6 || x.code == 7) {
-        r.vs = x.avfy() * x.d / (s * gs);
-        r.avs_req = (x.vu - vc) * gs / fyd;
-    } else {  // AS 3600, NZS 3101, NTC-DF
-        r.vs = x.avfy() * x.d / s;
-        r.avs_req = (x.vu - phi * vc) / (phi * fyd);
-    }
-    r.avs_req = std::max(r.avs_req, 0.0);
-    return r;
+    const shear_steel_terms t = shear_steel_by_code(row_of(x), x.vu, vc, x.av, x.fy, s);
+    return {t.vs, t.avs_req};
 }
 
 bool section_is_sound(const section& x) { return x.bw > 0.0 && x.d > 0.0 && x.fc > 0.0 && x.fy > 0.0; }
@@ -466,9 +382,7 @@ void conc_shear_reinf_by_code(double vu, double lambda, double av, double fy, do
     if (t.s > 0.0) {
         st = stirrups_at(x, t.vc, t.s);
         provided = av / t.s;
-        // The inch forms of millimetre limits sit a hair under them (60 mm is 59.9999 mm, 500 mm
-        // 499.999 mm); the nudge keeps the round-down from losing a whole step there.
-        if (section_dimension_factor > 0.0) round_bar_spacing(t.s / section_dimension_factor + 0.002, &spacing);
+        spacing = round_spacing_down(t.s);
     }
     put(s, spacing);
     put(vs, st.vs);

@@ -255,11 +255,10 @@ void reset_col_tenstl_term(col_tenstl_term* t, int32_t span)
 {
     *t = col_tenstl_term{};
     t->span = span;
-    t->ints_minus_one[0] = t->ints_minus_one[1] = -1;
-    t->values_minus_one[0] = t->values_minus_one[1] = -1.0;
-    t->bar_size = -1;
-    t->trailing_minus_one[0] = t->trailing_minus_one[1] = -1.0;
-    t->trailing_minus_999[0] = t->trailing_minus_999[1] = -999.0;
+    t->bar_count = t->bar_size = -1;
+    t->span_start = t->span_end = -1.0;
+    t->mc_z = t->mc_y = -1.0;
+    t->na_y = t->na_z = -999.0;
 }
 
 void free_fnd_station_arrays(fnd_bm_term& t)

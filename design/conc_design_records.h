@@ -73,18 +73,30 @@ struct cur_tenstl_term {
     cur_tenstl_term* next;
 };
 
-// Bending design of one column span.
+// Bending design of one column span: the bars and the governing check of the span. Forces in
+// force units, moments in moment units, lengths in length units, areas in dimension units squared.
 struct col_tenstl_term {
     int32_t span;          // 1-based
-    int32_t ints_minus_one[2];
-    double values_minus_one[2];
-    double values_zero[9];
-    int32_t bar_count;     // bar data
-    int32_t bar_size;      // rebar_data row, -1 none
-    double bar_values[4];
-    double trailing_minus_one[2];
-    double trailing_minus_999[2];
-    double trailing_zero[3];
+    int32_t bar_count;     // -1 none
+    int32_t bar_size;      // rebar_data row (dynamic_rebar_data with a custom layout), -1 none
+    double span_start;     // -1 until designed
+    double span_end;
+    double phi;
+    double pcap;           // axial capacity of the governing check
+    double p0;             // full axial strength
+    double as_ratio;       // As / Ag
+    double as;
+    double cm_y, cm_z;
+    double mcap_z, mcap_y;
+    double contour_z, contour_y;
+    double mc_z, mc_y;     // magnified moments, -1 none
+    double unbraced_y, unbraced_z;
+    double k_y, k_z;       // BS 8110 and IS 456: effective length over width and over depth
+    double na_y, na_z;     // neutral-axis depths, -999 none
+    double mz_p, my_p;     // eccentricities
+    int32_t combination;   // governing, 1-based; 0 none
+    int32_t station;
+    double p, my, mz;
     col_tenstl_term* next_span;
 };
 using env_col_tenstl_term = col_tenstl_term;
@@ -109,16 +121,21 @@ struct shrstl_term {
     shrstl_term* next;
 };
 
-// Shear design of one column span.
+// Shear design of one column span in both directions. Region 0 lies at the span start, region 3
+// at its end, regions 1 and 2 between them. Creation values: -1 for the counts, bars, spacings and
+// bounds, 0 for the strains and the strengths.
 struct col_shrstl_term {
-    int32_t span;
-    int32_t tie_bar;
-    double tie_spacing[2];
-    double shear_y;
-    double shear_z;
-    double capacity_y;
-    double capacity_z;
-    double values[8];
+    int32_t span;               // 1-based
+    int32_t spaces[4];          // number of tie spaces
+    int32_t bar[4];             // tie bar size index
+    int32_t spacing[4];         // section units
+    double spacing_value[4];
+    double strain_y, strain_z;  // CSA A23.3-04 longitudinal strains of the span
+    int32_t bounds[6];          // stations: start 0, end 0, end 1, start 2, start 3, end 3
+    double vn_y[4], vc_y[4], vs_y[4];   // force units
+    double vn_z[4], vc_z[4], vs_z[4];
+    double avs_req_y[4], avs_req_z[4];  // tie area per length, section units
+    double avs_provided[4];
     col_shrstl_term* next;
 };
 
@@ -140,28 +157,34 @@ struct uc_term {
 };
 
 // Column results of one combination, and their envelope.
+// The governing check of a column over its spans (forces in force units, moments in moment units).
 struct conc_col_results {
     double unity_ratio;
-    int32_t station;
-    int32_t span;
-    double axial;
-    double moment_y;
-    double moment_z;
-    double capacity_axial;
-    double capacity_moment;
-    int32_t flags;
+    int32_t station;       // 1-based
+    double phi;
+    double pcap;           // 0 when the check had none
+    double mcap_z, mcap_y; // -1 when the check had none
+    double contour_z, contour_y;  // -1 when the load contour was not used
+    double exponent;
+    double p, my, mz;
 };
+// The enveloped column record: the governing bending check of conc_col_results with its
+// combination, and the governing shear check written by the column shear design.
 struct env_conc_uc_col_term {
-    double unity_ratio;
-    int32_t station;
-    int32_t span;
-    int32_t combination;
-    double axial;
-    double moment_y;
-    double moment_z;
-    double capacity_axial;
-    double capacity_moment;
-    int32_t flags;
+    double unity_ratio;    // bending
+    int32_t station;       // 1-based
+    double phi;
+    double pcap;
+    double mcap_z, mcap_y;
+    double contour_z, contour_y;
+    double exponent;
+    double p, my, mz;
+    int32_t combination;   // 1-based
+    double shear_unity;
+    int32_t shear_station; // 1-based
+    char shear_direction;  // 'y' or 'z'
+    double vn_y, vn_z;     // force units
+    double vu_y, vu_z;
 };
 
 // Beam tables: state, member; column tables: member, state.

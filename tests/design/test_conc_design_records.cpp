@@ -349,8 +349,9 @@ TEST_F(ConcRecords, SpanTermChainsStartWithTheirStartValues)
     ASSERT_NE(col, nullptr);
     ASSERT_NE(col->next_span, nullptr);
     EXPECT_EQ(col->next_span->span, 2);
-    EXPECT_EQ(col->ints_minus_one[1], -1);
-    EXPECT_EQ(col->trailing_minus_999[0], -999.0);
+    EXPECT_EQ(col->bar_count, -1);
+    EXPECT_EQ(col->span_start, -1.0);
+    EXPECT_EQ(col->na_y, -999.0);
     EXPECT_EQ(col->next_span->next_span, nullptr);
     free_conc_result_list_b(col);
 
