@@ -64,6 +64,9 @@ struct strip_cut_select_row {
 constexpr uint8_t item_selected = 1;
 constexpr uint8_t item_hidden = 2;
 
+constexpr int32_t diaphragm_region_select_size = 1000000;
+constexpr int32_t diaphragm_select_3d_size = 1000;
+
 struct view_record {
     // Pixel placement (the projection of the current view, see view_projection.h).
     int32_t extent_pixel_x;    // picture pixel at which (extent_x_min, extent_y_min) lands
@@ -208,6 +211,9 @@ struct view_record {
     uint8_t* column_select;          // columns of the shown floor (floor program)
     uint8_t* slab_edge_select;       // slab x 500 + edge, shown floor
     uint8_t* opening_edge_select;    // opening x 100 + edge, shown floor
+    // Diaphragms, one byte each: 0 normal, 1 greyed, 2 hidden.
+    uint8_t* diaphragm_region_select;  // diaphragm x 1000 + region number (floor regions)
+    uint8_t* diaphragm_select_3d;      // rigid diaphragms of the frame programs, from 0
     strip_cut_select_row* designstripcut_select_list;  // one row per design strip
 
     int32_t click_mode;       // the tool applied by a click
