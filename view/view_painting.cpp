@@ -23,7 +23,7 @@
 #include "view/deflected_layers.h"
 #include "view/diaphragm_layer.h"
 #include "view/floor_layers.h"
-#include "view/fnd_deflected_beams.h"
+#include "view/fnd_deflected_model.h"
 #include "view/drawing_primitives.h"
 #include "view/fnd_beam_layer.h"
 #include "view/fnd_model_drawing.h"
@@ -40,6 +40,7 @@
 #include "view/slab_layer.h"
 #include "view/strip_diagrams.h"
 #include "view/strip_layer.h"
+#include "view/unselected_passes.h"
 #include "view/view_colours.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
@@ -112,8 +113,10 @@ void draw_rendered_pass(HDC dc, void* graphics, const view_record& v)
             draw_plate_layer(dc, graphics, -1);
             draw_member_layer(dc, -1);
         }
-        // Until the deflected model is drawn in depth order it is drawn as its deflected lines.
-        draw_deflected_layers(dc, graphics);
+        if (product_variant == variant_fnd)
+            render_fnd_deflected_model(dc, graphics);
+        else
+            draw_deflected_layers(dc, graphics);  // the frame programs' deflected lines until drawn in depth order
         return;
     }
     if (v.grid_shown)
@@ -222,6 +225,9 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
 
     // Items left unselected are drawn first; anything else is left for the main pass.
     int32_t left_for_main_pass = 0;
+    draw_unselected_solids(dc, &left_for_main_pass);
+    draw_unselected_wall_panels(dc, &left_for_main_pass, &v);
+    draw_unselected_plates(dc, &left_for_main_pass);
     draw_unselected_members(dc, &left_for_main_pass);
     const bool fnd_slabs_shown = fnd && o.plate_draw > 0 && fnd_slab_count > 0;
     if (fnd) {

@@ -36,6 +36,7 @@ protected:
     void TearDown() override
     {
         clear_floor_plans();
+        clear_wall_floor_joints();
         diaphragm_region_lists.clear();
         deflected_view_test::TearDown();
     }

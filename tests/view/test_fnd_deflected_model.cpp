@@ -12,7 +12,7 @@
 #include "tests/view/layer_view_fixture.h"
 #include "tests/view/picture_canvas.h"
 #include "view/deflected_points.h"
-#include "view/fnd_deflected_beams.h"
+#include "view/fnd_deflected_model.h"
 
 namespace {
 
@@ -104,6 +104,53 @@ TEST_F(FndDeflectedBeams, DrawnByTheWireframePassWithResultsOnly)
     picture_canvas bare(side, side);
     paint_model_view(bare.dc, nullptr, 0, 0, side - 1, side - 1);
     EXPECT_FALSE(lit_at(bare, 25.0));
+}
+
+}  // namespace
+
+namespace {
+
+// The rendered beam hangs from its deflected points; nothing stays at the undeflected position.
+// The call clears the view's slab transparency and value size.
+TEST_F(FndDeflectedBeams, RenderedModelStandsAtTheDeflectedPosition)
+{
+    const char shape[] = "CRECT12X24";
+    std::memset(fnd_beams[0].shape, ' ', sizeof fnd_beams[0].shape);
+    std::memcpy(fnd_beams[0].shape, shape, std::strlen(shape));
+    view->deflection_scale = 60.0;
+    const double drop = sunk();
+    ASSERT_LT(drop, -4.0);
+    view->display_options.member_draw = 2;
+    view->display_options.plate_transparency = 40;
+    view->display_options.plate_value_size = 3;
+    picture_canvas c(side, side);
+    render_fnd_deflected_model(c.dc, nullptr);
+    auto lit = [&](double x, double y) {
+        const auto [px, py] = at(x, y, 0.0);
+        return c.lit(px, py);
+    };
+    EXPECT_TRUE(lit(25.0, drop - 0.5));
+    EXPECT_FALSE(lit(25.0, -0.5));
+    EXPECT_EQ(view->display_options.plate_transparency, 0);
+    EXPECT_EQ(view->display_options.plate_value_size, 0);
+}
+
+// Nothing with no deflected shape chosen, or with a combination shape but no results.
+TEST_F(FndDeflectedBeams, RenderedModelNeedsResults)
+{
+    view->display_options.member_draw = 1;
+    for (int32_t kind : {0, 1}) {
+        view->display_options.deflected_kind = kind;
+        fnd_results_available = kind == 0 ? 1 : 0;
+        picture_canvas c(side, side);
+        render_fnd_deflected_model(c.dc, nullptr);
+        EXPECT_FALSE(lit_at(c, 25.0)) << kind;
+    }
+    fnd_results_available = 1;
+    view->display_options.deflected_kind = 1;
+    picture_canvas c(side, side);
+    render_fnd_deflected_model(c.dc, nullptr);
+    EXPECT_TRUE(lit_at(c, 25.0));
 }
 
 }  // namespace
