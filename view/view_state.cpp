@@ -114,6 +114,8 @@ void view_state_init(view_record* view, int32_t left, int32_t top, int32_t right
     view->anchor_x = view->anchor_y = view->anchor_z = 0.0;
     view->tool_drawn_count = 0;
     view->submesh_state = -1;
+    view->joint_tool_values = joint_tool_settings{{}, {}, {1.0, 0.0, 0.0}, {}};
+    view->submesh_tool_values = submesh_tool_settings{0, 1, {0.0, 0.0, 1.0}, {}};
     view->area_load_legend_count = 0;
     std::fill(std::begin(view->legend_marks), std::end(view->legend_marks), 0);
     view->legend_count = 0;
