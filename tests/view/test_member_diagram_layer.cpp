@@ -4,10 +4,12 @@
 // envelope band from the smallest to the largest value, and the 2D program's rotated members.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "analysis/frame_station_results.h"
 #include "core/number_format.h"
+#include "model/member_geometry.h"
 #include "platform/testing_record.h"
 #include "tests/view/deflected_view_fixture.h"
 #include "view/member_diagram_layer.h"
@@ -173,6 +175,26 @@ TEST_F(MemberDiagrams, NothingWhenNotDue)
     view->display_options.member_diagram = 6;
     frame_solution_done = 0;
     EXPECT_FALSE(drawn());
+}
+
+// The 2D program: a member turned 90 degrees shows its moment-z diagram from the moment-y
+// results, offset along -local z.
+TEST_F(MemberDiagrams, TwoDimensionalMemberTurnedNinetyDegrees)
+{
+    product_variant = 1;
+    bm_data[0].rotate = 90.0;
+    for (auto& f : forces_)
+        f.moment_yy = 5, f.moment_zz = 0;
+    double x[3], y[3], z[3];
+    element_local_axes(0, 1, x, y, z);
+    ASSERT_NEAR(std::fabs(z[1]), 1.0, 1e-9);  // local z lies in the picture, vertical
+    const int down = z[1] > 0 ? 1 : -1;        // -local z points down the screen when z points up
+    plat_recording_dc rec = plat_create_recording_dc(600, 600);
+    draw_member_diagrams(rec.dc, -1);
+    const auto [px5, py5] = px(5, 0);
+    EXPECT_EQ(GetPixel(rec.dc, px5, py5 + down * 20), clr_result_value);
+    EXPECT_EQ(GetPixel(rec.dc, px5, py5 - down * 20), white);
+    plat_delete_recording_dc(rec);
 }
 
 // The 2D program: shear y and moment z follow the member's rotation.
