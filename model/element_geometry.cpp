@@ -13,6 +13,9 @@
 #include "model/moving_load_patterns.h"
 #include "model/support_kinds.h"
 #include "model/wall_tables.h"
+#include "model/floor_tables.h"
+#include "floor/floor_plans.h"
+#include "walls/wall_floor_joints.h"
 #include "core/product_variant.h"
 #include "settings/global_params.h"
 #include "model/small_geometry.h"
@@ -175,6 +178,26 @@ void wall_panel_axes_from_points(int32_t panel, double x[3], double y[3], double
     normalize_vector_plain(z);
     cross(z, x, y);
     normalize_vector_plain(y);
+}
+
+void wall_panel_plan_axes(int32_t panel, double x[3], double y[3], double z[3])
+{
+    if (!wallPanel || panel < 0 || panel >= wall_panel_count || wallPanel[panel].activity_flags == 0)
+        return;
+    const int32_t f = wallPanel[panel].bottom_floor_index;
+    if (f < 0 || f >= floor_count || !floor_plan_table[f])
+        return;
+    int32_t a = -1, b = -1;
+    wall_panel_floor_joints(panel, f, &a, &b);
+    const floor_plan& floor = *floor_plan_table[f];
+    if (a < 1 || b < 1 || a > floor.point_count || b > floor.point_count)
+        return;
+    const floor_point &p = floor.points[a - 1], &q = floor.points[b - 1];
+    set(x, q.x - p.x, 0.0, q.z - p.z);
+    set(y, 0.0, 1.0, 0.0);
+    cross(x, y, z);
+    normalize_vector_plain(x);
+    normalize_vector_plain(z);
 }
 
 int32_t column_axes_at_joint(int32_t joint, double x[3], double y[3], double z[3])

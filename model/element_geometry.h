@@ -38,6 +38,11 @@ int32_t polygon_is_simple(const int32_t* first, const int32_t* second, int32_t c
 // outside the table, gives zero vectors.
 void wall_panel_axes_from_points(int32_t panel, double x[3], double y[3], double z[3]);
 
+// Floor program: axes of wall panel `panel` (0-based) from its segment on the floor it stands
+// on: x along the segment in plan, y up, z = x cross y; x and z normalised. Outputs untouched
+// when the panel is inactive or has no segment there.
+void wall_panel_plan_axes(int32_t panel, double x[3], double y[3], double z[3]);
+
 // 1 when a column (member type 2) whose x axis is vertical (within 0.0001) ends at joint `joint`
 // (0-based): z = that member's y, y = down the vertical axis, x = y x z. 0, outputs untouched,
 // when no member qualifies.

@@ -167,18 +167,6 @@ void plan_point_index::points_on(int32_t first, int32_t second, std::vector<int3
 
 namespace {
 
-// A beam's section in model length units: shape type, depth and width.
-struct beam_section {
-    int32_t shape;
-    double depth, width;
-};
-
-beam_section section_of_beam(int32_t row)
-{
-    section_props props{};
-    const int32_t shape = fnd_beam_section(row, &props);
-    return {shape, props.dimensions[0] / luf(), props.dimensions[1] / luf()};
-}
 
 // One drawn piece of a beam.
 struct piece_record {
@@ -268,12 +256,8 @@ void draw_piece(HDC dc, void* graphics, const piece_record& r, double far_limit,
         for (int32_t k = 0; k < 3; ++k)
             out[k] = start[k] + t * r.x[k];
     };
-    // Top on the beam line; no fibre distances are known, so the outline goes by proportions.
-    double section[member_section_size] = {r.section.depth, r.section.width, r.section.depth, r.section.width,
-                                           r.section.width, r.section.width, 1.0};
-    section[member_section_placement] = -1.0;
-    if (r.section.shape == shape_concrete_rectangle)
-        section[2] = section[3] = section[4] = section[5] = 0.0;  // no flanges on a grade beam
+    double section[member_section_size];
+    beam_piece_section(r.section, section);
     double thin[member_section_size] = {0, 0, 0, 0, 0, 0, 1.0};
     thin[member_section_placement] = -1.0;
     double a[3], b[3];
@@ -475,6 +459,60 @@ void draw_beam_soil_pressure(HDC dc, void* graphics)
     }
 }
 
+void walk_beam(const plan_point_index& index, int32_t beam, bool from_end, beam_walk& walk)
+{
+    const fnd_beam& b = fnd_beams[beam];
+    index.points_on(b.start_point, b.end_point, walk.points);
+    if (from_end)
+        std::reverse(walk.points.begin(), walk.points.end());
+    member_local_axes(beam, axes_kind_beam, walk.x, walk.y, walk.z);
+    if (from_end)
+        for (int32_t k = 0; k < 3; ++k)
+            walk.x[k] = -walk.x[k], walk.z[k] = -walk.z[k];
+    const double L = plan_distance(b.start_point, b.end_point);
+    double e_start = 0.0, e_far = 0.0;
+    support_edge_distance(walk.points.front(), walk.x, &e_start);
+    support_edge_distance(walk.points.back(), walk.x, &e_far);
+    e_start /= luf();
+    e_far /= luf();
+    walk.lengths.clear();
+    for (size_t k = 0; k + 1 < walk.points.size(); ++k)
+        walk.lengths.push_back(std::max(0.0, plan_distance(walk.points[k], walk.points[k + 1])));
+    const view_record& v = *current_view;
+    const double share =
+        beam_pullback_share(v.display_options.pullback_kind, v.pullback_distance, L - e_start - e_far);
+    walk.layout = lay_out_beam_pieces(walk.lengths, L, e_start, e_far, share);
+}
+
+beam_section section_of_beam(int32_t row)
+{
+    section_props props{};
+    const int32_t shape = fnd_beam_section(row, &props);
+    return {shape, props.dimensions[0] / luf(), props.dimensions[1] / luf()};
+}
+
+void beam_piece_section(const beam_section& s, double section[member_section_size])
+{
+    // Top on the beam line; no fibre distances are known, so the outline goes by proportions.
+    const double values[7] = {s.depth, s.width, s.depth, s.width, s.width, s.width, 1.0};
+    std::fill(section, section + member_section_size, 0.0);
+    std::copy(values, values + 7, section);
+    section[member_section_placement] = -1.0;
+    if (s.shape == shape_concrete_rectangle)
+        section[2] = section[3] = section[4] = section[5] = 0.0;  // no flanges on a grade beam
+}
+
+bool fnd_plate_shown(const view_record& v, int32_t row)
+{
+    const plate_record& plate = fnd_plate_data[row];
+    const int32_t slab = plate.ints_after_plane_stress[1] - 1;
+    const bool slab_shown = slab >= 0 && slab < fnd_slab_count &&
+                            (!v.slab_select || (v.slab_select[slab] & item_selected)) &&
+                            (fnd_slabs[slab].slab_attr & 2);
+    return slab_shown && (!v.plate_selection || (v.plate_selection[row] & item_selected)) &&
+           (plate.plate_flags & item_active_bit) && v.display_options.plate_draw >= 1;
+}
+
 void draw_fnd_model(HDC dc, void* graphics)
 {
     if (!dc || !current_view)
@@ -493,7 +531,7 @@ void draw_fnd_model(HDC dc, void* graphics)
     // Beam pieces, each keyed by the mean depth of its ends.
     std::vector<piece_record> pieces;
     std::vector<double> keys;
-    std::vector<int32_t> list;
+    beam_walk walk;
     const plan_point_index index;
     if (o.member_draw >= 1) {
         for (int32_t i = 0; i < fnd_beam_count; ++i) {
@@ -501,28 +539,16 @@ void draw_fnd_model(HDC dc, void* graphics)
             if (!(beam.member_flags & item_active_bit) || !valid_point(beam.start_point) ||
                 !valid_point(beam.end_point))
                 continue;
-            index.points_on(beam.start_point, beam.end_point, list);
-            const bool from_end = walk_from_end(beam);
-            if (from_end)
-                std::reverse(list.begin(), list.end());
+            walk_beam(index, i, walk_from_end(beam), walk);
+            const std::vector<int32_t>& list = walk.points;
+            const std::vector<double>& lengths = walk.lengths;
+            const std::vector<beam_piece_layout>& layout = walk.layout;
             piece_record base{};
             base.beam = i;
             base.section = section_of_beam(i);
-            member_local_axes(i, axes_kind_beam, base.x, base.y, base.z);
-            if (from_end)
-                for (int32_t k = 0; k < 3; ++k)
-                    base.x[k] = -base.x[k], base.z[k] = -base.z[k];
-            const double L = plan_distance(beam.start_point, beam.end_point);
-            double e_start = 0.0, e_far = 0.0;
-            support_edge_distance(list.front(), base.x, &e_start);
-            support_edge_distance(list.back(), base.x, &e_far);
-            e_start /= luf();
-            e_far /= luf();
-            std::vector<double> lengths;
-            for (size_t k = 0; k + 1 < list.size(); ++k)
-                lengths.push_back(std::max(0.0, plan_distance(list[k], list[k + 1])));
-            const double share = beam_pullback_share(o.pullback_kind, v.pullback_distance, L - e_start - e_far);
-            const std::vector<beam_piece_layout> layout = lay_out_beam_pieces(lengths, L, e_start, e_far, share);
+            std::copy(walk.x, walk.x + 3, base.x);
+            std::copy(walk.y, walk.y + 3, base.y);
+            std::copy(walk.z, walk.z + 3, base.z);
             for (size_t k = 0; k + 1 < list.size(); ++k) {
                 piece_record r = base;
                 r.walk_start = list[k];
@@ -552,12 +578,7 @@ void draw_fnd_model(HDC dc, void* graphics)
             plate_record& plate = fnd_plate_data[p];
             plate_record_temp t{};
             t.row = p;
-            const int32_t slab = plate.ints_after_plane_stress[1] - 1;
-            const bool slab_shown = slab >= 0 && slab < fnd_slab_count &&
-                                    (!v.slab_select || (v.slab_select[slab] & item_selected)) &&
-                                    (fnd_slabs[slab].slab_attr & 2);
-            t.visible = slab_shown && (!v.plate_selection || (v.plate_selection[p] & item_selected)) &&
-                        (plate.plate_flags & item_active_bit) && o.plate_draw >= 1;
+            t.visible = fnd_plate_shown(v, p);
             double key = no_key;
             for (int32_t k = 0; k < 4; ++k)
                 t.corners[k] = plate.corners[k];

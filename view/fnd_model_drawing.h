@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/win_types.h"
+#include "view/member_solids.h"
+
+struct view_record;
 
 // The undeflected model of the current view, farthest item first.
 void draw_fnd_model(HDC dc, void* graphics);
@@ -37,6 +40,19 @@ double beam_pullback_share(int32_t pullback_kind, double pullback_distance, doub
 std::vector<beam_piece_layout> lay_out_beam_pieces(const std::vector<double>& lengths, double L, double e_start,
                                                    double e_far, double share);
 
+class plan_point_index;
+
+// A beam walked from its farther end (`from_end`: from its end point): the points on it in walk
+// order, its local axes turned to the walk, the plan length of each piece and the pieces'
+// layout between the support footprints at both ends.
+struct beam_walk {
+    std::vector<int32_t> points;
+    double x[3], y[3], z[3];
+    std::vector<double> lengths;
+    std::vector<beam_piece_layout> layout;
+};
+void walk_beam(const plan_point_index& index, int32_t beam, bool from_end, beam_walk& walk);
+
 // The foundation points bucketed by plan position, built once per drawing, so that finding the
 // points on every beam does not scan every point for each beam.
 class plan_point_index {
@@ -57,3 +73,17 @@ private:
     std::vector<int32_t> start_;    // first member of each cell, and the end
     std::vector<int32_t> members_;  // point numbers by cell
 };
+
+// A beam's section in model length units: shape type, depth and width.
+struct beam_section {
+    int32_t shape;
+    double depth, width;
+};
+beam_section section_of_beam(int32_t row);
+// The section record draw_member_3d gets for a beam piece: drawn by proportions from the beam's
+// top, a concrete rectangle without flanges.
+void beam_piece_section(const beam_section& s, double section[member_section_size]);
+
+// Mesh plate `row` is drawn: its slab shown and selected, the plate selected and active, and
+// plates drawn at all.
+bool fnd_plate_shown(const view_record& v, int32_t row);

@@ -61,7 +61,9 @@ void outline_edge(HDC dc, POINT a, POINT b)
         draw_view_line(dc, e[0], e[1], e[2], e[3], diagram_color(), 0);
 }
 
-void fill_band(HDC dc, const POINT corners[4], const band_fill& fill)
+}  // namespace
+
+void fill_diagram_band(HDC dc, const POINT corners[4], const band_fill& fill, COLORREF colour)
 {
     if (gdiplus_ready && !report_to_printer && gdiplus.GdipCreateFromHDC) {
         GpGraphics* graphics = nullptr;
@@ -69,14 +71,14 @@ void fill_band(HDC dc, const POINT corners[4], const band_fill& fill)
         if (graphics) {
             const int32_t xs[4] = {corners[0].x, corners[1].x, corners[2].x, corners[3].x};
             const int32_t ys[4] = {corners[0].y, corners[1].y, corners[2].y, corners[3].y};
-            fill_quad(dc, graphics, xs, ys, diagram_color(), fill.opacity);
+            fill_quad(dc, graphics, xs, ys, colour, fill.opacity);
             gdiplus.GdipDeleteGraphics(graphics);
         }
         return;
     }
     if (!fill.gdi_filled)
         return;
-    HBRUSH brush = fill.gdi_hatched ? CreateHatchBrush(HS_CROSS, diagram_color()) : CreateSolidBrush(diagram_color());
+    HBRUSH brush = fill.gdi_hatched ? CreateHatchBrush(HS_CROSS, colour) : CreateSolidBrush(colour);
     HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
     HGDIOBJ old_brush = SelectObject(dc, brush);
     Polygon(dc, corners, 4);
@@ -85,8 +87,7 @@ void fill_band(HDC dc, const POINT corners[4], const band_fill& fill)
     DeleteObject(brush);
 }
 
-// One governing value beside its point, when it is not 0 and the point leaves room for it.
-void write_value(HDC dc, double value, double factor, POINT at, bool above)
+void write_diagram_value(HDC dc, double value, double factor, POINT at, bool above, int32_t decimals)
 {
     if (value == 0.0)
         return;
@@ -95,7 +96,7 @@ void write_value(HDC dc, double value, double factor, POINT at, bool above)
         return;
     if (value * value < written_as_zero_sq)
         value = 0.0;
-    const char* text = format_small_number(value / factor, 2);
+    const char* text = format_small_number(value / factor, decimals);
     const int length = static_cast<int>(std::strlen(text));
     SIZE extent{};
     GetTextExtentPoint32(dc, text, length, &extent);
@@ -103,8 +104,6 @@ void write_value(HDC dc, double value, double factor, POINT at, bool above)
     SetTextColor(dc, value >= 0.0 ? diagram_color() : diagram_negative_color());
     TextOut(dc, at.x + h / 2, above ? at.y - h - h / 4 : at.y + h / 4, text, length);
 }
-
-}  // namespace
 
 band_end_points band_end(POINT base, POINT top, POINT bottom, double largest, double smallest)
 {
@@ -180,7 +179,7 @@ void draw_strip_diagrams(HDC dc, int32_t strip)
                 end[e] = band_end(pixel_of(c[e]), pixel_of(top), pixel_of(bottom), largest[e], smallest[e]);
             }
             const POINT corners[4] = {end[0].upper, end[1].upper, end[1].lower, end[0].lower};
-            fill_band(dc, corners, fill);
+            fill_diagram_band(dc, corners, fill, diagram_color());
             if (fill.outlined) {
                 outline_edge(dc, end[0].upper, end[1].upper);
                 outline_edge(dc, end[0].lower, end[1].lower);
@@ -192,9 +191,9 @@ void draw_strip_diagrams(HDC dc, int32_t strip)
             // The first end wins a tie.
             const int32_t big = largest[1] > largest[0] ? 1 : 0;
             const int32_t small = smallest[1] < smallest[0] ? 1 : 0;
-            write_value(dc, largest[big], factor, end[big].upper, true);
-            write_value(dc, smallest[small], factor, envelope_solution_done ? end[small].lower : end[small].upper,
-                        false);
+            write_diagram_value(dc, largest[big], factor, end[big].upper, true, 2);
+            write_diagram_value(dc, smallest[small], factor,
+                                envelope_solution_done ? end[small].lower : end[small].upper, false, 2);
         }
     }
     SelectObject(dc, old_font);

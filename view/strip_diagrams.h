@@ -30,3 +30,11 @@ struct band_fill {
     bool outlined;
 };
 band_fill band_fill_for(int32_t transparency);
+
+// Fills a band quadrilateral in `colour`: translucent through GDI+ on the screen; otherwise
+// solid, or cross-hatched, as the fill says.
+void fill_diagram_band(HDC dc, const POINT corners[4], const band_fill& fill, COLORREF colour);
+// Writes a diagram's largest (`above`) or smallest value beside its point when it is not 0 and
+// the point lies in the view shrunk by 24 pixels on the right and 8 at the top: value / factor
+// with `decimals`, a square below 1e-7 as 0, in the diagram colour of its sign.
+void write_diagram_value(HDC dc, double value, double factor, POINT at, bool above, int32_t decimals);

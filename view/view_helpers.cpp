@@ -84,6 +84,15 @@ view_record* view_of_window(HWND window)
     return window ? reinterpret_cast<view_record*>(GetWindowLongPtr(window, GWLP_USERDATA)) : nullptr;
 }
 
+view_record* model_view_record(HWND window)
+{
+    char class_name[64] = "";
+    GetClassName(window, class_name, sizeof class_name);
+    if (std::strcmp(class_name, "Model View") != 0)
+        return nullptr;
+    return reinterpret_cast<view_record*>(GetWindowLong(window, GWL_USERDATA));
+}
+
 HWND active_mdi_child()
 {
     return mdi_client_window ? reinterpret_cast<HWND>(SendMessage(mdi_client_window, WM_MDIGETACTIVE, 0, 0))

@@ -40,6 +40,8 @@ HCURSOR set_view_cursor(view_record* view);
 void set_status_text(int32_t part, const char* text);
 // The record of a model view window (its user data), of a view client's parent, or null.
 view_record* view_of_window(HWND window);
+// The record of a window of class "Model View", null for any other window or one without a record.
+view_record* model_view_record(HWND window);
 // The active MDI child, or null.
 HWND active_mdi_child();
 // Zoom extent, scroll bars, picture, cursor and legends after a view command.

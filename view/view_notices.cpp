@@ -11,6 +11,7 @@
 #include "view/floor_removal_windows.h"
 #include "view/grid_refresh.h"
 #include "view/item_selection_marks.h"
+#include "view/view_helpers.h"
 #include "view/view_record.h"
 
 namespace {
@@ -170,11 +171,7 @@ void install_view_notices()
 
 BOOL CALLBACK shift_view_point_flags(HWND window, LPARAM position)
 {
-    char class_name[64] = "";
-    GetClassName(window, class_name, sizeof class_name);
-    if (std::strcmp(class_name, "Model View") != 0)
-        return TRUE;
-    auto* view = reinterpret_cast<view_record*>(GetWindowLong(window, GWL_USERDATA));
+    view_record* view = model_view_record(window);
     if (!view)
         return TRUE;
     current_view = view;

@@ -23,11 +23,15 @@
 #include "view/contour_ranges.h"
 #include "view/deflected_layers.h"
 #include "view/design_cut_drawing.h"
+#include "view/diaphragm_layer.h"
+#include "view/floor_layers.h"
+#include "view/fnd_deflected_model.h"
 #include "view/drawing_primitives.h"
 #include "view/fnd_beam_layer.h"
 #include "view/fnd_model_drawing.h"
 #include "view/joint_drawing.h"
 #include "view/load_dispatch.h"
+#include "view/member_diagram_layer.h"
 #include "view/pile_layer.h"
 #include "view/plate_layer.h"
 #include "view/retaining_wall_drawing.h"
@@ -38,6 +42,7 @@
 #include "view/slab_layer.h"
 #include "view/strip_diagrams.h"
 #include "view/strip_layer.h"
+#include "view/unselected_passes.h"
 #include "view/view_colours.h"
 #include "view/view_projection.h"
 #include "view/view_record.h"
@@ -110,8 +115,10 @@ void draw_rendered_pass(HDC dc, void* graphics, const view_record& v)
             draw_plate_layer(dc, graphics, -1);
             draw_member_layer(dc, -1);
         }
-        // Until the deflected model is drawn in depth order it is drawn as its deflected lines.
-        draw_deflected_layers(dc, graphics);
+        if (product_variant == variant_fnd)
+            render_fnd_deflected_model(dc, graphics);
+        else
+            draw_deflected_layers(dc, graphics);  // the frame programs' deflected lines until drawn in depth order
         return;
     }
     if (v.grid_shown)
@@ -125,13 +132,23 @@ void draw_rendered_pass(HDC dc, void* graphics, const view_record& v)
     draw_joints(dc, graphics, -1);
 }
 
-void draw_wireframe_pass(HDC dc, void* graphics)
+void draw_wireframe_pass(HDC dc, void* graphics, const view_record& v)
 {
+    if (product_variant == variant_floor && v.display_options.show_other_floor == 1) {
+        draw_other_floor_beams(dc);
+        draw_other_floor_walls(dc);
+        draw_other_floor_columns(dc, graphics);
+    }
     draw_joints(dc, graphics, -1);
     draw_member_layer(dc, -1);
     draw_plate_layer(dc, graphics, -1);
     draw_deflected_layers(dc, graphics);
+    if (product_variant == variant_fnd && v.display_options.deflected_kind == 1 && fnd_results_available &&
+        fnd_beam_count > 0)
+        draw_fnd_deflected_beam_lines(dc);
 }
+
+bool floor_shown(const view_record& v) { return v.floor_index >= 0 && v.floor_index < floor_count; }
 
 }  // namespace
 
@@ -203,8 +220,16 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     // Every layer takes its colours from the set that fits the background; paper is always white.
     set_view_colours(black ? 1 : 0);
 
+    if (product_variant == variant_floor && floor_shown(v))
+        draw_floor_diaphragm_regions(dc, -1, -1, 1);
+    if (o.show_diaphragms)
+        draw_diaphragms(dc, 0);
+
     // Items left unselected are drawn first; anything else is left for the main pass.
     int32_t left_for_main_pass = 0;
+    draw_unselected_solids(dc, &left_for_main_pass);
+    draw_unselected_wall_panels(dc, &left_for_main_pass, &v);
+    draw_unselected_plates(dc, &left_for_main_pass);
     draw_unselected_members(dc, &left_for_main_pass);
     const bool fnd_slabs_shown = fnd && o.plate_draw > 0 && fnd_slab_count > 0;
     if (fnd) {
@@ -232,13 +257,14 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
     if (rendered_pass)
         draw_rendered_pass(dc, graphics, v);
     else
-        draw_wireframe_pass(dc, graphics);
+        draw_wireframe_pass(dc, graphics, v);
+    if (product_variant == variant_floor && floor_shown(v))
+        draw_floor_diaphragm_regions(dc, -1, -1, 2);
 
     if (o.reaction_mask != 0 && solution_loaded())
         draw_reactions(dc);
-    const bool floor_shown = v.floor_index >= 0 && v.floor_index < floor_count;
     if ((frame_program() && o.load_kind > 0) ||
-        (product_variant == variant_floor && o.floor_load_kind > 0 && floor_shown) ||
+        (product_variant == variant_floor && o.floor_load_kind > 0 && floor_shown(v)) ||
         (fnd && o.fnd_load_kind > 0))
         draw_loads(dc, graphics, -1, -1);
     if (fnd) {
@@ -257,6 +283,10 @@ void paint_model_view(HDC dc, void* graphics, int32_t left, int32_t top, int32_t
             draw_retaining_walls(dc, v);
         draw_design_cuts(dc);
     }
+    if (o.member_diagram != 0 && frame_program() && frame_solution_done)
+        draw_member_diagrams(dc, -1);
+    if (o.show_diaphragms)
+        draw_diaphragms(dc, 1);
     draw_contour_cut(dc);
 
     unclip_graphics(graphics);

@@ -64,6 +64,25 @@ struct strip_cut_select_row {
 constexpr uint8_t item_selected = 1;
 constexpr uint8_t item_hidden = 2;
 
+constexpr int32_t diaphragm_region_select_size = 1000000;
+constexpr int32_t diaphragm_select_3d_size = 1000;
+
+// Values of the joint-generation tool, read when joints are added from a list.
+struct joint_tool_settings {
+    int32_t ints_a[5];
+    int32_t ints_b[3];
+    double values[3];   // 1.0, 0, 0 at first
+    int32_t ints_c[2];
+};
+
+// Values of the plate submesh tool.
+struct submesh_tool_settings {
+    int32_t kind;
+    int32_t divisions;     // 1 at first
+    double direction[3];   // (0, 0, 1) at first
+    int32_t ints[2];
+};
+
 struct view_record {
     // Pixel placement (the projection of the current view, see view_projection.h).
     int32_t extent_pixel_x;    // picture pixel at which (extent_x_min, extent_y_min) lands
@@ -191,6 +210,8 @@ struct view_record {
     char label_prefix_solid[100];
 
     area_load_tool_settings area_load_tool_values;
+    joint_tool_settings joint_tool_values;
+    submesh_tool_settings submesh_tool_values;
     int32_t quad_corners[4];  // points picked by the plate and area-load tools, 1-based
     int32_t area_drawing;     // the area-load tool is drawing
 
@@ -208,6 +229,9 @@ struct view_record {
     uint8_t* column_select;          // columns of the shown floor (floor program)
     uint8_t* slab_edge_select;       // slab x 500 + edge, shown floor
     uint8_t* opening_edge_select;    // opening x 100 + edge, shown floor
+    // Diaphragms, one byte each: 0 normal, 1 greyed, 2 hidden.
+    uint8_t* diaphragm_region_select;  // diaphragm x 1000 + region number (floor regions)
+    uint8_t* diaphragm_select_3d;      // rigid diaphragms of the frame programs, from 0
     strip_cut_select_row* designstripcut_select_list;  // one row per design strip
 
     int32_t click_mode;       // the tool applied by a click

@@ -31,6 +31,7 @@ struct selection_array {
     uint8_t* view_record::*field;
     int32_t size;
     const char* name;
+    uint8_t initial = item_selected;
 };
 
 const selection_array selection_arrays[] = {
@@ -49,6 +50,8 @@ const selection_array selection_arrays[] = {
     {&view_record::column_select, floor_column_capacity, "column_select"},
     {&view_record::slab_edge_select, floor_slab_capacity * floor_slab_edge_points, "slab_edge_select"},
     {&view_record::opening_edge_select, floor_opening_capacity * floor_opening_edge_points, "opening_edge_select"},
+    {&view_record::diaphragm_region_select, diaphragm_region_select_size, "DiaphragmRegionSelection", 0},
+    {&view_record::diaphragm_select_3d, diaphragm_select_3d_size, "DiaphragmSelection_3D", 0},
 };
 
 void allocate_selections(view_record& view)
@@ -58,7 +61,7 @@ void allocate_selections(view_record& view)
         uint8_t* flags = view.*a.field ? view.*a.field : new (std::nothrow) uint8_t[a.size];
         if (!flags)
             alloc_failure_exit(a.name);
-        std::memset(flags, item_selected, a.size);
+        std::memset(flags, a.initial, a.size);
         view.*a.field = flags;
     }
     if (!view.designstripcut_select_list)
@@ -111,6 +114,8 @@ void view_state_init(view_record* view, int32_t left, int32_t top, int32_t right
     view->anchor_x = view->anchor_y = view->anchor_z = 0.0;
     view->tool_drawn_count = 0;
     view->submesh_state = -1;
+    view->joint_tool_values = joint_tool_settings{{}, {}, {1.0, 0.0, 0.0}, {}};
+    view->submesh_tool_values = submesh_tool_settings{0, 1, {0.0, 0.0, 1.0}, {}};
     view->area_load_legend_count = 0;
     std::fill(std::begin(view->legend_marks), std::end(view->legend_marks), 0);
     view->legend_count = 0;

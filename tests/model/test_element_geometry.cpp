@@ -13,6 +13,8 @@
 #include "model/member_geometry.h"
 #include "model/moving_load_patterns.h"
 #include "model/wall_tables.h"
+#include "floor/floor_plans.h"
+#include "walls/wall_floor_joints.h"
 #include "settings/global_params.h"
 #include "tests/support/program/fnd_state.h"
 #include "units/unit_factors.h"
@@ -278,6 +280,39 @@ TEST_F(ElementAxes, WallPanelAxesFromItsCornerPoints)
     corners({1, 2, 3}, {1, 2, 3}, {0, 5, 0});
     wall_panel_axes_from_points(0, x, y, z);
     expect_vector(z, 0, 0, 0, "no width");
+}
+
+// Floor program: from the panel's segment on its floor, points (x 1, z 2) and (x 4, z 6):
+// x = (3, 0, 4) / 5, y up, z = x cross y = (-0.8, 0, 0.6). An inactive panel or one without a
+// segment leaves the axes as they were.
+TEST_F(ElementAxes, WallPanelPlanAxesFromItsFloorSegment)
+{
+    floor_plan_table[0] = create_floor_plan(nullptr);
+    floor_count = 1;
+    floor_plan& floor = *floor_plan_table[0];
+    floor.point_count = 2;
+    floor.points[0].x = 1, floor.points[0].z = 2;
+    floor.points[1].x = 4, floor.points[1].z = 6;
+    wall_panel_count = 2;
+    for (int32_t p = 0; p < 2; ++p) {
+        init_wall_panel(&wallPanel[p]);
+        wallPanel[p].activity_flags = 3;
+        wallPanel[p].bottom_floor_index = 0;
+    }
+    set_wall_panel_floor_joints(0, 0, 1, 2);
+    double x[3] = {9, 9, 9}, y[3] = {9, 9, 9}, z[3] = {9, 9, 9};
+    wall_panel_plan_axes(0, x, y, z);
+    expect_vector(x, 0.6, 0, 0.8, "x");
+    expect_vector(y, 0, 1, 0, "y");
+    expect_vector(z, -0.8, 0, 0.6, "z");
+    double u[3] = {9, 9, 9}, v[3] = {9, 9, 9}, w[3] = {9, 9, 9};
+    wall_panel_plan_axes(1, u, v, w);  // no segment on its floor
+    expect_vector(u, 9, 9, 9, "no segment");
+    wallPanel[0].activity_flags = 0;
+    wall_panel_plan_axes(0, u, v, w);
+    expect_vector(u, 9, 9, 9, "inactive");
+    clear_floor_plans();
+    clear_wall_floor_joints();
 }
 
 TEST_F(ElementAxes, TheBoundaryRowForAllJoints)

@@ -60,6 +60,12 @@ TEST_F(ViewRecord, AFoundationViewStartsInPlanWithEverythingSelected)
     EXPECT_EQ(view->grid_y_count, 30);
     EXPECT_EQ(view->grid_angle_count, 9);
     EXPECT_EQ(view->grid_radius_count, 11);
+    // The diaphragm bytes start normal (0), and the joint and submesh tools with their defaults.
+    EXPECT_EQ(view->diaphragm_select_3d[diaphragm_select_3d_size - 1], 0);
+    EXPECT_EQ(view->diaphragm_region_select[diaphragm_region_select_size - 1], 0);
+    EXPECT_EQ(view->joint_tool_values.values[0], 1.0);
+    EXPECT_EQ(view->submesh_tool_values.divisions, 1);
+    EXPECT_EQ(view->submesh_tool_values.direction[2], 1.0);
     view_state_free(view);
 }
 
