@@ -84,7 +84,6 @@ void load_defaults(int32_t mode)
     init_dxf_export_settings();
 }
 
-void read_saved_drawing_grids() {}
 void load_databases() {}
 void load_redesign_lists()
 {

@@ -9,6 +9,7 @@
 
 // mode 0 at start-up, 1 for a new model.
 void load_defaults(int32_t mode);
+// The saved drawing grids of the program (settings/saved_drawing_grids), after load_defaults.
 void read_saved_drawing_grids();
 // Frame programs only.
 void load_databases();

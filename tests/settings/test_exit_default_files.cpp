@@ -16,6 +16,8 @@
 #include "settings/misc_defaults.h"
 #include "settings/new_model_options.h"
 #include "settings/product_setup.h"
+#include "settings/saved_drawing_grids.h"
+#include "settings/startup_loaders.h"
 #include "settings/widths_defaults.h"
 #include "units/unit_factors.h"
 
@@ -227,6 +229,52 @@ TEST_F(exit_default_files, a_grid_file_without_a_version_keeps_its_texts_as_type
     read_dwgrid_defaults();
     EXPECT_STREQ(drawing_grid_defaults.a_text[0], "10@12");
     EXPECT_STREQ(drawing_grid_defaults.radial_text, "");
+}
+
+// The foundation program's own file keeps every field whatever its version, lengths in inches.
+TEST_F(exit_default_files, saved_grids_of_the_foundation_program_come_back_in_feet)
+{
+    length_unit_factor = 12.0;
+    set_drawing_grid_defaults();
+    write("_sgrid_fnd.fil", "2.0\n1\nEast wing\r\n12.0\n0\n24.0\n1\n2\n1\n15.0\n30.0\n"
+                            "10@12\n\n\n5@24, 36\n\n\n8@45\n48/4\n");
+    read_saved_drawing_grids();
+    ASSERT_EQ(draw_grid_count, 1);
+    const saved_drawing_grid& g = draw_grid_list[0];
+    EXPECT_STREQ(g.name, "East wing");
+    EXPECT_DOUBLE_EQ(g.origin[2], 24.0);
+    EXPECT_EQ(g.show_as, 2);
+    EXPECT_EQ(g.type, 1);
+    EXPECT_DOUBLE_EQ(g.start_angle, 15.0);
+    EXPECT_DOUBLE_EQ(g.skew_angle, 30.0);
+    EXPECT_STREQ(g.a_text[0], "10@1");
+    EXPECT_STREQ(g.b_text[0], "5@2,3");
+    EXPECT_STREQ(g.angle_text, "8@45");
+    EXPECT_STREQ(g.radial_text, "4/4");
+}
+
+// An old 3D file: type, angles and radial lists come from the current defaults, and each
+// direction's further lines are joined to its third list; a short file leaves the rest empty.
+TEST_F(exit_default_files, an_old_3d_grid_file_joins_its_further_lines)
+{
+    product_variant = 2;
+    length_unit_factor = 12.0;
+    set_drawing_grid_defaults();
+    drawing_grid_defaults.skew_angle = 7.0;
+    std::string text = "4.0\n2\nOld\n0\n0\n0\n1\n1\n";
+    text += "10\n\n2@5 \n";                      // A lists
+    text += "3@4\n \n6\n7\n\n\n\n\n\n";      // 2 + 7 further A lines
+    text += "20\n\n\n";                            // B lists
+    write("_sgrid3d.fil", text);
+    read_saved_drawing_grids();
+    ASSERT_EQ(draw_grid_count, 2);
+    const saved_drawing_grid& g = draw_grid_list[0];
+    EXPECT_STREQ(g.a_text[0], "10");  // an older file is not converted
+    EXPECT_STREQ(g.a_text[2], "2@5,3@4");
+    EXPECT_STREQ(g.b_text[0], "20");
+    EXPECT_DOUBLE_EQ(g.skew_angle, 7.0);
+    EXPECT_STREQ(g.angle_text, "8@22.5");
+    EXPECT_STREQ(draw_grid_list[1].name, "");
 }
 
 }  // namespace
