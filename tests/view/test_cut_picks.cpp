@@ -18,6 +18,8 @@
 #include "files/fnd_results_file_store.h"
 #include "model/fnd_definitions.h"
 #include "results/contour_cut.h"
+#include "results/strip_design_cuts.h"
+#include "view/drawing_feedback.h"
 #include "units/unit_factors.h"
 #include "view/cut_picks.h"
 #include "view/view_projection.h"
@@ -170,6 +172,8 @@ protected:
             current_contour_cut = nullptr;
         v->contour_cut = free_view_object(static_cast<contour_cut*>(v->contour_cut));
         free_design_cuts.clear();
+        for (auto& cuts : fnd_strip_cuts)
+            cuts.clear();
         clear_fnd_results_store();
         selection_view_test::TearDown();
     }
@@ -270,4 +274,28 @@ TEST_F(cut_pick_clicks, a_two_point_design_cut_is_picked_made_once_and_drawn)
     EXPECT_NEAR(std::fabs(cut.plane_constant), 5.0 * f, 1e-9);
     EXPECT_TRUE(labels_equal(cut.label, "X1"));
     EXPECT_NE(picture_along(a, b), before);
+}
+
+// A design strip drawn point by point and ended with a double click is added once, at the
+// picked corners.
+TEST_F(cut_pick_clicks, a_strip_ended_by_a_double_click_is_added_once_at_its_corners)
+{
+    v->poly_draw_count = 1;
+    v->poly_draw_kind = polygon_design_strip;
+    click(point_pixel(1));
+    click(point_pixel(3));
+    click(point_pixel(6));
+    const POINT last = point_pixel(4);
+    plat_advance_clock(1000);
+    plat_double_click(client, last.x, last.y);
+    plat_run_pending();
+    ASSERT_EQ(fnd_strip_count, 1);
+    const fnd_strip& strip = fnd_strips[0];
+    ASSERT_EQ(strip.point_count, 4);
+    const double corners[4][2] = {{0, 0}, {20, 0}, {20, 10}, {0, 10}};
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(strip.vertex_x[strip.points[i]], corners[i][0], 1e-9) << i;
+        EXPECT_NEAR(strip.vertex_z[strip.points[i]], corners[i][1], 1e-9) << i;
+    }
+    EXPECT_EQ(v->poly_draw_count, 1);  // the tool stays armed
 }
