@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "model/fnd_tables.h"
+#include "model/frame_tables.h"
+#include "core/product_variant.h"
 #include "results/design_cut_list.h"
 #include "core/text_fields.h"
 #include "platform/testing_answers.h"
@@ -298,4 +301,79 @@ TEST_F(cut_pick_clicks, a_strip_ended_by_a_double_click_is_added_once_at_its_cor
         EXPECT_NEAR(strip.vertex_z[strip.points[i]], corners[i][1], 1e-9) << i;
     }
     EXPECT_EQ(v->poly_draw_count, 1);  // the tool stays armed
+}
+
+namespace {
+
+// A 2D frame view with joints at (0, 0), (40, 0) and (40, 30) and no members.
+class frame_cut_picks : public selection_view_test {
+protected:
+    void SetUp() override
+    {
+        selection_view_test::SetUp();
+        product_variant = 2;
+        for (const auto& at : {std::pair{0.0, 0.0}, {40.0, 0.0}, {40.0, 30.0}}) {
+            joint_record& j = joint_data[joint_count++];
+            init_node(&j);
+            j.x = at.first;
+            j.y = at.second;
+        }
+        view = open_active_view();
+        v = record_of(view);
+        client = client_of(view);
+        current_view = v;
+        frame_solution_done = 1;
+    }
+    POINT joint_pixel(int32_t n) const
+    {
+        double px, py;
+        world_to_client(joint_data[n - 1].x, joint_data[n - 1].y, joint_data[n - 1].z, &px, &py);
+        return {static_cast<LONG>(px), static_cast<LONG>(py)};
+    }
+    void click(POINT p)
+    {
+        plat_advance_clock(1000);
+        plat_click(client, p.x, p.y);
+        plat_run_pending();
+    }
+    void arm_and_pick_two()
+    {
+        SendMessage(view, WM_COMMAND, 209, 0);
+        plat_run_pending();
+        ASSERT_EQ(v->cut3_state, 1);
+        click(joint_pixel(1));
+        EXPECT_EQ(v->cut3_state, 2);
+        EXPECT_EQ(status(0), "Pick the Second Cutting Point ...");
+        click(joint_pixel(2));
+        EXPECT_EQ(v->cut3_state, 3);
+        EXPECT_EQ(status(0), "Pick the Third Cutting Point ...");
+    }
+
+    HWND view = nullptr, client = nullptr;
+    view_record* v = nullptr;
+};
+
+}  // namespace
+
+TEST_F(frame_cut_picks, the_third_pick_sums_the_forces_and_ends_the_tool)
+{
+    arm_and_pick_two();
+    // No member lies in the cutting plane through joint 3: the summation says so.
+    plat_answer_message_box(IDOK);
+    click(joint_pixel(3));
+    EXPECT_EQ(v->cut3_state, 0);
+    ASSERT_EQ(plat_message_box_log().size(), 1u);
+    EXPECT_EQ(plat_message_box_log()[0].caption, "ERROR");
+}
+
+TEST_F(frame_cut_picks, losing_the_solution_while_the_third_point_follows_the_mouse_ends_the_tool)
+{
+    arm_and_pick_two();
+    frame_solution_done = 0;
+    const POINT p = joint_pixel(3);
+    plat_mouse_move(client, p.x, p.y);
+    plat_run_pending();
+    EXPECT_EQ(v->cut3_state, 0);
+    EXPECT_EQ(status(0), "");
+    EXPECT_TRUE(plat_message_box_log().empty());
 }
