@@ -225,8 +225,7 @@ void for_each_fnd_point_reference(const std::function<void(int32_t&)>& change)
         polygon(fnd_slabs[i].points, fnd_slabs[i].point_count);
     for (int32_t i = 0; i < fnd_soil_region_count; ++i)
         polygon(fnd_soil_regions[i].points, fnd_soil_regions[i].point_count);
-    for (int32_t i = 0; i < fnd_strip_count; ++i)
-        polygon(fnd_strips[i].points, fnd_strips[i].point_count);
+    // A design strip keeps its own corner coordinates; its slots index them, not the points.
     for (int32_t i = 0; i < fnd_point_load_count; ++i)
         change(fnd_point_loads[i].point);
     for (int32_t i = 0; i < fnd_line_load_count; ++i) {
@@ -373,11 +372,6 @@ void delete_point_row(int32_t row)
                      [&](const fnd_line_load& l) { return l.start_point == point || l.end_point == point; },
                      [](int32_t r) { delete_line_load_row(r, 1); });
     delete_plates_at(point);
-    // A strip naming the point would otherwise keep a reference to another point after the
-    // renumbering below.
-    delete_referring(fnd_strips, fnd_strip_count,
-                     [&](const fnd_strip& s) { return polygon_holds(s.points, s.point_count, point); },
-                     delete_design_strip_row);
     const int32_t before = fnd_point_count;
     remove_row(fnd_points, fnd_point_count, row);
     renumber_points_after(point);

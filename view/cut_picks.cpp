@@ -395,3 +395,187 @@ void finish_polygon_input(const int32_t* points, int32_t count, int32_t mode)
     }
     model_saved = 0;
 }
+
+namespace {
+
+// The picks of the cutting tools in client pixels, and the rubber line now on the screen.
+struct cut_rubber {
+    int32_t first_x = 0, first_y = 0, second_x = 0, second_y = 0;
+    int32_t line[4] = {0, 0, 0, 0};
+    HPEN pen = nullptr;
+    bool shown = false;
+};
+cut_rubber rubber;
+
+// The cut tools draw with the white-background pens whatever the view's background, so that
+// their lines look the same on every view.
+HPEN cut_drawing_pen()
+{
+    static HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 255));
+    return pen;
+}
+HPEN cut_selection_pen()
+{
+    static HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 255));
+    return pen;
+}
+
+void cut_line(HWND client, HPEN pen, const int32_t line[4], bool xor_mode)
+{
+    HDC dc = GetDC(client);
+    if (!dc)
+        return;
+    const int old_rop = SetROP2(dc, xor_mode ? R2_NOTXORPEN : R2_COPYPEN);
+    HGDIOBJ old_pen = SelectObject(dc, pen);
+    MoveToEx(dc, line[0], line[1], nullptr);
+    LineTo(dc, line[2], line[3]);
+    SelectObject(dc, old_pen);
+    SetROP2(dc, old_rop);
+    ReleaseDC(client, dc);
+}
+
+void erase_cut_rubber(HWND client)
+{
+    if (rubber.shown)
+        cut_line(client, rubber.pen, rubber.line, true);
+    rubber.shown = false;
+}
+
+void show_cut_rubber(HWND client, HPEN pen, int32_t ax, int32_t ay, int32_t bx, int32_t by)
+{
+    rubber.pen = pen;
+    rubber.line[0] = ax, rubber.line[1] = ay, rubber.line[2] = bx, rubber.line[3] = by;
+    cut_line(client, pen, rubber.line, true);
+    rubber.shown = true;
+}
+
+// The line through a and b drawn across the whole window, through c.
+void across_window(HWND client, int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t cx, int32_t cy,
+                   int32_t line[4])
+{
+    extended_line_ends(client, ax, ay, bx, by, cx, cy, &line[0], &line[1], &line[2], &line[3]);
+}
+
+void keep_first_cut_point(const view_point_hit& hit)
+{
+    // A line left from an abandoned pick went with the picture that was drawn since.
+    rubber.first_x = hit.px, rubber.first_y = hit.py;
+    rubber.shown = false;
+    set_status_text(0, "Pick the Second Cutting Point ...");
+}
+
+bool contour_cut_press(HWND client, view_record& v, int32_t x, int32_t y)
+{
+    if (v.contour_cut_state == 2)
+        erase_cut_rubber(client);
+    const view_point_hit hit = find_view_point(x, y);
+    if (hit.kind < 1)
+        return true;
+    if (v.contour_cut_state == 1) {
+        keep_first_cut_point(hit);
+        v.contour_cut_state = 2;
+        return true;
+    }
+    v.contour_cut_state = 1;  // ready for the next cut
+    set_status_text(0, "");
+    HDC dc = GetDC(client);
+    ContourCut(dc, rubber.first_x, rubber.first_y, hit.px, hit.py);
+    if (dc)
+        ReleaseDC(client, dc);
+    SendMessage(GetParent(client), view_refresh_message, 0, 0);
+    return true;
+}
+
+bool two_point_cut_press(HWND client, view_record& v, int32_t x, int32_t y)
+{
+    const view_point_hit hit = find_view_point(x, y);
+    if (hit.kind < 1)
+        return true;
+    if (v.cut2_state == 1) {
+        keep_first_cut_point(hit);
+        v.cut2_state = 2;
+        return true;
+    }
+    erase_cut_rubber(client);
+    const int32_t line[4] = {rubber.first_x, rubber.first_y, hit.px, hit.py};
+    cut_line(client, cut_selection_pen(), line, false);
+    v.cut2_state = 1;
+    set_status_text(0, "");
+    design_cut_results(rubber.first_x, rubber.first_y, hit.px, hit.py, rubber.first_x, rubber.first_y);
+    // The new cut is drawn by the view's next picture.
+    SendMessage(GetParent(client), view_refresh_message, 0, 0);
+    return true;
+}
+
+bool three_point_cut_press(HWND client, view_record& v, int32_t x, int32_t y)
+{
+    const view_point_hit hit = find_view_point(x, y);
+    if (v.cut3_state == 3) {
+        erase_cut_rubber(client);
+        v.cut3_state = 0;
+        set_status_text(0, "");
+        // The third point may lie off the model: the cursor itself then places the cut.
+        const int32_t tx = hit.kind < 1 ? x : hit.px, ty = hit.kind < 1 ? y : hit.py;
+        design_cut_results(rubber.first_x, rubber.first_y, rubber.second_x, rubber.second_y, tx, ty);
+        InvalidateRect(client, nullptr, FALSE);
+        return true;
+    }
+    if (hit.kind < 1)
+        return true;
+    if (v.cut3_state == 1) {
+        keep_first_cut_point(hit);
+        v.cut3_state = 2;
+        return true;
+    }
+    erase_cut_rubber(client);
+    rubber.second_x = hit.px, rubber.second_y = hit.py;
+    int32_t line[4];
+    across_window(client, rubber.first_x, rubber.first_y, hit.px, hit.py, rubber.first_x, rubber.first_y, line);
+    cut_line(client, cut_drawing_pen(), line, false);
+    v.cut3_state = 3;
+    set_status_text(0, "Pick the Third Cutting Point ...");
+    return true;
+}
+
+}  // namespace
+
+bool cut_pick_press(HWND client, view_record& v, int32_t x, int32_t y)
+{
+    if (v.contour_cut_state == 1 || v.contour_cut_state == 2)
+        return contour_cut_press(client, v, x, y);
+    if (product_variant == variant_fnd && (v.cut2_state == 1 || v.cut2_state == 2))
+        return two_point_cut_press(client, v, x, y);
+    if (product_variant != variant_fnd && v.cut3_state >= 1 && v.cut3_state <= 3)
+        return three_point_cut_press(client, v, x, y);
+    return false;
+}
+
+void cut_pick_move(HWND client, view_record& v, int32_t x, int32_t y)
+{
+    const bool contour = v.contour_cut_state == 2;
+    const bool two_point = product_variant == variant_fnd && v.cut2_state == 2;
+    const bool three_point = product_variant != variant_fnd && (v.cut3_state == 2 || v.cut3_state == 3);
+    if (!contour && !two_point && !three_point)
+        return;
+    if (three_point && v.cut3_state == 3 && (!frame_solution_done || envelope_solution_done)) {
+        // The results the cut follows have gone: the tool ends.
+        erase_cut_rubber(client);
+        v.cut3_state = 0;
+        set_status_text(0, "");
+        InvalidateRect(client, nullptr, FALSE);
+        return;
+    }
+    erase_cut_rubber(client);
+    // The line ends where the model point under the cursor is drawn.
+    double mx, my, mz, px, py;
+    screen_to_world(x, y, 0.0, &mx, &my, &mz);
+    world_to_client(mx, my, mz, &px, &py);
+    const int32_t ex = static_cast<int32_t>(std::floor(px)), ey = static_cast<int32_t>(std::floor(py));
+    int32_t line[4] = {rubber.first_x, rubber.first_y, ex, ey};
+    if (contour)
+        across_window(client, rubber.first_x, rubber.first_y, ex, ey, rubber.first_x, rubber.first_y, line);
+    else if (three_point && v.cut3_state == 3)
+        across_window(client, rubber.first_x, rubber.first_y, rubber.second_x, rubber.second_y, ex, ey, line);
+    show_cut_rubber(client, contour || three_point ? cut_drawing_pen() : cut_selection_pen(), line[0], line[1],
+                    line[2], line[3]);
+}

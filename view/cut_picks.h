@@ -5,6 +5,8 @@
 
 #include "platform/win_types.h"
 
+struct view_record;
+
 // Samples the plate results along the line between two picked points (view pixels) of
 // current_view and keeps them as the view's contour cut, replacing the old one. Does nothing
 // unless the view may show a contour cut.
@@ -39,3 +41,10 @@ std::vector<plan_pick> clean_polygon_picks(std::vector<plan_pick> picks);
 // (mode 4), soil region (5), area load (6) or design strip (7), whose cuts are built and, with
 // strength results, designed at once.
 void finish_polygon_input(const int32_t* points, int32_t count, int32_t mode);
+
+// A left press for the cutting tools, in their order: the contour cut, the two-point design cut
+// (foundation program), the three-point cut (frame programs). A pick that needs a point and
+// finds none leaves the tool waiting. True when one of them took the press.
+bool cut_pick_press(HWND client, view_record& view, int32_t x, int32_t y);
+// A mouse move: the rubber line of the cutting tool waiting for its next point.
+void cut_pick_move(HWND client, view_record& view, int32_t x, int32_t y);

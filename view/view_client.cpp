@@ -12,6 +12,7 @@
 #include "platform/commctrl.h"
 #include "platform/windows.h"
 #include "view/click_dispatch.h"
+#include "view/cut_picks.h"
 #include "view/drawing_feedback.h"
 #include "view/fnd_drawing_tool.h"
 #include "view/item_details.h"
@@ -258,6 +259,7 @@ void mouse_move(HWND window, view_record& v, int32_t x, int32_t y, WPARAM button
         draw_zoom_box(window, v);
         return;
     }
+    cut_pick_move(window, v, x, y);
     if (!drawing_tool_move(window, v, x, y))
         point_pick_move(window, v, x, y);
 }
@@ -323,8 +325,8 @@ void left_down(HWND window, view_record& v, int32_t x, int32_t y)
         middle_down(window, v, x, y);
         return;
     }
-    // The cutting tools (contour cut, two- and three-point design cuts) come first here.
-    if (point_pick_press(window, v, x, y) || polygon_draw_press(window, v, x, y))
+    if (cut_pick_press(window, v, x, y) || point_pick_press(window, v, x, y) ||
+        polygon_draw_press(window, v, x, y))
         return;
     if (fnd_tool_click(window, v, x, y))
         return;

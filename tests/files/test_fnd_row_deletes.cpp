@@ -204,6 +204,28 @@ TEST_F(fnd_row_deletes, a_deleted_strip_takes_its_design_cuts_and_the_later_cuts
     EXPECT_TRUE(fnd_strip_cuts[2].empty());
 }
 
+// A strip's slots index its own corner coordinates: deleting, inserting or clearing points
+// leaves the strip and its outline as they were.
+TEST_F(fnd_row_deletes, a_design_strip_keeps_its_corners_through_point_deletes_and_inserts)
+{
+    add_points(6);
+    fnd_points[4].point_kind = fnd_point_kind_generated;
+    init_design_strip(&fnd_strips[0]);
+    set_polygon(fnd_strips[0], {0, 1, 2, 3});
+    fnd_strip_count = 1;
+    const points slots{0, 1, 2, 3};
+
+    delete_point_row(1);  // point 2: a slot value, not a corner of the strip
+    ASSERT_EQ(fnd_strip_count, 1);
+    EXPECT_EQ(polygon(fnd_strips[0]), slots);
+
+    ASSERT_EQ(insert_fnd_point(0.0, 5.0, "N", 0, &fnd_point_count), 0);
+    EXPECT_EQ(polygon(fnd_strips[0]), slots);
+
+    clear_generated_points();
+    EXPECT_EQ(polygon(fnd_strips[0]), slots);
+}
+
 TEST_F(fnd_row_deletes, removing_mesh_points_renumbers_every_reference)
 {
     add_points(6);
