@@ -25,6 +25,7 @@
 #include "model/footing_axes.h"
 #include "settings/global_params.h"
 #include "settings/settings_values.h"
+#include "view/control_subclass.h"
 #include "view/grid_refresh.h"
 #include "view/view_helpers.h"
 #include "app/default_printer.h"
@@ -520,6 +521,7 @@ LRESULT CALLBACK footing_detail_proc(HWND window, UINT message, WPARAM wparam, L
                                          window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)),
                                          GetModuleHandle(nullptr), nullptr);
             SendMessage(button, WM_SETFONT, reinterpret_cast<WPARAM>(program_font), 0);
+            subclass_control(button);
         }
         break;
     }

@@ -12,6 +12,7 @@
 #include "design/footing_solution.h"
 #include "design/footing_work_record.h"
 #include "reports/footing_detail_window.h"
+#include "app/default_printer.h"
 #include "settings/product_setup.h"
 #include "tests/design/footing_test_fixture.h"
 #include "tests/reports/report_print_fixture.h"
@@ -184,6 +185,39 @@ TEST_F(footing_detail_window, opens_with_its_buttons_and_picture_child)
     EXPECT_EQ(p.offset_y, p.view_height - p.document_height);
     SendMessage(p.client, WM_VSCROLL, SB_LINEUP, 0);
     EXPECT_EQ(p.offset_y, p.view_height - p.document_height + 12);
+}
+
+TEST_F(footing_detail_window, keys_on_the_buttons_move_the_focus_and_escape_closes)
+{
+    ASSERT_NE(window_, nullptr);
+    HWND close = GetDlgItem(window_, 4222);
+    SendMessage(window_, WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(GetFocus(), close);
+    SendMessage(close, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(GetFocus(), GetDlgItem(window_, 4224));
+    SendMessage(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_FALSE(IsWindow(window_));
+    window_ = nullptr;
+}
+
+TEST_F(footing_detail_window, page_setup_keeps_the_margins_and_orientation)
+{
+    ASSERT_NE(window_, nullptr);
+    const print_settings_record saved = print_options;
+    const int32_t saved_orientation = print_orientation;
+    plat_page_setup_answer answer;
+    answer.set_margins = true;
+    answer.margins = {500, 750, 600, 1250};
+    answer.orientation = DMORIENT_LANDSCAPE;
+    plat_answer_page_setup(answer);
+    SendMessage(window_, WM_COMMAND, 4228, 0);
+    EXPECT_EQ(print_options.margin_left, 500);
+    EXPECT_EQ(print_options.margin_top, 750);
+    EXPECT_EQ(print_options.margin_right, 600);
+    EXPECT_EQ(print_options.margin_bottom, 1250);
+    EXPECT_EQ(print_orientation, 1);
+    print_options = saved;
+    print_orientation = saved_orientation;
 }
 
 TEST_F(footing_detail_window, copy_puts_the_whole_picture_on_the_clipboard)
@@ -363,10 +397,13 @@ TEST_F(footing_window_design, redesign_at_a_typed_size)
     EXPECT_NEAR(record_->status, 374.0 / 80.0, 1e-9);
     EXPECT_EQ(record_->designed, 1);
 
-    // 8 x 8 ft: (350 + 19.2) / 64 = 5.77 ksf over 5: not designed.
+    // 8 x 8 ft: (350 + 19.2) / 64 = 5.77 ksf over 5: a bearing failure, not designed, and the
+    // picture is drawn again without the design sections.
+    const int32_t designed_height = p.document_height;
     redesign("8", "8", "24");
-    EXPECT_LT(record_->status, 0.0);
+    EXPECT_EQ(record_->status, footing_status_bearing_failure);
     EXPECT_EQ(record_->designed, 0);
+    EXPECT_LT(p.document_height, designed_height);
 }
 
 TEST_F(footing_window_design, steps_wrap_through_the_designed_footings)
@@ -399,6 +436,22 @@ TEST_F(footing_window_design, prints_on_the_pdf_printer)
     const std::string text = pdf_text(pdf);
     EXPECT_NE(text.find("F1 - P1"), std::string::npos) << text;
     EXPECT_EQ(report_to_printer, 0);
+    EXPECT_TRUE(IsWindowEnabled(window_));
+}
+
+TEST_F(footing_window_design, a_page_that_fails_to_end_leaves_no_document)
+{
+    open();
+    plat_fail_print_step(plat_print_step::end_page);
+    plat_box_answer ok;
+    ok.result = IDOK;
+    ok.text_contains = "Printer Error";
+    plat_answer_message_box(ok);
+    choose_pdf_printer(folder_.path());
+    command(4224);
+    ASSERT_FALSE(plat_message_box_log().empty());
+    EXPECT_EQ(plat_message_box_log().back().text, " Printer Error ");
+    EXPECT_TRUE(plat_printed_files().empty());
     EXPECT_TRUE(IsWindowEnabled(window_));
 }
 
