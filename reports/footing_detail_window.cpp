@@ -205,7 +205,7 @@ void copy_footing_picture(HWND window, const foot_detail_parms& p)
         return;
     EmptyClipboard();
     HDC dc = GetDC(p.client);
-    HBITMAP bitmap = p.picture_dc ? CreateCompatibleBitmap(dc, p.width, p.document_height) : nullptr;
+    HBITMAP bitmap = p.picture ? CreateCompatibleBitmap(dc, p.width, p.document_height) : nullptr;
     if (!bitmap) {
         MessageBox(window, "Clipboard copy failed!", "Error", MB_OK | MB_ICONERROR);
     } else {
