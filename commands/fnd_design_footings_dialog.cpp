@@ -705,6 +705,16 @@ INT_PTR on_init(HWND dialog)
 
 }  // namespace
 
+footing_design_values fnd_footing_design_values(int32_t definition)
+{
+    return design_values(fnd_footing_defs[definition]);
+}
+
+footing_report_inputs fnd_footing_report_inputs(int32_t definition, const footing_design_values& v)
+{
+    return report_inputs(fnd_footing_defs[definition], v);
+}
+
 bool fnd_code_designs_footings(int32_t code)
 {
     static const int32_t supported[] = {1, 2, 3, 10, 12, 14, 15, 16};

@@ -895,6 +895,8 @@ LRESULT CALLBACK client_proc(HWND client, UINT message, WPARAM wparam, LPARAM lp
 
 }  // namespace
 
+void detail_page_setup(HWND owner) { page_setup(owner); }
+
 LRESULT CALLBACK detail_frame_proc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam)
 {
     return frame_proc(frame, message, wparam, lparam);

@@ -80,5 +80,7 @@ void detail_window_title(const detail_request& request, char* title, size_t size
 // The diagram cell of a bitmap point: column 1..3 and row 1..4, 0 when outside (rows 1 and 4 never
 // count in the foundation program).
 void detail_diagram_cell(const detail_request& request, int32_t x, int32_t y, int32_t* column, int32_t* row);
+// Page Setup over `owner`: the report margins (thousandths of an inch) and the landscape flag.
+void detail_page_setup(HWND owner);
 // The new scroll offset (zero or negative) after a move: `delta` > 0 toward the end.
 int32_t detail_scroll_offset(int32_t offset, int32_t delta, int32_t content, int32_t client);

@@ -5,9 +5,29 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <sstream>
 
+#include "app/default_printer.h"
 #include "app/drawing_resources.h"
+#include "app/help_launcher.h"
+#include "app/win_main.h"
+#include "commands/fnd_design_footings_dialog.h"
+#include "core/alloc_failure.h"
+#include "core/product_variant.h"
+#include "design/design_all_footings.h"
+#include "design/footing_combinations.h"
+#include "design/footing_design.h"
+#include "design/footing_flexure_design.h"
+#include "design/footing_report_values.h"
+#include "model/fnd_definitions.h"
+#include "model/fnd_tables.h"
+#include "model/footing_axes.h"
+#include "settings/global_params.h"
+#include "settings/settings_values.h"
+#include "view/control_subclass.h"
+#include "view/grid_refresh.h"
+#include "view/view_helpers.h"
 #include "app/default_printer.h"
 #include "app/frame_dialogs.h"
 #include "core/frame_windows.h"
@@ -84,21 +104,93 @@ foot_detail_parms* active_parms()
     return footing_window_parms(active);
 }
 
-HWND client_of(HWND window) { return FindWindowEx(window, nullptr, "FootDetailClient", nullptr); }
+constexpr int32_t foundation = 3;
+constexpr int32_t close_id = 4222, print_id = 4224, frame_print_id = 105, copy_id = 132, help_id = 3052,
+                  options_id = 4227, page_setup_id = 4228, redesign_id = 4229, next_id = 4230, previous_id = 4231,
+                  client_id = 4226;
+constexpr int32_t help_context = 118;
+constexpr int32_t client_top = 36, client_inset = 4;
+constexpr int32_t scroll_line = 12;
 
-// The window's print command: the printer the user picks, then one job.
-void print_footing_window(HWND window)
+struct window_button {
+    const char* caption;
+    int32_t x, width, id;
+};
+constexpr window_button window_buttons[] = {
+    {"Close", 10, 60, close_id},          {"Print", 90, 60, print_id},        {"Page Setup", 170, 100, page_setup_id},
+    {"Help", 290, 60, help_id},           {"Report Options", 370, 120, options_id}, {"<<", 510, 20, previous_id},
+    {">>", 530, 20, next_id},             {"Redesign", 560, 100, redesign_id}};
+
+foot_detail_parms* parms_or_message(HWND window)
 {
     foot_detail_parms* p = footing_window_parms(window);
-    if (!p || !p->footing)
-        return;
+    if (!p)
+        MessageBox(window, "pFootDetailParms is Null", "", MB_OK);
+    return p;
+}
+
+void release_picture(foot_detail_parms& p)
+{
+    if (p.picture_dc) {
+        if (p.old_bitmap)
+            SelectObject(p.picture_dc, p.old_bitmap);
+        DeleteDC(p.picture_dc);
+    }
+    if (p.picture)
+        DeleteObject(p.picture);
+    p.picture_dc = nullptr;
+    p.picture = nullptr;
+    p.old_bitmap = nullptr;
+}
+
+HWND create_picture_client(HWND window, const foot_detail_parms& p)
+{
+    return CreateWindowEx(WS_EX_CLIENTEDGE, "FootDetailClient", "", WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL,
+                          client_inset, client_top, p.frame_width - 2 * client_inset, p.frame_height - client_top - client_inset,
+                          window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(client_id)), GetModuleHandle(nullptr),
+                          nullptr);
+}
+
+void place_client(HWND client, int32_t width, int32_t height)
+{
+    MoveWindow(client, client_inset, client_top, width - 2 * client_inset, height - client_top - client_inset, TRUE);
+}
+
+// The window's print command: the printer the user picks, one page, the monitor with Cancel.
+void print_footing_window(HWND window, foot_detail_parms& p)
+{
     PRINTDLG record{};
     get_default_printer(record, 0);
     record.hwndOwner = window;
+    record.Flags |= PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE;
     if (PrintDlg(&record) && record.hDC) {
-        if (print_footing_report(record.hDC, *p) >= 0 && print_error)
+        HDC dc = record.hDC;
+        if (DEVMODE* mode = record.hDevMode ? static_cast<DEVMODE*>(GlobalLock(record.hDevMode)) : nullptr) {
+            mode->dmOrientation = print_orientation ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+            mode->dmFields |= DM_ORIENTATION;
+            ResetDC(dc, mode);
+            GlobalUnlock(record.hDevMode);
+        }
+        HWND monitor = CreateDialog(GetModuleHandle(nullptr), "PRINTDLG", window, printing_dialog_proc);
+        printing_dialog_window = monitor;
+        if (monitor) {
+            const DEVNAMES* names = record.hDevNames ? static_cast<const DEVNAMES*>(GlobalLock(record.hDevNames)) : nullptr;
+            SetDlgItemText(monitor, 14000, names ? reinterpret_cast<const char*>(names) + names->wDeviceOffset : "");
+            if (names)
+                GlobalUnlock(record.hDevNames);
+            char text[64];
+            std::snprintf(text, sizeof text, "%d DPI x %d DPI  ", GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY));
+            SetDlgItemText(monitor, 14001, text);
+            SetDlgItemText(monitor, 14002, "Page 1");
+        }
+        EnableWindow(window, FALSE);
+        if (print_footing_report(dc, p) >= 0 && print_error)
             MessageBox(window, " Printer Error ", "", MB_OK);
-        DeleteDC(record.hDC);
+        if (monitor)
+            DestroyWindow(monitor);
+        printing_dialog_window = nullptr;
+        EnableWindow(window, TRUE);
+        DeleteDC(dc);
     }
     if (record.hDevMode)
         GlobalFree(record.hDevMode);
@@ -106,6 +198,220 @@ void print_footing_window(HWND window)
         GlobalFree(record.hDevNames);
 }
 
+// The picture as a bitmap on the clipboard, which owns it from then on.
+void copy_footing_picture(HWND window, const foot_detail_parms& p)
+{
+    if (!OpenClipboard(window))
+        return;
+    EmptyClipboard();
+    HDC dc = GetDC(p.client);
+    HBITMAP bitmap = p.picture ? CreateCompatibleBitmap(dc, p.width, p.document_height) : nullptr;
+    if (!bitmap) {
+        MessageBox(window, "Clipboard copy failed!", "Error", MB_OK | MB_ICONERROR);
+    } else {
+        HDC copy = CreateCompatibleDC(dc);
+        const HGDIOBJ old = SelectObject(copy, bitmap);
+        BitBlt(copy, 0, 0, p.width, p.document_height, p.picture_dc, 0, 0, SRCCOPY);
+        SelectObject(copy, old);
+        DeleteDC(copy);
+        SetClipboardData(CF_BITMAP, bitmap);
+    }
+    CloseClipboard();
+    ReleaseDC(p.client, dc);
+}
+
+footing_solution** footing_table(int32_t** count)
+{
+    if (product_variant == foundation) {
+        *count = &fnd_footing_solution_count;
+        return fnd_footing_solutions;
+    }
+    *count = &frame_footing_solution_count;
+    return frame_footing_solutions;
+}
+
+void step_footing(HWND window, foot_detail_parms& p, int32_t step)
+{
+    int32_t* count = nullptr;
+    footing_solution** table = footing_table(&count);
+    const int32_t n = std::min(*count, footing_solution_table_capacity);
+    const int32_t at = static_cast<int32_t>(std::find(table, table + n, p.footing) - table);
+    if (at >= n)
+        return;
+    for (int32_t k = 1; k < n; ++k)
+        if (footing_solution* next = table[((at + step * k) % n + n) % n]) {
+            p.footing = next;
+            break;
+        }
+    rebuild_footing_picture(window);
+}
+
+// The design values of a redesign: the definition's in the foundation program, the global
+// footing settings in the frame programs.
+bool redesign_values(const footing_solution& r, footing_design_values* v, footing_report_inputs* in)
+{
+    if (product_variant == foundation) {
+        if (r.footing_def_index < 0 || r.footing_def_index >= fnd_footing_def_count)
+            return false;
+        *v = fnd_footing_design_values(r.footing_def_index);
+        *in = fnd_footing_report_inputs(r.footing_def_index, *v);
+        return true;
+    }
+    const footing_report_call c = footing_report_call_of(r, 0);
+    *v = {c.concrete_bearing_check, c.top_bar_size, c.bottom_bar_size, c.pedestal_bar_size, c.tie_size,
+          c.top_cover, c.bottom_cover, c.pedestal_cover, c.fc, c.fy, global_params.footing_ec,
+          c.concrete_unit_weight, 1.0, c.min_steel_ratio, c.max_steel_ratio, c.concrete_code};
+    in->fc = c.fc;
+    in->fy = c.fy;
+    in->bottom_cover = c.bottom_cover;
+    in->bottom_bar = c.bottom_bar_size;
+    in->top_bar = c.top_bar_size;
+    in->code = c.concrete_code;
+    in->safety_factor = c.safety_factor;
+    return true;
+}
+
+int32_t support_row_of(const footing_solution& r)
+{
+    if (product_variant != foundation)
+        return -1;
+    for (int32_t i = 0; i < fnd_point_support_count; ++i)
+        if (fnd_point_supports[i].point == r.support_index + 1 && fnd_point_supports[i].definition == r.footing_def_index)
+            return i;
+    return -1;
+}
+
+void redesign_footing(HWND window, foot_detail_parms& p)
+{
+    footing_solution* r = p.footing;
+    if (!r)
+        return;
+    footing_max_length = r->length;
+    footing_max_width = r->width;
+    footing_max_thickness = r->thickness;
+    if (DialogBox(GetModuleHandle(nullptr), "FOOTREDESIGNDLG", window, footing_redesign_proc) != 1)
+        return;
+    const double length = footing_max_length, width = footing_max_width, thickness = footing_max_thickness;
+    footing_design_values v{};
+    footing_report_inputs in;
+    if (!redesign_values(*r, &v, &in))
+        return;
+    const int32_t number = r->footing_number;
+    footing_context_init(r, r->footing_def_index);
+    current_allowable_bearing = r->allowable_bearing;
+    current_bearing_is_gross = r->allowable_is_gross;
+    // The typed size is the only size tried.
+    footing_min_length = footing_max_length = length;
+    footing_min_width = footing_max_width = width;
+    footing_min_thickness = footing_max_thickness = thickness;
+    footing_force_square = footing_int_options[0] = 0;
+    footing_size_increment = footing_thickness_increment = 0.0;
+    current_footing_point = r->support_index + 1;
+    footing_local_axes(r->footing_def_index, r->support_index, support_row_of(*r), footing_axes.x, footing_axes.y,
+                       footing_axes.z);
+    current_footing_concrete_density = v.density;
+    design_footing(v.bearing_check, v.fc, v.density, v.fy, v.min_steel_ratio, v.max_steel_ratio, v.pedestal_cover,
+                   v.bottom_cover, v.top_cover, v.Ec, v.lambda, v.top_bar, v.bottom_bar, v.pedestal_bar, v.tie_bar,
+                   v.code, r);
+    footing_report_values(r, in);
+    r->designed = r->status < 0.0 ? 0 : 1;
+    r->footing_number = number;
+    refresh_all_grids(0);
+    rebuild_footing_picture(window);
+}
+
+// Scrolls one direction of the client by `delta` pixels toward the end.
+void scroll_picture(HWND client, foot_detail_parms& p, int32_t bar, int32_t delta)
+{
+    const bool across = bar == SB_HORZ;
+    int32_t& offset = across ? p.offset_x : p.offset_y;
+    const int32_t next = detail_scroll_offset(offset, delta, across ? p.width : p.document_height,
+                                              across ? p.view_width : p.view_height);
+    const int32_t step = next - offset;
+    if (!step)
+        return;
+    ScrollWindow(client, across ? step : 0, across ? 0 : step, nullptr, nullptr);
+    offset = next;
+    SetScrollPos(client, bar, -offset, TRUE);
+    UpdateWindow(client);
+}
+
+void fit_scroll_bar(HWND client, foot_detail_parms& p, int32_t bar)
+{
+    const bool across = bar == SB_HORZ;
+    int32_t& offset = across ? p.offset_x : p.offset_y;
+    const int32_t document = across ? p.width : p.document_height, view = across ? p.view_width : p.view_height;
+    if (view < document - 1) {
+        ShowScrollBar(client, bar, TRUE);
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMax = document;
+        info.nPage = static_cast<UINT>(view);
+        info.nPos = -offset;
+        SetScrollInfo(client, bar, &info, TRUE);
+        // No space beyond the document's end.
+        if (-offset + view > document)
+            scroll_picture(client, p, bar, document - view + offset);
+    } else {
+        if (offset)
+            InvalidateRect(client, nullptr, FALSE);
+        offset = 0;
+        ShowScrollBar(client, bar, FALSE);
+    }
+}
+
+void scroll_message(HWND client, foot_detail_parms& p, int32_t bar, WPARAM wparam)
+{
+    const int32_t page = bar == SB_HORZ ? p.view_width : p.view_height;
+    const int32_t offset = bar == SB_HORZ ? p.offset_x : p.offset_y;
+    int32_t delta = 0;
+    switch (LOWORD(wparam)) {
+    case SB_LINEUP: delta = -scroll_line; break;
+    case SB_LINEDOWN: delta = scroll_line; break;
+    case SB_PAGEUP: delta = -page; break;
+    case SB_PAGEDOWN: delta = page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_TRACKPOS;
+        GetScrollInfo(client, bar, &info);
+        delta = info.nTrackPos + offset;
+        break;
+    }
+    default: return;
+    }
+    scroll_picture(client, p, bar, delta);
+}
+
+// Draws the report once into the off-screen picture.
+void make_picture(HWND client, foot_detail_parms& p)
+{
+    RECT area{};
+    GetClientRect(client, &area);
+    p.width = area.right + 1;
+    p.document_height = area.bottom + 1;
+    p.offset_x = p.offset_y = 0;
+    HDC dc = GetDC(client);
+    p.picture_dc = CreateCompatibleDC(dc);
+    int32_t height = footing_picture_height();
+    p.picture = footing_picture_bitmap(dc, std::max(800, screen_width), &height, create_dib_section);
+    ReleaseDC(client, dc);
+    if (!p.picture) {
+        MessageBox(client, "Couldn't allocate detail bitmap", "", MB_OK | MB_ICONERROR);
+        return;
+    }
+    p.old_bitmap = SelectObject(p.picture_dc, p.picture);
+    PatBlt(p.picture_dc, 0, 0, std::max(800, screen_width), height, WHITENESS);
+    SetBkMode(p.picture_dc, TRANSPARENT);
+    if (p.footing) {
+        int32_t bottom = 0;
+        footing_solution_report(p.picture_dc, p, 2, 2, p.width - 4, &bottom, footing_report_call_of(*p.footing, 0));
+        p.document_height = std::clamp(bottom, p.document_height, std::max(height, p.document_height));
+    }
+    InvalidateRect(client, nullptr, TRUE);
+}
 }  // namespace
 
 COLORREF footing_ramp_colour(int32_t step)
@@ -159,40 +465,105 @@ foot_detail_parms* footing_window_parms(HWND window)
     return reinterpret_cast<foot_detail_parms*>(GetWindowLongPtr(window, GWLP_USERDATA));
 }
 
+int32_t footing_picture_height()
+{
+    int32_t services = 0, strengths = 0;
+    for (int32_t i = 0; i < std::min(footing_LC_count, footing_combination_capacity); ++i)
+        if (footing_LC_data[i].solve)
+            ++(footing_LC_data[i].service ? services : strengths);
+    return services / 5 * 300 + strengths * 50 + 5300;
+}
+
+HBITMAP footing_picture_bitmap(HDC dc, int32_t width, int32_t* height, HBITMAP (*make)(HDC, int32_t, int32_t))
+{
+    for (;;) {
+        if (HBITMAP bitmap = make(dc, width, *height))
+            return bitmap;
+        if (*height <= 1999)
+            return nullptr;
+        *height -= 1000;
+    }
+}
+
+void rebuild_footing_picture(HWND window)
+{
+    foot_detail_parms* p = footing_window_parms(window);
+    if (!p)
+        return;
+    if (p->client)
+        DestroyWindow(p->client);
+    release_picture(*p);
+    p->client = create_picture_client(window, *p);
+    RECT area{};
+    GetClientRect(window, &area);
+    if (p->client)
+        place_client(p->client, area.right, area.bottom);
+}
+
 LRESULT CALLBACK footing_detail_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     switch (message) {
     case WM_CREATE: {
-        auto* p = new foot_detail_parms;
+        auto* p = new (std::nothrow) foot_detail_parms;
+        if (!p)
+            alloc_failure_exit("Footing detail parameters");
         p->footing = footing_solution_ptr;
         std::copy(report_option_defaults, report_option_defaults + fr_setting_count, p->settings);
         SetWindowLongPtr(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(p));
         create_footing_report_pens();
         RECT area{};
         GetClientRect(window, &area);
-        p->width = area.right + 1;
-        CreateWindowEx(0, "FootDetailClient", nullptr, WS_CHILD | WS_VISIBLE, 0, 0, area.right, area.bottom, window,
-                       nullptr, GetModuleHandle(nullptr), nullptr);
+        p->frame_width = area.right;
+        p->frame_height = area.bottom;
+        p->client = create_picture_client(window, *p);
+        for (const window_button& b : window_buttons) {
+            HWND button = CreateWindowEx(0, "Button", b.caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP, b.x, 8, b.width, 20,
+                                         window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)),
+                                         GetModuleHandle(nullptr), nullptr);
+            SendMessage(button, WM_SETFONT, reinterpret_cast<WPARAM>(program_font), 0);
+            subclass_control(button);
+        }
         break;
     }
     case WM_SIZE:
-        if (foot_detail_parms* p = footing_window_parms(window))
-            p->width = LOWORD(lparam) + 1;
-        if (HWND client = client_of(window))
-            MoveWindow(client, 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);
+        if (foot_detail_parms* p = footing_window_parms(window); p && p->client && wparam != SIZE_MINIMIZED)
+            place_client(p->client, LOWORD(lparam), HIWORD(lparam));
         break;
-    case WM_COMMAND:
-        if (LOWORD(wparam) == detail_print_id) {
-            print_footing_window(window);
+    case WM_MOUSEACTIVATE:
+    case WM_SETFOCUS:
+        if (HWND close = GetDlgItem(window, close_id); close && GetFocus() != close)
+            SetFocus(close);
+        break;
+    case WM_COMMAND: {
+        foot_detail_parms* p = parms_or_message(window);
+        if (!p)
+            break;
+        const int32_t id = LOWORD(wparam), code = HIWORD(wparam);
+        switch (id) {
+        case close_id:
+            if (code == 0)
+                SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
             return 0;
-        }
-        if (LOWORD(wparam) == detail_close_id) {
-            SendMessage(mdi_client_window, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+        case print_id:
+        case frame_print_id:
+            if (code == 0 && p->footing)
+                print_footing_window(window, *p);
             return 0;
+        case copy_id: copy_footing_picture(window, *p); return 0;
+        case help_id: show_help_topic(window, help_file_path, help_context_command, help_context); return 0;
+        case options_id: open_footing_report_options(window); return 0;
+        case page_setup_id: detail_page_setup(window); return 0;
+        case redesign_id: redesign_footing(window, *p); return 0;
+        case next_id: step_footing(window, *p, 1); return 0;
+        case previous_id: step_footing(window, *p, -1); return 0;
         }
         break;
+    }
     case WM_DESTROY:
-        delete footing_window_parms(window);
+        if (foot_detail_parms* p = footing_window_parms(window)) {
+            release_picture(*p);
+            delete p;
+        }
         SetWindowLongPtr(window, GWLP_USERDATA, 0);
         delete_footing_report_pens();
         break;
@@ -202,21 +573,42 @@ LRESULT CALLBACK footing_detail_proc(HWND window, UINT message, WPARAM wparam, L
 
 LRESULT CALLBACK footing_detail_client_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    if (message != WM_PAINT)
-        return DefWindowProc(window, message, wparam, lparam);
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(window, &paint);
-    if (foot_detail_parms* p = footing_window_parms(GetParent(window)); p && p->footing) {
-        RECT area{};
-        GetClientRect(window, &area);
-        p->width = area.right + 1;
-        int32_t bottom = 0;
-        footing_solution_report(dc, *p, 2, 2, p->width - 2, &bottom, footing_report_call_of(*p->footing, 0));
+    switch (message) {
+    case WM_CREATE:
+    case WM_SIZE:
+    case WM_PAINT:
+    case WM_HSCROLL:
+    case WM_VSCROLL: break;
+    case WM_SETFOCUS: ShowCaret(window); return 0;
+    default: return DefWindowProc(window, message, wparam, lparam);
     }
-    EndPaint(window, &paint);
-    return 0;
+    foot_detail_parms* p = parms_or_message(GetParent(window));
+    if (!p)
+        return DefWindowProc(window, message, wparam, lparam);
+    switch (message) {
+    case WM_CREATE: make_picture(window, *p); return 0;
+    case WM_SIZE:
+        p->view_width = LOWORD(lparam);
+        p->view_height = HIWORD(lparam);
+        fit_scroll_bar(window, *p, SB_HORZ);
+        fit_scroll_bar(window, *p, SB_VERT);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(window, &paint);
+        if (p->picture_dc && p->picture) {
+            const RECT& r = paint.rcPaint;
+            BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, p->picture_dc, r.left - p->offset_x,
+                   r.top - p->offset_y, SRCCOPY);
+        }
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_HSCROLL: scroll_message(window, *p, SB_HORZ, wparam); return 0;
+    case WM_VSCROLL: scroll_message(window, *p, SB_VERT, wparam); return 0;
+    }
+    return DefWindowProc(window, message, wparam, lparam);
 }
-
 INT_PTR CALLBACK footing_report_options_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
 {
     foot_detail_parms* p = active_parms();
@@ -322,42 +714,63 @@ void open_footing_report_options(HWND window)
     if (!footing_window_parms(window))
         return;
     if (DialogBox(GetModuleHandle(nullptr), "FOOTDETAILOPTDLG", window, footing_report_options_proc) == 1)
-        if (HWND client = client_of(window))
-            InvalidateRect(client, nullptr, TRUE);
+        rebuild_footing_picture(window);
 }
 
 int32_t print_footing_report(HDC dc, foot_detail_parms& p, const char* output)
 {
     const int32_t across = std::max(1, p.width - 4);
-    print_area_width = GetDeviceCaps(dc, HORZRES);
-    print_area_height = GetDeviceCaps(dc, VERTRES);
-    DOCINFO info{};
-    info.cbSize = sizeof info;
-    info.lpszDocName = "Footing Detail Report";
-    info.lpszOutput = output;
-    if (StartDoc(dc, &info) <= 0)
-        return -1;
-    print_error = 0;
-    print_cancelled = 0;
-    if (StartPage(dc) <= 0)
-        print_error = 1;
+    const int32_t dpi_x = std::max(1, GetDeviceCaps(dc, LOGPIXELSX)), dpi_y = std::max(1, GetDeviceCaps(dc, LOGPIXELSY));
+    auto pixels = [](int32_t margin, int32_t dpi) { return printer_round(margin * static_cast<double>(dpi) / 1000.0); };
+    const int32_t left = pixels(print_options.margin_left, dpi_x), top = pixels(print_options.margin_top, dpi_y);
+    print_area_width = std::max(1, GetDeviceCaps(dc, PHYSICALWIDTH) - left - pixels(print_options.margin_right, dpi_x));
+    print_area_height = std::max(1, GetDeviceCaps(dc, PHYSICALHEIGHT) - top - pixels(print_options.margin_bottom, dpi_y));
+    // Two-colour printers get the contour ramp as grey fills.
+    const bool two_colours = GetDeviceCaps(dc, NUMCOLORS) == 2;
+    if (two_colours)
+        for (int32_t i = 0; i < 20; ++i) {
+            DeleteObject(footing_ramp_pens[i]);
+            DeleteObject(footing_ramp_brushes[i]);
+            footing_ramp_pens[i] = CreatePen(PS_NULL, 0, 0);
+            footing_ramp_brushes[i] = CreateSolidBrush(RGB(13 * i, 13 * i, 13 * i));
+        }
     SetMapMode(dc, MM_ISOTROPIC);
     SetWindowExtEx(dc, across, across, nullptr);
     SetViewportExtEx(dc, print_area_width, print_area_height, nullptr);
-    int32_t bottom = 0;
-    report_to_printer = 1;
-    if (!print_error && p.footing)
-        footing_solution_report(dc, p, 2, 2, across - 2, &bottom, footing_report_call_of(*p.footing, 1));
-    report_to_printer = 0;
-    if (!print_cancelled && !print_error && EndPage(dc) <= 0)
-        print_error = 1;
-    if (print_cancelled || print_error)
-        AbortDoc(dc);
-    else
-        EndDoc(dc);
+    const double scale = std::min(print_area_width, print_area_height) / static_cast<double>(across);
+    const int32_t left_units = static_cast<int32_t>((left - GetDeviceCaps(dc, PHYSICALOFFSETX)) / scale);
+    const int32_t top_units = static_cast<int32_t>((top - GetDeviceCaps(dc, PHYSICALOFFSETY)) / scale);
+    SetAbortProc(dc, print_abort_proc);
+    DOCINFO info{};
+    info.cbSize = sizeof info;
+    info.lpszDocName = "Plinto Detail";
+    info.lpszOutput = output;
+    int32_t bottom = -1;
+    print_error = 0;
+    print_cancelled = 0;
+    if (StartDoc(dc, &info) > 0) {
+        bottom = 0;
+        if (StartPage(dc) <= 0)
+            print_error = 1;
+        report_to_printer = 1;
+        if (!print_error && p.footing)
+            footing_solution_report(dc, p, std::max(0, left_units), std::max(0, top_units),
+                                    std::max(0, left_units) + across, &bottom, footing_report_call_of(*p.footing, 1));
+        report_to_printer = 0;
+        if (!print_cancelled && !print_error && EndPage(dc) <= 0)
+            print_error = 1;
+        // A failed page is not reported as printed.
+        if (print_cancelled || print_error)
+            AbortDoc(dc);
+        else
+            EndDoc(dc);
+    }
+    if (two_colours) {
+        delete_footing_report_pens();
+        create_footing_report_pens();
+    }
     return bottom;
 }
-
 std::string footing_defaults_path() { return std::string(data_folder) + "detail.def"; }
 
 std::string footing_defaults_text(const int32_t* settings)

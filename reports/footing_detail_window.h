@@ -38,11 +38,21 @@ INT_PTR CALLBACK solution_progress_proc(HWND dialog, UINT message, WPARAM wparam
 // The record of a "Footing Detail" window (null for another window).
 foot_detail_parms* footing_window_parms(HWND window);
 
+// The height of a new picture: (service combinations / 5) x 300 + strength combinations x 50
+// + 5300, counting the design combinations of the footing combination list.
+int32_t footing_picture_height();
+// A picture bitmap from `make`, lowering *height by 1000 after each failure until a bitmap is
+// made or a height of at most 1999 was tried (then null).
+HBITMAP footing_picture_bitmap(HDC dc, int32_t width, int32_t* height, HBITMAP (*make)(HDC, int32_t, int32_t));
+// Makes the window's picture child again (at the creation size, then moved to the current size),
+// which draws the report of the record the window now shows.
+void rebuild_footing_picture(HWND window);
+
 // Opens Report Options for the window and repaints it after OK.
 void open_footing_report_options(HWND window);
 
-// Prints the window's report on a printer context chosen by the caller: one job, the page mapped
-// W - 4 units across. Returns the report height of the last page, -1 when the job did not start.
+// Prints the window's report on a printer context chosen by the caller: one job of one page, the
+// printable area inside the report margins mapped W - 4 units across. Returns the report height of the last page, -1 when the job did not start.
 int32_t print_footing_report(HDC printer, foot_detail_parms& p, const char* output = nullptr);
 
 // "%sdetail.def" in the data folder: line 1 the 17 section flags, line 2 the header choice and

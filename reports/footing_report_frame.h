@@ -59,6 +59,16 @@ struct foot_detail_parms {
     int32_t settings[fr_setting_count] = {};
     int32_t width = 0;  // W: the drawing width + 1
     int32_t heights[fh_count] = {};
+    // The window's picture: its child, the off-screen report, the visible part and the scroll
+    // offsets (0 or negative), and the window's client size when it was made.
+    HWND client = nullptr;
+    HDC picture_dc = nullptr;
+    HBITMAP picture = nullptr;
+    HGDIOBJ old_bitmap = nullptr;
+    int32_t document_height = 0;
+    int32_t view_width = 0, view_height = 0;
+    int32_t offset_x = 0, offset_y = 0;
+    int32_t frame_width = 0, frame_height = 0;
 };
 
 // Settings for new windows, filled from the defaults file at start-up.
