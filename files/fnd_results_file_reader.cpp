@@ -154,23 +154,7 @@ int32_t read_numbered_line(results_in& in, const char* prefix, int32_t* number)
 int32_t value_text(const results_image& image, int32_t id, char* text, size_t size)
 {
     results_in in;
-    if (!section(image, id, in) || !skip_line(in))
-        return 0;
-    size_t length = 0;
-    while (in.pos + length < in.end && in.pos[length] != ';' && in.pos[length] != '\n')
-        ++length;
-    if (in.pos + length >= in.end || in.pos[length] != ';' || length >= size)
-        return 0;
-    std::memcpy(text, in.pos, length);
-    text[length] = '\0';
-    return 1;
-}
-
-int32_t parse_number(const char* text, double* value)
-{
-    char* end = nullptr;
-    *value = std::strtod(text, &end);
-    return end != text && *end == '\0' && std::isfinite(*value);
+    return section(image, id, in) && read_value_text(in, text, size);
 }
 
 // -1 when the section is absent, 0 when its record is missing or damaged, 1 when read.

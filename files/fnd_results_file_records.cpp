@@ -1,6 +1,8 @@
 #include "files/fnd_results_file_records.h"
 
+#include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -198,6 +200,27 @@ int32_t skip_past(results_in& in, const char* text)
             return 1;
         }
     return 0;
+}
+
+int32_t read_value_text(results_in in, char* text, size_t size)
+{
+    if (!skip_line(in))
+        return 0;
+    size_t length = 0;
+    while (in.pos + length < in.end && in.pos[length] != ';' && in.pos[length] != '\n')
+        ++length;
+    if (in.pos + length >= in.end || in.pos[length] != ';' || length >= size)
+        return 0;
+    std::memcpy(text, in.pos, length);
+    text[length] = '\0';
+    return 1;
+}
+
+int32_t parse_number(const char* text, double* value)
+{
+    char* end = nullptr;
+    *value = std::strtod(text, &end);
+    return end != text && *end == '\0' && std::isfinite(*value);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -54,6 +54,11 @@ int32_t skip_line(results_in& in);
 int32_t read_count_line(results_in& in, const char* tag, int32_t* count);
 // Moves the read position past the next occurrence of the text; 0 when absent.
 int32_t skip_past(results_in& in, const char* text);
+// The text of a section's first value line (the line after its tag line) up to its ";"; 0 when
+// there is none or it does not fit `size` with its terminator.
+int32_t read_value_text(results_in in, char* text, size_t size);
+// The whole text as a finite number.
+int32_t parse_number(const char* text, double* value);
 
 // Line records of the foundation results, one writer and one reader per kind.
 int64_t write_plates_record(results_out& out, const plate_record& plate);

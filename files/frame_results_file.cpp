@@ -124,35 +124,16 @@ int32_t find_section(const frame_image& image, int32_t open, int32_t close, resu
 int32_t value_text(const frame_image& image, int32_t id, char* text, size_t size)
 {
     results_in in;
-    if (find_section(image, id, id + 1, in) != 1 || !skip_line(in))
-        return 0;
-    size_t length = 0;
-    while (in.pos + length < in.end && in.pos[length] != ';' && in.pos[length] != '\n')
-        ++length;
-    if (in.pos + length >= in.end || in.pos[length] != ';' || length >= size)
-        return 0;
-    std::memcpy(text, in.pos, length);
-    text[length] = '\0';
-    return 1;
-}
-
-int32_t parse_number(const char* text, double* value)
-{
-    char* end = nullptr;
-    *value = std::strtod(text, &end);
-    return end != text && *end == '\0' && std::isfinite(*value);
+    return find_section(image, id, id + 1, in) == 1 && read_value_text(in, text, size);
 }
 
 // Moves the read position onto the next occurrence of the text; 0, unmoved, when absent.
 int32_t skip_to(results_in& in, const char* text)
 {
-    const size_t length = std::strlen(text);
-    for (const char* p = in.pos; p + length <= in.end; ++p)
-        if (std::memcmp(p, text, length) == 0) {
-            in.pos = p;
-            return 1;
-        }
-    return 0;
+    if (!skip_past(in, text))
+        return 0;
+    in.pos -= std::strlen(text);
+    return 1;
 }
 
 // A non-negative decimal number of at most nine digits.
