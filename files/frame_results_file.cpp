@@ -18,7 +18,6 @@
 #include "files/fnd_results_file_records.h"
 #include "model/frame_tables.h"
 #include "model/member_sections.h"
-#include "platform/paths.h"
 #include "results/frame_results_files.h"
 #include "settings/product_setup.h"
 
@@ -90,14 +89,8 @@ struct frame_image {
 
 int32_t load_image(const std::string& path, frame_image& image)
 {
-    FILE* file = plat_fopen(path.c_str(), "rb");
-    if (!file)
+    if (!load_results_bytes(path.c_str(), image.bytes))
         return 0;
-    char block[65536];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0)
-        image.bytes.append(block, got);
-    std::fclose(file);
     for (int32_t i = 0; i < frame_results_tag_count; ++i) {
         const size_t found = image.bytes.find(frame_results_tags[i]);
         image.at[i] = found == std::string::npos ? -1 : static_cast<int64_t>(found);
@@ -109,15 +102,7 @@ int32_t load_image(const std::string& path, frame_image& image)
 // -1 when neither is, 0 when only one is or they are out of order.
 int32_t find_section(const frame_image& image, int32_t open, int32_t close, results_in& in)
 {
-    const int64_t start = image.at[open];
-    const int64_t end = image.at[close];
-    if (start < 0 && end < 0)
-        return -1;
-    if (start < 0 || end < start)
-        return 0;
-    in.pos = image.bytes.data() + start;
-    in.end = image.bytes.data() + end;
-    return 1;
+    return section_between(image.bytes, image.at[open], image.at[close], in);
 }
 
 // The text of a section's first value line, up to its ";".
