@@ -152,6 +152,7 @@ int32_t read_frame_results(const open_state& s)
     const char* path = s.user_path;
     const int64_t read_size = s.tower ? file_length(s.path) : -1;
     if (read_static_results_file(path, s.key, s.kind, read_size) == 2) {
+        show_error_dialog();  // another version or another save of the model, when so
         if (!agree_to_delete_results("Solution Results")) {
             confirm_clear_results(2);
             become_untitled_empty_model();

@@ -84,14 +84,8 @@ struct results_image {
 
 int32_t load_image(const std::string& path, results_image& image)
 {
-    FILE* file = plat_fopen(path.c_str(), "rb");
-    if (!file)
+    if (!load_results_bytes(path.c_str(), image.bytes))
         return 0;
-    char block[65536];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0)
-        image.bytes.append(block, got);
-    std::fclose(file);
     const char* tags[results_tag_count];
     scan_results_tags(tags);
     for (int32_t i = 0; i < results_tag_count; ++i) {
@@ -108,15 +102,7 @@ constexpr int32_t max_beam_sections = 10000;
 // is, 0 when only one is or they are out of order (a damaged file).
 int32_t find_section(const results_image& image, int32_t id, results_in& in)
 {
-    const int64_t start = image.at[id];
-    const int64_t end = image.at[id + results_tag_count / 2];
-    if (start < 0 && end < 0)
-        return -1;
-    if (start < 0 || end < start)
-        return 0;
-    in.pos = image.bytes.data() + start;
-    in.end = image.bytes.data() + end;
-    return 1;
+    return section_between(image.bytes, image.at[id], image.at[id + results_tag_count / 2], in);
 }
 
 int32_t section(const results_image& image, int32_t id, results_in& in)
@@ -154,23 +140,7 @@ int32_t read_numbered_line(results_in& in, const char* prefix, int32_t* number)
 int32_t value_text(const results_image& image, int32_t id, char* text, size_t size)
 {
     results_in in;
-    if (!section(image, id, in) || !skip_line(in))
-        return 0;
-    size_t length = 0;
-    while (in.pos + length < in.end && in.pos[length] != ';' && in.pos[length] != '\n')
-        ++length;
-    if (in.pos + length >= in.end || in.pos[length] != ';' || length >= size)
-        return 0;
-    std::memcpy(text, in.pos, length);
-    text[length] = '\0';
-    return 1;
-}
-
-int32_t parse_number(const char* text, double* value)
-{
-    char* end = nullptr;
-    *value = std::strtod(text, &end);
-    return end != text && *end == '\0' && std::isfinite(*value);
+    return section(image, id, in) && read_value_text(in, text, size);
 }
 
 // -1 when the section is absent, 0 when its record is missing or damaged, 1 when read.

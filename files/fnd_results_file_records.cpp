@@ -1,11 +1,14 @@
 #include "files/fnd_results_file_records.h"
 
+#include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
 #include "core/text_fields.h"
+#include "platform/paths.h"
 
 static_assert(sizeof(double) == 8, "reals are kept as 64-bit IEEE values");
 
@@ -198,6 +201,51 @@ int32_t skip_past(results_in& in, const char* text)
             return 1;
         }
     return 0;
+}
+
+int32_t read_value_text(results_in in, char* text, size_t size)
+{
+    if (!skip_line(in))
+        return 0;
+    size_t length = 0;
+    while (in.pos + length < in.end && in.pos[length] != ';' && in.pos[length] != '\n')
+        ++length;
+    if (in.pos + length >= in.end || in.pos[length] != ';' || length >= size)
+        return 0;
+    std::memcpy(text, in.pos, length);
+    text[length] = '\0';
+    return 1;
+}
+
+int32_t parse_number(const char* text, double* value)
+{
+    char* end = nullptr;
+    *value = std::strtod(text, &end);
+    return end != text && *end == '\0' && std::isfinite(*value);
+}
+
+int32_t load_results_bytes(const char* path, std::string& bytes)
+{
+    FILE* file = plat_fopen(path, "rb");
+    if (!file)
+        return 0;
+    char block[65536];
+    size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0)
+        bytes.append(block, got);
+    std::fclose(file);
+    return 1;
+}
+
+int32_t section_between(const std::string& bytes, int64_t start, int64_t end, results_in& in)
+{
+    if (start < 0 && end < 0)
+        return -1;
+    if (start < 0 || end < start)
+        return 0;
+    in.pos = bytes.data() + start;
+    in.end = bytes.data() + end;
+    return 1;
 }
 
 // ---------------------------------------------------------------------------------------------

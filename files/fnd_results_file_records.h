@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "design/footing_solution.h"
 #include "model/frame_tables.h"
@@ -54,6 +55,16 @@ int32_t skip_line(results_in& in);
 int32_t read_count_line(results_in& in, const char* tag, int32_t* count);
 // Moves the read position past the next occurrence of the text; 0 when absent.
 int32_t skip_past(results_in& in, const char* text);
+// The text of a section's first value line (the line after its tag line) up to its ";"; 0 when
+// there is none or it does not fit `size` with its terminator.
+int32_t read_value_text(results_in in, char* text, size_t size);
+// The whole text as a finite number.
+int32_t parse_number(const char* text, double* value);
+// Appends the file's bytes to `bytes`; 0 when it cannot be opened.
+int32_t load_results_bytes(const char* path, std::string& bytes);
+// The bytes [start, end) of `bytes`: 1 when both offsets are there in order, -1 when neither is
+// (-1 offsets), 0 when only one is or they are reversed (a damaged file).
+int32_t section_between(const std::string& bytes, int64_t start, int64_t end, results_in& in);
 
 // Line records of the foundation results, one writer and one reader per kind.
 int64_t write_plates_record(results_out& out, const plate_record& plate);
