@@ -424,6 +424,11 @@ COLORREF footing_ramp_colour(int32_t step)
     return RGB(255 - 13 * step, 0, 13 * step);
 }
 
+namespace {
+// The drawing objects are shared by every open footing window; the last one to close frees them.
+int32_t open_footing_windows = 0;
+}  // namespace
+
 void create_footing_report_pens()
 {
     delete_footing_report_pens();
@@ -510,7 +515,8 @@ LRESULT CALLBACK footing_detail_proc(HWND window, UINT message, WPARAM wparam, L
         p->footing = footing_solution_ptr;
         std::copy(report_option_defaults, report_option_defaults + fr_setting_count, p->settings);
         SetWindowLongPtr(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(p));
-        create_footing_report_pens();
+        if (open_footing_windows++ == 0)
+            create_footing_report_pens();
         RECT area{};
         GetClientRect(window, &area);
         p->frame_width = area.right;
@@ -565,7 +571,8 @@ LRESULT CALLBACK footing_detail_proc(HWND window, UINT message, WPARAM wparam, L
             delete p;
         }
         SetWindowLongPtr(window, GWLP_USERDATA, 0);
-        delete_footing_report_pens();
+        if (open_footing_windows > 0 && --open_footing_windows == 0)
+            delete_footing_report_pens();
         break;
     }
     return DefMDIChildProc(window, message, wparam, lparam);

@@ -5,6 +5,7 @@
 
 #include "analysis/fnd_results_recovery.h"
 #include "analysis/frame_result_tables.h"
+#include "analysis/member_node_lists.h"
 #include "core/product_variant.h"
 #include "design/conc_design_records.h"
 #include "design/design_all_footings.h"
@@ -96,6 +97,8 @@ void clear_frame_results()
     frame_combination_results.clear();
     for (int32_t row = 0; bm_data && row < member_count; ++row)
         bm_data[row].interior_joints[0] = 0;
+    // The members' node lists go with their results.
+    free_member_node_lists();
     for (int32_t row = 0; row < wall_panel_count; ++row)
         free_wall_panel_buffers(row);
     free_env_conc_results();

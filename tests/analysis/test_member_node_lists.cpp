@@ -4,6 +4,7 @@
 #include "analysis/member_node_lists.h"
 #include "core/error_state.h"
 #include "model/frame_tables.h"
+#include "results/results_clearing.h"
 
 #include <gtest/gtest.h>
 
@@ -131,4 +132,18 @@ TEST_F(MemberNodeLists, MarksClearOnlyAtTheMembersOwnJoints)
     for (member_node* n = member_node_lists[size_t(beam)]; n; n = n->next)
         joint_marks.push_back({n->joint, n->mark});
     EXPECT_EQ(joint_marks, (std::vector<std::pair<int32_t, int32_t>>{{b, 1}, {c, 0}}));
+}
+
+// The node lists and spokes go with the results.
+TEST_F(MemberNodeLists, ClearingTheResultsFreesTheListsAndSpokes)
+{
+    int32_t a = joint(0, 0, 0), b = joint(10, 0, 0), c = joint(10, 10, 0);
+    member(a, b);
+    member(b, c);
+    build();
+    ASSERT_FALSE(spokes(b).empty());
+    clear_results();
+    EXPECT_TRUE(spokes(b).empty());
+    for (member_node* head : member_node_lists)
+        EXPECT_EQ(head, nullptr);
 }

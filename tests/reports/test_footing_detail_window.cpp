@@ -67,6 +67,21 @@ TEST_F(footing_detail_window, a_new_window_takes_the_defaults_and_its_footing)
     EXPECT_EQ(footing_ramp_colour(19), RGB(0, 0, 255));
 }
 
+// The report pens stay while another footing window is open; the last one to close frees them.
+TEST_F(footing_detail_window, closing_one_window_keeps_the_pens_of_the_other)
+{
+    footing_solution second{};
+    HWND other = create_footing_window(&second);
+    ASSERT_NE(other, nullptr);
+    const HPEN pen = footing_black_pen;
+    DestroyWindow(other);
+    EXPECT_EQ(footing_black_pen, pen);
+    EXPECT_NE(footing_black_pen, nullptr);
+    DestroyWindow(window_);
+    window_ = nullptr;
+    EXPECT_EQ(footing_black_pen, nullptr);
+}
+
 TEST_F(footing_detail_window, options_keep_disabled_marks_and_save_the_defaults)
 {
     ASSERT_NE(window_, nullptr);
