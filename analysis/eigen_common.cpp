@@ -58,3 +58,24 @@ int32_t refactor(spx_context* context, FILE* save_file, double shift, const doub
         return -99;
     return status == spx_ok ? 0 : factor_failure;
 }
+
+int32_t factor_positive_definite(spx_context* context, const double* mass, FILE* stream, int32_t print_level)
+{
+    int32_t singular = 0;
+    int32_t status = spx_factorize(context, 0.0, mass, 0, singular, nullptr, 0, nullptr);
+    if (status != spx_ok)
+        return status == spx_out_of_memory ? -99 : 1005;
+    int32_t negatives = 0;
+    status = spx_negative_number(context, negatives);
+    if (status != spx_ok)
+        return status == spx_out_of_memory ? -99 : 1009;
+    if (negatives == 0)
+        return 0;
+    double condition = 0.0;
+    status = spx_condition_estimate(context, condition);
+    if (status != spx_ok)
+        return status == spx_out_of_memory ? -99 : 1013;
+    if (print_level == 1)
+        eigen_print(stream, 1, 1, "\n Matrix is not positive definite.\n Condition number k(A) = %e", condition);
+    return 1012;
+}

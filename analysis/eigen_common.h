@@ -25,3 +25,8 @@ void eigen_print(FILE* stream, int32_t print_level, int32_t wanted, const char* 
 // the codes of the solvers: 0, -99, `restore_failure` or `factor_failure`.
 int32_t refactor(spx_context* context, FILE* save_file, double shift, const double* mass, int32_t restore_failure,
                  int32_t factor_failure);
+
+// The first factor of K, which must be positive definite: 0, -99 out of memory, 1005 the factor
+// failed, 1009 or 1013 the pivot count or condition could not be had, 1012 negative pivots (the
+// condition number printed at print level 1).
+int32_t factor_positive_definite(spx_context* context, const double* mass, FILE* stream, int32_t print_level);

@@ -309,23 +309,9 @@ int32_t lanczos_eigen_solver(spx_context* context, double* mass, double* eigenve
     if (solver_progress(solver_factorizing, 2 * nn))
         return run.restore_mass(0);
     double clock = solver_seconds();
-    int32_t singular = 0;
-    status = spx_factorize(context, 0.0, mass, 0, singular, nullptr, 0, nullptr);
-    if (status != spx_ok)
-        return status == spx_out_of_memory ? -99 : run.restore_mass(1005);
-    int32_t negatives = 0;
-    status = spx_negative_number(context, negatives);
-    if (status != spx_ok)
-        return status == spx_out_of_memory ? -99 : run.restore_mass(1009);
-    if (negatives > 0) {
-        double condition = 0.0;
-        status = spx_condition_estimate(context, condition);
-        if (status != spx_ok)
-            return status == spx_out_of_memory ? -99 : run.restore_mass(1013);
-        if (print_level == 1)
-            eigen_print(stream, 1, 1, "\n Matrix is not positive definite.\n Condition number k(A) = %e", condition);
-        return run.restore_mass(1012);
-    }
+    status = factor_positive_definite(context, mass, stream, print_level);
+    if (status != 0)
+        return status == -99 ? -99 : run.restore_mass(status);
     run.times[lt_decomposition] += solver_seconds() - clock;
     eigen_print(stream, print_level, 1, "\nnite\titrust\ticonv\ttrust");
 

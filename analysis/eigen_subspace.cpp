@@ -243,22 +243,9 @@ int32_t subspace_eigen_solver(spx_context* context, double* mass, double* vector
     if (solver_progress(solver_factorizing, 2 * nn))
         return run.finish(0);
     clock = solver_seconds();
-    int32_t singular = 0;
-    status = spx_factorize(context, 0.0, mass, 0, singular, nullptr, 0, nullptr);
-    if (status != spx_ok)
-        return status == spx_out_of_memory ? -99 : run.finish(1005);
-    int32_t negatives = 0;
-    if ((status = run.negative_pivots(negatives)) != 0)
+    status = factor_positive_definite(context, mass, stream, print_level);
+    if (status != 0)
         return status == -99 ? -99 : run.finish(status);
-    if (negatives > 0) {
-        double condition = 0.0;
-        status = spx_condition_estimate(context, condition);
-        if (status != spx_ok)
-            return status == spx_out_of_memory ? -99 : run.finish(1013);
-        if (print_level == 1)
-            eigen_print(stream, 1, 1, "\n Matrix is not positive definite.\n Condition number k(A) = %e", condition);
-        return run.finish(1012);
-    }
     run.times[time_factor] += solver_seconds() - clock;
     int32_t nite = 0, nitd = 0, iconvt = 0, iconv10 = 0, nconv = 0, off = 0;
     eigen_print(stream, print_level, 1, "\nnite\tnitd\ticonvt\ticonv10\ttime");

@@ -528,17 +528,16 @@ bool read_section(member_context& c)
     c.width = props.dimensions[1];
     c.bf1 = c.bf2 = c.width;
     c.hf = 0.0;
-    const int32_t r = m.design_rule;
-    c.rule = (r >= 0 && r < design_rule_capacity) ? &redesign_data[r] : &default_rules[material_type_concrete];
-    c.limit = c.rule->max_bending_check > 0.0 ? c.rule->max_bending_check : 1.0;
-    if (!mat_conc_data || m.material < 0 || m.material >= mat_conc_count)
+    concrete_member_strengths strengths;
+    const bool concrete = concrete_member_strengths_of(m, c.layout ? &c.layout->fy : nullptr, strengths);
+    c.rule = strengths.rule;
+    c.limit = strengths.limit;
+    if (!concrete)
         return false;
-    const concrete_material& mat = mat_conc_data[m.material];
-    c.fc = mat.fc * strength_unit_factor * 1000.0;
-    c.fy = (c.layout ? c.layout->fy : mat.fy_flexure) * strength_unit_factor * 1000.0;
-    c.Ec = mat.elastic_modulus * modulus_unit_factor * 1000.0;
-    c.beta1 = 0.85;
-    stress_block_factors(concrete_code, c.fc, &c.beta1);
+    c.fc = strengths.fc;
+    c.fy = strengths.fy;
+    c.Ec = strengths.ec;
+    c.beta1 = strengths.beta1;
     return true;
 }
 
@@ -809,4 +808,20 @@ void conc_beam_bending_design(int32_t member)
     }
     stress_block_kind = saved_kind;
     free_conc_result_list_a(rt.head);
+}
+
+bool concrete_member_strengths_of(const member_record& m, const double* layout_fy, concrete_member_strengths& out)
+{
+    const int32_t r = m.design_rule;
+    out.rule = (r >= 0 && r < design_rule_capacity) ? &redesign_data[r] : &default_rules[material_type_concrete];
+    out.limit = out.rule->max_bending_check > 0.0 ? out.rule->max_bending_check : 1.0;
+    if (!mat_conc_data || m.material < 0 || m.material >= mat_conc_count)
+        return false;
+    const concrete_material& mat = mat_conc_data[m.material];
+    out.fc = mat.fc * strength_unit_factor * 1000.0;
+    out.fy = (layout_fy ? *layout_fy : mat.fy_flexure) * strength_unit_factor * 1000.0;
+    out.ec = mat.elastic_modulus * modulus_unit_factor * 1000.0;
+    out.beta1 = 0.85;
+    stress_block_factors(concrete_code, out.fc, &out.beta1);
+    return true;
 }

@@ -15,6 +15,20 @@ extern double conc_moment_threshold;
 // be designed).
 extern double member_max_bending_unity;
 
+struct design_rule_record;
+struct member_record;
+
+// A concrete member's design rule (the concrete default when it names none), its bending unity
+// limit and its concrete's strengths in psi: f'c, fy (the bar layout's when `layout_fy` is given),
+// Ec and beta1 of the code's stress block.
+struct concrete_member_strengths {
+    const design_rule_record* rule = nullptr;
+    double limit = 1.0;
+    double fc = 0.0, fy = 0.0, ec = 0.0, beta1 = 0.85;
+};
+// Rule and limit are always set; false when the member names no concrete material.
+bool concrete_member_strengths_of(const member_record& m, const double* layout_fy, concrete_member_strengths& out);
+
 // Member index (0-based) or -1 for every member. Results go to the records of
 // design/conc_design_records.h.
 void conc_beam_bending_design(int32_t member);

@@ -211,16 +211,15 @@ bool read_section(member_context& c)
         c.iz = c.width * std::pow(c.depth, 3) / 12.0;
         c.iy = c.depth * std::pow(c.width, 3) / 12.0;
     }
-    const int32_t r = m.design_rule;
-    c.rule = (r >= 0 && r < design_rule_capacity) ? &redesign_data[r] : &default_rules[material_concrete];
-    c.limit = c.rule->max_bending_check > 0.0 ? c.rule->max_bending_check : 1.0;
-    if (!mat_conc_data || m.material < 0 || m.material >= mat_conc_count) return false;
-    const concrete_material& mat = mat_conc_data[m.material];
-    c.fc = mat.fc * strength_unit_factor * 1000.0;
-    c.fy = (c.layout ? c.layout->fy : mat.fy_flexure) * strength_unit_factor * 1000.0;
-    c.ec = mat.elastic_modulus * modulus_unit_factor * 1000.0;
-    c.beta1 = 0.85;
-    stress_block_factors(concrete_code, c.fc, &c.beta1);
+    concrete_member_strengths strengths;
+    const bool concrete = concrete_member_strengths_of(m, c.layout ? &c.layout->fy : nullptr, strengths);
+    c.rule = strengths.rule;
+    c.limit = strengths.limit;
+    if (!concrete) return false;
+    c.fc = strengths.fc;
+    c.fy = strengths.fy;
+    c.ec = strengths.ec;
+    c.beta1 = strengths.beta1;
     return true;
 }
 
